@@ -1,0 +1,145 @@
+#pragma once
+
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace kestro {
+
+class Entity;
+
+/// Thrown by following a `Ref` that is empty or whose target was destroyed.
+class DeadReference : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+/// A slot of the entity table, and which of its successive occupants is meant. Slot 0 is always empty.
+struct Handle {
+  uint32_t slot = 0;
+  uint32_t generation = 0;
+
+  bool operator==(const Handle&) const = default;
+};
+
+namespace detail {
+
+struct Slot {
+  Entity* entity = nullptr;
+  uint32_t generation = 0;
+};
+extern constinit Slot* slots;
+/// Set while this thread copies an object tree.
+extern constinit thread_local bool copying_tree;
+
+Handle CounterpartInCopy(Handle original);
+[[noreturn]] void ThrowDeadReference(const char* accessor);
+
+inline Entity* Resolve(Handle handle) {
+  const Slot& slot = slots[handle.slot];
+  return slot.generation == handle.generation ? slot.entity : nullptr;
+}
+inline Handle Copied(Handle handle) { return copying_tree ? CounterpartInCopy(handle) : handle; }
+
+}  // namespace detail
+
+/// What a `Ref` can point at: a scene object or a component.
+class Entity {
+ public:
+  Entity& operator=(const Entity&) = delete;
+  virtual ~Entity();
+
+  Handle GetHandle() const { return handle_; }
+
+ protected:
+  Entity();
+  /// Takes the slot that the running tree copy has reserved for the original.
+  Entity(const Entity& original);
+
+ private:
+  Handle handle_;
+};
+
+/// Observes a scene object, a component, or an interface of a component. It is false once the target is destroyed,
+/// and following it then throws. When an object tree is copied, a `Ref` into that tree points into the copy.
+/// `T` may be incomplete until the reference is followed. Only the main thread may test or follow one.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  template <class U>
+  requires std::convertible_to<U*, T*> Ref(U* target) : handle_(HandleOf(target)) {}
+  template <class U>
+  requires std::convertible_to<U*, T*> Ref(U& target) : handle_(HandleOf(&target)) {}
+  template <class U>
+  requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) : handle_(other.GetHandle()) {}
+  Ref(const Ref& other) : handle_(detail::Copied(other.handle_)) {}
+  Ref(Ref&&) noexcept = default;
+  Ref& operator=(const Ref& other) { return *this = Ref(other); }
+  Ref& operator=(Ref&&) noexcept = default;
+
+  /// The target, or null.
+  T* Get() const {
+    if constexpr (std::is_base_of_v<Entity, T>) {
+      return static_cast<T*>(detail::Resolve(handle_));
+    } else {
+      return dynamic_cast<T*>(detail::Resolve(handle_));
+    }
+  }
+  T* operator->() const {
+    if (!*this) detail::ThrowDeadReference(__PRETTY_FUNCTION__);
+    return Get();
+  }
+  T& operator*() const { return *operator->(); }
+  explicit operator bool() const { return detail::Resolve(handle_) != nullptr; }
+  bool operator!() const { return detail::Resolve(handle_) == nullptr; }
+  operator T*() const { return Get(); }
+
+  /// The same target as another type, or nothing when it is not one.
+  template <class U>
+  Ref<U> As() const {
+    return dynamic_cast<U*>(detail::Resolve(handle_));
+  }
+  Handle GetHandle() const { return handle_; }
+
+  /// References are equal when they lead to the same target; all dead and empty ones are equal.
+  template <class U>
+  bool operator==(const Ref<U>& other) const {
+    return detail::Resolve(handle_) == detail::Resolve(other.GetHandle());
+  }
+  template <class U>
+  bool operator==(U* other) const {
+    return detail::Resolve(handle_) == detail::Resolve(HandleOf(other));
+  }
+  bool operator==(std::nullptr_t) const { return !*this; }
+
+ private:
+  template <class U>
+  static Handle HandleOf(U* target) {
+    if (!target) return {};
+    if constexpr (std::is_base_of_v<Entity, U>) {
+      return target->GetHandle();
+    } else {
+      return dynamic_cast<const Entity&>(*target).GetHandle();
+    }
+  }
+
+  Handle handle_;
+};
+
+template <class T>
+Ref(T*) -> Ref<T>;
+template <std::derived_from<Entity> T>
+Ref(T&) -> Ref<T>;
+
+}  // namespace kestro
+
+/// Maps are keyed by `Handle`, which, unlike a `Ref`, keeps its value when the target dies.
+template <>
+struct std::hash<kestro::Handle> {
+  size_t operator()(kestro::Handle handle) const noexcept { return size_t{handle.generation} << 32 | handle.slot; }
+};
