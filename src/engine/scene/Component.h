@@ -120,12 +120,14 @@ class Component : public Entity {
   void WatchObject(bool watch);
 
  private:
+  friend class ObjectStore;
   friend class SceneObject;
   friend class Scheduler;
 
   static void ReportFailure(const std::type_info& type, Handle handle, const std::exception& error);
   /// Calls whichever of `WhenCreated`, `WhenEnabled` and `WhenDisabled` the flags now call for.
   void Reconcile();
+  /// Disables the component for good and calls `WhenDestroyed`.
   void Retire();
 
   SceneObject* object_ = nullptr;

@@ -36,6 +36,15 @@ extern constinit Slot* slots;
 extern constinit thread_local bool copying_tree;
 
 Handle CounterpartInCopy(Handle original);
+
+/// While it lives, copies of the reserved entities take their reserved slots, and copied references follow them.
+class TreeCopy {
+ public:
+  TreeCopy();
+  ~TreeCopy();
+  void Reserve(const Entity& original);
+};
+
 [[noreturn]] void ThrowDeadReference(const char* accessor);
 
 inline Entity* Resolve(Handle handle) {
@@ -58,6 +67,8 @@ class Entity {
   Entity();
   /// Takes the slot that the running tree copy has reserved for the original.
   Entity(const Entity& original);
+  /// Ends every reference to this entity, ahead of freeing it.
+  void Vacate();
 
  private:
   Handle handle_;

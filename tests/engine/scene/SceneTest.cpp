@@ -1,0 +1,236 @@
+#include "support/SceneTest.h"
+
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/Templates.h"
+
+namespace kestro {
+namespace {
+
+std::string trace;
+std::string TakeTrace() { return std::exchange(trace, {}); }
+
+/// Writes its callbacks into the trace, and runs an action in one of them.
+struct Probe : Component {
+  std::string act_in;
+  std::function<void(Probe&)> action;
+
+  void Note(const std::string& callback) {
+    trace += Name() + "." + callback + " ";
+    if (callback == act_in) action(*this);
+  }
+  void WhenCreated() override { Note("created"); }
+  void WhenEnabled() override { Note("on"); }
+  void WhenStarted() override { Note("start"); }
+  void FrameStep() override { Note("step"); }
+  void AfterFrameStep() override { Note("after"); }
+  void WhenDisabled() override { Note("off"); }
+  void WhenDestroyed() override { Note("gone"); }
+};
+
+class Objects : public SceneTest {
+ protected:
+  Objects() {
+    parent.Object().SetActive(false);
+    trace.clear();
+  }
+  static SceneObject& Hidden(std::string name) {
+    SceneObject& object = SceneObject::Create(std::move(name));
+    object.SetActive(false);
+    return object;
+  }
+  static void Act(Probe& probe, std::string callback, std::function<void(Probe&)> action) {
+    probe.act_in = std::move(callback);
+    probe.action = std::move(action);
+  }
+  void StartQuietly() {
+    parent.Object().SetActive(true);
+    RunFrames();
+    trace.clear();
+  }
+
+  Probe& parent = Hidden("p").Add<Probe>();
+  Probe& child = parent.Object().AddChild("c").Add<Probe>();
+};
+
+TEST_F(Objects, CallbacksRunParentsFirstAndAllStepsPrecedeAllAfterSteps) {
+  parent.Object().SetActive(true);
+  EXPECT_EQ(TakeTrace(), "p.created p.on c.created c.on ");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.start c.start p.step c.step p.after c.after ");
+}
+
+TEST_F(Objects, AnObjectThatHidesItselfWhenCreatedIsNeverEnabled) {
+  Act(parent, "created", [](Probe& self) { self.Object().SetActive(false); });
+  parent.Object().SetActive(true);
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.created ");
+}
+
+TEST_F(Objects, StartWaitsForEnablingAndTheFirstStepForTheNextFrame) {
+  child.SetEnabled(false);
+  StartQuietly();
+  Act(parent, "step", [&](Probe&) { child.SetEnabled(true); });
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.step c.on c.start p.after ");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.step c.step p.after c.after ");
+}
+
+TEST_F(Objects, DestructionWaitsForTheFrameEndAndKillsReferences) {
+  StartQuietly();
+  const Ref<Probe> ref = child;
+  Act(parent, "step", [](Probe& self) {
+    self.Object().Destroy();
+    self.Object().Destroy();
+  });
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.step c.step p.after c.after p.off c.off p.gone c.gone ");
+  for (int i = 0; i < 8; ++i) SceneObject::Create("takes a freed slot");
+  EXPECT_FALSE(ref);
+  EXPECT_THROW(ref->Name(), DeadReference);
+}
+
+TEST_F(Objects, AStepMayDestroyItsOwnTreeAtOnce) {
+  StartQuietly();
+  Act(parent, "step", [](Probe& self) { self.Object().DestroyNow(); });
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.step p.off c.off p.gone c.gone ");
+}
+
+TEST_F(Objects, AFailingStepIsLoggedAndTheFrameGoesOn) {
+  StartQuietly();
+  Act(parent, "step", [](Probe&) { Ref<SceneObject>()->Destroy(); });
+  ExpectError("dead reference to kestro::SceneObject");
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.step c.step p.after c.after ");
+}
+
+TEST_F(Objects, QuittingToleratesObjectsCreatedMeanwhile) {
+  StartQuietly();
+  Act(child, "gone", [](Probe&) { SceneObject::Create("late").Add<Probe>(); });
+  scene::DestroyEverything();
+  EXPECT_TRUE(trace.ends_with("late.off late.gone "));
+  EXPECT_EQ(scene::ObjectCount(), 0);
+}
+
+TEST_F(Objects, ReparentingKeepsTheWorldPose) {
+  SceneObject &outer = parent.Object(), &inner = child.Object();
+  outer.SetPose({10, 0, 0}, Quat::FromEuler(0, 90, 0));
+  outer.SetLocalScale(Vec3::kOne * 2);
+  inner.SetLocalPosition({0, 0, 1});
+  EXPECT_TRUE(Near(inner.Position(), {12, 0, 0}));
+  inner.SetParent(nullptr);
+  EXPECT_EQ(TakeTrace(), "c.created c.on ");
+  EXPECT_TRUE(Near(inner.PointToWorld({0, 0, 1}), {14, 0, 0}));
+  inner.SetParent(&outer);
+  EXPECT_TRUE(Near(inner.LocalPosition(), {0, 0, 1}));
+  EXPECT_TRUE(Near(inner.LocalScale(), Vec3::kOne));
+}
+
+struct Counter {
+  virtual ~Counter() = default;
+  int count = 0;
+};
+struct Linked : Component, Counter {
+  struct Record {
+    Ref<SceneObject> object;
+  };
+  std::vector<Record> records;
+  Ref<Counter> counter;
+  Transient<int> index = -1;
+  BoundEvent<int> event;
+
+  void Count(int more) { count += more; }
+};
+
+TEST_F(SceneTest, ACopyPointsIntoItselfAndLeavesOtherReferencesAlone) {
+  SceneObject& outside = SceneObject::Create("outside");
+  SceneObject& root = SceneObject::CreateTemplate("tree");
+  Linked &first = root.Add<Linked>(), &second = root.AddChild("leaf").Add<Linked>();
+  first.records = {{second.Object()}, {outside}};
+  first.counter = second;
+  first.index = 5;
+  first.event.Add(second, &Linked::Count);
+
+  const Ref<Linked> copy = CloneWithObject(first);
+  copy->event(3);
+  EXPECT_EQ(copy->Name(), "tree(Clone)");
+  EXPECT_TRUE(copy->IsActiveAndEnabled());
+  EXPECT_EQ(copy->records[0].object.Get(), &copy->Object().Child(0));
+  EXPECT_EQ(copy->records[1].object.Get(), &outside);
+  EXPECT_EQ(copy->counter->count, 3);
+  EXPECT_EQ(second.count, 0);
+  EXPECT_EQ(copy->index, -1);
+}
+
+Routine Tick(int& ticks) {
+  ++ticks;
+  co_await NextFrame{};
+}
+Routine TickThenWait(int& ticks) {
+  co_await Tick(ticks);
+  co_await Tick(ticks);
+  co_await GameSeconds{0.49f};
+  ticks = 100;
+  while (true) co_await Tick(ticks);
+}
+
+TEST_F(SceneTest, RoutinesGoOnWhilePausedOrDisabledAndDieOnDeactivation) {
+  int ticks = 0;
+  Linked& owner = SceneObject::Create("owner").Add<Linked>();
+  owner.StartRoutine(TickThenWait(ticks));
+  EXPECT_EQ(ticks, 1);
+  owner.SetEnabled(false);
+  timing::SetTimeScale(0);
+  RunFrames(100);
+  EXPECT_EQ(ticks, 2);
+  timing::SetTimeScale(1);
+  RunFrames(30);
+  EXPECT_EQ(ticks, 101);
+  owner.Object().SetActive(false);
+  owner.Object().SetActive(true);
+  RunFrames(5);
+  EXPECT_EQ(ticks, 101);
+}
+
+TEST_F(SceneTest, PhysicsKeepsItsOwnPaceAndStopsInAPause) {
+  std::vector<double> times;
+  systems.simulate = [&] { times.push_back(timing::GameTime()); };
+  RunFrame(3.0 / 60, systems);
+  RunFrame(0.5 / 60, systems);
+  ASSERT_EQ(times.size(), 3u);
+  RunFrame(0.5 / 60, systems);
+  timing::SetTimeScale(0);
+  RunFrames(10);
+  ASSERT_EQ(times.size(), 4u);
+  for (int i = 1; i < 4; ++i) EXPECT_NEAR(times[i] - times[i - 1], 1.0 / 60, 1e-6);
+}
+
+TEST_F(SceneTest, ScenesLoadAloneOrAdditivelyAndSpareWhatIsKept) {
+  for (const char* name : {"a", "b", "c"}) scene::Register(name, [=](SceneObject& holder) { holder.AddChild(name); });
+  scene::LoadNow("a");
+  SceneObject::Create("kept").KeepAcrossScenes();
+  scene::Load("b");
+  const auto loading = scene::LoadOverFrames("c", scene::LoadMode::kAdditive);
+  RunFrames();
+  EXPECT_FALSE(loading->done || scene::FindObject("a") || scene::FindObject("c"));
+  RunFrames();
+  EXPECT_TRUE(loading->done && scene::FindObject("b") && scene::FindObject("c"));
+  scene::Unload("c");
+  RunFrames();
+  EXPECT_EQ(scene::Roots().size(), 2u);
+}
+
+TEST_F(SceneTest, ABrokenTemplateIsReportedOnce) {
+  templates::Register("Things/Broken", [](SceneObject& root) { root.Child(3); });
+  ExpectError("Things/Broken");
+  EXPECT_FALSE(templates::Find("Things/Broken"));
+  EXPECT_FALSE(templates::Find("Things/Broken"));
+}
+
+enum class Sparse { Last = 60, None = -1, int_ = 3 };
+static_assert(kEnumEntries<Sparse>.size() == 3 && kEnumEntries<Sparse>[0].name == "None");
+static_assert(EnumFromName<Sparse>("int") == Sparse::int_ && EnumName(Sparse{4}).empty());
+
+}  // namespace
+}  // namespace kestro
