@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Mat4.h"
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+class RenderTexture;
+
+/// Which effects finish a camera's picture, and how strong they are.
+struct PostProfile {
+  enum class EdgeSmoothing { kOff, kPerformance, kQuality };
+
+  bool ambient_occlusion = false;
+  float occlusion_strength = 0.6f;
+  float occlusion_radius = 0.9f;  ///< (m)
+
+  bool screen_reflections = false;  ///< On the deferred path only.
+
+  bool motion_blur = false;
+  int motion_blur_samples = 10;
+  float shutter = 0.3f;  ///< The share of a sixtieth of a second for which it is open.
+
+  bool eye_adaptation = false;
+  float min_exposure = 0.92f;
+  float max_exposure = 1.15f;
+
+  bool bloom = false;
+  float bloom_threshold = 0.8f;
+  float bloom_strength = 0.4f;
+
+  bool color_grading = false;
+  float contrast = 1.06f;
+  float saturation = 1.08f;
+  Color shadow_tint = {0.98f, 1, 1.04f};
+  Color highlight_tint = {1.02f, 1, 0.97f};
+
+  bool vignette = false;
+  float vignette_strength = 0.22f;
+
+  bool grain = false;
+  float grain_strength = 0.015f;
+
+  bool chromatic_aberration = false;
+  float aberration_strength = 0.0012f;  ///< The shift at the picture's edge, as a share of its size.
+
+  EdgeSmoothing edge_smoothing = EdgeSmoothing::kOff;
+};
+
+/// Beside a camera: applies a profile while it is enabled.
+class PostEffects : public Component {
+ public:
+  /// What the effects remember from one picture to the next.
+  struct History {
+    std::optional<Mat4> view_projection;
+    double time = 0;
+    Mat4 reprojection;  ///< From this picture's clip space to the one before.
+    float reprojection_seconds = 0;
+    std::shared_ptr<RenderTexture> brightness;
+  };
+
+  /// Physics steps in this frame. Below 1, the motion blur keeps the motion of the picture before.
+  static inline int motion_step_count = 1;
+
+  std::shared_ptr<PostProfile> profile;
+  Transient<History> history;
+};
+
+/// Beside a camera: while it is enabled, `render::BlurredBackground()` is a blurred copy of the camera's picture.
+class BackgroundBlur : public Component {
+ public:
+  float radius = 24;  ///< In pixels of a picture 720 high.
+
+  /// The radius that is used.
+  virtual float BlurRadius() const { return radius; }
+  void WhenDisabled() override;
+};
+
+}  // namespace kestro
