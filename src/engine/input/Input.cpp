@@ -1,0 +1,177 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/input/InputFeed.h"
+#include "engine/input/TouchTracker.h"
+#include "engine/platform/Display.h"
+
+namespace kestro::input {
+namespace {
+
+constexpr float kAxisPerPixel = 0.1f;
+constexpr float kAxisPerNotch = 0.1f;
+constexpr size_t kKeyCount = static_cast<size_t>(PadButtonKey(kMaxPads, 0));
+
+/// Shows the changes of one key at one a frame, so that no press is lost in a slow frame.
+class KeyState {
+ public:
+  void Feed(bool down) {
+    constexpr int kLongestBacklog = 4;  // Presses made during a long stall must not play back for seconds.
+    if (down == fed_down_) {
+      fed_repeat_ |= down;
+      return;
+    }
+    fed_down_ = down;
+    if (++backlog_ > kLongestBacklog) backlog_ -= 2;
+  }
+
+  void BeginFrame() {
+    changed = backlog_ > 0;
+    repeated = std::exchange(fed_repeat_, false);
+    if (!changed) return;
+    held = !held;
+    --backlog_;
+  }
+
+  bool held = false;
+  bool changed = false;
+  bool repeated = false;
+
+ private:
+  bool fed_down_ = false;
+  bool fed_repeat_ = false;
+  int8_t backlog_ = 0;
+};
+
+/// What adds up between two frames.
+struct Motion {
+  Vec2 mouse;
+  float wheel = 0;
+  std::string text;
+};
+
+/// What stays until it is fed again.
+struct Levels {
+  Vec2 mouse;
+  std::array<std::array<float, kPadAxisCount>, kMaxPads> pad_axes{};
+};
+
+struct State {
+  std::array<KeyState, kKeyCount> keys;
+  Motion motion, fed_motion;
+  Levels levels, fed_levels;
+  TouchTracker touches;
+  std::vector<std::string> pad_names;
+  std::array<std::string, kMaxPads> last_pad_names;
+} state;
+
+bool IsKey(Key key) { return key != Key::None && static_cast<size_t>(key) < kKeyCount; }
+bool IsPadSlot(int pad) { return pad >= 0 && pad < std::ssize(state.pad_names); }
+bool IsPadAxis(int pad, int axis) { return IsPadSlot(pad) && axis >= 0 && axis < kPadAxisCount; }
+KeyState& StateOf(Key key) { return state.keys[static_cast<size_t>(IsKey(key) ? key : Key::None)]; }
+
+/// Makes "any pad" follow the pads' own buttons.
+void MergePadButtons() {
+  for (int button = 0; button < kPadButtonCount; ++button) {
+    bool held = false;
+    for (int pad = 0; pad < kMaxPads; ++pad) held |= IsHeld(PadButtonKey(pad, button));
+    KeyState& any = StateOf(PadButtonKey(-1, button));
+    any.changed = std::exchange(any.held, held) != held;
+  }
+}
+
+int ChoosePadSlot(std::string_view name) {
+  const int count = static_cast<int>(state.pad_names.size());
+  for (int pad = 0; pad < count; ++pad) {
+    if (state.pad_names[pad].empty() && state.last_pad_names[pad] == name) return pad;
+  }
+  return static_cast<int>(std::ranges::find(state.pad_names, "") - state.pad_names.begin());
+}
+
+}  // namespace
+
+bool IsHeld(Key key) { return StateOf(key).held; }
+bool WentDown(Key key) { return StateOf(key).changed && IsHeld(key); }
+bool WentUp(Key key) { return StateOf(key).changed && !IsHeld(key); }
+bool WentDownOrRepeated(Key key) { return WentDown(key) || StateOf(key).repeated; }
+
+bool AnyKeyWentDown() {
+  return std::ranges::any_of(state.keys, [](const KeyState& key) { return key.changed && key.held; });
+}
+
+std::string_view TypedText() { return state.motion.text; }
+
+Vec2 MousePosition() { return display::IsCursorLocked() ? display::Size() / 2 : state.levels.mouse; }
+Vec2 MouseAxes() { return state.motion.mouse * kAxisPerPixel; }
+float WheelNotches() { return state.motion.wheel; }
+float WheelAxis() { return state.motion.wheel * kAxisPerNotch; }
+
+std::span<const TouchPoint> Touches() { return state.touches.Current(); }
+
+std::span<const std::string> PadNames() { return state.pad_names; }
+float PadAxis(int pad, int axis) { return IsPadAxis(pad, axis) ? state.levels.pad_axes[pad][axis] : 0; }
+
+namespace feed {
+
+void BeginFrame() {
+  for (KeyState& key : state.keys) key.BeginFrame();
+  MergePadButtons();
+  state.motion = std::exchange(state.fed_motion, {});
+  state.levels = state.fed_levels;
+  state.touches.BeginFrame();
+}
+
+void Reset() { state = {}; }
+
+void SetKey(Key key, bool down) {
+  if (IsKey(key)) StateOf(key).Feed(down);
+}
+
+void Type(std::string_view text) {
+  constexpr unsigned char kDeleteCode = 0x7F;
+  for (const unsigned char byte : text) {
+    if (byte >= ' ' && byte != kDeleteCode) state.fed_motion.text += static_cast<char>(byte);
+  }
+}
+
+void MoveMouse(Vec2 position, Vec2 motion) {
+  state.fed_levels.mouse = position;
+  state.fed_motion.mouse += motion;
+}
+
+void TurnWheel(float notches) { state.fed_motion.wheel += notches; }
+
+void SetTouch(int64_t id, Vec2 position, float pressure) { state.touches.Set(id, position, pressure); }
+void EndTouch(int64_t id) { state.touches.End(id); }
+
+void ReleaseAll() {
+  for (int key = 0; key <= static_cast<int>(Key::Mouse4); ++key) SetKey(static_cast<Key>(key), false);
+  state.touches.CancelAll();
+}
+
+int ConnectPad(std::string_view name) {
+  if (name.empty()) name = "Gamepad";  // An empty name is a free slot's.
+  const int pad = ChoosePadSlot(name);
+  if (pad >= kMaxPads) return -1;
+  if (!IsPadSlot(pad)) state.pad_names.emplace_back();
+  state.pad_names[pad] = state.last_pad_names[pad] = name;
+  return pad;
+}
+
+void DisconnectPad(int pad) {
+  if (!IsPadSlot(pad)) return;
+  state.pad_names[pad].clear();
+  state.fed_levels.pad_axes[pad] = {};
+  for (int button = 0; button < kPadButtonCount; ++button) SetKey(PadButtonKey(pad, button), false);
+}
+
+void SetPadAxis(int pad, int axis, float value) {
+  if (IsPadAxis(pad, axis)) state.fed_levels.pad_axes[pad][axis] = Clamp(value, -1, 1);
+}
+
+}  // namespace feed
+}  // namespace kestro::input
