@@ -1,12 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/assets/Model.h"
+#include "engine/platform/Files.h"
 #include "engine/scene/Ref.h"
 
 namespace kestro {
@@ -15,11 +14,6 @@ class Texture;
 
 /// Files of the data folder by path ("Models/Bench.glb"), each loaded once and shared. Main thread only.
 namespace kestro::assets {
-
-using Bytes = std::vector<uint8_t>;
-
-/// False too for a path that would leave the data folder.
-bool Exists(std::string_view path);
 
 /// Each logs a missing or corrupt file with its path and gives nothing.
 std::shared_ptr<const Model> LoadModel(std::string_view path);

@@ -26,7 +26,6 @@ struct TrackSpec {
   std::vector<float> times;  ///< Seconds.
   std::vector<Vec3> positions;
   std::vector<Quat> rotations;
-  std::vector<Vec3> scales;
 };
 
 struct ClipSpec {
@@ -37,7 +36,6 @@ struct ClipSpec {
 
   std::string name;
   std::vector<TrackSpec> tracks;
-  bool loops = false;
   std::vector<Event> events;
 };
 
@@ -66,8 +64,8 @@ class ModelFile {
   int AddMesh(std::string name, MeshBuilder mesh, int parent = kNoParent, Vec3 position = {}, Quat rotation = {});
   Mat4 NodeToModel(int node) const;
 
-  /// Binary glTF. Throws when a mesh names a material that is not there.
-  std::vector<uint8_t> Encode() const;
+  /// Binary glTF for that place in the data folder. Throws when a mesh names a material that is not there.
+  std::string Encode(std::string_view path) const;
 };
 
 }  // namespace kestro::bake

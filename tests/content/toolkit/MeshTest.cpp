@@ -1,0 +1,146 @@
+#include <map>
+
+#include "content/bake/toolkit/MeshTools.h"
+#include "content/bake/toolkit/PointIndex.h"
+#include "content/bake/toolkit/Shapes.h"
+#include "support/SceneTest.h"
+
+namespace kestro::bake {
+namespace {
+
+/// Positive only when the faces are turned outwards.
+float Volume(const MeshBuilder& mesh) {
+  float sum = 0;
+  for (const Triangle& triangle : mesh.triangles) {
+    const auto [a, b, c] = triangle.corners;
+    sum += Dot(mesh.vertices[a].position, Cross(mesh.vertices[b].position, mesh.vertices[c].position));
+  }
+  return sum / 6;
+}
+
+/// Every edge is met by one that runs the other way.
+bool IsWatertight(const MeshBuilder& mesh) {
+  PointIndex points;
+  std::map<std::pair<uint32_t, uint32_t>, int> balance;
+  for (const Triangle& triangle : mesh.triangles) {
+    for (int i = 0; i < 3; ++i) {
+      const uint32_t from = points.IdOf(mesh.vertices[triangle.corners[i]].position);
+      const uint32_t to = points.IdOf(mesh.vertices[triangle.corners[(i + 1) % 3]].position);
+      balance[std::minmax(from, to)] += from < to ? 1 : -1;
+    }
+  }
+  return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
+}
+
+const Outline kEll = {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
+
+TEST(Shapes, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
+  const Vec3 bend[] = {{0, 0, 0}, {0, 0, 2}, {3, 0, 2}, {3, 2, 2}};
+  const struct {
+    const char* name;
+    MeshBuilder mesh;
+    float volume;
+  } cases[] = {
+      {"box", Box({1, 2, 3}), 6},
+      {"mirrored box", Box({1, 2, 3}).Resize({-1, 1, 1}), 6},
+      {"bevelled box", BevelledBox({2, 2, 2}, 0.2f), 7.56f},
+      {"beam", Beam({1, 1, 1}, {1, 4, 5}, {0.5f, 0.2f}), 0.5f},
+      {"cylinder", Cylinder(1, 2, 64), 2 * kPi},
+      {"cone", Cone(1, 0, 3, 64), kPi},
+      {"sphere", Sphere(1, 64, 32), 4 * kPi / 3},
+      {"torus", Torus(2, 0.5f, 64, 48), kPi * kPi},
+      {"concave extrusion", Extrude(kEll, 2), 6},
+      {"bevelled extrusion", Extrude(RectangleOutline({2, 2}), 1, {.bevel = 0.2f}), 3.7f},
+      {"mitred sweep", Sweep(RectangleOutline({0.5f, 0.2f}), bend), 0.7f},
+  };
+  for (const auto& [name, mesh, volume] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_NEAR(Volume(mesh), volume, volume * 0.01f);
+    EXPECT_TRUE(IsWatertight(mesh));
+    for (const Triangle& triangle : mesh.triangles) {
+      ASSERT_GT(Dot(mesh.vertices[triangle.corners[0]].normal, mesh.FaceNormal(triangle)), 0.7f);
+    }
+  }
+}
+
+TEST(Shapes, AConcaveFaceIsCoveredOnceOnItsFront) {
+  for (size_t start = 0; start < kEll.size(); ++start) {
+    std::vector<Vec3> outline;
+    for (size_t i = 0; i < kEll.size(); ++i) outline.push_back(FromXZ(kEll[(start + i) % kEll.size()]));
+    MeshBuilder mesh;
+    mesh.AddPolygon(outline);
+    for (const Triangle& triangle : mesh.Weld().triangles) EXPECT_TRUE(Near(mesh.FaceNormal(triangle), Vec3::kUp));
+  }
+}
+
+TEST(MeshBuilder, AddedPiecesKeepTheirMaterialOrTakeTheBrush) {
+  MeshBuilder mesh;
+  mesh.SetBrush("Wall").Add(Box(Vec3::kOne).UseMaterial("Roof")).Add(Box(Vec3::kOne));
+  EXPECT_EQ(mesh.materials[mesh.triangles.front().material], "Roof");
+  EXPECT_EQ(mesh.materials[mesh.triangles.back().material], "Wall");
+}
+
+TEST(MeshBuilder, BindingKeepsTheFourHeaviestBones) {
+  MeshBuilder mesh = Box(Vec3::kOne).BindBy([](Vec3) {
+    return std::vector<MeshBuilder::BoneWeight>{{1, 0.5f}, {2, 4}, {3, 1}, {4, 2}, {5, 1}};
+  });
+  EXPECT_EQ(mesh.vertices[0].bones, (std::array<uint8_t, 4>{2, 4, 3, 5}));
+  EXPECT_EQ(mesh.vertices[0].weights, (Vec4{0.5f, 0.25f, 0.125f, 0.125f}));
+}
+
+TEST(MeshTools, SplittingAndSubdividingLeaveNoCracks) {
+  MeshBuilder mesh = BevelledBox({1, 2, 3}, 0.1f);
+  const float volume = Volume(mesh);
+  const MeshBuilder top = Split(mesh, Plane::Through({0, 0.3f, 0}, Vec3::kUp));
+  EXPECT_NEAR(top.GetBounds().min.y, 0.3f, 1e-5f);
+  EXPECT_NEAR(mesh.GetBounds().max.y, 0.3f, 1e-5f);
+
+  Subdivide(mesh.Add(top), 0.31f);
+  EXPECT_TRUE(IsWatertight(mesh));
+  EXPECT_NEAR(Volume(mesh), volume, 1e-3f);
+  for (const auto& [corners, material] : mesh.triangles) {
+    ASSERT_LE(DistanceBetween(mesh.vertices[corners[0]].position, mesh.vertices[corners[1]].position), 0.31f);
+  }
+}
+
+TEST(MeshTools, UnwrappedFacesShareNoTexel) {
+  // A spiral ramp is one connected surface that lies above itself.
+  std::vector<Vec3> spiral;
+  for (int i = 0; i < 30; ++i) spiral.push_back({2 * std::cos(i * 0.4f), i * 0.05f, 2 * std::sin(i * 0.4f)});
+  MeshBuilder mesh = Sweep(RectangleOutline({1, 0.2f}), spiral).Add(Sphere(1, 12, 8));
+  Unwrap(mesh);
+
+  constexpr int kSide = 100;
+  int covered = 0;
+  for (int texel = 0; texel < kSide * kSide; ++texel) {
+    const Vec2 p{(texel % kSide + 0.5f) / kSide, (texel / kSide + 0.5f) / kSide};
+    const auto faces = std::ranges::count_if(mesh.triangles, [&](const Triangle& triangle) {
+      const auto at = [&](int i) { return mesh.vertices[triangle.corners[i]].uv - p; };
+      return Cross(at(0), at(1)) < 0 && Cross(at(1), at(2)) < 0 && Cross(at(2), at(0)) < 0;
+    });
+    ASSERT_LE(faces, 1);
+    covered += static_cast<int>(faces);
+  }
+  EXPECT_GT(covered, kSide * kSide / 5);
+}
+
+TEST(MeshTools, AWallDarkensOnlyTheFloorBesideIt) {
+  MeshBuilder floor = Grid({8, 2}, 4, 2);
+  const MeshBuilder wall = BoxBetween({4, 0, -9}, {5, 3, 9});
+  DarkenCorners(floor, {.surroundings = &wall});
+  for (const Vertex& vertex : floor.vertices) {
+    EXPECT_NEAR(vertex.color.r, vertex.position.x > 3.9f ? 0.7f : 1, 0.05f) << vertex.position.x;
+  }
+}
+
+TEST(MeshTools, AFacetedMeshIsSimplifiedAndKeepsItsShape) {
+  const MeshBuilder ball = Sphere(1, 40, 20).Smooth(0).UseMaterial("Skin");
+  const MeshBuilder far = Simplified(ball, 200);
+  EXPECT_LE(far.triangles.size(), 200u);
+  EXPECT_NEAR(Volume(far), Volume(ball), 0.4f);
+  EXPECT_TRUE(IsWatertight(far));
+  EXPECT_EQ(far.materials[far.triangles.at(0).material], "Skin");
+}
+
+}  // namespace
+}  // namespace kestro::bake
