@@ -1,6 +1,6 @@
-#include "content/bake/toolkit/Painter.h"
-
 #include <gtest/gtest.h>
+
+#include "content/bake/toolkit/Painter.h"
 
 namespace kestro::bake {
 namespace {
@@ -20,11 +20,26 @@ TEST(Painter, ShapesCoverTheirArea) {
     std::function<void(Painter&)> paint;
     float area;
   } cases[] = {
-      {[](Painter& p) { p.FillRect({4, 4, 20, 10}, Color::kRed); }, 200},
-      {[](Painter& p) { p.StrokeRect({4, 4, 20, 10}, 2, Color::kRed); }, 104},
-      {[](Painter& p) { p.FillCircle({0, 0}, 20, Color::kRed); }, 100 * kPi},
-      {[](Painter& p) { p.tiling = true, p.FillCircle({0, 0}, 20, Color::kRed); }, 400 * kPi},
-      {[](Painter& p) { p.Line({10, 10}, {40, 50}, 4, Color::kRed); }, 200 + 4 * kPi},
+      {[](Painter& p) {
+         p.FillRect({4, 4, 20, 10}, Color::kRed);
+       },
+       200},
+      {[](Painter& p) {
+         p.StrokeRect({4, 4, 20, 10}, 2, Color::kRed);
+       },
+       104},
+      {[](Painter& p) {
+         p.FillCircle({0, 0}, 20, Color::kRed);
+       },
+       100 * kPi},
+      {[](Painter& p) {
+         p.tiling = true, p.FillCircle({0, 0}, 20, Color::kRed);
+       },
+       400 * kPi},
+      {[](Painter& p) {
+         p.Line({10, 10}, {40, 50}, 4, Color::kRed);
+       },
+       200 + 4 * kPi},
       {[&](Painter& p) { p.FillPolygon(kArrowHead, Color::kRed); }, 600},
   };
   for (const auto& [paint, area] : cases) {

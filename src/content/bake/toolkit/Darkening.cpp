@@ -24,7 +24,8 @@ class Occluders {
         index = node.next;
         continue;
       }
-      for (const Face& face : node.faces) limit = Min(limit, HitTriangle(ray, face[0], face[1], face[2]).value_or(limit));
+      for (const Face& face : node.faces)
+        limit = Min(limit, HitTriangle(ray, face[0], face[1], face[2]).value_or(limit));
       ++index;
     }
     return limit;

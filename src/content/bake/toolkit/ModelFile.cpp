@@ -97,7 +97,8 @@ class Encoder {
     AddProperties(extras, gltf::kFloats, spec.floats);
     AddProperties(extras, gltf::kColors, spec.colors);
     AddProperties(extras, gltf::kTextures, spec.textures);
-    if (!spec.keywords.empty()) extras[gltf::kKeywords] = Value(Value::Array(spec.keywords.begin(), spec.keywords.end()));
+    if (!spec.keywords.empty())
+      extras[gltf::kKeywords] = Value(Value::Array(spec.keywords.begin(), spec.keywords.end()));
     if (!extras.empty()) material.extras = Value(std::move(extras));
   }
 
@@ -137,7 +138,8 @@ class Encoder {
   }
 
   int AddIndices(const std::vector<uint32_t>& indices, size_t vertex_count) {
-    if (vertex_count > UINT16_MAX) return AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
+    if (vertex_count > UINT16_MAX)
+      return AddAccessor(indices, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT);
     const std::vector<uint16_t> narrow(indices.begin(), indices.end());
     return AddAccessor(narrow, TINYGLTF_TYPE_SCALAR, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT);
   }
@@ -165,8 +167,9 @@ class Encoder {
   }
 
   int AddSkin(int node, const std::vector<int>& joints) {
-    const auto bind_poses = Converted(
-        joints, [&](int joint) { return gltf::Convert(model_.NodeToModel(joint).Inverse() * model_.NodeToModel(node)); });
+    const auto bind_poses = Converted(joints, [&](int joint) {
+      return gltf::Convert(model_.NodeToModel(joint).Inverse() * model_.NodeToModel(node));
+    });
     tinygltf::Skin& skin = file_.skins.emplace_back();
     skin.joints = joints;
     skin.inverseBindMatrices = AddAccessor(bind_poses, TINYGLTF_TYPE_MAT4);

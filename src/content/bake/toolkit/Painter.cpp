@@ -185,7 +185,8 @@ void Painter::Blur(int radius) {
         const int x = i % width_ + offset * step_x;
         const int y = i / width_ + offset * step_y;
         const auto weight = static_cast<float>(radius + 1 - std::abs(offset));
-        const Color sample = tiling ? sharp.At(x, y) : sharp.At(ClampInt(x, 0, width_ - 1), ClampInt(y, 0, height_ - 1));
+        const Color sample =
+            tiling ? sharp.At(x, y) : sharp.At(ClampInt(x, 0, width_ - 1), ClampInt(y, 0, height_ - 1));
         total += weight;
         pixels_[i] = Mix(pixels_[i], sample, weight / total);
       }

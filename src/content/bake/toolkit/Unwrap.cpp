@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "content/bake/toolkit/MeshTools.h"
 #include "content/bake/toolkit/PointIndex.h"
