@@ -1,0 +1,14 @@
+#include "game/core/Layers.h"
+
+#include "engine/physics/Physics.h"
+
+namespace kestro::layers {
+
+void SetUpCollisionMatrix() {
+  for (const int intangible : {kRayCast, kNavMesh, kMiniMap, kUi}) physics::SetLayerMeetsOnly(intangible, 0);
+  physics::SetLayersMeet(kCarRespaum, kCar, false);
+  physics::SetLayersMeet(kCarRespaum, kCarRespaum, false);
+  physics::SetLayersMeet(kTriggers, kStatic, false);
+}
+
+}  // namespace kestro::layers

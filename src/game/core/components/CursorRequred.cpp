@@ -1,0 +1,17 @@
+#include "game/core/components/CursorRequred.h"
+
+#include "game/core/hCursor.h"
+
+namespace kestro {
+
+void CursorRequred::WhenEnabled() {
+  instances.emplace_back(this);
+  hCursor::CheckState();
+}
+
+void CursorRequred::WhenDisabled() {
+  std::erase(instances, this);
+  hCursor::CheckState();
+}
+
+}  // namespace kestro
