@@ -25,14 +25,14 @@ std::shared_ptr<const std::string> LoadText(std::string_view path);
 /// For a template's builder: throws when the model cannot be loaded.
 const Model& RequireModel(std::string_view path);
 
-/// A load that goes on beside the game. Reading the result of an unfinished one completes it at once. A missing path
-/// ends quietly with nothing.
+/// A load that waits its turn, so that many are spread over frames. Reading the result of an unfinished one completes
+/// it at once. A missing path ends quietly with nothing.
 class Request {
  public:
   virtual ~Request() = default;
 
   virtual bool IsDone() const = 0;
-  /// 0..1.
+  /// 0..1: how far it has moved up the queue.
   virtual float Progress() const = 0;
   /// Each gives nothing for a request of another kind.
   virtual Ref<SceneObject> GetTemplate() = 0;

@@ -26,6 +26,7 @@ class Model {
     std::shared_ptr<Mesh> mesh;                        ///< May be none.
     std::vector<std::shared_ptr<Material>> materials;  ///< One for each sub-mesh.
     std::vector<int> joints;                           ///< The nodes that are a skinned mesh's bones.
+    std::vector<Mat4> bind_poses;  ///< For each joint: from the mesh's space to the bone's.
   };
   template <class T>
   struct Named {
@@ -45,7 +46,8 @@ class Model {
   /// Throws for an unknown name.
   const Node& RequireNode(std::string_view name) const;
 
-  /// Makes an object below `parent` for every node, on its layer, with a renderer for each mesh.
+  /// Makes an object below `parent` for every node, on its layer, with a renderer for each mesh. A skinned
+  /// mesh stays in its bind pose until someone gives its material the bones.
   void AddTo(SceneObject& parent) const;
   /// The same for one node and those below it. Returns that node's object.
   SceneObject& AddNodeTo(SceneObject& parent, std::string_view name) const;

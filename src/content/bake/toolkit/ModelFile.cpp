@@ -87,6 +87,7 @@ class Encoder {
   void AddMaterial(const MaterialSpec& spec) {
     tinygltf::Material& material = file_.materials.emplace_back();
     material.name = spec.name;
+    material.doubleSided = spec.two_sided;
     const Color color = spec.color.ToLinear();
     material.pbrMetallicRoughness.baseColorFactor = {color.r, color.g, color.b, color.a};
     material.pbrMetallicRoughness.metallicFactor = 0;

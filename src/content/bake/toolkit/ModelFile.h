@@ -11,13 +11,14 @@ namespace kestro::bake {
 /// when they are loaded, even from different models.
 struct MaterialSpec {
   std::string name;
-  std::string shader;           ///< Empty for the standard lit one.
+  std::string shader;           ///< Empty for "Lit".
   Color color = Color::kWhite;  ///< The main colour.
   std::string texture;          ///< The main texture's path in the data folder, as "Textures/Brick.png".
   std::map<std::string, float> floats;
   std::map<std::string, Color> colors;
   std::map<std::string, std::string> textures;
   std::vector<std::string> keywords;
+  bool two_sided = false;
 };
 
 /// A clip's keys for one node, played linearly. Each list is empty or as long as `times`.

@@ -1,0 +1,130 @@
+#include "engine/assets/Assets.h"
+
+#include <stb_image.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "engine/assets/GltfReader.h"
+#include "engine/assets/RequestQueue.h"
+#include "engine/platform/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+
+namespace kestro::assets {
+namespace {
+
+constexpr Sampling kFileSampling{.anisotropy = 4};
+
+/// A file that failed is kept as nothing, so that it is reported once.
+template <class T>
+using ByPath = std::map<std::string, std::shared_ptr<T>, std::less<>>;
+
+struct Library {
+  ByPath<const Model> models;
+  ByPath<Texture> textures;
+  std::map<gltf::MaterialDescription, std::shared_ptr<Material>> materials;
+};
+
+Library& Loaded() {
+  static Library library;
+  return library;
+}
+
+template <class Decode>
+auto LoadFile(std::string_view path, Decode decode) {
+  decltype(decode(Bytes{})) asset;
+  Guarded(Format("Cannot load {}", path), [&] {
+    std::optional<Bytes> file = files::ReadData(path);
+    if (!file) throw std::runtime_error("the data folder has no such file");
+    asset = decode(std::move(*file));
+  });
+  return asset;
+}
+
+template <class T, class Decode>
+std::shared_ptr<T> LoadOnce(ByPath<T>& loaded, std::string_view path, Decode decode) {
+  if (const auto found = loaded.find(path); found != loaded.end()) return found->second;
+  return loaded.emplace(path, LoadFile(path, decode)).first->second;
+}
+
+std::shared_ptr<Texture> DecodeTexture(std::span<const uint8_t> file, std::string_view name) {
+  Bitmap bitmap;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
+      stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &bitmap.width, &bitmap.height, nullptr,
+                            sizeof(Color8)),
+      stbi_image_free);
+  if (!rows) throw std::runtime_error("not a picture");
+  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
+  const size_t row_size = bitmap.width * sizeof(Color8);
+  for (int y = 0; y < bitmap.height; ++y) {
+    std::memcpy(&bitmap.At(0, bitmap.height - 1 - y), rows.get() + y * row_size, row_size);
+  }
+  return Texture::Create(std::move(bitmap), kFileSampling, std::string(name));
+}
+
+std::shared_ptr<Material> SharedMaterial(const gltf::MaterialDescription& description) {
+  auto& materials = Loaded().materials;
+  if (const auto found = materials.find(description); found != materials.end()) return found->second;
+
+  std::shared_ptr<Material> material = Material::Create(description.shader);
+  material->name = description.name;
+  material->two_sided |= description.two_sided;
+  for (const auto& [name, v] : description.values) material->SetVector(name, {v[0], v[1], v[2], v[3]});
+  for (const auto& [name, path] : description.textures) material->SetTexture(name, LoadTexture(path));
+  for (const std::string& keyword : description.keywords) material->SetKeyword(keyword, true);
+  if (!description.embedded_texture.empty()) {
+    material->SetMainTexture(DecodeTexture(description.embedded_texture, description.name));
+  }
+  return materials[description] = material;
+}
+
+/// A model whose parts are on show must stay, or the next request would load a second set of them.
+bool HasPartsInUse(const Model& model) {
+  const auto uses_within = [&](const Model::Node& node) {
+    return std::ranges::count(model.nodes, node.mesh, &Model::Node::mesh);
+  };
+  return std::ranges::any_of(model.nodes, [&](const auto& node) { return node.mesh.use_count() > uses_within(node); }) ||
+         std::ranges::any_of(model.clips, [](const auto& clip) { return clip.asset.use_count() > 1; });
+}
+
+}  // namespace
+
+std::shared_ptr<const Model> LoadModel(std::string_view path) {
+  return LoadOnce(Loaded().models, path, [&](const Bytes& file) {
+    return std::make_shared<const Model>(gltf::ReadModel(path, file, SharedMaterial));
+  });
+}
+
+std::shared_ptr<Texture> LoadTexture(std::string_view path) {
+  return LoadOnce(Loaded().textures, path, [&](const Bytes& file) { return DecodeTexture(file, path); });
+}
+
+std::shared_ptr<const Bytes> LoadBytes(std::string_view path) {
+  return LoadFile(path, [](Bytes file) { return std::make_shared<const Bytes>(std::move(file)); });
+}
+
+std::shared_ptr<const std::string> LoadText(std::string_view path) {
+  return LoadFile(path, [](const Bytes& file) { return std::make_shared<const std::string>(AsText(file)); });
+}
+
+const Model& RequireModel(std::string_view path) {
+  if (const std::shared_ptr<const Model> model = LoadModel(path)) return *model;
+  throw std::runtime_error(Format("the model {} is needed", path));
+}
+
+void ReleaseUnused() {
+  const auto unused = [](const auto& entry) { return entry.second.use_count() <= 1; };
+  std::erase_if(Loaded().models,
+                [&](const auto& entry) { return unused(entry) && !(entry.second && HasPartsInUse(*entry.second)); });
+  std::erase_if(Loaded().materials, unused);
+  std::erase_if(Loaded().textures, unused);
+}
+
+void Clear() {
+  DropWaitingRequests();
+  Loaded() = {};
+}
+
+}  // namespace kestro::assets
