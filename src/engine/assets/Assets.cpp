@@ -85,7 +85,8 @@ bool HasPartsInUse(const Model& model) {
   const auto uses_within = [&](const Model::Node& node) {
     return std::ranges::count(model.nodes, node.mesh, &Model::Node::mesh);
   };
-  return std::ranges::any_of(model.nodes, [&](const auto& node) { return node.mesh.use_count() > uses_within(node); }) ||
+  return std::ranges::any_of(model.nodes,
+                             [&](const auto& node) { return node.mesh.use_count() > uses_within(node); }) ||
          std::ranges::any_of(model.clips, [](const auto& clip) { return clip.asset.use_count() > 1; });
 }
 

@@ -21,13 +21,13 @@ constexpr char kMainTexture[] = "_Main";
 /// The library opens no file and decodes no picture: textures are shared by path, so they are loaded apart.
 tinygltf::Model Parse(std::span<const uint8_t> bytes) {
   tinygltf::TinyGLTF parser;
-  parser.SetFsCallbacks({.FileExists = [](const std::string&, void*) { return false; },
-                         .ExpandFilePath = [](const std::string& path, void*) { return path; },
-                         .ReadWholeFile = [](std::vector<uint8_t>*, std::string*, const std::string&,
-                                             void*) { return false; }});
-  parser.SetImageLoader([](tinygltf::Image*, int, std::string*, std::string*, int, int, const uint8_t*, int,
-                           void*) { return true; },
-                        nullptr);
+  parser.SetFsCallbacks(
+      {.FileExists = [](const std::string&, void*) { return false; },
+       .ExpandFilePath = [](const std::string& path, void*) { return path; },
+       .ReadWholeFile = [](std::vector<uint8_t>*, std::string*, const std::string&, void*) { return false; }});
+  parser.SetImageLoader(
+      [](tinygltf::Image*, int, std::string*, std::string*, int, int, const uint8_t*, int, void*) { return true; },
+      nullptr);
   tinygltf::Model file;
   std::string error;
   std::string warning;

@@ -26,7 +26,7 @@ class Model {
     std::shared_ptr<Mesh> mesh;                        ///< May be none.
     std::vector<std::shared_ptr<Material>> materials;  ///< One for each sub-mesh.
     std::vector<int> joints;                           ///< The nodes that are a skinned mesh's bones.
-    std::vector<Mat4> bind_poses;  ///< For each joint: from the mesh's space to the bone's.
+    std::vector<Mat4> bind_poses;                      ///< For each joint: from the mesh's space to the bone's.
   };
   template <class T>
   struct Named {

@@ -25,7 +25,8 @@ std::vector<QueuedRequest*>& Waiting() {
 
 class QueuedRequest final : public Request {
  public:
-  QueuedRequest(std::string_view path, int priority, Loader loader) : path_(path), priority_(priority), loader_(loader) {
+  QueuedRequest(std::string_view path, int priority, Loader loader)
+      : path_(path), priority_(priority), loader_(loader) {
     Waiting().insert(std::ranges::upper_bound(Waiting(), priority, std::greater{}, &QueuedRequest::priority_), this);
     first_place_ = Place();
   }
@@ -69,7 +70,8 @@ Asset LoadIfPresent(std::string_view path) {
 }  // namespace
 
 std::shared_ptr<Request> RequestTemplate(std::string_view path, int priority) {
-  return std::make_shared<QueuedRequest>(path, priority, [](std::string_view name) { return Asset(templates::Find(name)); });
+  return std::make_shared<QueuedRequest>(path, priority,
+                                         [](std::string_view name) { return Asset(templates::Find(name)); });
 }
 
 std::shared_ptr<Request> RequestModel(std::string_view path, int priority) {
