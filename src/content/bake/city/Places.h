@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/math/Quat.h"
+
+/// The island's named places, for scene builders and tests. x is east and z north; the generators keep these spots
+/// clear and build round them.
+namespace kestro::places {
+
+inline constexpr float kSeaLevel = -4;
+inline constexpr float kKerbHeight = 0.14f;  ///< Pavements and plots lie this far above the street.
+inline constexpr float kMapHalfSize = 1200;  ///< The map picture covers this far from the origin (m).
+
+/// A spot on the ground, and a heading.
+struct Place {
+  Vec3 position;
+  float yaw = 0;  ///< Degrees clockwise from north.
+
+  Quat Rotation() const { return Quat::FromEuler(0, yaw, 0); }
+};
+
+/// On the garden path, looking across the park at the towers.
+inline constexpr Place kHome{{-536, kKerbHeight, -195}, 90};
+/// Where a camera stands to show the home, looking along its heading.
+inline constexpr Place kHomeCamera{{-524, 4, -203}, 300};
+/// On the drive, nose to the street.
+inline constexpr Place kHomeCar{{-537, kKerbHeight, -188}, 90};
+inline constexpr Place kHospital{{-128, kKerbHeight, 195}, 90};
+inline constexpr Place kCarLot{{-132, kKerbHeight, -195}, 90};
+/// Forecourts, facing the street.
+inline constexpr std::array<Place, 3> kGarages{
+    {{{-310, kKerbHeight, -419}, 0}, {{645, kKerbHeight, 24}, 180}, {{80, kKerbHeight, 419}, 180}}};
+/// A wide paved yard with ramps round its rim; 60 m about this spot are empty and level.
+inline constexpr Place kStuntYard{{715, kKerbHeight, 540}, 0};
+/// The harbour's apron, 30 m from an open edge of the quay and facing it.
+inline constexpr Place kQuay{{984, kKerbHeight, 0}, 90};
+
+// Spots in a traffic lane, facing along it.
+inline constexpr Place kDowntown{{80, 0, -7.3f}, 90};
+inline constexpr Place kOldTown{{80, 0, -541.9f}, 90};
+inline constexpr Place kBrickQuarter{{141.9f, 0, 470}, 0};
+inline constexpr Place kSuburb{{-518.1f, 0, -330}, 0};
+inline constexpr Place kHarbour{{731.9f, 0, -100}, 0};
+/// The ends of the avenue, which crosses the island in a straight line but for the monument's circus at x = -100.
+inline constexpr Place kAvenueWest{{-890, 0, -7.3f}, 90};
+inline constexpr Place kAvenueEast{{860, 0, 7.3f}, 270};
+
+/// A gun lying about.
+struct Pickup {
+  std::string_view weapon;
+  Vec3 position;  ///< On the ground.
+};
+inline constexpr std::array<Pickup, 9> kPickups{{
+    {"Gun", {-535, kKerbHeight, -200}},
+    {"Uzi", {-500, kKerbHeight, -195}},
+    {"Ak47", {-404, kKerbHeight, -195}},
+    {"Gun", {-124, kKerbHeight, 202}},
+    {"Uzi", {-100, kKerbHeight, -22}},
+    {"Gun", {-304, kKerbHeight, -416}},
+    {"Uzi", {86, kKerbHeight, 416}},
+    {"Ak47", {975, kKerbHeight, 12}},
+    {"Ak47", {651, kKerbHeight, 21}},
+}};
+
+}  // namespace kestro::places
