@@ -1,0 +1,141 @@
+#include "engine/app/Application.h"
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <thread>
+
+#include "engine/animation/Animation.h"
+#include "engine/app/FramePacer.h"
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/input/InputFeed.h"
+#include "engine/physics/Physics.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Process.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/Store.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Timing.h"
+
+namespace kestro {
+namespace {
+
+using Seconds = std::chrono::duration<double>;
+
+double SteadyTime() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+/// The first signal quits in order; a second one, to a game that hangs, ends it at once.
+void QuitOnSignals() {
+  struct sigaction action = {};
+  action.sa_handler = [](int) { process::RequestQuit(); };
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  for (const int number : {SIGTERM, SIGINT}) sigaction(number, &action, nullptr);
+}
+
+void AfterSteps() {
+  animation::SolveIk();
+  canvas::Update();
+  audio::Update(timing::UnscaledFrameTime());
+}
+
+void Draw() {
+  if (!display::HasGraphics()) return;
+  render::DrawPicture(canvas::Draw);
+  render::Present(display::Width(), display::Height());
+}
+
+}  // namespace
+
+Application::Application(Options options)
+    : options_(std::move(options)),
+      logic_systems_{.simulate = physics::Simulate, .animate = animation::Animate, .after_steps = AfterSteps},
+      all_systems_(logic_systems_) {
+  all_systems_.draw = Draw;
+  OpenLogFile();
+  OpenFolders();
+  display::Open(options_.display, options_.window_size);
+  render::SetScreenSize(display::Width(), display::Height());
+  if (display::HasGraphics()) render::Start();
+
+  const bool windowed = options_.display == display::Kind::kWindow;
+  if (windowed && options_.sound) audio::Open();
+  if (windowed || options_.repeatable) {
+    events_.emplace(options_.repeatable ? SystemEvents::Pads::kVirtualOnly : SystemEvents::Pads::kAll);
+  }
+  remote_settings::Fetch();
+}
+
+Application::~Application() {
+  scene::AnnounceQuit();
+  scene::DestroyEverything();
+  timing::SetTimeScale(1);
+  assets::Clear();
+  audio::Close();
+  events_.reset();
+  input::feed::Reset();
+  if (display::HasGraphics()) {
+    canvas::ReleaseGraphics();
+    render::Stop();
+  }
+  display::Close();
+  store::Close();
+  process::CancelQuit();
+}
+
+void Application::OpenLogFile() {
+  if (options_.log_file.empty()) return;
+  const auto file = std::make_shared<std::ofstream>(options_.log_file);
+  if (!*file) throw StartupError(Format("Cannot write the log {}. Name another file.", options_.log_file.string()));
+  log_writer_.emplace([file](LogLevel, std::string_view message) { *file << message << std::endl; });
+}
+
+void Application::OpenFolders() {
+  if (!options_.data_folder.empty()) files::SetDataFolder(options_.data_folder);
+  if (!options_.profile_folder.empty()) files::SetProfileFolder(options_.profile_folder);
+  if (std::error_code error; !is_directory(files::DataFolder(), error) || is_empty(files::DataFolder(), error)) {
+    throw StartupError(Format("No game data in {}. Run ./play to make it, or name its folder with --data.",
+                              files::DataFolder().string()));
+  }
+  store::Open(files::ProfileFolder() / (options_.store_name + ".store"));
+}
+
+void Application::LoadFirstScene(std::string_view usual_scene) {
+  const std::string_view name = options_.scene.empty() ? usual_scene : options_.scene;
+  if (!scene::IsRegistered(name)) throw StartupError(Format("There is no scene \"{}\". Check --scene.", name));
+  scene::LoadNow(name);
+}
+
+void Application::Run() {
+  QuitOnSignals();
+  FramePacer pacer(SteadyTime());
+  int64_t frames_left = options_.frame_limit > 0 ? options_.frame_limit : INT64_MAX;
+  while (frames_left > 0 && !process::IsQuitRequested()) {
+    std::this_thread::sleep_for(Seconds(pacer.TimeToWait(SteadyTime(), display::TargetFrameRate())));
+    const int64_t frames = std::min<int64_t>(pacer.TakeFrames(SteadyTime()), frames_left);
+    frames_left -= frames;
+    for (int i = 1; i < frames; ++i) Step();
+    StepAndDraw(frames_left == 0 ? options_.screenshot : std::filesystem::path());
+  }
+}
+
+void Application::Step() { Step(logic_systems_); }
+
+void Application::StepAndDraw(const std::filesystem::path& picture_file) {
+  Step(all_systems_);
+  if (!picture_file.empty()) display::SavePicture(picture_file);
+  display::Present();
+}
+
+void Application::Step(const FrameSystems& systems) {
+  constexpr double kUnhurried = 3600;
+  if (events_) events_->Poll();
+  input::feed::BeginFrame();
+  render::SetScreenSize(display::Width(), display::Height());
+  Guarded("Loading", [&] { options_.repeatable ? assets::ServeRequests(kUnhurried) : assets::ServeRequests(); });
+  RunFrame(timing::kPhysicsStep, systems);
+}
+
+}  // namespace kestro

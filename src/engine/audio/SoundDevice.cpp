@@ -1,0 +1,99 @@
+#include "engine/audio/SoundDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/audio/Audio.h"
+
+namespace kestro {
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() { return Adopt(alcOpenDevice(nullptr), nullptr); }
+
+std::unique_ptr<SoundDevice> SoundDevice::OpenOffline() {
+  // clang-format off
+  constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                ALC_FREQUENCY, audio::kOfflineSampleRate, 0};
+  // clang-format on
+  return Adopt(alcLoopbackOpenDeviceSOFT(nullptr), kFormat);
+}
+
+std::unique_ptr<SoundDevice> SoundDevice::Adopt(void* device, const int* attributes) {
+  if (!device) return nullptr;
+  auto opened = std::make_unique<SoundDevice>();
+  opened->device_ = device;
+  ALCcontext* context = alcCreateContext(static_cast<ALCdevice*>(device), attributes);
+  if (!context) return nullptr;
+  opened->context_ = context;
+  alcMakeContextCurrent(context);
+  alDistanceModel(AL_NONE);  // The mixer weighs distance itself, since it has to rank the sources by it.
+  alGenSources(kVoiceCount, opened->voices_.data());
+  return opened;
+}
+
+SoundDevice::~SoundDevice() {
+  if (context_) {
+    alDeleteSources(kVoiceCount, voices_.data());
+    for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(static_cast<ALCcontext*>(context_));
+  }
+  if (device_) alcCloseDevice(static_cast<ALCdevice*>(device_));
+}
+
+void SoundDevice::Start(int voice, const std::shared_ptr<AudioClip>& clip, double time) {
+  alSourceStop(voices_[voice]);
+  alSourcei(voices_[voice], AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+  clips_[voice] = clip;
+  alSourcef(voices_[voice], AL_SEC_OFFSET, static_cast<float>(time));
+  alSourcePlay(voices_[voice]);
+}
+
+void SoundDevice::Stop(int voice) {
+  alSourceStop(voices_[voice]);
+  alSourcei(voices_[voice], AL_BUFFER, AL_NONE);
+  clips_[voice] = nullptr;
+}
+
+void SoundDevice::Adjust(int voice, const Hearing& hearing) {
+  alSourcef(voices_[voice], AL_GAIN, hearing.gain);
+  alSourcef(voices_[voice], AL_PITCH, hearing.pitch);
+  alSourcei(voices_[voice], AL_LOOPING, hearing.loop);
+  // The library's listener stays at the origin, and looks along -z.
+  alSource3f(voices_[voice], AL_POSITION, hearing.direction.x, hearing.direction.y, -hearing.direction.z);
+}
+
+std::optional<double> SoundDevice::Time(int voice) const {
+  ALfloat time = 0;
+  ALint state = AL_STOPPED;
+  alGetSourcef(voices_[voice], AL_SEC_OFFSET, &time);
+  alGetSourcei(voices_[voice], AL_SOURCE_STATE, &state);
+  if (state != AL_PLAYING) return std::nullopt;
+  return time;
+}
+
+void SoundDevice::ReleaseUnused() {
+  std::erase_if(buffers_, [](const auto& entry) {
+    const Buffer& buffer = entry.second;
+    if (buffer.clip.expired()) alDeleteBuffers(1, &buffer.name);
+    return buffer.clip.expired();
+  });
+}
+
+void SoundDevice::MixOffline(std::span<float> samples) {
+  alcRenderSamplesSOFT(static_cast<ALCdevice*>(device_), samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+}
+
+unsigned SoundDevice::BufferOf(const std::shared_ptr<AudioClip>& clip) {
+  Buffer& buffer = buffers_[clip.get()];
+  if (buffer.name != 0) return buffer.name;
+  buffer.clip = clip;
+  const std::vector<int16_t> samples = clip->Decode();
+  alGenBuffers(1, &buffer.name);
+  alBufferData(buffer.name, clip->ChannelCount() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(std::span(samples).size_bytes()), clip->SampleRate());
+  return buffer.name;
+}
+
+}  // namespace kestro
