@@ -27,12 +27,14 @@ using Seconds = std::chrono::duration<double>;
 
 double SteadyTime() { return Seconds(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
-/// The first signal quits in order; a second one, to a game that hangs, ends it at once.
+/// Both signals quit in order. A second Ctrl+C, for a game that hangs, ends it at once.
 void QuitOnSignals() {
   struct sigaction action = {};
   action.sa_handler = [](int) { process::RequestQuit(); };
-  action.sa_flags = SA_RESTART | SA_RESETHAND;
-  for (const int number : {SIGTERM, SIGINT}) sigaction(number, &action, nullptr);
+  action.sa_flags = SA_RESTART;
+  sigaction(SIGTERM, &action, nullptr);
+  action.sa_flags |= SA_RESETHAND;
+  sigaction(SIGINT, &action, nullptr);
 }
 
 void AfterSteps() {
@@ -54,6 +56,7 @@ Application::Application(Options options)
       logic_systems_{.simulate = physics::Simulate, .animate = animation::Animate, .after_steps = AfterSteps},
       all_systems_(logic_systems_) {
   all_systems_.draw = Draw;
+  if (!options_.repeatable) QuitOnSignals();
   OpenLogFile();
   OpenFolders();
   display::Open(options_.display, options_.window_size);
@@ -109,7 +112,6 @@ void Application::LoadFirstScene(std::string_view usual_scene) {
 }
 
 void Application::Run() {
-  QuitOnSignals();
   FramePacer pacer(SteadyTime());
   int64_t frames_left = options_.frame_limit > 0 ? options_.frame_limit : INT64_MAX;
   while (frames_left > 0 && !process::IsQuitRequested()) {

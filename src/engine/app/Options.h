@@ -23,7 +23,7 @@ struct Options {
   int frame_limit = 0;               ///< Logic frames to run before quitting; 0 for no limit.
   std::filesystem::path screenshot;  ///< Where the last of those frames is saved.
   std::string answer;                ///< Of --help and --version: a text to print in place of running.
-  /// For tests: loads finish in the frame after they are asked for, and the machine's own pads are left alone.
+  /// For tests: loads finish in the next frame, and the machine's own pads and signals are left alone.
   bool repeatable = false;
 };
 

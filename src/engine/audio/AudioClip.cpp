@@ -23,6 +23,16 @@ SoundFile OpenSound(const std::filesystem::path& file, SF_INFO& info) {
   return sound;
 }
 
+sf_count_t ReadSamples(SNDFILE* sound, const SF_INFO& info, std::span<int16_t> samples) {
+  const sf_count_t wanted = std::ssize(samples);
+  if ((info.format & SF_FORMAT_SUBMASK) == SF_FORMAT_PCM_16) return sf_read_short(sound, samples.data(), wanted);
+  // The library would neither scale nor clip the samples of a format that has floats.
+  std::vector<float> levels(samples.size());
+  const sf_count_t count = sf_read_float(sound, levels.data(), wanted);
+  std::ranges::transform(levels, samples.begin(), [](float level) { return ToInt(Clamp(level, -1, 1) * INT16_MAX); });
+  return count;
+}
+
 std::filesystem::path FindSound(std::string_view path) {
   for (const char* extension : {"", ".wav", ".ogg"}) {
     const std::string candidate = std::string(path) + extension;
@@ -65,11 +75,7 @@ std::vector<int16_t> AudioClip::Decode() const {
   Guarded(Format("Cannot read the sound \"{}\"", file_.string()), [&] {
     SF_INFO info{};
     const SoundFile sound = OpenSound(file_, info);
-    // Read as floats: the library neither scales nor clips a float file's samples for us.
-    std::vector<float> levels(samples.size());
-    const bool whole = sf_read_float(sound.get(), levels.data(), std::ssize(levels)) == std::ssize(levels);
-    std::ranges::transform(levels, samples.begin(), [](float level) { return ToInt(Clamp(level, -1, 1) * INT16_MAX); });
-    if (!whole) throw std::runtime_error("it ends too soon");
+    if (ReadSamples(sound.get(), info, samples) < std::ssize(samples)) throw std::runtime_error("it ends too soon");
   });
   return samples;
 }
