@@ -1,0 +1,12 @@
+#include "content/templates/Content.h"
+
+#include "engine/scene/Scene.h"
+
+namespace kestro {
+
+void RegisterContent() {
+  // TODO(startup): the first scene has no InitializeScene yet.
+  scene::Register(std::string(kFirstScene), [](SceneObject&) {});
+}
+
+}  // namespace kestro

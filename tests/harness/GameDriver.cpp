@@ -1,0 +1,106 @@
+#include "harness/GameDriver.h"
+
+#include <atomic>
+
+#include "content/templates/Content.h"
+#include "engine/app/Application.h"
+#include "engine/input/InputFeed.h"
+#include "engine/platform/Process.h"
+#include "engine/scene/Timing.h"
+#include "game/core/mRandom.h"
+
+namespace kestro {
+namespace {
+
+std::atomic<double> virtual_time;  // Worker threads read the clock too.
+
+void AdvanceClock() { virtual_time = timing::UnscaledTime() + timing::kPhysicsStep; }
+
+int FramesIn(GameDriver::Duration time) { return ToInt(std::round(time.count() / timing::kPhysicsStep)); }
+
+}  // namespace
+
+GameDriver::GameDriver() = default;
+GameDriver::~GameDriver() { Quit(); }
+
+void GameDriver::Boot(const BootOptions& options) {
+  if (application_) throw std::logic_error("The game is running already");
+  virtual_time = timing::UnscaledTime();
+  timing::SetRealTimeSource([] { return virtual_time.load(); });
+  Random::Shared() = Random(options.seed);
+  mRandom::rd = Random(~options.seed);
+  device::Set(options.device);
+  process::SetArguments(options.arguments);
+  process::SetAddressOpener([this](std::string_view address) { opened_addresses_.emplace_back(address); });
+
+  application_ = std::make_unique<Application>(Options{
+      .display = options.graphics ? display::Kind::kOffScreen : display::Kind::kHeadless,
+      .profile_folder = Profile(),
+      .scene = options.scene,
+      .repeatable = true,
+  });
+  RegisterContent();
+  if (options.prepare) options.prepare();
+  application_->LoadFirstScene(kFirstScene);
+}
+
+void GameDriver::Quit() {
+  application_.reset();
+  process::SetAddressOpener({});
+  timing::SetRealTimeSource({});
+}
+
+void GameDriver::RunFrames(int count) {
+  if (!application_) throw std::logic_error("The game is not running");
+  for (int i = 0; i < count; ++i) {
+    AdvanceClock();
+    // Headless, a picture costs nothing, and the frame-rate meters count them.
+    display::HasGraphics() ? application_->Step() : application_->StepAndDraw();
+  }
+}
+
+void GameDriver::Run(Duration time) { RunFrames(FramesIn(time)); }
+
+bool GameDriver::RunUntil(const std::function<bool()>& condition, Duration limit) {
+  for (int left = FramesIn(limit); !condition(); --left) {
+    if (left <= 0) return false;
+    RunFrames();
+  }
+  return true;
+}
+
+void GameDriver::DrawFrame() { SavePicture({}); }
+
+void GameDriver::SavePicture(const std::filesystem::path& file) {
+  if (!application_ || !display::HasGraphics()) throw std::logic_error("Boot with `graphics` to draw");
+  AdvanceClock();
+  application_->StepAndDraw(file);
+}
+
+void GameDriver::Press(Key key) { input::feed::SetKey(key, true); }
+void GameDriver::Release(Key key) { input::feed::SetKey(key, false); }
+void GameDriver::Type(std::string_view text) { input::feed::Type(text); }
+void GameDriver::MoveMouseTo(Vec2 position) { MoveMouseBy(position - mouse_); }
+void GameDriver::TurnWheel(float notches) { input::feed::TurnWheel(notches); }
+
+void GameDriver::MoveMouseBy(Vec2 motion) {
+  mouse_ = Min(Max(mouse_ + motion, Vec2::kZero), display::Size());
+  input::feed::MoveMouse(mouse_, motion);
+}
+
+void GameDriver::Tap(Key key) { Hold(key, Duration(timing::kPhysicsStep)); }
+
+void GameDriver::Hold(Key key, Duration time) {
+  Press(key);
+  Run(time);
+  Release(key);
+  RunFrames();
+}
+
+void GameDriver::Click(Vec2 position, Key button) {
+  MoveMouseTo(position);
+  RunFrames();
+  Tap(button);
+}
+
+}  // namespace kestro

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input/Key.h"
+#include "engine/math/Vector.h"
+#include "engine/platform/Device.h"
+#include "support/TemporaryFolder.h"
+
+namespace kestro {
+
+class Application;
+
+using namespace std::chrono_literals;
+
+/// How a driven game starts.
+struct BootOptions {
+  bool graphics = false;  ///< Off-screen OpenGL; otherwise headless.
+  std::string scene;      ///< Empty for the program's own first scene.
+  uint64_t seed = 1;
+  DeviceDescription device;  ///< Its first display is the screen.
+  std::vector<std::string> arguments;
+  /// Runs once the store is open and the content registered, before the first scene loads: the place to store
+  /// settings or to register a scene of one's own.
+  std::function<void()> prepare;
+};
+
+/// Plays the whole game, with its real content, on a virtual clock and in a private profile. The game's state is
+/// static, so a process boots it once.
+class GameDriver {
+ public:
+  using Duration = std::chrono::duration<double>;
+
+  GameDriver();
+  ~GameDriver();
+
+  /// Loads the first scene. No frame has run yet.
+  void Boot(const BootOptions& options = {});
+  /// Ends the game as closing its window does.
+  void Quit();
+  const std::filesystem::path& Profile() const { return profile_.Path(); }
+  /// What the game has asked a browser to show.
+  const std::vector<std::string>& OpenedAddresses() const { return opened_addresses_; }
+
+  // ---- Time. A frame is 1/60 s on every clock, and draws nothing unless asked to.
+
+  void RunFrames(int count = 1);
+  void Run(Duration time);
+  /// Tests `condition` before each frame. Returns whether it came true within `limit`.
+  [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit = 30s);
+  /// Runs one frame with a picture. Whatever depends on having been seen needs a few.
+  void DrawFrame();
+  /// Like `DrawFrame`, and writes the picture as a PNG.
+  void SavePicture(const std::filesystem::path& file);
+
+  // ---- Keyboard and mouse; for a pad see `VirtualPad`. These take effect in the next frame.
+
+  void Press(Key key);
+  void Release(Key key);
+  void Type(std::string_view text);
+  /// Pixels from the bottom left.
+  void MoveMouseTo(Vec2 position);
+  /// Pixels, up positive: the way to look around while the cursor is locked.
+  void MoveMouseBy(Vec2 motion);
+  void TurnWheel(float notches);
+
+  // ---- Whole gestures, which run frames up to and including the one that sees the release.
+
+  void Tap(Key key);
+  void Hold(Key key, Duration time);
+  /// Hovers for a frame first, as a hand does.
+  void Click(Vec2 position, Key button = Key::Mouse0);
+
+ private:
+  TemporaryFolder profile_;
+  std::unique_ptr<Application> application_;
+  std::vector<std::string> opened_addresses_;
+  Vec2 mouse_;
+};
+
+}  // namespace kestro
