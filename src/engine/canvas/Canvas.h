@@ -25,9 +25,11 @@ class Canvas : public Component {
 
   UiRect& Rectangle() const { return Object().GetOrAdd<UiRect>(); }
   bool IsOutermost() const;
+  /// The canvases that were created and still exist, oldest first.
+  static std::span<const Ref<Canvas>> All();
 
-  void WhenEnabled() override;
-  void WhenDisabled() override;
+  void WhenCreated() override;
+  void WhenDestroyed() override;
 };
 
 /// Fades everything on and below its object.

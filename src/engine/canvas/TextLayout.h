@@ -45,6 +45,13 @@ class TextLayout {
   Vec2 Size() const;
 
  private:
+  int LetterCount() const { return static_cast<int>(letters_.size()); }
+  int LineBegin() const { return lines_.empty() ? 0 : lines_.back().end; }
+  float RightEdge(int letter) const;
+  void EndLine(int end);
+  /// Moves the letters from this one on to a new line, and gives the pen's place on it.
+  float WrapBefore(int letter, float pen);
+
   std::vector<Letter> letters_;
   std::vector<Line> lines_;
   float font_size_ = 0;

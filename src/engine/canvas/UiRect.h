@@ -79,9 +79,13 @@ class UiRect : public Component {
   void Refresh() const;
   /// Lays out this rectangle alone, in a parent that is up to date.
   void LayOut() const;
+  /// Also lays out the rectangles below, when the size has changed.
   void LayOutTree() const;
-  void FollowAnchors(const Rect& parent, bool reparented) const;
-  void Cover(const Rect& area, float scale) const;
+  Rect LaidOutRect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+  void FollowAnchors(const Rect& parent) const;
+  void CoverScreen(Vec2 reference_size) const;
+  void CoverParent(const Rect& parent, Vec2 reference_size) const;
+  void SetScale(float scale) const;
   void MoveObject(Vec2 position) const;
   void Change(auto&& edit);
 
