@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiGraphic.h"
-#include "engine/platform/Device.h"
+#include "engine/platform/Display.h"
 
 namespace kestro {
 namespace {
@@ -162,7 +162,7 @@ void UiRect::FollowAnchors(const Rect& parent) const {
 }
 
 void UiRect::CoverScreen(Vec2 reference_size) const {
-  const Vec2 screen = ScreenSize();
+  const Vec2 screen = display::Size();
   const float scale = FittingScale(screen, reference_size);
   covers_ = true;
   size_ = screen / scale;
