@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/math/Vector.h"
-
 namespace kestro {
 
 struct DrawList;
@@ -13,10 +11,8 @@ namespace canvas {
 void Update();
 /// What `Draw` would draw now. It needs no OpenGL, and is valid until the next call.
 const DrawList& Collect();
-/// Draws every canvas over the bound framebuffer, which is as large as the screen.
+/// Draws every canvas over the bound framebuffer, which is as large as the screen: the overlay of `render::DrawPicture`.
 void Draw();
-/// Frees what `Draw` keeps in the OpenGL context, before that is destroyed.
-void ReleaseGraphics();
 
 }  // namespace canvas
 }  // namespace kestro

@@ -14,10 +14,12 @@ class Painter;
 class UiGraphic : public Component {
  public:
   Color color = Color::kWhite;
-  /// Optional. It costs a draw of its own, and its first pass replaces the canvas's plain shading.
+  /// Optional. Its main colour tints the graphic, and its main texture is shown by an image that has no sprite.
   std::shared_ptr<Material> material;
 
   UiRect& Rectangle() const { return Object().GetOrAdd<UiRect>(); }
+  /// The colour with the material's tint.
+  Color Tint() const;
   /// Draws into `area`, in the object's own space.
   virtual void Paint(Painter& painter, const Rect& area) const = 0;
 };

@@ -1,7 +1,9 @@
 #include "engine/canvas/UiImage.h"
 
 #include "engine/canvas/drawing/Painter.h"
-#include "engine/render/Texture.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/Rendering.h"
 
 namespace kestro {
 namespace {
@@ -28,8 +30,11 @@ UiImage& UiImage::AddIconTo(UiRect& rect, std::string_view icon, Color color) {
 }
 
 void UiImage::Paint(Painter& painter, const Rect& area) const {
-  Brush brush{.area = area, .color = color, .gradient = gradient, .fill = fill, .material = material.get()};
+  Brush brush{.area = area, .color = Tint(), .gradient = gradient, .fill = fill};
   if (!sprite) {
+    if (const auto texture = material ? material->MainTexture() : nullptr) {
+      return painter.Picture(brush, *texture, {0, 0, 1, 1}, false);
+    }
     painter.Panel(brush, shape);
   } else if (sprite->icon) {
     brush.area = Fitted(area, Vec2::kOne);
@@ -44,7 +49,16 @@ void UiTexture::Paint(Painter& painter, const Rect& area) const {
   if (!texture) return;
   const Vec2 pixels{static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
   const Rect shown = crop ? Fitted(uv, {area.width / pixels.x, area.height / pixels.y}) : uv;
-  painter.Picture({.area = area, .color = color, .material = material.get()}, *texture, shown, opaque);
+  painter.Picture({.area = area, .color = Tint()}, *texture, shown, opaque);
+}
+
+void UiBlur::Paint(Painter& painter, const Rect& area) const {
+  const Texture* blurred = render::BlurredBackground().get();
+  if (!blurred) return;
+  const auto corners = Rectangle().WorldCorners();
+  const Vec2 screen = display::Size();
+  const auto share = [&](Vec3 corner) { return Vec2{corner.x / screen.x, corner.y / screen.y}; };
+  painter.Picture({.area = area, .color = Tint()}, *blurred, Rect::FromCorners(share(corners[0]), share(corners[2])), true);
 }
 
 }  // namespace kestro

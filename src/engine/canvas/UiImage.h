@@ -56,4 +56,10 @@ class UiTexture : public UiGraphic {
   void Paint(Painter& painter, const Rect& area) const override;
 };
 
+/// Frosted glass: shows the blurred scene behind its rectangle while a `BackgroundBlur` is running, else nothing.
+class UiBlur : public UiGraphic {
+ public:
+  void Paint(Painter& painter, const Rect& area) const override;
+};
+
 }  // namespace kestro

@@ -1,5 +1,7 @@
 #include "engine/canvas/UiRect.h"
 
+#include <utility>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiGraphic.h"
 #include "engine/platform/Display.h"

@@ -46,7 +46,7 @@ void UiText::Paint(Painter& painter, const Rect& area) const {
     const Rect shifted{area.x + shadow_offset.x, area.y + shadow_offset.y, area.width, area.height};
     painter.Text(layout, shifted, alignment, shadow.WithAlpha(shadow.a * Clamp01(color.a)));
   }
-  painter.Text(layout, area, alignment, color);
+  painter.Text(layout, area, alignment, Tint());
 }
 
 }  // namespace kestro

@@ -1,6 +1,7 @@
 #include "engine/canvas/drawing/Atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/canvas/drawing/Fonts.h"
 

@@ -8,7 +8,6 @@
 
 namespace kestro {
 
-class Material;
 class Texture;
 
 /// The triangles of one picture's canvases, in the order in which they are drawn.
@@ -29,8 +28,7 @@ struct DrawList {
   /// What all the triangles of a draw have in common.
   struct State {
     Source source = Source::kAtlas;
-    Texture* texture = nullptr;
-    Material* material = nullptr;
+    const Texture* texture = nullptr;
     bool blend = true;
     bool in_world = false;     ///< Positions are metres of the scene instead of pixels.
     std::optional<Rect> clip;  ///< (pixels)

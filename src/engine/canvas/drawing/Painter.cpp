@@ -102,11 +102,6 @@ bool Painter::Prepare(Brush& brush) const {
 void Painter::Panel(Brush brush, const PanelShape& shape) {
   if (!Prepare(brush)) return;
   const Rect& area = brush.area;
-  if (brush.material) {
-    Use(Source::kColor, nullptr, brush.material);
-    return Quad(brush, area, {0, 0, 1, 1});
-  }
-
   const float half_side = Min(area.width, area.height) / 2;
   const float reach = Min(Max(shape.corner_radius, Max(shape.stroke, shape.softness)), half_side);
   if (!(reach > 0)) return Flat(brush, area);
@@ -128,7 +123,7 @@ void Painter::Flat(const Brush& brush, const Rect& area) {
     Use(Source::kAtlas);
   } else {
     const float alpha = brush.color.a * context_.opacity * Min(brush.gradient.from.a, brush.gradient.to.a);
-    Use(Source::kColor, nullptr, nullptr, alpha < 1);
+    Use(Source::kColor, nullptr, alpha < 1);
   }
   Quad(brush, area, Rect::FromCorners(Atlas::kSolidUv, Atlas::kSolidUv));
 }
@@ -141,7 +136,7 @@ void Painter::Sliced(Brush brush, const Sprite& sprite) {
   // Borders that do not fit shrink together.
   const Vec2 borders = low_border + high_border;
   const Vec2 squeeze{Min(area.width / borders.x, 1), Min(area.height / borders.y, 1)};
-  Use(Source::kTexture, sprite.texture.get(), brush.material);
+  Use(Source::kTexture, sprite.texture.get());
   Slices(brush,
          {{{area.Low(), Scale(region.Low(), texel)},
            {area.Low() + Scale(low_border, squeeze), Scale(region.Low() + low_border, texel)},
@@ -150,10 +145,10 @@ void Painter::Sliced(Brush brush, const Sprite& sprite) {
          true);
 }
 
-void Painter::Picture(Brush brush, Texture& texture, const Rect& uv, bool opaque) {
+void Painter::Picture(Brush brush, const Texture& texture, const Rect& uv, bool opaque) {
   if (!Prepare(brush)) return;
   const bool blend = !opaque || brush.color.a * context_.opacity < 1;
-  Use(opaque ? Source::kOpaqueTexture : Source::kTexture, &texture, brush.material, blend);
+  Use(opaque ? Source::kOpaqueTexture : Source::kTexture, &texture, blend);
   Quad(brush, brush.area, uv);
 }
 
@@ -259,8 +254,8 @@ void Painter::Emit(const Brush& brush, const Polygon& polygon) {
   list_.batches.back().index_count += 3 * (polygon.count - 2);
 }
 
-void Painter::Use(Source source, Texture* texture, Material* material, bool blend) {
-  state_ = {source, texture, material, blend, context_.in_world, context_.clip};
+void Painter::Use(Source source, const Texture* texture, bool blend) {
+  state_ = {source, texture, blend, context_.in_world, context_.clip};
 }
 
 }  // namespace kestro

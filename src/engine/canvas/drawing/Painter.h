@@ -16,7 +16,6 @@ struct Brush {
   Color color = Color::kWhite;
   Gradient gradient = {};
   Fill fill = {};
-  Material* material = nullptr;
 };
 
 /// Turns shapes in a graphic's own space into the triangles of a draw list, joining draws wherever it can.
@@ -40,7 +39,7 @@ class Painter {
 
   void Panel(Brush brush, const PanelShape& shape = {});
   void Sliced(Brush brush, const Sprite& sprite);
-  void Picture(Brush brush, Texture& texture, const Rect& uv, bool opaque);
+  void Picture(Brush brush, const Texture& texture, const Rect& uv, bool opaque);
   void Icon(Brush brush, char32_t icon);
   void Text(const TextLayout& layout, const Rect& area, Vec2 alignment, Color color);
 
@@ -61,7 +60,7 @@ class Painter {
   void Quad(const Brush& brush, const Rect& area, const Rect& uv);
   void Sector(const Brush& brush, const Polygon& quad);
   void Emit(const Brush& brush, const Polygon& polygon);
-  void Use(DrawList::Source source, Texture* texture = nullptr, Material* material = nullptr, bool blend = true);
+  void Use(DrawList::Source source, const Texture* texture = nullptr, bool blend = true);
 
   DrawList& list_;
   Atlas& atlas_;
