@@ -15,7 +15,8 @@ class Canvas : public Component {
   /// Adds a canvas to `object`, with a rectangle that stretches over its parent.
   static Canvas& AddTo(SceneObject& object, Vec2 reference_size = {}, int sort_order = 0);
 
-  /// Of the outermost canvas only. World canvases are seen through the first running perspective camera, over the scene.
+  /// Of the outermost canvas only. World canvases are seen through the first running perspective camera, over the
+  /// scene.
   Space space = Space::kScreen;
   /// When not zero, the canvas covers the screen or its parent, scaled so that a layout of this size just fits.
   Vec2 reference_size;

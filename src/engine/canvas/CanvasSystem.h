@@ -11,7 +11,8 @@ namespace canvas {
 void Update();
 /// What `Draw` would draw now. It needs no OpenGL, and is valid until the next call.
 const DrawList& Collect();
-/// Draws every canvas over the bound framebuffer, which is as large as the screen: the overlay of `render::DrawPicture`.
+/// Draws every canvas over the bound framebuffer, which is as large as the screen: the overlay of
+/// `render::DrawPicture`.
 void Draw();
 
 }  // namespace canvas

@@ -21,7 +21,9 @@ struct Item {
 std::vector<Item> items;
 Vec2 pressed_at;
 
-Rect FromBottom(const Rect& area) { return {area.x, display::Size().y - area.y - area.height, area.width, area.height}; }
+Rect FromBottom(const Rect& area) {
+  return {area.x, display::Size().y - area.y - area.height, area.width, area.height};
+}
 
 }  // namespace
 

@@ -58,7 +58,8 @@ void UiBlur::Paint(Painter& painter, const Rect& area) const {
   const auto corners = Rectangle().WorldCorners();
   const Vec2 screen = display::Size();
   const auto share = [&](Vec3 corner) { return Vec2{corner.x / screen.x, corner.y / screen.y}; };
-  painter.Picture({.area = area, .color = Tint()}, *blurred, Rect::FromCorners(share(corners[0]), share(corners[2])), true);
+  painter.Picture({.area = area, .color = Tint()}, *blurred, Rect::FromCorners(share(corners[0]), share(corners[2])),
+                  true);
 }
 
 }  // namespace kestro

@@ -24,7 +24,8 @@ class CanvasTest : public SceneTest {
   }
   /// Placed from the parent's bottom left; the parent is the screen unless one is given.
   UiRect& AddRect(Rect area, const Component* parent = nullptr) {
-    return UiRect::AddTo((parent ? *parent : *screen).Object(), "Rect").Place(anchor::kBottomLeft, area.Low(), area.Size());
+    return UiRect::AddTo((parent ? *parent : *screen).Object(), "Rect")
+        .Place(anchor::kBottomLeft, area.Low(), area.Size());
   }
   UiImage& AddPanel(Rect area, Color color = Color::kWhite, const Component* parent = nullptr) {
     return UiImage::AddTo(AddRect(area, parent), color);

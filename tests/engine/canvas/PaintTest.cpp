@@ -77,9 +77,9 @@ TEST_F(Paint, FillsShowTheirShareOnTheRightSide) {
   };
   using enum Fill::Kind;
   UiImage& image = AddPanel({0, 0, 100, 100});
-  for (const auto& [fill, filled] : {Case{{0.3f, kFromLeft}, {0, 0, 30, 100}}, Case{{0.3f, kFromTop}, {0, 70, 100, 30}},
-                                     Case{{0.25f, kClockwise}, {50, 50, 50, 50}},
-                                     Case{{0.5f, kClockwise, 90}, {0, 0, 100, 50}}}) {
+  for (const auto& [fill, filled] :
+       {Case{{0.3f, kFromLeft}, {0, 0, 30, 100}}, Case{{0.3f, kFromTop}, {0, 70, 100, 30}},
+        Case{{0.25f, kClockwise}, {50, 50, 50, 50}}, Case{{0.5f, kClockwise, 90}, {0, 0, 100, 50}}}) {
     image.fill = fill;
     EXPECT_NEAR(PaintedArea(filled), fill.amount * 10'000, 1);
     EXPECT_NEAR(PaintedArea(), fill.amount * 10'000, 1);

@@ -50,7 +50,8 @@ std::optional<Painter::Context> CanvasWalk::InheritedContext(const Canvas& canva
 void CanvasWalk::Paint(Painter& painter, const SceneObject& object, Painter::Context context, const Canvas& layer) {
   if (const UiRect* rect = object.Get<UiRect>()) {
     const UiRect::Companions& parts = rect->FindCompanions();
-    if (parts.canvas && parts.canvas != &layer && (!parts.canvas->IsEnabled() || parts.canvas->override_sorting)) return;
+    if (parts.canvas && parts.canvas != &layer && (!parts.canvas->IsEnabled() || parts.canvas->override_sorting))
+      return;
     if (parts.opacity && parts.opacity->IsEnabled()) context.opacity *= Clamp01(parts.opacity->alpha);
     if (!(context.opacity > 0)) return;
 

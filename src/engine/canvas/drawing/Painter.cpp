@@ -62,7 +62,8 @@ bool Painter::Begin(const Mat4& to_world, const Context& context) {
   }
   pixels_per_unit_ = context.in_world ? kWorldPixelsPerUnit : Max(right.Length(), up.Length());
   constexpr float kTilt = 1e-4f;
-  aligned_ = !context.in_world && std::abs(right.y) < kTilt * std::abs(right.x) && std::abs(up.x) < kTilt * std::abs(up.y);
+  aligned_ =
+      !context.in_world && std::abs(right.y) < kTilt * std::abs(right.x) && std::abs(up.x) < kTilt * std::abs(up.y);
   return true;
 }
 
@@ -131,7 +132,8 @@ void Painter::Flat(const Brush& brush, const Rect& area) {
 void Painter::Sliced(Brush brush, const Sprite& sprite) {
   if (!Prepare(brush)) return;
   const Rect &area = brush.area, &region = sprite.region;
-  const Vec2 texel{1.f / static_cast<float>(sprite.texture->Width()), 1.f / static_cast<float>(sprite.texture->Height())};
+  const Vec2 texel{1.f / static_cast<float>(sprite.texture->Width()),
+                   1.f / static_cast<float>(sprite.texture->Height())};
   const Vec2 low_border{sprite.border.x, sprite.border.y}, high_border{sprite.border.z, sprite.border.w};
   // Borders that do not fit shrink together.
   const Vec2 borders = low_border + high_border;
@@ -216,17 +218,23 @@ void Painter::Slices(const Brush& brush, const Grid& grid, bool with_middle) {
 void Painter::Quad(const Brush& brush, const Rect& area, const Rect& uv) {
   if (!(area.width > 0 && area.height > 0)) return;
   const Vec2 low = area.Low(), high = area.High(), uv_high = uv.High();
-  const Polygon quad{{{{low, uv.Low()}, {{low.x, high.y}, {uv.x, uv_high.y}}, {high, uv_high}, {{high.x, low.y}, {uv_high.x, uv.y}}}},
-                     4};
+  const Polygon quad{
+      {{{low, uv.Low()}, {{low.x, high.y}, {uv.x, uv_high.y}}, {high, uv_high}, {{high.x, low.y}, {uv_high.x, uv.y}}}},
+      4};
   if (brush.fill.amount >= 1) return Emit(brush, quad);
 
   const Vec2 shown = brush.area.Size() * brush.fill.amount;
   switch (brush.fill.kind) {
-    case Fill::Kind::kFromLeft: return Emit(brush, quad.Cut(brush.area.Low() + shown, {-1, 0}));
-    case Fill::Kind::kFromBottom: return Emit(brush, quad.Cut(brush.area.Low() + shown, {0, -1}));
-    case Fill::Kind::kFromRight: return Emit(brush, quad.Cut(brush.area.High() - shown, {1, 0}));
-    case Fill::Kind::kFromTop: return Emit(brush, quad.Cut(brush.area.High() - shown, {0, 1}));
-    case Fill::Kind::kClockwise: return Sector(brush, quad);
+    case Fill::Kind::kFromLeft:
+      return Emit(brush, quad.Cut(brush.area.Low() + shown, {-1, 0}));
+    case Fill::Kind::kFromBottom:
+      return Emit(brush, quad.Cut(brush.area.Low() + shown, {0, -1}));
+    case Fill::Kind::kFromRight:
+      return Emit(brush, quad.Cut(brush.area.High() - shown, {1, 0}));
+    case Fill::Kind::kFromTop:
+      return Emit(brush, quad.Cut(brush.area.High() - shown, {0, 1}));
+    case Fill::Kind::kClockwise:
+      return Sector(brush, quad);
   }
 }
 

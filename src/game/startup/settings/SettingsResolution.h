@@ -15,8 +15,8 @@ class SettingsResolution : public IntegerValue {
   static inline bool wasInited = false;
   static inline int defW = 0, defH = 0;  ///< The size that 100 % stands for (pixels).
   static inline float defDpi = 96;
-  static inline int curW = 0, curH = 0;  ///< The screen's size at the last check (pixels).
-  static inline float actualDpi = 96;    ///< At the current size.
+  static inline int curW = 0, curH = 0;   ///< The screen's size at the last check (pixels).
+  static inline float actualDpi = 96;     ///< At the current size.
   static inline Vec2 lastCenterOfScreen;  ///< Set by the HUD (pixels).
 
   /// The render scale as a factor, 0.1..1.5.

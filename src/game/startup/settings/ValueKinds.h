@@ -79,7 +79,8 @@ class EnumValue : public ChoiceValue {
 
   /// The initial value is also the fallback.
   EnumValue(Values& parent, std::string_view name, Enum initial)
-      : ChoiceValue(parent, name, hEnum::GetStringValues<Enum>(), static_cast<int>(initial), static_cast<int>(initial)) {}
+      : ChoiceValue(parent, name, hEnum::GetStringValues<Enum>(), static_cast<int>(initial),
+                    static_cast<int>(initial)) {}
 
   Enum CurType() const { return static_cast<Enum>(Index()); }
   void SetType(Enum type) { SetIndex(static_cast<int>(type)); }
