@@ -1,0 +1,178 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/core/math/AABB.h"
+#include "game/core/math/nNode.h"
+
+namespace kestro {
+
+class CamCurrent;
+class CamFirstPerson;
+class CarControl;
+class Control;
+class InputBut;
+class InputControl;
+class RigidBody;
+
+/// The player camera: an orbit behind the followed actor, or a view fixed to it.
+class Cam : public Component {
+ public:
+  enum class Type { Cam_BackLow, Cam_BackHi, Cam_Hood, Bumper, Cam_Wheel, Cam_FirstPerson, Count };
+
+  /// One view of the followed actor.
+  struct Slot {
+    Vec3 pos;  ///< From the actor, or from the orbit's pitch node.
+    Quat rot;
+    Type type = Type::Cam_BackLow;
+    bool is_statik = false;  ///< Fixed to the actor.
+    float fovy = 60;
+  };
+
+  /// A pose of the camera, and the blend that starts from it.
+  struct SwithControlData {
+    nNode::mTr tr;
+    float fov_y = 60;
+    bool is_pos = true;
+    bool is_rot = true;
+    float time = 0;  ///< When the blend started (game ms); 0 without one.
+  };
+
+  /// Eases turning in after a wheel has closed.
+  struct IgnoreInputRotate {
+    float startTime = 0;  ///< Game ms; 0 without a ramp.
+    float timeLengthMs = 1000;
+  };
+
+  /// The over-the-shoulder offset of aiming, in the camera's own axes.
+  struct Offset {
+    bool isOffsetUsed = false;
+    Vec3 curOffset, offsetA, offsetB;
+    float curFovY = 0, fovy_a = 0, fovy_b = 0;
+    float setOffsetTime = -1;  ///< When the change from A to B started (game ms); -1 without one.
+
+    void CheckOffsetUsed(const Cam& cam, const Control& control, bool actor_changed);
+    void Update();
+  };
+
+  static inline Ref<Cam> me;
+  static inline bool canRotCam = true;
+
+  Ref<Camera> engineCam;             ///< The camera that renders.
+  Ref<SceneObject> ParentTr;         ///< Carries it.
+  Ref<CamCurrent> currentForPlayer;  ///< The source that receives the computed pose.
+  Vec3 _weaponeOffset{0.5f, 0.4f, 0.8f};
+  float _weaponeFovYAdd = 0;
+  Vec3 defPlayerCamPOs{0, 1.78f, -1.99f};
+  Vec3 defPlayerCamRot{14, 0, 0};
+  float defPlayerFovY = 60;
+  Vec3 defPlayerCamOffset{0.4f, 0, 0};
+  float add_pitch = 0;  ///< Added to the automatic pitch (degrees).
+  bool ignoreTurn = false;
+  float rotMul = 1;
+  float inertialMul = 1;
+  IgnoreInputRotate ignore_input_rotate;
+
+  nNode root_node;     ///< The orbit's centre and yaw.
+  nNode pitch_node;    ///< Its child.
+  nNode cam_pos_node;  ///< Its child in turn: the slot's pose.
+  nNode world;         ///< The pose of this step.
+  std::vector<Slot> slots;
+  int current_slot = -1;
+  Ref<Control> camSetupForControl;  ///< Whom the slots were built for.
+  float last_pitch = 0;             ///< Degrees.
+  float last_yaw = 0;               ///< Degrees.
+  float last_time_touch = 0;        ///< The last strong turning input (game ms).
+  float jolt = 0;
+  Vec2 jolt_random;              ///< This step's shake (m).
+  SwithControlData last_set_tr;  ///< The step's result.
+  Offset offset;
+  Ref<CamFirstPerson> FirstPerson;
+  Ref<Camera> cameraForUI;
+
+  static bool isFirstPerson();
+  static Ref<InputControl> input();
+  static void CheckCanRot(bool isNeedHideMouse);
+  /// The bounds of the body's mesh colliders, in its own frame.
+  static AABB getAABBFromCar(const RigidBody& carBody);
+
+  /// The physics step: follows `current`, whose pose is given.
+  void ApplyCam(Control& current, const InputBut& input, Vec3 pos, Quat rot);
+  /// Once a frame: moves the rendering camera to the current view source.
+  void ApplyToRealCam();
+  void InitCams();
+  void CheckMainCameraState();
+  void LateUpdateFromRagDoll() {}
+
+  void NextSlot();
+  void SelectSlotByType(Type type);
+  const Slot* cur_slot() const { return current_slot < 0 ? nullptr : &slots[current_slot]; }
+  bool IsStatikCurSlot() const { return cur_slot() && cur_slot()->is_statik; }
+  bool isFirstPersonNow() const;
+
+  void turn(float add_speed_yaw, float speed_pitch);
+  void ClampPitch();
+  void SetJolt(float val) { jolt += val * 0.05f * (1 - 0.01f * jolt); }
+  /// Blends from the last pose to the computed one over `set_blend_time` ms.
+  void ApplyBlend(float set_blend_time, bool is_pos, bool is_rot);
+  void ResetBlend();
+  void ResetRotation(Quat curRot);
+  Quat GetCamDir() const;
+  /// Degrees.
+  float pitch() const;
+  /// x and y in 0..1, and the depth in metres.
+  Vec3 WorldToScreenPointScreen01(Vec3 p) const;
+
+  void WhenCreated() override;
+
+ private:
+  void FromObject(Control& control);
+  void AddSlot(Vec3 pos, Quat rot, float fovy);
+  void AddFixedSlots(const Control& control);
+  void ApplyCamCar(const Control& car);
+  Slot& GetOrCreateSlotByType(Type type);
+  int IndexOfSlot(Type type) const;
+  void setSlot(int i);
+
+  void Apply(Vec3 b_pos, Quat b_rot, Control& control);
+  bool WatchDeadPlayer();
+  void update(Control& control, Vec3 pos, Quat rot);
+  void Orbit();
+  void UpYaw();
+  void UpPitch();
+  void ApplyPitch();
+  void UpWorldPos();
+  bool UpStaik();
+  bool UpFreeze();
+  void UpFreezeInterpolate();
+  void UpFovY(Vec3 body_linear_vel, const CarControl* car);
+  void Blend();
+  void RayCast(const Control& control);
+
+  Vec3 to_pos;  ///< The followed pose.
+  Quat to_rot;
+  Vec3 last_pos;   ///< The smoothed centre of the orbit.
+  Vec3 speed_vec;  ///< Its last move, negated.
+  Vec3 cam_pos_node_pos;
+  float touch_speed_yaw = 0;  ///< Turning inertia (degrees a step).
+  float touch_speed_pitch = 0;
+  float alpha_touch = 0;  ///< 1 while the camera may follow by itself.
+  bool is_auto_rotate_by_speed = true;
+  float cam_fov_y = 60;  ///< The widening by speed (degrees).
+  float use_fovy = 60;
+  float rayCastOffset = 0;  ///< How far an obstacle has pulled the camera in (m).
+  SwithControlData blend;
+  float blend_time = 0;  ///< Ms.
+
+  // The wreck view.
+  bool is_freeze = false;
+  bool is_init_freeze = false;
+  Vec3 freeze_pos;
+  Quat freeze_quat;
+  float freeze_init_fov = 0;
+  float add_freeze_fov = 0;
+  float last_use_freeze_time = 0;  ///< Game ms.
+};
+
+}  // namespace kestro
