@@ -80,7 +80,6 @@ Application::~Application() {
   events_.reset();
   input::feed::Reset();
   if (display::HasGraphics()) {
-    canvas::ReleaseGraphics();
     render::Stop();
   }
   display::Close();
