@@ -67,15 +67,21 @@ class Animator : public Component {
   /// Updates every enabled animator by the frame's time.
   static void UpdateAll();
 
+  void WhenCreated() override;
   void WhenEnabled() override;
   void WhenDisabled() override;
 
  private:
   friend class LayerPlayer;
 
-  void Update(float seconds);
+  class Resetter;
+
+  /// A hook has disabled the animator or deactivated its object: the update must stop.
+  bool IsInterrupted() const { return needs_restart_ || !IsEnabled(); }
+  void PlayLayers(float seconds);
   void FollowParameters(float seconds);
   void Restart();
+  void RestartLayers();
   bool IsSeen() const;
   void WriteBones();
   const LayerPlayer* FindLayer(int layer) const;

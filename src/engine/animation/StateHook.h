@@ -22,7 +22,7 @@ class StateHook {
 
   /// When the fade into the state begins.
   virtual void WhenStateEntered(Animator&, const StateInfo&) {}
-  /// In each update, from the one that enters the state.
+  /// In each update that plays the state.
   virtual void StateStep(Animator&, const StateInfo&) {}
   /// When the fade out of the state ends; on a cut, before the next state is entered.
   virtual void WhenStateLeft(Animator&, const StateInfo&) {}
