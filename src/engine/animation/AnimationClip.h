@@ -9,7 +9,8 @@
 namespace kestro {
 
 /// The movement of named nodes over time, as a model file holds it, in the engine's own axes.
-struct AnimationClip {
+class AnimationClip {
+ public:
   /// Values at ascending times (s), joined by straight lines and constant beyond the ends.
   template <class T>
   struct Keys {
