@@ -47,7 +47,8 @@ struct Arm {
     const Vec3 end = shoulder + (wrist - shoulder).Normalized() * DistanceBetween(shoulder, goal);
     // Elbows point backwards, which decides for a straight arm.
     const Vec3 bend = ProjectOnPlane(elbow - shoulder, wrist - shoulder) - upper->Forward() * 1e-3f;
-    Turn(*upper, Quat::Between(elbow - shoulder, MiddleJoint(shoulder, end, UpperLength(), LowerLength(), bend) - shoulder));
+    Turn(*upper,
+         Quat::Between(elbow - shoulder, MiddleJoint(shoulder, end, UpperLength(), LowerLength(), bend) - shoulder));
     Turn(*lower, Quat::Between(hand->Position() - lower->Position(), end - lower->Position()));
     Turn(*upper, Quat::Between(hand->Position() - shoulder, goal - shoulder));
   }

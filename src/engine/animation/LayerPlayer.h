@@ -31,9 +31,9 @@ class LayerPlayer {
   /// A state that still shows in the pose.
   struct Playing {
     AnimatorGraph::StateId state = 0;
-    double time = 0;    ///< Normalised.
-    float fade = 0;     ///< The length of its fade in (s).
-    float share = 1;    ///< How far it has faded in over the older ones.
+    double time = 0;  ///< Normalised.
+    float fade = 0;   ///< The length of its fade in (s).
+    float share = 1;  ///< How far it has faded in over the older ones.
     bool mirrored = false;
     bool left = false;  ///< Its hooks have been told that it is over.
   };

@@ -1,6 +1,5 @@
-#include "engine/animation/Animator.h"
-
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/animation/Ik.h"
 #include "engine/render/MeshRenderer.h"
@@ -103,7 +102,8 @@ TEST_F(Animation, BlendsWeighTheirNeighboursAndClampBeyondTheEnds) {
   struct Case {
     float go, x, y, yaw;
   };
-  for (const Case c : {Case{-1, 0, 0, 0}, {1, 0, 0, 20}, {3, 0, 0, 50}, {9, 0, 0, 60}, {0, 0.5f, 0, 10}, {0, 0, 3, -20}}) {
+  for (const Case c :
+       {Case{-1, 0, 0, 0}, {1, 0, 0, 20}, {3, 0, 0, 50}, {9, 0, 0, 60}, {0, 0.5f, 0, 10}, {0, 0, 3, -20}}) {
     animator.SetFloat("go", c.go);
     animator.SetFloat("x", c.x);
     animator.SetFloat("y", c.y);
