@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/animation/AnimatorKey.h"
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+class PlayerControl;
+
+/// How far a character is with getting into or out of a car. The animator follows it, and its clips' ends advance it.
+class PlayerInCar : public Component {
+ public:
+  /// The values are those of the animator's parameter "Car".
+  enum class CarState {
+    None = 0,
+    CarStartEnter = 10,
+    InCar = 20,
+    Peresadca = 30,  ///< Unused: a character stays `InCar` while changing seat.
+    StartCarExit = 40,
+    StartExit_Window = 50,
+    OutOfCar = 60,  ///< Pulling the seat's occupant out.
+  };
+
+  static constexpr AnimatorKey car_id = "Car";
+  static constexpr AnimatorKey id_InCarRight = "car_sit_right";
+  static constexpr AnimatorKey id_car_sitting_low = "car_sitting_low";
+  static constexpr AnimatorKey id_car_hands_up = "car_hands_up";
+
+  Ref<PlayerControl> player;
+  bool exit_when_seated = false;  ///< It was told to leave while it was still getting in.
+
+  CarState carState() const { return _carState; }
+  void SetCarState(CarState state);
+  /// Both write to the animator.
+  void SetCarState2SateMachine(bool forcedReset = false);
+  void UpSittingState();
+
+  /// Chooses how to leave, and begins to.
+  void ExitFromParent();
+  /// A car clip has ended that began in the state `wasState`.
+  void EndAnimPlayerInCar(CarState wasState);
+  void FinishEntering();
+
+ private:
+  void FlyThroughWindow();
+  void StepOut();
+
+  CarState _carState = CarState::None;
+};
+
+}  // namespace kestro

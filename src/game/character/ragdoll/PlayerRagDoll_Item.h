@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/HumanBone.h"
+#include "game/weapons/ImpactHandler.h"
+
+namespace kestro {
+
+class PlayerControl;
+
+/// A bone of a character's animated skeleton, which takes the ragdoll's pose and passes hits on.
+class PlayerRagDoll_Item : public ImpactHandler {
+ public:
+  Ref<PlayerControl> player;
+  std::vector<Ref<PlayerRagDoll_Item>> childs;  ///< A slot is empty when a server has pruned its bone.
+  HumanBone boneType = HumanBone::kHips;
+  Vec3 additionalRot;   ///< From the ragdoll bone's rotation to this one's (Euler degrees).
+  bool isUsed = false;  ///< Only while the tree is pruned.
+
+  /// Calls `visitor` for this bone and those below it, depth first.
+  void Visit(auto&& visitor) {
+    visitor(*this);
+    for (const Ref<PlayerRagDoll_Item>& child : childs) {
+      if (child) child->Visit(visitor);
+    }
+  }
+
+  /// Explosions reach the character through its body instead.
+  void Impact(Data& data) override;
+};
+
+}  // namespace kestro

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+class NetRagDollSync;
+class PlayerControl;
+class RagDoll_Bone;
+class RigidBody;
+
+/// The physical ragdoll: jointed bodies whose pose is copied onto a fallen character in each frame.
+class RagDoll : public Component {
+ public:
+  Ref<RagDoll_Bone> rootBodyParts;
+  float time_when_ragdolled = 0;  ///< Game time (ms).
+  Ref<NetRagDollSync> netSync;    ///< Only on a server.
+
+  /// Takes the character's pose and velocity, and comes to life.
+  void Init(PlayerControl& player);
+  Ref<RigidBody> RootBody() const;
+
+  void FrameStep() override;
+  void WhenDestroyed() override;
+};
+
+}  // namespace kestro

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/HumanBone.h"
+#include "game/weapons/ImpactHandler.h"
+
+namespace kestro {
+
+class PlayerControl;
+class RigidBody;
+
+/// One body of the physical ragdoll. Every operation goes on through the bones below it.
+class RagDoll_Bone : public ImpactHandler {
+ public:
+  std::vector<Ref<RagDoll_Bone>> childs;
+  HumanBone boneType = HumanBone::kHips;
+  Ref<RigidBody> body;
+  Ref<PlayerRagDoll_Item> curBoneRef;  ///< The same bone of the character.
+  Ref<PlayerControl> player;
+
+  /// Takes the character's pose. `andSetPos` is for the root: the other bones only take rotations.
+  void Init2animator(PlayerControl& character, bool andSetPos);
+  /// Gives the pose back.
+  void UpdateBonePos(bool andSetPos);
+  void SetBodyesVelocity(Vec3 velocity);
+  /// The head counts half, since it lolls.
+  float GetMaxBodyVelocity() const;
+  void ResetBodyForcesRecurcive();
+
+  /// Explosions reach the character through its body instead.
+  void Impact(Data& data) override;
+
+ private:
+  void ParkIfLost();
+};
+
+}  // namespace kestro
