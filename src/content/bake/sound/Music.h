@@ -1,0 +1,9 @@
+#pragma once
+
+namespace kestro::bake {
+
+class Output;
+
+void BakeMusic(const Output& output);
+
+}  // namespace kestro::bake
