@@ -1,0 +1,122 @@
+#include "engine/input/Input.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include "engine/input/InputFeed.h"
+#include "engine/input/SystemEvents.h"
+#include "support/SceneTest.h"
+
+namespace kestro {
+namespace {
+
+namespace feed = input::feed;
+using Phase = TouchPoint::Phase;
+
+class Input : public testing::Test {
+ protected:
+  void TearDown() override { feed::Reset(); }
+
+  /// One letter for each of the next frames: Down, Held, Up or ".".
+  static std::string History(Key key, int frames) {
+    std::string history;
+    for (int i = 0; i < frames; ++i) {
+      feed::BeginFrame();
+      history += input::WentDown(key) ? 'D' : input::WentUp(key) ? 'U' : input::IsHeld(key) ? 'H' : '.';
+    }
+    return history;
+  }
+};
+
+TEST_F(Input, EdgesLastOneFrameAndARepeatIsNoEdge) {
+  feed::SetKey(Key::W, true);
+  EXPECT_EQ(History(Key::W, 2), "DH");
+  feed::SetKey(Key::W, true);
+  EXPECT_EQ(History(Key::W, 1), "H");
+  EXPECT_TRUE(input::WentDownOrRepeated(Key::W));
+  feed::ReleaseAll();
+  EXPECT_EQ(History(Key::W, 2), "U.");
+}
+
+TEST_F(Input, PressesWithinOneFrameAreNotLostButDoNotPileUp) {
+  for (int i = 0; i < 1000; ++i) feed::SetKey(Key::Space, i % 2 == 0);
+  EXPECT_EQ(History(Key::Space, 5), "DUDU.");
+}
+
+TEST_F(Input, MotionAndTextAddUpAndGoToOneFrame) {
+  feed::MoveMouse({5, 5}, {10, 20});
+  feed::MoveMouse({7, 9}, {10, 10});
+  feed::TurnWheel(-2);
+  feed::Type("é\b");
+  feed::Type("x");
+  feed::BeginFrame();
+  EXPECT_EQ(input::MouseAxes(), Vec2(2, 3));
+  EXPECT_FLOAT_EQ(input::WheelAxis(), -0.2f);
+  EXPECT_EQ(input::TypedText(), "éx");
+  feed::BeginFrame();
+  EXPECT_EQ(input::MouseAxes(), Vec2::kZero);
+  EXPECT_EQ(input::MousePosition(), Vec2(7, 9));
+  EXPECT_EQ(input::TypedText(), "");
+}
+
+TEST_F(Input, ATouchGoesThroughItsPhasesAndASecondTapIsCounted) {
+  const auto next = [] {
+    feed::BeginFrame();
+    const TouchPoint touch = input::Touches().back();
+    return std::tuple(input::Touches().size(), touch.finger, touch.phase, touch.delta.x, touch.tap_count);
+  };
+  feed::SetTouch(70, {500, 500});
+  feed::SetTouch(71, {10, 10});
+  EXPECT_EQ(next(), std::tuple(2u, 1, Phase::kBegan, 0, 1));
+  feed::SetTouch(71, {14, 10});
+  EXPECT_EQ(next(), std::tuple(2u, 1, Phase::kMoved, 4, 1));
+  EXPECT_EQ(next(), std::tuple(2u, 1, Phase::kStationary, 0, 1));
+  feed::EndTouch(71);
+  EXPECT_EQ(next(), std::tuple(2u, 1, Phase::kEnded, 0, 1));
+
+  feed::SetTouch(72, {12, 10});
+  feed::EndTouch(72);
+  EXPECT_EQ(next(), std::tuple(2u, 1, Phase::kBegan, 0, 2));
+  EXPECT_EQ(next(), std::tuple(2u, 1, Phase::kEnded, 0, 2));
+  EXPECT_EQ(next(), std::tuple(1u, 0, Phase::kStationary, 0, 1));
+}
+
+TEST_F(Input, AnUnpluggedPadKeepsItsSlotAndLetsGo) {
+  for (const char* name : {"One", "Two", "Three"}) feed::ConnectPad(name);
+  feed::SetKey(static_cast<Key>(350 + 20 + 7), true);
+  feed::SetPadAxis(1, 5, 1);
+  EXPECT_EQ(History(PadButtonKey(-1, 7), 2), "DH");
+  feed::DisconnectPad(0);
+  feed::DisconnectPad(1);
+  EXPECT_EQ(History(PadButtonKey(1, 7), 1), "U");
+  EXPECT_EQ(input::PadAxis(1, 5), 0);
+  EXPECT_EQ(input::PadAxis(-1, 19), 0);
+  EXPECT_EQ(feed::ConnectPad("Two"), 1);
+  EXPECT_THAT(std::vector(input::PadNames().begin(), input::PadNames().end()), testing::ElementsAre("", "Two", "Three"));
+}
+
+TEST_F(Input, TheSystemsKeysArriveUnderTheirStoredNames) {
+  const std::pair<SDL_Scancode, std::string_view> kKeys[] = {
+      {SDL_SCANCODE_Z, "Z"},
+      {SDL_SCANCODE_0, "Digit0"},
+      {SDL_SCANCODE_9, "Digit9"},
+      {SDL_SCANCODE_SPACE, "Space"},
+      {SDL_SCANCODE_BACKSLASH, "Backslash"},
+      {SDL_SCANCODE_GRAVE, "BackQuote"},
+      {SDL_SCANCODE_CAPSLOCK, "CapsLock"},
+      {SDL_SCANCODE_UP, "ArrowUp"},
+      {SDL_SCANCODE_KP_ENTER, "KeypadEnter"},
+      {SDL_SCANCODE_LSHIFT, "LeftShift"},
+      {SDL_SCANCODE_RGUI, "RightSystem"},
+  };
+  SystemEvents events(SystemEvents::Pads::kVirtualOnly);
+  for (const auto& [code, name] : kKeys) {
+    SDL_Event event = {.key = {.type = SDL_KEYDOWN, .keysym = {.scancode = code}}};
+    SDL_PushEvent(&event);
+    events.Poll();
+    EXPECT_EQ(History(EnumFromName<Key>(name).value(), 1), "D") << name;
+  }
+}
+
+}  // namespace
+}  // namespace kestro

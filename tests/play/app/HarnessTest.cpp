@@ -1,0 +1,67 @@
+#include "engine/input/Input.h"
+#include "engine/platform/Store.h"
+#include "harness/PlayTest.h"
+#include "harness/VirtualPad.h"
+
+namespace kestro {
+namespace {
+
+class Harness : public PlayTest {
+ protected:
+  void BootEmpty() {
+    Boot({.scene = "Empty", .prepare = [] { scene::Register("Empty", [](SceneObject&) {}); }});
+  }
+};
+
+TEST_F(Harness, AllClocksRunOnVirtualTime) {
+  BootEmpty();
+  const double real = timing::RealTime(), game = timing::GameTime();
+  EXPECT_FALSE(RunUntil([] { return false; }, 100s));
+  EXPECT_NEAR(timing::RealTime() - real, 100, 1e-3);
+  EXPECT_NEAR(timing::GameTime() - game, 100, 1e-3);
+}
+
+TEST_F(Harness, ARestartFindsOnlyWhatWasSaved) {
+  const auto boot_and_store = [this](const char* key) {
+    BootEmpty();
+    store::SetInt(key, 1);
+  };
+  InEarlierRun([&] { boot_and_store("before quitting"); });
+  InEarlierRun([&] { boot_and_store("before crashing"); }, Ending::kCrash);
+  BootEmpty();
+  EXPECT_TRUE(store::Has("before quitting"));
+  EXPECT_FALSE(store::Has("before crashing"));
+}
+
+TEST_F(Harness, APadArrivesInTheGamesLayout) {
+  BootEmpty();
+  std::optional<VirtualPad> pad(std::in_place, "Blue Pad");
+  RunFrames();
+  ASSERT_EQ(input::PadNames().size(), 1u);
+  EXPECT_EQ(input::PadNames()[0], "Blue Pad");
+  EXPECT_EQ(input::PadAxis(0, 5), 0);
+
+  pad->PushStick(VirtualPad::Side::kLeft, {0.1f, 0.2f});
+  pad->PushStick(VirtualPad::Side::kRight, {-0.4f, -0.5f});
+  pad->PullTrigger(VirtualPad::Side::kLeft, 0.3f);
+  pad->PullTrigger(VirtualPad::Side::kRight, 1);
+  using enum VirtualPad::Button;
+  for (const auto button : {kUp, kRight}) pad->Press(button);
+  RunFrames();
+  const float kAxes[] = {0.1f, -0.2f, 0.3f, -0.4f, 0.5f, 1, 1, -1};
+  for (int axis = 0; axis < std::ssize(kAxes); ++axis) EXPECT_NEAR(input::PadAxis(0, axis), kAxes[axis], 1e-3f) << axis;
+
+  int number = 0;
+  for (const auto button : {kA, kB, kX, kY, kLeftShoulder, kRightShoulder, kBack, kStart, kGuide, kLeftStick, kRightStick}) {
+    pad->Press(button);
+    RunFrames();
+    EXPECT_TRUE(input::WentDown(PadButtonKey(0, number))) << number;
+    ++number;
+  }
+  pad.reset();
+  RunFrames();
+  EXPECT_EQ(input::PadNames()[0], "");
+}
+
+}  // namespace
+}  // namespace kestro
