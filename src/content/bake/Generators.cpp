@@ -2,12 +2,17 @@
 
 #include <vector>
 
+#include "content/bake/sound/MenuSounds.h"
+#include "content/bake/sound/Music.h"
+
 namespace kestro::bake {
 
 std::span<const Generator> Generators() {
   // The slowest come first, so that they start first.
   static const std::vector<Generator> generators = {
       // One line each: {"name", BakeSomething},
+      {"music", BakeMusic},
+      {"menu-sounds", BakeMenuSounds},
   };
   return generators;
 }

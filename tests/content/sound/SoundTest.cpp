@@ -1,11 +1,10 @@
-#include "content/bake/toolkit/Sound.h"
-
 #include <gtest/gtest.h>
 
 #include <complex>
 
 #include "content/bake/sound/SoundPaths.h"
 #include "content/bake/toolkit/Output.h"
+#include "content/bake/toolkit/Sound.h"
 #include "engine/audio/AudioClip.h"
 #include "support/DataFolderOverride.h"
 
@@ -16,7 +15,8 @@ namespace {
 double Level(const Sound& sound, double hz) {
   std::complex<double> sum;
   double index = 0;
-  for (const float sample : sound.samples) sum += std::polar(1.0, 2 * kPi * hz * index++ / Sound::kSampleRate) * double{sample};
+  for (const float sample : sound.samples)
+    sum += std::polar(1.0, 2 * kPi * hz * index++ / Sound::kSampleRate) * double{sample};
   return 2 * std::abs(sum) / index;
 }
 

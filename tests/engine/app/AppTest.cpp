@@ -47,7 +47,7 @@ TEST(FramePacer, AFastMachineDrawsEveryLogicFrame) {
 TEST(FramePacer, ASlowMachineKeepsTheGamesSpeedUpToACap) {
   for (const double work : {0.019, 0.04, 0.09}) {
     int frames = 0;
-    for (const auto [each, count] : Play({0, work})) frames += each * count;
+    for (const auto& [each, count] : Play({0, work})) frames += each * count;
     EXPECT_NEAR(frames, 60 * kMinute, 18) << work;
   }
   EXPECT_THAT(Play({0, 2}), testing::ElementsAre(testing::Key(FramePacer::kMostFramesPerPicture)));
@@ -68,8 +68,12 @@ TEST(Options, AServerIsHeadlessAndHasItsOwnStore) {
 }
 
 TEST(Options, NonsenseIsRefused) {
-  const Arguments kRefused[] = {{"-fast"},          {"--window"},        {"--window", "0x5"},
-                                {"--frames", "9x"}, {"--window", "800"}, {"-RunAsServer", "-port:../x"},
+  const Arguments kRefused[] = {{"-fast"},
+                                {"--window"},
+                                {"--window", "0x5"},
+                                {"--frames", "9x"},
+                                {"--window", "800"},
+                                {"-RunAsServer", "-port:../x"},
                                 {"--screenshot", "a.png"}};
   for (const Arguments& arguments : kRefused) EXPECT_THROW(ParseOptions(arguments), StartupError) << arguments.back();
 }

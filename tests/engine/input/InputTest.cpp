@@ -1,8 +1,7 @@
-#include "engine/input/Input.h"
-
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "engine/input/Input.h"
 #include "engine/input/InputFeed.h"
 #include "engine/input/SystemEvents.h"
 #include "support/SceneTest.h"
@@ -92,7 +91,8 @@ TEST_F(Input, AnUnpluggedPadKeepsItsSlotAndLetsGo) {
   EXPECT_EQ(input::PadAxis(1, 5), 0);
   EXPECT_EQ(input::PadAxis(-1, 19), 0);
   EXPECT_EQ(feed::ConnectPad("Two"), 1);
-  EXPECT_THAT(std::vector(input::PadNames().begin(), input::PadNames().end()), testing::ElementsAre("", "Two", "Three"));
+  EXPECT_THAT(std::vector(input::PadNames().begin(), input::PadNames().end()),
+              testing::ElementsAre("", "Two", "Three"));
 }
 
 TEST_F(Input, TheSystemsKeysArriveUnderTheirStoredNames) {

@@ -1,5 +1,3 @@
-#include "engine/platform/Store.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -8,6 +6,7 @@
 #include <thread>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Store.h"
 #include "support/ErrorWatch.h"
 #include "support/TemporaryFolder.h"
 
@@ -58,7 +57,8 @@ TEST_F(Store, DamagedFileIsKeptAsideAndNeverOverwritten) {
     store::SetInt("fresh", 1);
     EXPECT_TRUE(store::Save());
   }
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(files::Read(file.string() + ".unreadable-" + std::to_string(i + 1)), damaged[i]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(files::Read(file.string() + ".unreadable-" + std::to_string(i + 1)), damaged[i]);
 }
 
 TEST_F(Store, FullDiskIsReportedAndLeavesTheOldState) {

@@ -52,7 +52,8 @@ TEST_F(Harness, APadArrivesInTheGamesLayout) {
   for (int axis = 0; axis < std::ssize(kAxes); ++axis) EXPECT_NEAR(input::PadAxis(0, axis), kAxes[axis], 1e-3f) << axis;
 
   int number = 0;
-  for (const auto button : {kA, kB, kX, kY, kLeftShoulder, kRightShoulder, kBack, kStart, kGuide, kLeftStick, kRightStick}) {
+  for (const auto button :
+       {kA, kB, kX, kY, kLeftShoulder, kRightShoulder, kBack, kStart, kGuide, kLeftStick, kRightStick}) {
     pad->Press(button);
     RunFrames();
     EXPECT_TRUE(input::WentDown(PadButtonKey(0, number))) << number;

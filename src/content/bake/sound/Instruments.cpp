@@ -31,7 +31,9 @@ Sound Marimba(float hz, float seconds) {
 }
 
 Sound Pluck(float hz, float seconds) {
-  return Sound::Tone(seconds + 0.2f, hz, Wave::kSaw).LowPass(Signal::Glide(7 * hz, 1.5f * hz, 0.05f), 1.1f).Decay(0.12f);
+  return Sound::Tone(seconds + 0.2f, hz, Wave::kSaw)
+      .LowPass(Signal::Glide(7 * hz, 1.5f * hz, 0.05f), 1.1f)
+      .Decay(0.12f);
 }
 
 Sound SoftLead(float hz, float seconds) {

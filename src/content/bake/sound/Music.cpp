@@ -92,7 +92,8 @@ std::vector<Note> ReadLine(const Song& song, std::string_view line, int steps_pe
   for (int step = 0; step < kBarsInVerse * kStepsInBar; step += steps_per_sign) {
     const char sign = line[step / steps_per_sign % line.size()];
     if (sign == '.') continue;
-    if (sign != '-') notes.push_back({step / kStepsInBar, static_cast<int>(kDegrees.find(sign)), TimeOfStep(song, step)});
+    if (sign != '-')
+      notes.push_back({step / kStepsInBar, static_cast<int>(kDegrees.find(sign)), TimeOfStep(song, step)});
     notes.back().seconds = TimeOfStep(song, step + steps_per_sign) - notes.back().start;
   }
   return notes;
