@@ -46,7 +46,13 @@ class Collider : public Component {
   Collider();
   Collider(const Collider& original);
 
-  void ShapeChanged();
+  void ShapeChanged(bool of_kind = false);
+  template <class T>
+  void Resize(T& dimension, T value) {
+    if (dimension == value) return;
+    dimension = std::move(value);
+    ShapeChanged();
+  }
 
  private:
   friend class physics::ColliderState;

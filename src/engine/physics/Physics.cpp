@@ -1,0 +1,114 @@
+#include "engine/physics/Physics.h"
+
+#include <BulletCollision/CollisionShapes/btConvexPointCloudShape.h>
+
+#include <algorithm>
+
+#include "engine/physics/simulation/World.h"
+
+namespace kestro::physics {
+namespace {
+
+bool automatic = true;
+
+World& SyncedWorld() {
+  World& world = World::Get();
+  world.Sync();
+  return world;
+}
+
+bool Passes(const ColliderState& collider, Filter filter) {
+  return (filter.layers & LayerBit(collider.layer)) && !(collider.trigger && filter.triggers == Triggers::kSkip);
+}
+
+std::span<Ref<Collider>> Overlap(const btCollisionShape& shape, Vec3 center, std::span<Ref<Collider>> buffer,
+                                 Filter filter) {
+  const btTransform pose = ToBullet(center, {});
+  btVector3 low, high;
+  shape.getAabb(pose, low, high);
+  size_t count = 0;
+  SyncedWorld().VisitBox({FromBullet(low), FromBullet(high)}, [&](const ColliderState& collider) {
+    if (count == buffer.size() || !Passes(collider, filter)) return;
+    if (ShapesOverlap(shape, pose, collider.shape->Native(), collider.pose)) buffer[count++] = collider.owner;
+  });
+  return buffer.first(count);
+}
+
+}  // namespace
+
+void Simulate() {
+  if (automatic) Step();
+}
+
+void Step() { World::Get().Step(); }
+bool IsAutomatic() { return automatic; }
+void SetAutomatic(bool value) { automatic = value; }
+
+bool LayersMeet(int a, int b) { return World::Get().LayersMeeting(a) & LayerBit(b); }
+void SetLayersMeet(int a, int b, bool meet) { World::Get().SetLayersMeet(a, b, meet); }
+
+void SetLayerMeetsOnly(int layer, LayerSet others) {
+  for (int other = 0; other < 32; ++other) SetLayersMeet(layer, other, others & LayerBit(other));
+}
+
+std::optional<RayHit> CastRay(const Ray& ray, float length, Filter filter) {
+  RayHit nearest;
+  if (CastRayAll(ray, length, {&nearest, 1}, filter).empty()) return {};
+  return nearest;
+}
+
+std::span<RayHit> CastRayAll(const Ray& ray, float length, std::span<RayHit> buffer, Filter filter) {
+  if (buffer.empty() || !(length > 0) || !ray.origin.IsFinite() || !(ray.direction.LengthSquared() > 0)) return {};
+  constexpr float kLongestRay = 1e5f;
+  length = Min(length, kLongestRay);
+
+  size_t count = 0;
+  SyncedWorld().VisitRay(ray, length, [&](const ColliderState& collider) {
+    const std::optional<ShapeHit> hit = Passes(collider, filter) ? CastAt(collider, ray, length) : std::nullopt;
+    if (!hit) return;
+    const bool full = count == buffer.size();
+    RayHit& slot = full ? *std::ranges::max_element(buffer, {}, &RayHit::distance) : buffer[count++];
+    if (full && slot.distance <= hit->distance) return;
+    slot = {.distance = hit->distance,
+            .point = ray.At(hit->distance),
+            .normal = hit->normal,
+            .collider = collider.owner,
+            .body = collider.body ? &collider.body->owner : nullptr,
+            .surface = collider.owner.Surface(),
+            .triangle = hit->triangle};
+  });
+  return buffer.first(count);
+}
+
+std::span<Ref<Collider>> OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> buffer, Filter filter) {
+  return Overlap(btSphereShape(radius), center, buffer, filter);
+}
+
+std::span<Ref<Collider>> OverlapBox(const Box& box, std::span<Ref<Collider>> buffer, Filter filter) {
+  return SweepBox(box, Vec3::kZero, buffer, filter);
+}
+
+std::span<Ref<Collider>> SweepBox(const Box& box, Vec3 travel, std::span<Ref<Collider>> buffer, Filter filter) {
+  // The space that a box passes through is the hull of its corners at both ends.
+  std::array<btVector3, 16> corners;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner = box.rotation * Scale(box.half_size, {i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f});
+    corners[i] = ToBullet(corner);
+    corners[i + 8] = ToBullet(corner + travel);
+  }
+  return Overlap(btConvexPointCloudShape(corners.data(), corners.size(), {1, 1, 1}), box.center, buffer, filter);
+}
+
+std::vector<Vec3> CollectTriangles(const Bounds& region, LayerSet layers) {
+  std::vector<Vec3> corners;
+  SyncedWorld().VisitBox(region, [&](const ColliderState& collider) {
+    if (!Passes(collider, {layers, Triggers::kSkip}) || !collider.bounds.Overlaps(region)) return;
+    const Mat4 to_world = Mat4::Compose(FromBullet(collider.pose.getOrigin()), FromBullet(collider.pose.getRotation()));
+    const size_t first = corners.size();
+    collider.shape->AppendTriangles(region.Transformed(to_world.Inverse()), corners);
+    for (Vec3& corner : std::span(corners).subspan(first)) corner = to_world.TransformPoint(corner);
+  });
+  return corners;
+}
+
+}  // namespace kestro::physics

@@ -1,0 +1,106 @@
+#include "engine/physics/simulation/ColliderState.h"
+
+#include "engine/physics/simulation/World.h"
+#include "engine/scene/SceneObject.h"
+
+namespace kestro::physics {
+namespace {
+
+/// Nothing collides further out than this (m), or with a NaN pose: either would spoil the broad phase for everyone.
+constexpr float kWorldReach = 1e7f;
+
+bool IsInWorld(const Bounds& bounds) { return bounds.min.Length() < kWorldReach && bounds.max.Length() < kWorldReach; }
+
+/// Rounding makes scales and relative poses tremble as an object moves, most of all far from the origin.
+bool Differs(const btVector3& a, const btVector3& b) { return !(a.distance2(b) < Square(2e-3f)); }
+bool Differs(const btTransform& a, const btTransform& b) {
+  return Differs(a.getOrigin(), b.getOrigin()) || Differs(a.getBasis()[0], b.getBasis()[0]) ||
+         Differs(a.getBasis()[1], b.getBasis()[1]);
+}
+
+uint64_t NextSerial() {
+  static uint64_t serial = 0;
+  return ++serial;
+}
+
+}  // namespace
+
+ColliderState::ColliderState(Collider& owner) : owner(owner), serial(NextSerial()) { ObjectMoved(); }
+
+ColliderState::~ColliderState() {
+  Reattach();
+  World::Get().pending_colliders.Remove(*this);
+}
+
+void ColliderState::ObjectMoved() { World::Get().pending_colliders.Add(*this); }
+
+void ColliderState::ShapeChanged() {
+  shape_stale_ = true;
+  ObjectMoved();
+}
+
+void ColliderState::Reattach() {
+  DropProxy();
+  if (body) body->Detach(*this);
+  body = nullptr;
+  attached_ = false;
+  ObjectMoved();
+}
+
+void ColliderState::Refresh() {
+  if (!attached_) FindBody();
+  UpdateShape();
+  UpdatePose();
+  UpdateProxy();
+}
+
+void ColliderState::FindBody() {
+  attached_ = true;
+  layer = owner.Object().Layer();
+  trigger = owner.IsTrigger();
+  const RigidBody* nearest = owner.Body();
+  if (!nearest || !nearest->State().IsPresent()) return;
+  body = &nearest->State();
+  body->Attach(*this);
+}
+
+void ColliderState::UpdateShape() {
+  const Vec3 scale = owner.Object().WorldScale();
+  if (!shape_stale_ && (scale - scale_).Length() <= 1e-4f * scale.Length()) return;
+  shape_stale_ = false;
+  scale_ = scale;
+  shape = scale.IsFinite() ? owner.MakeShape(scale) : nullptr;
+  if (proxy_) displaced_at = World::Get().Clock();
+  if (body) body->MassChanged();
+}
+
+void ColliderState::UpdatePose() {
+  const SceneObject& object = owner.Object();
+  const Quat rotation = object.Rotation();
+  pose = ToBullet(object.Position() + rotation * (shape ? shape->center : Vec3::kZero), rotation);
+  if (proxy_) moved_at = World::Get().Clock();
+
+  const btTransform relative = body ? body->Origin().inverseTimes(pose) : pose;
+  if (!Differs(relative, pose_in_body)) return;
+  pose_in_body = relative;
+  if (proxy_) displaced_at = moved_at;
+  if (body && !trigger) body->MassChanged();
+}
+
+void ColliderState::UpdateProxy() {
+  if (shape) bounds = shape->BoundsAt(pose).Grown(gContactBreakingThreshold);
+  if (!shape || !IsInWorld(bounds) || (body && !body->owner.Collides())) {
+    DropProxy();
+  } else if (proxy_) {
+    World::Get().Move(*proxy_, bounds);
+  } else {
+    proxy_ = World::Get().Insert(*this);
+  }
+}
+
+void ColliderState::DropProxy() {
+  if (proxy_) World::Get().Erase(*proxy_);
+  proxy_ = nullptr;
+}
+
+}  // namespace kestro::physics

@@ -1,0 +1,60 @@
+#include "engine/physics/simulation/SmoothContacts.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include <optional>
+
+namespace kestro::physics {
+namespace {
+
+/// An edge no higher than this is a seam, not a step (m).
+constexpr float kSeamHeight = 0.04f;
+
+struct Face {
+  btVector3 normal;
+  btVector3 point;
+};
+
+/// The side of a triangle that looks at `viewer`, or the top of a static box.
+std::optional<Face> FaceToSlideOn(const btCollisionObjectWrapper& ground, const btVector3& viewer) {
+  const btCollisionShape& shape = *ground.getCollisionShape();
+  const btTransform& pose = ground.getWorldTransform();
+  if (shape.getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    const btVector3* corners = static_cast<const btTriangleShape&>(shape).m_vertices1;
+    const btVector3 area = pose.getBasis() * (corners[1] - corners[0]).cross(corners[2] - corners[0]);
+    if (area.fuzzyZero()) return {};
+    const btVector3 point = pose * corners[0];
+    return Face{area.normalized() * (area.dot(viewer - point) < 0 ? -1 : 1), point};
+  }
+  if (shape.getShapeType() == BOX_SHAPE_PROXYTYPE && ground.getCollisionObject()->isStaticOrKinematicObject()) {
+    const btVector3& heights = pose.getBasis()[1];
+    const int axis = heights.closestAxis();
+    const btVector3 normal = pose.getBasis().getColumn(axis) * (heights[axis] < 0 ? -1 : 1);
+    return Face{normal, pose.getOrigin() + normal * static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()[axis]};
+  }
+  return {};
+}
+
+float HeightAbove(const Face& face, const btCollisionObjectWrapper& body) {
+  const btTransform& pose = body.getWorldTransform();
+  const auto& shape = static_cast<const btConvexShape&>(*body.getCollisionShape());
+  return face.normal.dot(pose * shape.localGetSupportingVertex(-face.normal * pose.getBasis()) - face.point);
+}
+
+}  // namespace
+
+void SmoothContacts::addContactPoint(const btVector3& normal, const btVector3& point, btScalar distance) {
+  if (distance > m_manifoldPtr->getContactBreakingThreshold()) return;
+  const std::optional<Face> face = FaceToSlideOn(*m_body1Wrap, m_body0Wrap->getWorldTransform().getOrigin());
+  constexpr float kParallel = 0.99999f;
+  if (!face || face->normal.dot(normal) > kParallel || HeightAbove(*face, *m_body0Wrap) < -kSeamHeight) {
+    btManifoldResult::addContactPoint(normal, point, distance);
+    return;
+  }
+  const btVector3 on_body = point + normal * distance;
+  const float height = face->normal.dot(on_body - face->point);
+  btManifoldResult::addContactPoint(face->normal, on_body - face->normal * height, height);
+}
+
+}  // namespace kestro::physics
