@@ -94,13 +94,16 @@ std::unique_ptr<physics::Shape> CapsuleCollider::MakeShape(Vec3 scale) const {
   return Centered(physics::MakeCapsule(radius, half_length, axis), Scale(center_, scale));
 }
 
-void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) { Resize(mesh_, std::move(mesh)); }
+void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {
+ mesh_ = std::move(mesh);
+ ShapeChanged();
+}
 
 void MeshCollider::SetForm(Form form) {
   if (std::exchange(form_, form) != form) ShapeChanged(/*of_kind=*/true);
 }
 
-Bounds MeshCollider::LocalBounds() const { return mesh_ ? mesh_->GetBounds() : Bounds{}; }
+Bounds MeshCollider::LocalBounds() const { return mesh_ ? mesh_->LocalBounds() : Bounds{}; }
 
 std::unique_ptr<physics::Shape> MeshCollider::MakeShape(Vec3 scale) const {
   return IsConvex() ? physics::MakeHull(mesh_, scale) : physics::MakeTriangles(mesh_, scale);

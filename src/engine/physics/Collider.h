@@ -125,8 +125,8 @@ class CapsuleCollider : public Collider {
   Axis axis_;
 };
 
-/// The triangles of a mesh, for scenery, or their convex hull, for what moves. The mesh is read when its first collider
-/// comes on, and all its colliders share the result.
+/// The triangles of a mesh, for scenery, or their convex hull, for what moves. The mesh is read when the collider comes
+/// on or is given it, and all colliders of a mesh share the result.
 class MeshCollider : public Collider {
  public:
   enum class Form { kTriangles, kConvex };

@@ -81,7 +81,7 @@ void ColliderState::UpdatePose() {
   if (proxy_) moved_at = World::Get().Clock();
 
   const btTransform relative = body ? body->Origin().inverseTimes(pose) : pose;
-  if (!Differs(relative, pose_in_body)) return;
+  if (!FromBullet(relative.getOrigin()).IsFinite() || !Differs(relative, pose_in_body)) return;
   pose_in_body = relative;
   if (proxy_) displaced_at = moved_at;
   if (body && !trigger) body->MassChanged();

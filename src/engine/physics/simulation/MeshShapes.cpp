@@ -10,18 +10,32 @@
 namespace kestro::physics {
 namespace {
 
-/// What the colliders of one mesh share. It keeps the mesh alive, so that its address stays a valid key.
+/// What the colliders of one mesh share. It is kept for as long as the mesh is, so that pooled and streamed objects
+/// come back on without building it again.
 template <class Data>
 std::shared_ptr<Data> SharedFor(const std::shared_ptr<const Mesh>& mesh) {
-  static std::unordered_map<const Mesh*, std::weak_ptr<Data>> known;
+  struct Entry {
+    std::weak_ptr<const Mesh> mesh;
+    uint32_t revision = 0;
+    std::shared_ptr<Data> data;
+  };
+  static std::unordered_map<const Mesh*, Entry> known;
   static size_t size_to_prune_at = 0;
   if (known.size() >= size_to_prune_at) {
-    std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
-    size_to_prune_at = 2 * known.size() + 16;
+    std::erase_if(known, [](const auto& entry) { return entry.second.mesh.expired(); });
+    size_to_prune_at = known.size() + known.size() / 4 + 16;
   }
-  std::shared_ptr<Data> data = known[mesh.get()].lock();
-  if (!data) known[mesh.get()] = data = std::make_shared<Data>(mesh);
-  return data;
+  Entry& entry = known[mesh.get()];
+  if (entry.mesh.expired() || entry.revision != mesh->Revision()) {
+    entry = {mesh, mesh->Revision(), std::make_shared<Data>(mesh->Data())};
+  }
+  return entry.data;
+}
+
+std::vector<int> JoinedIndices(const MeshData& mesh) {
+  std::vector<int> indices;
+  for (const std::vector<uint32_t>& submesh : mesh.submeshes) indices.insert(indices.end(), submesh.begin(), submesh.end());
+  return indices;
 }
 
 /// Component by component; a collapsed axis counts as a very thin one.
@@ -47,9 +61,9 @@ std::optional<ShapeHit> CastUnscaled(const Ray& ray, float length, Vec3 scale, a
 }
 
 struct Hull {
-  explicit Hull(std::shared_ptr<const Mesh> source) : mesh(std::move(source)) {
+  explicit Hull(const MeshData& mesh) {
     btConvexHullComputer computer;
-    computer.compute(&mesh->Positions()[0].x, sizeof(Vec3), static_cast<int>(mesh->Positions().size()), 0, 0);
+    computer.compute(&mesh.positions[0].x, sizeof(Vec3), static_cast<int>(mesh.positions.size()), 0, 0);
     for (int i = 0; i < computer.vertices.size(); ++i) points.push_back(FromBullet(computer.vertices[i]));
     for (int i = 0; i < computer.faces.size(); ++i) AddFace(computer.edges[computer.faces[i]]);
   }
@@ -66,7 +80,6 @@ struct Hull {
     if (!area.fuzzyZero()) planes.push_back(Plane::Through(apex, FromBullet(area.normalized())));
   }
 
-  std::shared_ptr<const Mesh> mesh;
   std::vector<Vec3> points;
   std::vector<Plane> planes;
   std::vector<Vec3> triangles;
@@ -102,15 +115,11 @@ class HullShape final : public Shape {
 
 /// A copy of a mesh's triangles, which may be deformed or dropped afterwards, and their search tree.
 struct TriangleTree {
-  explicit TriangleTree(std::shared_ptr<const Mesh> source)
-      : mesh(std::move(source)),
-        positions(mesh->Positions().begin(), mesh->Positions().end()),
-        indices(mesh->Indices().begin(), mesh->Indices().end()),
-        view(static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int), static_cast<int>(positions.size()),
+  explicit TriangleTree(const MeshData& mesh)
+ : positions(mesh.positions), indices(JoinedIndices(mesh)), view(static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int), static_cast<int>(positions.size()),
              &positions[0].x, sizeof(Vec3)),
         native(&view, /*useQuantizedAabbCompression=*/true) {}
 
-  std::shared_ptr<const Mesh> mesh;
   std::vector<Vec3> positions;
   std::vector<int> indices;
   btTriangleIndexVertexArray view;
@@ -161,7 +170,7 @@ class TrianglesShape final : public Shape {
   btScaledBvhTriangleMeshShape native_;
 };
 
-bool HasTriangles(const Mesh* mesh) { return mesh && !mesh->Positions().empty() && mesh->Indices().size() >= 3; }
+bool HasTriangles(const Mesh* mesh) { return mesh && mesh->TriangleCount() > 0; }
 
 }  // namespace
 
