@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+class CarControl;
+class CarLight;
+
+/// Switches the lamps below it: the back ones while braking, the front ones at night.
+class CarLights : public Component {
+ public:
+  Ref<CarControl> car;
+  Transient<std::vector<Ref<CarLight>>> lights;
+  bool wasBreak = false;
+
+  void UpdateManual(bool setNowBreak);
+  void CheckState();
+  void SetInputFromUser(bool isInputFromUser);
+  void SetEnableFront(bool is_enable);
+  void SetEnableFrontLow(bool is_enable) { SetEnableFront(is_enable); }
+};
+
+}  // namespace kestro

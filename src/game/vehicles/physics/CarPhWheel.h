@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/physics/Physics.h"
+#include "game/vehicles/surfaces/ContactInfo.h"
+
+namespace kestro {
+
+class CarPh;
+class Control;
+class ParamWheel;
+
+/// One wheel of the vehicle model: a ray, a spring, and a tyre that pulls its contact back towards an anchor on the
+/// ground. Its object's local position is the wheel's centre at full compression.
+///
+/// Forces are in a unit of their own until `CaclImpulce` scales them: 1 changes the car's speed by 1 m/s in a step.
+class CarPhWheel : public Component {
+ public:
+  // Set by the template.
+  Ref<ParamWheel> wheelParams;  ///< The body's when unset.
+  bool is_steering = false;
+  float Radius_cm = 32;
+  float Width_cm = 29;
+  bool is_enable = true;  ///< Without this the wheel never touches the ground.
+
+  // Fixed by `Init`. The lengths are metres, whatever their names say.
+  Ref<CarPh> car_ph;
+  bool is_leading = false;  ///< Driven.
+  bool IsLeft = false, IsBack = false;
+  Vec3 create_pos;  ///< The mount, in the car's frame.
+  Quat create_rot;
+  float radius_mm = 0;
+  float radius_with_tire_mm = 0;  ///< The radius, but never 0.
+  float width_mm = 0;
+  float suspension_mm = 0;  ///< The travel.
+
+  // The pose of the last full step, in world space unless said otherwise.
+  Vec3 pos_WS;  ///< The mount; the wheel's centre once the suspension is known.
+  Quat word_rotation;
+  Quat local_rotation;
+  Quat vcs_plus_stering;    ///< The steering for the next full step.
+  Vec3 mPosWithOffsetWs;    ///< The top of the tyre's outer edge, at full compression.
+  Vec3 m_RayCastXOffsetWS;  ///< From there to the inner edge, where the ray starts.
+  Vec3 mSuspensionDir;      ///< Down.
+  Vec3 m_DirX, m_DirY;
+  Vec3 resultPosForView;  ///< The centre, in the car's frame.
+  float rotate = 0;       ///< The spin (turns).
+  float rot_speed = 0;    ///< Turns in a step.
+
+  // The ground.
+  ContactInfo contactInfo;
+  RayHit hit;
+  Plane planeContact;  ///< Stands in for the ground between rays.
+  Vec3 lastRayCastPos;
+  int skip_ray_cast_count = 0;
+  Vec3 mContactPointWs, mContactNormalWs;
+
+  // The spring.
+  float m_suspensionLength = 0;  ///< 0 at full compression (m).
+  float m_suspensionLengthLast = 0;
+  float m_SuspensionForce = 0;
+
+  // The tyre.
+  Vec3 mContactPointWs_last;  ///< The anchor.
+  bool wasMovedNeedResetForces = true;  ///< The anchor is to start again from the next contact.
+  Vec3 tire_friction;          ///< Its force.
+  Vec3 last_offset;            ///< The force of the step before, undamped and in the wheel's frame.
+  float friction_curve = 0;    ///< The force that was asked of it.
+  float velocity_squared = 0;  ///< The square of that.
+  float m_frictionSlip = 0;    ///< 0 while it grips, towards 1 as it slides.
+
+  // What the second phase applies, in the body's frame.
+  bool isNeedApplyImpulce = false;
+  Vec3 result_impulce;  ///< N.
+  Vec3 force_local_point;
+
+  void Init(CarPh& setCar);
+  /// Scales the object, whose mesh has a radius and a width of 1/3 m.
+  void UpViewRad();
+  void DoPhysicsRayCast(float dist_to_cam);
+  void Calculate();
+  void ApplyImpulses(const Control& control);
+  Quat GetFinalRotForView() const { return local_rotation * Quat::AboutAxis(Vec3::kRight, rotate * 360); }
+  /// Makes the next full step cast a ray.
+  void ResetCacheData() { lastRayCastPos = {0, -99999, 0}; }
+  void WasMovedResetForces();
+  void SetVisible(bool visible) { SetEnabled(visible); }
+
+ private:
+  void FollowBody();
+  bool NeedsRay(float dist_to_cam) const;
+  void RayCast();
+  void GetContactPoint();
+  void UpdateSuspension();
+  void UpdateTireFriction();
+  Vec3 CalculateFriction(Vec3 force);
+  /// Both use up `brake`.
+  float GetGroundForce(float& brake, Vec3 force, float& rolling);
+  float GetEngineForce(float& brake) const;
+  void SavePosVithOffset(Vec3 offset, Vec3 force, float& rolling);
+  void CaclImpulce();
+};
+
+}  // namespace kestro
