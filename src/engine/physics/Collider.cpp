@@ -36,7 +36,8 @@ Bounds Collider::WorldBounds() const {
   const SceneObject& object = Object();
   const std::unique_ptr<physics::Shape> shape = MakeShape(object.WorldScale());
   if (!shape) return {object.Position(), object.Position()};
-  return shape->BoundsAt(physics::ToBullet(object.Position() + object.DirectionToWorld(shape->center), object.Rotation()));
+  return shape->BoundsAt(
+      physics::ToBullet(object.Position() + object.DirectionToWorld(shape->center), object.Rotation()));
 }
 
 void Collider::WhenEnabled() {
@@ -95,8 +96,8 @@ std::unique_ptr<physics::Shape> CapsuleCollider::MakeShape(Vec3 scale) const {
 }
 
 void MeshCollider::SetMesh(std::shared_ptr<const Mesh> mesh) {
- mesh_ = std::move(mesh);
- ShapeChanged();
+  mesh_ = std::move(mesh);
+  ShapeChanged();
 }
 
 void MeshCollider::SetForm(Form form) {

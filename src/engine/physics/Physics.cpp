@@ -92,7 +92,8 @@ std::span<Ref<Collider>> SweepBox(const Box& box, Vec3 travel, std::span<Ref<Col
   // The space that a box passes through is the hull of its corners at both ends.
   std::array<btVector3, 16> corners;
   for (int i = 0; i < 8; ++i) {
-    const Vec3 corner = box.rotation * Scale(box.half_size, {i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f});
+    const Vec3 corner =
+        box.rotation * Scale(box.half_size, {i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f});
     corners[i] = ToBullet(corner);
     corners[i + 8] = ToBullet(corner + travel);
   }

@@ -82,8 +82,9 @@ void RigidBody::MoveTo(Vec3 position, Quat rotation) {
   if (IsKinematic() && position.IsFinite() && rotation.IsFinite()) {
     btRigidBody& native = Synced(*this);
     btVector3 velocity, spin;
-    btTransformUtil::calculateVelocity(native.getWorldTransform(), ToBullet(position + rotation * CenterOfMass(), rotation),
-                                       timing::kPhysicsStep, velocity, spin);
+    btTransformUtil::calculateVelocity(native.getWorldTransform(),
+                                       ToBullet(position + rotation * CenterOfMass(), rotation), timing::kPhysicsStep,
+                                       velocity, spin);
     // Several frames may move it before a step.
     native.setLinearVelocity(native.getLinearVelocity() + velocity);
     native.setAngularVelocity(native.getAngularVelocity() + spin);
@@ -94,7 +95,9 @@ void RigidBody::MoveTo(Vec3 position, Quat rotation) {
 
 Vec3 RigidBody::Velocity() const { return FromBullet(State().native.getLinearVelocity()); }
 Vec3 RigidBody::AngularVelocity() const { return FromBullet(State().native.getAngularVelocity()); }
-Vec3 RigidBody::VelocityAt(Vec3 point) const { return Velocity() + Cross(AngularVelocity(), point - WorldCenterOfMass()); }
+Vec3 RigidBody::VelocityAt(Vec3 point) const {
+  return Velocity() + Cross(AngularVelocity(), point - WorldCenterOfMass());
+}
 
 void RigidBody::SetVelocity(Vec3 velocity) {
   if (Accept(*this, velocity)) State().native.setLinearVelocity(ToBullet(velocity));

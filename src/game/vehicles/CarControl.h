@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+
 #include "engine/math/Color.h"
 #include "game/actors/Control.h"
 #include "game/core/pools/CachObj.h"
@@ -51,8 +52,8 @@ class CarControl : public Control {
 
   // Set by the template.
   View view;
-  Ref<CarLights> lights;  ///< Optional.
-  float buttomY = 0.5f;   ///< How high above the ground `Align` puts the body's origin (m).
+  Ref<CarLights> lights;              ///< Optional.
+  float buttomY = 0.5f;               ///< How high above the ground `Align` puts the body's origin (m).
   Vec3 engine_pos = {0, 0.2f, 1.5f};  ///< Where smoke rises and crashes hurt most, in the car's frame.
   std::vector<Ref<CarWheel>> wheels;
   Ref<CarPh> ph_car;
@@ -65,9 +66,9 @@ class CarControl : public Control {
   // Attached by races, weapons, missions and the radio.
   Ref<Race_CarKill> kill;
   Ref<Race_CarRespaum> resp;
-  Ref<CarBron> bron;       ///< The shield.
-  float azot_mul = 1;      ///< Multiplies the throttle; 2 while the nitro burns.
-  float cam_add_fov = 0;   ///< The nitro's widening of the view, 0..1.
+  Ref<CarBron> bron;      ///< The shield.
+  float azot_mul = 1;     ///< Multiplies the throttle; 2 while the nitro burns.
+  float cam_add_fov = 0;  ///< The nitro's widening of the view, 0..1.
   Ref<RadioStation> curRadio;
   bool NotUseHandBreakWhenEmpty = false;  ///< Without a driver the car rolls on.
   bool wasAddedForRaceAutomaticly = false;
@@ -77,11 +78,11 @@ class CarControl : public Control {
   Ref<CarDamage> damage;
   Ref<CarMaterial> carMaterial;
   Ref<CarPaintItems> paintItems;
-  Ref<Sitdown> hadnle_sit;                                ///< The driver's seat.
+  Ref<Sitdown> hadnle_sit;                               ///< The driver's seat.
   Transient<CachObj::Item*> engine_particles = nullptr;  ///< The smoke at `engine_pos`.
-  bool nowHandleUser = false;                             ///< The local user drives in this step.
-  float last_time_up_ph = 0;                              ///< When the full physics last ran (game ms).
-  float timeMinusLiveWhen_LiveLessThan15 = 0;             ///< When the fire last took life (game ms).
+  bool nowHandleUser = false;                            ///< The local user drives in this step.
+  float last_time_up_ph = 0;                             ///< When the full physics last ran (game ms).
+  float timeMinusLiveWhen_LiveLessThan15 = 0;            ///< When the fire last took life (game ms).
 
   /// Puts the car at rest on `pos`; with a `maxY` above 0, on the ground that is at most so far below.
   void Align(Vec3 pos, Quat rot, float maxY);
@@ -111,8 +112,8 @@ class CarControl : public Control {
   Ref<InputControl> GetHandleInput() const override;
   void SetInputState(InputControl* set) override;
   void ChildStartExist(Control& child) override;
-  bool isConllisionValid() const override { return CanResp(); }
-  bool GetCanKill() const override;
+  bool isConllisionValid() override { return CanResp(); }
+  bool GetCanKill() override;
   /// Returns whether the car is dead.
   bool MinusLive(Vec3 pos, float val, Control* from_kill) override;
   void LiveChanget(float wasLive, bool now_dead, bool was_dead, bool isInitLive) override;

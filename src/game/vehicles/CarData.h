@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
 
@@ -17,11 +18,11 @@ class CarData : public Component {
  public:
   static inline Ref<CarData> me;
 
-  Ref<CarEngine> DefEngine;                      ///< For a car without an engine of its own; a template.
+  Ref<CarEngine> DefEngine;                       ///< For a car without an engine of its own; a template.
   std::vector<Ref<SceneObject>> impactParticles;  ///< The effects of a light, a medium and a heavy crash.
-  Ref<SceneObject> percent_50;                   ///< Engine smoke below 50 of life...
-  Ref<SceneObject> percent_30;                   ///< ...below 30...
-  Ref<SceneObject> percent_15;                   ///< ...and the fire below 15.
+  Ref<SceneObject> percent_50;                    ///< Engine smoke below 50 of life...
+  Ref<SceneObject> percent_30;                    ///< ...below 30...
+  Ref<SceneObject> percent_15;                    ///< ...and the fire below 15.
   /// How fast a hand moves a door (degrees a step), by seconds.
   Curve speed_open_door = Curve::Smooth({{0, 0.8f}, {0.15f, 2}, {0.6f, 1.4f}});
   Curve speed_open_door_when_jump = Curve::Constant(2);

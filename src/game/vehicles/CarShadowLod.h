@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace kestro {

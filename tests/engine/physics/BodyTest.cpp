@@ -148,7 +148,8 @@ TEST_F(Bodies, SlideOverSeamsWithoutAKick) {
   for (int step = 0; step < 180; ++step) {
     RunFrames();
     for (Collider* slider : sliders) {
-      ASSERT_TRUE(Near(slider->Body()->Velocity(), {0, 0, 12}, 0.4f)) << testing::PrintToString(slider->Object().Position());
+      ASSERT_TRUE(Near(slider->Body()->Velocity(), {0, 0, 12}, 0.4f))
+          << testing::PrintToString(slider->Object().Position());
     }
   }
 }

@@ -17,7 +17,9 @@ class PhysicsTest : public SceneTest {
     object.SetPosition(position);
     return object;
   }
-  static BoxCollider& StaticBox(Vec3 position, Vec3 size = Vec3::kOne) { return ObjectAt(position).Add<BoxCollider>(size); }
+  static BoxCollider& StaticBox(Vec3 position, Vec3 size = Vec3::kOne) {
+    return ObjectAt(position).Add<BoxCollider>(size);
+  }
   /// Its top is at height 0.
   static BoxCollider& Ground() { return StaticBox({0, -1, 0}, {200, 2, 200}); }
   /// A cube of one metre.

@@ -16,12 +16,29 @@ TEST_F(Queries, RaysMeetEveryShapeScaledAndTurnedAndMissItFromInside) {
     float height;
     Vec3 normal;
   } cases[] = {
-      {"box", [](auto& o) { o.template Add<BoxCollider>(Vec3::kOne, Vec3{0, 0.1f, 0}); }, {1.9f, 0, 0}, 1.2f, Vec3::kUp},
-      {"sphere", [](auto& o) { o.template Add<SphereCollider>(); }, {2 * diagonal, 0, 0}, 2 * diagonal, {diagonal, diagonal, 0}},
+      {"box",
+       [](auto& o) {
+         o.template Add<BoxCollider>(Vec3::kOne, Vec3{0, 0.1f, 0});
+       },
+       {1.9f, 0, 0},
+       1.2f,
+       Vec3::kUp},
+      {"sphere",
+       [](auto& o) { o.template Add<SphereCollider>(); },
+       {2 * diagonal, 0, 0},
+       2 * diagonal,
+       {diagonal, diagonal, 0}},
       {"capsule cap", [](auto& o) { o.template Add<CapsuleCollider>(0.25f, 3); }, {0.6f, 0, 0}, 2.8f, {0.6f, 0.8f, 0}},
-      {"capsule side", [](auto& o) { o.template Add<CapsuleCollider>(0.5f, 2, Vec3{}, CapsuleCollider::Axis::kZ); },
-       {2.5f, 0, 0.6f}, 0.8f, {0, 0.8f, 0.6f}},
-      {"hull", [](auto& o) { o.template Add<MeshCollider>(Mesh::Cube(), MeshCollider::Form::kConvex); }, {1.9f, 0, 0}, 1, Vec3::kUp},
+      {"capsule side",
+       [](auto& o) { o.template Add<CapsuleCollider>(0.5f, 2, Vec3{}, CapsuleCollider::Axis::kZ); },
+       {2.5f, 0, 0.6f},
+       0.8f,
+       {0, 0.8f, 0.6f}},
+      {"hull",
+       [](auto& o) { o.template Add<MeshCollider>(Mesh::Cube(), MeshCollider::Form::kConvex); },
+       {1.9f, 0, 0},
+       1,
+       Vec3::kUp},
       {"triangles", [](auto& o) { o.template Add<MeshCollider>(Mesh::Cube()); }, {1.9f, 0, 0}, 1, Vec3::kUp},
   };
   const Vec3 place{100, 0, -50};
@@ -99,7 +116,8 @@ TEST_F(Queries, TrianglesOfOneLayerAreCollectedFacingOutwards) {
   object.Add<MeshCollider>(Mesh::Cube());
   object.Add<MeshCollider>(Mesh::Cube(), MeshCollider::Form::kConvex);
 
-  const std::vector<Vec3> corners = physics::CollectTriangles(Bounds::Around({}, Vec3::kOne * 20), physics::LayerBit(5));
+  const std::vector<Vec3> corners =
+      physics::CollectTriangles(Bounds::Around({}, Vec3::kOne * 20), physics::LayerBit(5));
   ASSERT_EQ(corners.size(), 3u * 12 * 3);
   for (size_t i = 0; i < corners.size(); i += 3) {
     EXPECT_NEAR(Plane::Through(corners[i], corners[i + 1], corners[i + 2]).SignedDistance({1, 2, 3}), -1, 1e-3f) << i;

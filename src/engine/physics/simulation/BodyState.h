@@ -50,7 +50,7 @@ class BodyState {
 
   RigidBody& owner;
   btRigidBody native;
-  Handle pinned_to;              ///< The body that a joint holds this one to.
+  Handle pinned_to;               ///< The body that a joint holds this one to.
   btVector3 step_start{0, 0, 0};  ///< Where the centre of mass was before the step.
   int pending_index = -1;
 

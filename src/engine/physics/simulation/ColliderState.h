@@ -17,7 +17,9 @@ class ColliderState {
 
   /// Null while the collider is off.
   static ColliderState* Of(const Collider& collider) { return collider.state_.get(); }
-  static ColliderState& Of(const btBroadphaseProxy* proxy) { return *static_cast<ColliderState*>(proxy->m_clientObject); }
+  static ColliderState& Of(const btBroadphaseProxy* proxy) {
+    return *static_cast<ColliderState*>(proxy->m_clientObject);
+  }
 
   void ObjectMoved();
   void ShapeChanged();

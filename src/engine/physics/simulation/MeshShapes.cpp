@@ -34,7 +34,8 @@ std::shared_ptr<Data> SharedFor(const std::shared_ptr<const Mesh>& mesh) {
 
 std::vector<int> JoinedIndices(const MeshData& mesh) {
   std::vector<int> indices;
-  for (const std::vector<uint32_t>& submesh : mesh.submeshes) indices.insert(indices.end(), submesh.begin(), submesh.end());
+  for (const std::vector<uint32_t>& submesh : mesh.submeshes)
+    indices.insert(indices.end(), submesh.begin(), submesh.end());
   return indices;
 }
 
@@ -116,7 +117,9 @@ class HullShape final : public Shape {
 /// A copy of a mesh's triangles, which may be deformed or dropped afterwards, and their search tree.
 struct TriangleTree {
   explicit TriangleTree(const MeshData& mesh)
- : positions(mesh.positions), indices(JoinedIndices(mesh)), view(static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int), static_cast<int>(positions.size()),
+      : positions(mesh.positions),
+        indices(JoinedIndices(mesh)),
+        view(static_cast<int>(indices.size() / 3), indices.data(), 3 * sizeof(int), static_cast<int>(positions.size()),
              &positions[0].x, sizeof(Vec3)),
         native(&view, /*useQuantizedAabbCompression=*/true) {}
 

@@ -143,7 +143,8 @@ void Shape::AppendTriangles(const Bounds&, std::vector<Vec3>& corners) const {
       face[axis] = half[axis] * side;
       u[(axis + 1) % 3] = half[(axis + 1) % 3] * side;
       v[(axis + 2) % 3] = half[(axis + 2) % 3];
-      corners.insert(corners.end(), {face - u - v, face + u - v, face + u + v, face - u - v, face + u + v, face - u + v});
+      corners.insert(corners.end(),
+                     {face - u - v, face + u - v, face + u + v, face - u - v, face + u + v, face - u + v});
     }
   }
 }

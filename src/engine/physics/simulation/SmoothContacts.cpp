@@ -31,7 +31,8 @@ std::optional<Face> FaceToSlideOn(const btCollisionObjectWrapper& ground, const 
     const btVector3& heights = pose.getBasis()[1];
     const int axis = heights.closestAxis();
     const btVector3 normal = pose.getBasis().getColumn(axis) * (heights[axis] < 0 ? -1 : 1);
-    return Face{normal, pose.getOrigin() + normal * static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()[axis]};
+    return Face{normal,
+                pose.getOrigin() + normal * static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin()[axis]};
   }
   return {};
 }

@@ -33,7 +33,8 @@ void AppendListeners(const SceneObject& object, Callback callback, std::vector<R
 }  // namespace
 
 bool Touches::Touch::operator<(const Touch& other) const {
-  return std::tie(first.serial, second.serial, trigger) < std::tie(other.first.serial, other.second.serial, other.trigger);
+  return std::tie(first.serial, second.serial, trigger) <
+         std::tie(other.first.serial, other.second.serial, other.trigger);
 }
 
 Touches::Touch& Touches::Add(const ColliderState& a, const ColliderState& b) {

@@ -156,7 +156,8 @@ void World::Collide(btBroadphasePair& pair, ColliderState& a, ColliderState& b) 
   if (manifold && (displaced || !near)) manifold->clearManifold();
   if (near && (a.IsAwake() || b.IsAwake() || disturbed)) {
     const auto wrap = [&](const ColliderState& c) {
-      return btCollisionObjectWrapper(nullptr, &c.shape->Native(), c.body ? &c.body->native : &scenery_, c.pose, -1, -1);
+      return btCollisionObjectWrapper(nullptr, &c.shape->Native(), c.body ? &c.body->native : &scenery_, c.pose, -1,
+                                      -1);
     };
     const btCollisionObjectWrapper first = wrap(a), second = wrap(b);
     if (!pair.m_algorithm) {
@@ -217,7 +218,8 @@ void World::StopTunnelling(BodyState& body) {
     if (other.IsDynamic() || other.trigger || !(obstacles & LayerBit(other.layer))) return;
     if (const auto hit = CastAt(other, path, length)) free = Min(free, hit->distance);
   });
-  if (free < kInfinity) body.native.getWorldTransform().setOrigin(ToBullet(path.At(Max(free - body.Thickness() / 2, 0))));
+  if (free < kInfinity)
+    body.native.getWorldTransform().setOrigin(ToBullet(path.At(Max(free - body.Thickness() / 2, 0))));
 }
 
 void World::PublishPoses() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "game/core/FixIt.h"
 #include "game/vehicles/damage/CarDamageMeshs.h"
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace kestro {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <memory>
 #include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Quat.h"
 #include "engine/scene/Ref.h"
@@ -15,8 +16,8 @@ class CarDamage;
 class Mesh;
 class SceneObject;
 
-/// Dents and marks a car's meshes. Their vertices are sorted into a grid of boxes, and a hit queues the boxes around it,
-/// which are worked off under a budget that all cars share.
+/// Dents and marks a car's meshes. Their vertices are sorted into a grid of boxes, and a hit queues the boxes around
+/// it, which are worked off under a budget that all cars share.
 ///
 /// The vertex colours tell the shader what happened: red is scraped, green scorched, blue shot, and alpha dented.
 class CarDamageMeshs {
@@ -33,8 +34,8 @@ class CarDamageMeshs {
   void Add(const std::shared_ptr<Mesh>& mesh, std::shared_ptr<const Mesh> sharedMesh, const SceneObject& meshTransform);
   void NoDifformForEntity(const Mesh& mesh);
   void RemoveNotUsedBoxes();
-  /// Queues a hit, given in the car's frame with its inward normal. Returns the point that the dent is pushed away from,
-  /// or zero when it refuses: within a second of the last hit, or when nobody would see it.
+  /// Queues a hit, given in the car's frame with its inward normal. Returns the point that the dent is pushed away
+  /// from, or zero when it refuses: within a second of the last hit, or when nobody would see it.
   Vec3 Diformation(Vec3 position, float strength, Vec3 normal, CarDamageType kind);
   bool CheckByViewAndQuality() const;
   void FrameStep();

@@ -13,8 +13,8 @@ class CarDetail : public FixIt, public CarDamage::IPoint {
   /// The swing about one axis.
   struct Axis {
     bool use = false;
-    Vec2 ang_min_max;       ///< Degrees.
-    Vec3 vel_of;            ///< How much each part of the car's velocity drives it; two of them for `Inertion`.
+    Vec2 ang_min_max;  ///< Degrees.
+    Vec3 vel_of;       ///< How much each part of the car's velocity drives it; two of them for `Inertion`.
     float speed_mul = 1;
     float ang_add = 0;      ///< Added to the angle (degrees).
     bool Inertion = false;  ///< It swings like a pendulum; else it follows the velocity.
@@ -31,8 +31,8 @@ class CarDetail : public FixIt, public CarDamage::IPoint {
 
   /// A hinge.
   struct Point {
-    float power = 3000;       ///< The damage that it takes.
-    Vec3 pos;                 ///< In the car's frame.
+    float power = 3000;        ///< The damage that it takes.
+    Vec3 pos;                  ///< In the car's frame.
     Axis AxisX, AxisY, AxisZ;  ///< The swing while this is the hinge that holds.
 
     bool is_destroy = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/math/Curve.h"
 #include "engine/scene/Component.h"
 
@@ -19,7 +20,8 @@ class CarEngine : public Component {
 
   // Set by the template.
   /// The drive by km/h / 100. Keep the dip: traffic holds a light throttle, and settles in it at about 30 km/h.
-  Curve forward = Curve::Smooth({{0, 0.8f}, {0.15f, 0.7f}, {0.3f, 0.25f}, {0.4f, 0.3f}, {0.6f, 0.8f}, {1, 0.9f}, {1.6f, 0.9f}, {2.4f, 0.5f}});
+  Curve forward = Curve::Smooth(
+      {{0, 0.8f}, {0.15f, 0.7f}, {0.3f, 0.25f}, {0.4f, 0.3f}, {0.6f, 0.8f}, {1, 0.9f}, {1.6f, 0.9f}, {2.4f, 0.5f}});
   Curve back = Curve::Smooth({{0, 0.4f}, {0.25f, 0.3f}, {0.4f, 0}});
   Curve volumeCurve = Curve::Smooth({{0, 0.2f}, {0.5f, 0.5f}, {1, 0.7f}});  ///< By `rpm_alpha`.
   Curve pitchCurve = Curve::Linear({{0, 0.6f}, {1, 2.2f}});                 ///< By `rpm_alpha`.
@@ -32,8 +34,8 @@ class CarEngine : public Component {
   Ref<CarPh> car;
   Ref<CarControl> carControl;
   float rpm = 0;
-  float rpm_alpha = 0;  ///< As a share of the red line.
-  int cur_gear = 0;     ///< -1 is reverse, 0 neutral.
+  float rpm_alpha = 0;          ///< As a share of the red line.
+  int cur_gear = 0;             ///< -1 is reverse, 0 neutral.
   float time_change_gear = 0;   ///< Game ms.
   float alpha_change_gear = 0;  ///< How far the shift has got, 0..1; 0 when there is none.
   bool is_fly = false;

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/physics/RigidBody.h"
-#include "game/actors/InputBut.h"
+#include "game/actors/input/InputBut.h"
 
 namespace kestro {
 
@@ -36,10 +37,8 @@ class CarPh : public Component {
 
   /// A saloon's rigid body. The inertia is well above a plain box's, with which a car whose full physics runs only
   /// every fifth step would rock for ever.
-  static constexpr RigidBody::Properties kSaloonBody = {.mass = 1250,
-                                                        .center_of_mass = Vec3{0, -0.2f, 0},
-                                                        .inertia = Vec3{3300, 3500, 770},
-                                                        .sleeps_by_itself = false};
+  static constexpr RigidBody::Properties kSaloonBody = {
+      .mass = 1250, .center_of_mass = Vec3{0, -0.2f, 0}, .inertia = Vec3{3300, 3500, 770}, .sleeps_by_itself = false};
 
   // Set by the template. Either may be a template itself, which is then copied.
   Ref<ParamCar> paramCar;  ///< The default aids when unset.

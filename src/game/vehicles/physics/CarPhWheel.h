@@ -60,13 +60,13 @@ class CarPhWheel : public Component {
   float m_SuspensionForce = 0;
 
   // The tyre.
-  Vec3 mContactPointWs_last;  ///< The anchor.
+  Vec3 mContactPointWs_last;            ///< The anchor.
   bool wasMovedNeedResetForces = true;  ///< The anchor is to start again from the next contact.
-  Vec3 tire_friction;          ///< Its force.
-  Vec3 last_offset;            ///< The force of the step before, undamped and in the wheel's frame.
-  float friction_curve = 0;    ///< The force that was asked of it.
-  float velocity_squared = 0;  ///< The square of that.
-  float m_frictionSlip = 0;    ///< 0 while it grips, towards 1 as it slides.
+  Vec3 tire_friction;                   ///< Its force.
+  Vec3 last_offset;                     ///< The force of the step before, undamped and in the wheel's frame.
+  float friction_curve = 0;             ///< The force that was asked of it.
+  float velocity_squared = 0;           ///< The square of that.
+  float m_frictionSlip = 0;             ///< 0 while it grips, towards 1 as it slides.
 
   // What the second phase applies, in the body's frame.
   bool isNeedApplyImpulce = false;

@@ -1,32 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <span>
+
+#include "game/character/cars/PlayerEnterTo.h"
 #include "game/character/ik/TargetIK.h"
 
 namespace kestro {
 
 class CarDoor;
-class Control;
 class FootsPos;
 class HandPos;
 class SteeringWheel;
 
-/// The side of a car from which a character comes.
-enum class SeatSide { Left, Right, Middle };
-
 /// A seat, about 0.54 m above the ground. The car's preparation finds its door, its steering wheel and its number.
 class Sitdown : public TargetIK {
  public:
-  /// Names a seat of a car, also across the network.
-  struct SitID {
-    bool isLeft = false;  ///< The centre line counts as left.
-    uint8_t zIndex = 0;   ///< From 1, the foremost of its side; 0 is no seat.
-
-    bool isValid() const { return zIndex != 0; }
-    void Reset() { *this = {}; }
-    bool operator==(const SitID&) const = default;
-  };
+  using SitID = kestro::SitID;
 
   static constexpr Vec3 offset{0, 0.15f, 0};  ///< Of the hips, in the seat's frame.
 
@@ -40,7 +29,7 @@ class Sitdown : public TargetIK {
   /// Nothing for a free seat.
   Ref<Control> who_sit_here() const;
   /// Free, and on that side.
-  bool IsGoodSide(SeatSide side) const;
+  bool IsGoodSide(PlayerEnterTo::Side side) const;
   Vec3 GetPosToIK() const override;
   /// In the car's frame.
   Vec3 GetZopaPos() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/physics/SurfaceMaterial.h"
 #include "engine/scene/Component.h"
 

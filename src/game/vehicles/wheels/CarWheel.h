@@ -1,9 +1,10 @@
 #pragma once
 
 #include <vector>
+
+#include "engine/scene/Component.h"
 #include "game/vehicles/wheels/OnPhMat.h"
 #include "game/vehicles/wheels/TireSledMaterial.h"
-#include "engine/scene/Component.h"
 
 namespace kestro {
 
@@ -20,7 +21,7 @@ class CarWheel : public Component {
 
   Ref<CarControl> car;
   Ref<CarPhWheel> ph_wheel;
-  Ref<PhysicMaterialData> curPhMatData;          ///< The surface whose effects run now.
+  Ref<PhysicMaterialData> curPhMatData;           ///< The surface whose effects run now.
   Transient<std::vector<TireSledMaterial>> mats;  ///< One for each kind of mark left so far.
   Transient<std::vector<OnPhMat>> phMats;         ///< One for each surface slid on so far.
   bool isWasFar = false;

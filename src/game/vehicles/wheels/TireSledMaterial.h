@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
 
