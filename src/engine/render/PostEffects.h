@@ -53,11 +53,14 @@ class PostEffects : public Component {
  public:
   /// What the effects remember from one picture to the next.
   struct History {
-    std::optional<Mat4> view_projection;
-    double time = 0;
-    Mat4 reprojection;  ///< From this picture's clip space to the one before.
+    std::optional<Mat4> view_projection;  ///< Relative to `eye`.
+    Vec3 eye;
+    double time = 0;  ///< When both were noted (s).
+    bool moving = false;
+    Mat4 reprojection;  ///< From a picture's clip space to that of the one before.
     float reprojection_seconds = 0;
-    std::shared_ptr<RenderTexture> brightness;
+    std::shared_ptr<RenderTexture> brightness;  ///< One texel: what the eye is used to.
+    double adapted_time = 0;  ///< (s)
   };
 
   /// Physics steps in this frame. Below 1, the motion blur keeps the motion of the picture before.

@@ -28,6 +28,7 @@ struct ShaderPass {
   DepthTest depth_test = DepthTest::kNearer;
   bool depth_write = true;
   float depth_offset = 0;  ///< Polygon offset; negative pulls towards the eye.
+  uint32_t features = ~0u;  ///< One bit for each of the shader's features that matters to this pass.
 };
 
 /// A file of assets/shaders: GLSL with a few lines that declare its properties and passes (see docs/rendering.md).
@@ -67,6 +68,8 @@ class Shader {
  private:
   void Parse(std::string_view text, const IncludeReader& read_include, int depth);
   void ParseProperty(std::span<const std::string_view> words);
+  void ParseDirective(std::span<const std::string_view> words, const IncludeReader& read_include, int depth);
+  uint32_t FeatureMask(std::string_view defines) const;
   void ParsePass(std::span<const std::string_view> words);
 
   std::string name_;

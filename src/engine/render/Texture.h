@@ -69,7 +69,7 @@ class Texture {
   mutable int applied_quality_ = -1;  ///< Sums up the quality switches under which the sampling was set.
 };
 
-enum class PixelFormat { kRgba8, kRgba4, kRgb10, kRgbFloat, kDepth, kShadowDepth };
+enum class PixelFormat { kRgba8, kRgba4, kRgb10, kRgbFloat, kFloat, kDepth, kShadowDepth };
 
 /// The shape of a render texture.
 struct RenderTextureLayout {

@@ -1,0 +1,148 @@
+// The steps of the post effects. Each pass says what it takes from _Terms.
+@include include/Common.glsl
+@property _Source texture
+@property _Terms 0 0 0 0
+@pass OCCLUSION depth_test=off
+@pass REFLECTIONS depth_test=off
+@pass MOTION depth_test=off
+@pass OVERLAY depth_test=off blend=premultiplied
+@pass SOFT_OVERLAY depth_test=off blend=premultiplied
+@pass SHRINK depth_test=off
+@pass BRIGHT depth_test=off
+@pass BLUR depth_test=off
+@pass ADAPT depth_test=off blend=alpha
+
+uniform sampler2D _Source, _SurfaceSpecular, _SurfaceNormal;
+uniform vec4 _Terms;
+uniform mat4 _Reprojection;
+
+VARYING vec2 v_uv;
+
+#ifdef VERTEX
+void main() {
+  gl_Position = FullScreen();
+  v_uv = a_uv;
+}
+#else
+out vec4 o_color;
+
+vec4 Source(vec2 uv) { return textureLod(_Source, uv, 0.0); }
+
+// For the passes at half size: the pixel of the scene that this one stands for.
+ivec2 ScenePixel() { return min(ivec2(gl_FragCoord.xy) * 2, ivec2(target_size.xy) - 1); }
+vec2 ScreenPoint(ivec2 pixel) { return (vec2(pixel) + 0.5) * target_size.zw * 2.0 - 1.0; }
+
+#if defined(PASS_OCCLUSION)
+// x: radius (m); y: strength. On a plane 1 / depth is linear across the screen, so two opposite taps that average
+// nearer than the centre mean a crease.
+void main() {
+  const int kPairs = 3;
+  const float kFadeDistance = 90.0;
+  ivec2 pixel = ScenePixel(), last = ivec2(target_size.xy) - 1;
+  float depth = SceneDepth(pixel);
+  float radius = min(_Terms.x / (depth * eye_up.w) * 0.5, 0.05) * target_size.y;
+  // Four patterns in a block of 2 x 2, which the overlay averages.
+  vec2 parity = mod(floor(gl_FragCoord.xy), 2.0);
+  vec2 turn = mix(mix(vec2(1.0, 0.0), vec2(0.866, 0.5), parity.x), mix(vec2(0.707, 0.707), vec2(0.966, 0.259), parity.x), parity.y);
+  float sum = 0.0;
+  for (int i = 0; i < kPairs; ++i) {
+    turn = mat2(0.5, 0.866, -0.866, 0.5) * turn;
+    float reach = 0.2 + 0.8 * fract((float(i) + parity.x * 1.25 + parity.y * 2.5) / float(kPairs));
+    ivec2 apart = clamp(ivec2(turn * radius * reach), -min(pixel, last - pixel), min(pixel, last - pixel));
+    float a = SceneDepth(pixel + apart), b = SceneDepth(pixel - apart);
+    float bulge = (depth - 2.0 * a * b / (a + b)) / _Terms.x;
+    sum += Saturate(bulge * 3.0 / reach - 0.05) * Saturate(2.0 - (depth - min(a, b)) / (_Terms.x * 1.5));
+  }
+  o_color = vec4(0.0, 0.0, 0.0, sum / float(kPairs) * _Terms.y * Saturate(1.0 - depth / kFadeDistance));
+}
+
+#elif defined(PASS_REFLECTIONS)
+// Follows the mirrored ray through the depth buffer in growing steps.
+void main() {
+  const int kSteps = 14;
+  const float kMinGloss = 0.6, kReach = 120.0;
+  ivec2 pixel = ScenePixel();
+  vec4 specular = texelFetch(_SurfaceSpecular, pixel, 0);
+  float gloss = 1.0 - specular.a, depth = SceneDepth(pixel);
+  vec3 offset = ViewRay(ScreenPoint(pixel)) * depth, view = normalize(offset);
+  vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
+  vec4 start = view_projection * vec4(offset + normal * (0.01 * depth), 1.0);
+  vec4 ray = view_projection * vec4(reflect(view, normal), 0.0);
+
+  vec3 hit = vec3(0.0);  // Where, and how sure.
+  float travelled = 0.3;
+  for (int left = gloss > kMinGloss && depth < kReach ? kSteps : 0; left > 0; --left) {
+    vec4 point = start + ray * travelled;
+    vec2 screen = point.xy / point.w;
+    float edge = max(abs(screen.x), abs(screen.y));
+    if (point.w < 0.1 || edge > 1.0) break;
+    float behind = point.w - SceneDepth(screen * 0.5 + 0.5);
+    if (behind > 0.0 && behind < travelled * 0.5) {
+      hit = vec3(screen * 0.5 + 0.5, Saturate((1.0 - edge) * 6.0));
+      break;
+    }
+    travelled *= 1.5;
+  }
+  float share = mix(Luma(specular.rgb * specular.rgb), 0.7, Square(Square(1.0 - abs(dot(view, normal)))));
+  float amount = hit.z * share * Saturate((gloss - kMinGloss) * 4.0) * Saturate(2.0 - 2.0 * depth / kReach);
+  o_color = vec4(Source(hit.xy).rgb, 1.0) * amount * 0.7;
+}
+
+#elif defined(PASS_MOTION)
+// x: the share of the motion to show; y: the most samples. What is near travels with the camera, and stays sharp.
+void main() {
+  const float kSharpWithin = 8.0, kLongest = 0.03;
+  ivec2 pixel = ScenePixel();
+  vec2 screen = ScreenPoint(pixel);
+  vec4 before = _Reprojection * vec4(screen, texelFetch(_SceneDepth, pixel, 0).r * 2.0 - 1.0, 1.0);
+  vec2 streak = before.w > 0.0 ? (screen - before.xy / before.w) * 0.5 * _Terms.x : vec2(0.0);
+  streak = clamp(streak, -kLongest, kLongest) * Saturate(SceneDepth(pixel) / kSharpWithin - 1.0);
+  float pixels = length(streak * target_size.xy);
+  float amount = Saturate(pixels * 0.35 - 0.5);
+  float count = amount > 0.0 ? min(ceil(pixels * 0.5), _Terms.y) : 0.0;
+  vec3 sum = vec3(0.0);
+  for (float i = 0.5; i < count; ++i) sum += Source(v_uv + streak * (i / count - 0.5)).rgb;
+  o_color = vec4(sum / max(count, 1.0), 1.0) * amount;
+}
+
+#elif defined(PASS_OVERLAY)
+void main() { o_color = Source(v_uv); }
+
+#elif defined(PASS_SOFT_OVERLAY)
+// Between four texels, the filter takes their plain average.
+void main() {
+  vec2 size = vec2(textureSize(_Source, 0));
+  o_color = Source(floor(v_uv * size + 0.5) / size);
+}
+
+#elif defined(PASS_SHRINK)
+// To a quarter of the size: four filtered taps cover all sixteen texels.
+void main() {
+  vec2 texel = 1.0 / vec2(textureSize(_Source, 0)), other = vec2(texel.x, -texel.y);
+  o_color = vec4((Source(v_uv + texel) + Source(v_uv - texel) + Source(v_uv + other) + Source(v_uv - other)).rgb * 0.25, 1.0);
+}
+
+#elif defined(PASS_BRIGHT)
+// x: the threshold.
+void main() {
+  vec3 color = Source(v_uv).rgb;
+  float peak = mix(Luma(color), max(color.r, color.g), 0.7);
+  o_color = vec4(color * Square(Saturate((peak - _Terms.x) / (1.0 - _Terms.x))), 1.0);
+}
+
+#elif defined(PASS_BLUR)
+// xy: one step along the blur.
+void main() {
+  vec2 near = _Terms.xy * 1.4, far = _Terms.xy * 3.3;
+  o_color = Source(v_uv) * 0.22 + (Source(v_uv + near) + Source(v_uv - near)) * 0.29 + (Source(v_uv + far) + Source(v_uv - far)) * 0.1;
+}
+
+#elif defined(PASS_ADAPT)
+// x: how far to go towards the picture's mean brightness.
+void main() {
+  float sum = 0.0;
+  for (int i = 0; i < 144; ++i) sum += Luma(Source((vec2(i % 16, i / 16) + 0.5) / vec2(16.0, 9.0)).rgb);
+  o_color = vec4(vec3(sum / 144.0), _Terms.x);
+}
+#endif
+#endif

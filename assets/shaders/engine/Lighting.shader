@@ -1,0 +1,58 @@
+// The deferred path's lighting: VOLUMES sums up the point and spot lights, SCENE shades every covered pixel.
+#if DETAIL >= 200
+#define GLOSSY
+#endif
+@include include/Lighting.glsl
+@property _Fog 1 -> FOGGED
+@pass VOLUMES blend=add cull=front depth_test=farther depth_write=off
+@pass SCENE depth_test=farther depth_write=off
+
+// The sum is kept in 0..1 as a share of this much light.
+const float kMaxLocalLight = 3.0;
+
+uniform sampler2D _SurfaceAlbedo, _SurfaceSpecular, _SurfaceNormal, _SurfaceEmission, _LocalLight;
+
+flat VARYING vec4 v_place;
+flat VARYING vec4 v_light;
+flat VARYING vec4 v_cone;
+
+#if defined(VERTEX) && defined(PASS_VOLUMES)
+void main() {
+  v_place = a_row0;
+  v_light = a_row1;
+  v_cone = a_row2;
+  // A cube around a point light; for a spot, a box around its cone.
+  float range = 1.0 / v_place.w;
+  bool spot = v_cone.w > 0.0;
+  float across = spot ? sqrt(1.0 - v_cone.w * v_cone.w) : 1.0;
+  vec3 corner = spot ? vec3(a_position.xy * 2.0 * across, a_position.z + 0.5) : a_position * 2.0;
+  vec3 right = normalize(cross(abs(v_cone.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(0.0, 0.0, 1.0), v_cone.xyz));
+  gl_Position = ToClip(v_place.xyz + mat3(right, cross(v_cone.xyz, right), v_cone.xyz) * corner * range);
+}
+#elif defined(VERTEX)
+void main() { gl_Position = FullScreen(); }
+#else
+out vec4 o_color;
+
+void main() {
+  ivec2 pixel = ivec2(gl_FragCoord.xy);
+  float depth = SceneDepth(pixel);
+  vec3 offset = ViewRay(gl_FragCoord.xy * target_size.zw * 2.0 - 1.0) * depth;
+  vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
+#ifdef PASS_VOLUMES
+  o_color = vec4(LocalLight(v_place, v_light, v_cone, offset, normal) / kMaxLocalLight, 0.0);
+#else
+  vec4 albedo = texelFetch(_SurfaceAlbedo, pixel, 0), specular = texelFetch(_SurfaceSpecular, pixel, 0);
+  Surface surface = Surface(albedo.rgb, specular.rgb, 1.0 - specular.a, normal, texelFetch(_SurfaceEmission, pixel, 0).rgb);
+#ifdef LOCAL_LIGHTS
+  vec3 local_light = texelFetch(_LocalLight, pixel, 0).rgb * kMaxLocalLight;
+#else
+  vec3 local_light = vec3(0.0);
+#endif
+  o_color = vec4(Shade(surface, offset, mix(1.0, Sunlit(offset, normal), albedo.a), local_light), 1.0);
+#ifdef FOGGED
+  o_color.rgb = Fogged(o_color.rgb, depth);
+#endif
+#endif
+}
+#endif

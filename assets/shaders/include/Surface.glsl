@@ -1,0 +1,173 @@
+// The body of every lit shader. The including file may define BLENDED, DAMAGE and LAMP, and declares the passes.
+@property _Color 1 1 1 1
+@property _Main texture -> TEXTURED
+@property _Main_Tiling 1 1 0 0
+@property _Gloss 0 -> HAS_GLOSS
+@property _Mettalic 0 -> HAS_METAL
+@property _GlossMask 0 -> GLOSS_MASK
+@property _Emission 0 0 0 1 -> HAS_EMISSION
+@property _NightEmission 0 0 0 1 -> HAS_NIGHT_EMISSION
+@property _EmissionMap texture -> EMISSION_MAP
+@property _Cutoff 0 -> CUT_OUT
+@keyword NIGHT
+
+#if (defined(HAS_GLOSS) || defined(HAS_METAL)) && DETAIL >= 200
+#define GLOSSY
+#endif
+#if defined(HAS_EMISSION) || (defined(HAS_NIGHT_EMISSION) && defined(NIGHT)) || defined(LAMP)
+#define EMISSIVE
+#endif
+// Matt surfaces out of the reach of shadows and lamps, most of any picture, are lit once for each vertex.
+#if defined(GLOSSY) || defined(EMISSIVE) || defined(SHADOWS) || defined(LOCAL_LIGHTS) || defined(PASS_DEFERRED)
+#define LIT_BY_PIXEL
+#endif
+
+@include include/Lighting.glsl
+@include include/Skinning.glsl
+
+uniform vec4 _Color, _Main_Tiling, _Emission, _NightEmission, _Data;
+uniform float _Gloss, _Mettalic, _GlossMask, _Cutoff, _Night, _Killed;
+uniform sampler2D _Main, _EmissionMap;
+
+VARYING vec2 v_uv;
+VARYING vec4 v_color;
+VARYING vec3 v_offset;
+VARYING vec3 v_normal;
+VARYING float v_depth;
+VARYING vec3 v_damage;  // Scrapes, soot, bullet marks.
+VARYING vec2 v_grain;
+
+#ifdef VERTEX
+void main() {
+  vec3 position = a_position, normal = a_normal;
+  Skin(position, normal);
+  v_offset = ToOffset(position);
+  gl_Position = ToClip(v_offset);
+  v_depth = gl_Position.w;
+  v_normal = ToWorldNormal(normal);
+  v_uv = a_uv * _Main_Tiling.xy + _Main_Tiling.zw;
+#ifdef DAMAGE
+  v_color = _Color;
+  v_damage = vec3(a_color.r, max(a_color.g, _Killed), a_color.b);
+  v_grain = vec2(a_position.z + a_position.x * 0.7, a_position.y * 2.0 + a_position.x);
+#else
+  v_color = a_color * _Color;
+#endif
+#ifndef LIT_BY_PIXEL
+  v_color.rgb *= sqrt(Ambient(v_normal) + sun_light.rgb * SunFacing(v_normal));
+#endif
+}
+#endif
+
+#ifdef FRAGMENT
+#ifdef DAMAGE
+uniform sampler2D _Noise;
+
+// Wears the paint, and returns how much of its shine is left.
+float Wear(inout vec3 albedo) {
+  vec4 grain = texture(_Noise, v_grain * 0.45);
+  float scraped = Saturate((v_damage.r * 0.8 - grain.b) * 7.0);
+  float holed = Saturate((v_damage.b * 0.36 - grain.a) * 25.0);
+  float sooty = Saturate(v_damage.g * (0.6 + grain.r));
+  albedo = mix(albedo, vec3(0.47, 0.47, 0.49), scraped * 0.8);
+  albedo = mix(albedo, vec3(0.2, 0.15, 0.12) * (0.2 + grain.a), max(sooty, holed));
+  return (1.0 - scraped * 0.6) * (1.0 - max(sooty, holed));
+}
+#endif
+
+vec3 Emission(vec3 albedo, float intact) {
+#if defined(LAMP)
+  return (albedo * 1.15 + 0.22) * (_Data.r * (1.0 - _Data.g) * intact);
+#elif defined(EMISSIVE) && defined(EMISSION_MAP)
+  return (_Emission.rgb + _NightEmission.rgb * _Night) * texture(_EmissionMap, v_uv).rgb * intact;
+#elif defined(EMISSIVE)
+  return (_Emission.rgb + _NightEmission.rgb * _Night) * intact;
+#else
+  return vec3(0.0);
+#endif
+}
+
+// Returns the opacity.
+float ReadSurface(out Surface surface) {
+  vec4 color = v_color;
+  float shine = 1.0;
+#ifdef TEXTURED
+  vec4 texel = texture(_Main, v_uv);
+#ifdef GLOSS_MASK
+  shine -= texel.a * _GlossMask;
+  texel.a = 1.0;
+#endif
+  color *= texel;
+#endif
+#ifdef CUT_OUT
+  if (color.a < _Cutoff) discard;
+#endif
+  float intact = 1.0;
+#ifdef DAMAGE
+  intact = Wear(color.rgb);
+#endif
+  surface.emission = Emission(color.rgb, intact);
+#ifdef LAMP
+  color.rgb *= 0.7 - 0.5 * _Data.g;
+  intact *= 1.0 - _Data.g;
+#endif
+  surface.albedo = color.rgb;
+  surface.normal = normalize(v_normal);
+#ifdef GLOSSY
+  surface.gloss = _Gloss * shine * intact;
+  surface.specular = mix(vec3(0.27 * surface.gloss), color.rgb * 0.7 + 0.3, _Mettalic * shine * intact);
+#else
+  surface.gloss = 0.0;
+  surface.specular = vec3(0.0);
+#endif
+  return color.a;
+}
+
+#if defined(PASS_SHADOW)
+void main() {
+#if defined(CUT_OUT) && defined(TEXTURED)
+  if (texture(_Main, v_uv).a < _Cutoff) discard;
+#endif
+}
+#elif defined(PASS_DEFERRED)
+void main() {
+  Surface surface;
+  ReadSurface(surface);
+#ifdef SHADOWS
+  o_albedo = vec4(surface.albedo, 1.0);
+#else
+  o_albedo = vec4(surface.albedo, 0.0);
+#endif
+  o_specular = vec4(surface.specular, 1.0 - surface.gloss);
+  o_normal = vec4(surface.normal * 0.5 + 0.5, 1.0);
+  o_emission = vec4(surface.emission, 1.0);
+}
+#else
+out vec4 o_color;
+
+void main() {
+  Surface surface;
+  float opacity = ReadSurface(surface);
+#ifdef LIT_BY_PIXEL
+  float sunlit = Sunlit(v_offset, surface.normal);
+#endif
+#if defined(BLENDED) && defined(GLOSSY)
+  // Glass mirrors however clear it is, and hides what is behind it as much as it mirrors.
+  vec3 share;
+  Reflection(surface, v_offset, 0.0, share);
+  float covered = max(mix(opacity, 1.0, Saturate(share.g * 1.6 * Saturate(opacity * 8.0))), 1e-3);
+  surface.albedo *= opacity / covered;
+  surface.specular = min(surface.specular * inversesqrt(covered), 1.0);
+  opacity = covered;
+#elif !defined(BLENDED)
+  opacity = 1.0;
+#endif
+#ifdef LIT_BY_PIXEL
+  vec3 color = Shade(surface, v_offset, sunlit, ForwardLights(v_offset, surface.normal));
+#else
+  vec3 color = Shoulder(surface.albedo);
+#endif
+  o_color = vec4(Fogged(color, v_depth), opacity);
+}
+#endif
+#endif

@@ -1,0 +1,132 @@
+#include "engine/render/Rendering.h"
+
+#include <algorithm>
+
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/passes/CameraPass.h"
+#include "engine/render/passes/CommandRunner.h"
+
+namespace kestro::render {
+namespace {
+
+/// What exists only while there is an OpenGL context.
+struct Graphics {
+  gl::Drawer drawer;
+  CameraPass camera_pass{drawer};
+  std::shared_ptr<RenderTexture> screen;
+  std::vector<Ref<Camera>> cameras;
+  bool inside_camera = false;
+};
+
+std::unique_ptr<Graphics> graphics;
+RenderCounters last_counters;
+
+const std::shared_ptr<RenderTexture>& Screen() {
+  const RenderTextureLayout layout{ScreenWidth(), ScreenHeight()};
+  if (!graphics->screen || graphics->screen->Layout() != layout) graphics->screen = RenderTexture::Create(layout, "Screen");
+  return graphics->screen;
+}
+
+void DrawRunningCameras() {
+  std::vector<Ref<Camera>>& cameras = graphics->cameras;
+  cameras.assign(Camera::Running().begin(), Camera::Running().end());
+  std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) { return std::pair(camera->order, camera.GetHandle().slot); });
+  if (std::ranges::all_of(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; })) {
+    graphics->drawer.framebuffers.Bind({{Screen().get()}});
+    graphics->drawer.Clear(Color::kBlack, false);
+  }
+  for (Camera* camera : cameras) {
+    if (camera && camera->IsActiveAndEnabled()) DrawCamera(*camera);
+  }
+}
+
+}  // namespace
+
+Environment& GetEnvironment() {
+  static Environment environment;
+  return environment;
+}
+
+RenderQuality& Quality() {
+  static RenderQuality quality;
+  return quality;
+}
+
+Properties& Globals() {
+  static Properties globals;
+  return globals;
+}
+
+const RenderCounters& Counters() { return last_counters; }
+
+void Execute(const CommandBuffer& buffer, std::shared_ptr<RenderTexture> target) {
+  if (!graphics) return;
+  const View view({}, {}, target ? target->Width() : ScreenWidth(), target ? target->Height() : ScreenHeight());
+  graphics->drawer.Begin();
+  graphics->camera_pass.sky.UpdateReflection(graphics->drawer, view);
+  CommandRunner(graphics->drawer, view).Run(buffer, {{target.get()}, target ? target->DepthBuffer() : nullptr});
+}
+
+void DrawCamera(Camera& camera) {
+  if (!graphics) return;
+  if (std::exchange(graphics->inside_camera, true)) return LogError("A camera cannot draw while another one does");
+  Guarded("Drawing a camera", [&] { graphics->camera_pass.Draw(camera, Screen()); });
+  graphics->inside_camera = false;
+}
+
+void RefreshSkyReflection() {
+  if (graphics) graphics->camera_pass.sky.ForgetReflection();
+}
+
+const std::shared_ptr<RenderTexture>& BlurredBackground() {
+  static const std::shared_ptr<RenderTexture> none;
+  return graphics ? graphics->camera_pass.blurred_background : none;
+}
+
+void Start() {
+  if (!graphics) graphics = std::make_unique<Graphics>();
+}
+
+void Stop() {
+  if (!graphics) return;
+  graphics.reset();
+  gl::GpuObject::CollectGarbage();
+  gl::GpuObject::AbandonAll();
+}
+
+bool IsStarted() { return graphics != nullptr; }
+int ScreenWidth() { return std::max(display::Width(), 1); }
+int ScreenHeight() { return std::max(display::Height(), 1); }
+
+void DrawPicture(const std::function<void()>& overlay) {
+  if (!graphics) return;
+  gl::Drawer& drawer = graphics->drawer;
+  ++SceneCuller::picture;
+  drawer.framebuffers.Age();
+  gl::GpuObject::CollectGarbage();
+  drawer.Begin();
+  DrawRunningCameras();
+  last_counters = std::exchange(drawer.counters, {});
+
+  drawer.framebuffers.Bind({{Screen().get()}});
+  drawer.End();
+  if (overlay) overlay();
+}
+
+void Present(int window_width, int window_height) {
+  if (graphics) graphics->drawer.framebuffers.CopyToWindow(*Screen(), window_width, window_height);
+}
+
+Bitmap ReadPicture() {
+  if (!graphics) return {};
+  Bitmap picture = Screen()->Read();
+  for (Color8& pixel : picture.pixels) pixel.a = 255;
+  return picture;
+}
+
+}  // namespace kestro::render
+
+void kestro::BackgroundBlur::WhenDisabled() {
+  if (render::graphics) render::graphics->camera_pass.blurred_background = nullptr;
+}

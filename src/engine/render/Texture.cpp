@@ -1,0 +1,167 @@
+#include "engine/render/Texture.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/render/Rendering.h"
+
+namespace kestro {
+namespace {
+
+/// No shader reads this unit, so binding to it disturbs no draw.
+constexpr int kSpareUnit = 15;
+constexpr int kForcedAnisotropy = 8;
+/// Textures this small keep their finest level whatever the mip limit.
+constexpr int kSmallestLimitedSize = 64;
+
+struct GlFormat {
+  GLenum internal, channels;
+};
+
+GlFormat ToGl(PixelFormat format) {
+  static constexpr GlFormat kFormats[] = {{GL_RGBA8, GL_RGBA},
+                                          {GL_RGBA4, GL_RGBA},
+                                          {GL_RGB10_A2, GL_RGBA},
+                                          {GL_R11F_G11F_B10F, GL_RGB},
+{GL_R32F, GL_RED},
+                                          {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT},
+                                          {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT}};
+  return kFormats[static_cast<int>(format)];
+}
+
+/// Blending two mip levels doubles the cost of a texture on a software rasteriser.
+bool BlendsMipLevels() { return render::Quality().shader_detail_limit >= 400; }
+
+int SamplingQuality() {
+  const RenderQuality& quality = render::Quality();
+  return quality.mip_limit * 8 + static_cast<int>(quality.anisotropy) * 2 + BlendsMipLevels();
+}
+
+int AnisotropyOf(const Sampling& sampling) {
+  const Anisotropy mode = render::Quality().anisotropy;
+  if (!sampling.mipmaps || mode == Anisotropy::kOff) return 1;
+  return std::max(sampling.anisotropy, mode == Anisotropy::kForced ? kForcedAnisotropy : 1);
+}
+
+Sampling SamplingFor(PixelFormat format) {
+  const bool exact = format == PixelFormat::kDepth;
+  return {TextureWrap::kClamp, exact ? TextureFilter::kNearest : TextureFilter::kSmooth, false};
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap, Sampling sampling) : bitmap_(std::move(bitmap)), sampling_(sampling) {}
+
+std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, Sampling sampling, std::string name) {
+  auto texture = std::make_shared<Texture>(std::move(bitmap), sampling);
+  texture->name = std::move(name);
+  return texture;
+}
+
+const std::shared_ptr<Texture>& Texture::White() {
+  static const std::shared_ptr<Texture> white = Create({1, 1, {{255, 255, 255, 255}}}, {.mipmaps = false}, "White");
+  return white;
+}
+
+Bitmap& Texture::Edit() {
+  stale_ = true;
+  return bitmap_;
+}
+
+void Texture::SetSampling(Sampling sampling) {
+  stale_ = stale_ || sampling.mipmaps != sampling_.mipmaps;
+  sampling_ = sampling;
+  applied_quality_ = -1;
+}
+
+void Texture::Bind(int unit) const {
+  if (!texture_) {
+    texture_ = gl::GpuObject(gl::GpuObject::Kind::kTexture);
+    stale_ = true;
+    applied_quality_ = -1;
+  }
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GlTarget(), texture_.Name());
+  if (applied_quality_ != SamplingQuality()) ApplySampling();
+  if (std::exchange(stale_, false)) Upload();
+}
+
+void Texture::Upload() const {
+  const bool whole = Width() > 0 && Height() > 0 && std::ssize(bitmap_.pixels) >= int64_t{Width()} * Height();
+  const Bitmap& source = whole ? bitmap_ : White()->bitmap_;
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               source.pixels.data());
+  if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+uint32_t Texture::GlTarget() const { return GL_TEXTURE_2D; }
+
+void Texture::ApplySampling() const {
+  applied_quality_ = SamplingQuality();
+  const GLenum target = GlTarget();
+  const GLint wrap = sampling_.wrap == TextureWrap::kRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint magnify = sampling_.filter == TextureFilter::kSmooth ? GL_LINEAR : GL_NEAREST;
+  const GLint mipmapped = BlendsMipLevels() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST;
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling_.mipmaps ? mipmapped : magnify);
+
+  const int mip_limit = render::Quality().mip_limit;
+  const bool limited = sampling_.mipmaps && mip_limit > 0 && std::max(Width(), Height()) > kSmallestLimitedSize;
+  glTexParameterf(target, GL_TEXTURE_MIN_LOD, limited ? mip_limit : -1000);
+  static const bool has_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+  if (has_anisotropy) glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, AnisotropyOf(sampling_));
+}
+
+RenderTexture::RenderTexture(RenderTextureLayout layout)
+    : Texture({std::max(layout.width, 1), std::max(layout.height, 1)}, SamplingFor(layout.format)), layout_(layout) {
+  static std::atomic<uint64_t> last_serial = 0;
+  serial_ = ++last_serial;
+  if (layout.depth) depth_ = std::make_unique<RenderTexture>(RenderTextureLayout{Width(), Height(), PixelFormat::kDepth});
+}
+
+std::shared_ptr<RenderTexture> RenderTexture::Create(RenderTextureLayout layout, std::string name) {
+  auto texture = std::make_shared<RenderTexture>(layout);
+  texture->name = std::move(name);
+  return texture;
+}
+
+Bitmap RenderTexture::Read(int slice) const {
+  const int slices = std::max(layout_.slices, 1);
+  if (slice < 0 || slice >= slices) throw std::out_of_range("The render texture has no such slice");
+  const size_t area = static_cast<size_t>(Width()) * Height();
+  std::vector<Color8> all(area * slices, Color8{0, 0, 0, 0});
+  if (render::IsStarted()) {
+    Bind(kSpareUnit);
+    glGetTexImage(GlTarget(), 0, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+  }
+  return {Width(), Height(), {all.begin() + area * slice, all.begin() + area * (slice + 1)}};
+}
+
+uint32_t RenderTexture::GlName() const {
+  if (!texture_) Bind(kSpareUnit);
+  return texture_.Name();
+}
+
+void RenderTexture::Upload() const {
+  const auto [internal, channels] = ToGl(layout_.format);
+  const bool is_depth = channels == GL_DEPTH_COMPONENT;
+  const size_t texels = static_cast<size_t>(Width()) * Height() * std::max(layout_.slices, 1);
+  const std::vector<uint32_t> zeros(is_depth ? 0 : texels);
+  const void* pixels = is_depth ? nullptr : zeros.data();
+  if (layout_.slices > 0) {
+    glTexImage3D(GlTarget(), 0, internal, Width(), Height(), layout_.slices, 0, channels, GL_UNSIGNED_BYTE, pixels);
+  } else {
+    glTexImage2D(GlTarget(), 0, internal, Width(), Height(), 0, channels, GL_UNSIGNED_BYTE, pixels);
+  }
+  if (layout_.format == PixelFormat::kShadowDepth) {
+    glTexParameteri(GlTarget(), GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  }
+}
+
+uint32_t RenderTexture::GlTarget() const { return layout_.slices > 0 ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D; }
+
+}  // namespace kestro

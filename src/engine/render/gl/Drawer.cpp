@@ -1,0 +1,133 @@
+#include "engine/render/gl/Drawer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/render/Material.h"
+#include "engine/render/gl/MeshUploader.h"
+
+namespace kestro::gl {
+namespace {
+
+constexpr size_t kInstanceBufferBytes = 1 << 20;
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void SetBlend(Blend blend) {
+  struct Factors {
+    GLenum source, target, source_alpha, target_alpha;
+  };
+  static constexpr Factors kFactors[] = {
+      {GL_ONE, GL_ZERO, GL_ONE, GL_ZERO},
+      {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+      {GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA},
+      {GL_ONE, GL_ONE, GL_ZERO, GL_ONE},
+      {GL_DST_COLOR, GL_ZERO, GL_ZERO, GL_ONE},
+      {GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE},
+  };
+  const Factors& factors = kFactors[static_cast<int>(blend)];
+  Switch(GL_BLEND, blend != Blend::kOff);
+  glBlendFuncSeparate(factors.source, factors.target, factors.source_alpha, factors.target_alpha);
+}
+
+void SetState(const ShaderPass& pass, bool two_sided) {
+  SetBlend(pass.blend);
+  Switch(GL_CULL_FACE, pass.cull != Cull::kOff && !two_sided);
+  glCullFace(pass.cull == Cull::kFront ? GL_FRONT : GL_BACK);
+  Switch(GL_DEPTH_TEST, pass.depth_test != DepthTest::kOff);
+  glDepthFunc(pass.depth_test == DepthTest::kFarther ? GL_GREATER : GL_LEQUAL);
+  glDepthMask(pass.depth_write);
+  Switch(GL_POLYGON_OFFSET_FILL, pass.depth_offset != 0);
+  glPolygonOffset(pass.depth_offset, pass.depth_offset * 2);
+}
+
+}  // namespace
+
+Drawer::Drawer() : view_buffer_(GpuObject::Kind::kBuffer), instance_buffer_(GpuObject::Kind::kBuffer) {}
+
+void Drawer::Begin() {
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, view_buffer_.Name());
+  glBlendEquation(GL_FUNC_ADD);
+  glColorMask(true, true, true, true);
+  glDisable(GL_STENCIL_TEST);
+  glDisable(GL_DITHER);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
+void Drawer::End() {
+  SetState({.cull = Cull::kOff, .depth_test = DepthTest::kOff}, false);
+  glDisable(GL_SCISSOR_TEST);
+  glBindVertexArray(0);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void Drawer::SetView(const ViewUniforms& view) {
+  glBindBuffer(GL_UNIFORM_BUFFER, view_buffer_.Name());
+  glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
+}
+
+void Drawer::SetViewport(Rect pixels) {
+  const int x = RoundToInt(pixels.x), y = RoundToInt(pixels.y);
+  const int width = std::max(RoundToInt(pixels.width), 0), height = std::max(RoundToInt(pixels.height), 0);
+  glViewport(x, y, width, height);
+  glScissor(x, y, width, height);
+  glEnable(GL_SCISSOR_TEST);
+}
+
+void Drawer::Clear(std::optional<Color> color, bool depth) {
+  if (color) glClearColor(color->r, color->g, color->b, color->a);
+  glDepthMask(true);
+  glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void Drawer::ClampDepth(bool clamp) { Switch(GL_DEPTH_CLAMP, clamp); }
+
+bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditions) {
+  if (pass < 0 || pass >= material.PassCount()) return false;
+  const Shader& shader = *material.GetShader();
+  const ShaderPass& state = shader.Passes()[pass];
+  const uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
+  const ProgramKey key{shader.Serial(), pass, features, conditions};
+  const Program& program = programs_.try_emplace(key, shader, pass, features, conditions).first->second;
+  if (!program.IsUsable()) return false;
+
+  program.Use(material, render::Globals());
+  SetState(state, material.two_sided);
+  default_vertex_color_ = shader.DefaultVertexColor();
+  return true;
+}
+
+void Drawer::Draw(const Mesh& mesh, int submesh, std::span<const Instance> instances, bool mirrored) {
+  const auto [first, count] = MeshUploader::Bind(mesh, submesh, default_vertex_color_);
+  if (count == 0 || instances.empty()) return;
+  StreamInstances(instances);
+  glFrontFace(mirrored ? GL_CCW : GL_CW);
+  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)),
+                          instances.size());
+  ++counters.draws;
+  counters.triangles += count / 3 * instances.size();
+}
+
+void Drawer::Fill(const Material& material, std::string_view pass, Conditions conditions) {
+  const Instance unused{};
+  if (SetMaterial(material, material.GetShader()->FindPass(pass), conditions)) Draw(*Mesh::Quad(), 0, {&unused, 1});
+}
+
+void Drawer::StreamInstances(std::span<const Instance> instances) {
+  glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_.Name());
+  if (instance_fill_ + instances.size_bytes() > instance_capacity_) {
+    // Fresh storage, so that the device need not finish with the old first.
+    instance_capacity_ = std::max(kInstanceBufferBytes, instances.size_bytes());
+    instance_fill_ = 0;
+    glBufferData(GL_ARRAY_BUFFER, instance_capacity_, nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, instance_fill_, instances.size_bytes(), instances.data());
+  for (int row = 0; row < 3; ++row) {
+    glVertexAttribPointer(MeshUploader::kInstance + row, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                          reinterpret_cast<const void*>(instance_fill_ + row * sizeof(Vec4)));
+  }
+  instance_fill_ += instances.size_bytes();
+}
+
+}  // namespace kestro::gl

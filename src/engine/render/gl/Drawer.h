@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+
+#include "engine/math/Geometry.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/gl/Framebuffers.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ViewUniforms.h"
+
+namespace kestro {
+class Mesh;
+}
+
+namespace kestro::gl {
+
+/// Turns "this mesh with this material" into OpenGL calls. The passes draw only through it.
+class Drawer {
+ public:
+  Drawer();
+
+  /// Sets the state that is never changed here, but that others may have.
+  void Begin();
+  /// Leaves plain state behind for code that draws by itself.
+  void End();
+
+  void SetView(const ViewUniforms& view);
+  void SetViewport(Rect pixels);
+  /// Only inside the viewport.
+  void Clear(std::optional<Color> color, bool depth);
+  /// Flattens what lies beyond the near and far planes onto them, instead of cutting it off.
+  void ClampDepth(bool clamp);
+
+  /// False when there is nothing to draw with.
+  bool SetMaterial(const Material& material, int pass, Conditions conditions = {});
+  /// With the material that was set last. `mirrored` instances have their triangles the other way round.
+  void Draw(const Mesh& mesh, int submesh, std::span<const Instance> instances, bool mirrored = false);
+  /// Covers the viewport with a named pass.
+  void Fill(const Material& material, std::string_view pass, Conditions conditions = {});
+
+  Framebuffers framebuffers;
+  RenderCounters counters;
+
+ private:
+  struct ProgramKey {
+    uint32_t shader;
+    int pass;
+    uint32_t features;
+    Conditions conditions;
+
+    auto operator<=>(const ProgramKey&) const = default;
+  };
+
+  void StreamInstances(std::span<const Instance> instances);
+
+  std::map<ProgramKey, Program> programs_;
+  GpuObject view_buffer_;
+  GpuObject instance_buffer_;
+  size_t instance_capacity_ = 0;  ///< (bytes)
+  size_t instance_fill_ = 0;      ///< (bytes)
+  Color default_vertex_color_;
+};
+
+}  // namespace kestro::gl

@@ -1,0 +1,67 @@
+#include "engine/render/gl/GpuObject.h"
+
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <mutex>
+#include <utility>
+#include <vector>
+
+namespace kestro::gl {
+namespace {
+
+struct Garbage {
+  std::mutex mutex;
+  std::vector<std::pair<GpuObject::Kind, GLuint>> objects;
+};
+
+/// Never destroyed, because static assets drop their objects after the other statics have gone.
+Garbage& GetGarbage() {
+  static Garbage* garbage = std::make_unique<Garbage>().release();
+  return *garbage;
+}
+
+}  // namespace
+
+GpuObject::GpuObject(Kind kind) : context_(current_context_), kind_(kind) {
+  if (kind == Kind::kBuffer) glGenBuffers(1, &name_);
+  if (kind == Kind::kVertexArray) glGenVertexArrays(1, &name_);
+  if (kind == Kind::kTexture) glGenTextures(1, &name_);
+  if (kind == Kind::kFramebuffer) glGenFramebuffers(1, &name_);
+  if (kind == Kind::kProgram) name_ = glCreateProgram();
+}
+
+GpuObject::GpuObject(GpuObject&& other) noexcept { *this = std::move(other); }
+
+GpuObject& GpuObject::operator=(GpuObject&& other) noexcept {
+  std::swap(name_, other.name_);
+  std::swap(context_, other.context_);
+  std::swap(kind_, other.kind_);
+  return *this;
+}
+
+GpuObject::~GpuObject() {
+  if (name_ == 0) return;
+  const std::lock_guard lock(GetGarbage().mutex);
+  if (*this) GetGarbage().objects.emplace_back(kind_, name_);
+}
+
+void GpuObject::CollectGarbage() {
+  const std::lock_guard lock(GetGarbage().mutex);
+  for (const auto& [kind, name] : GetGarbage().objects) {
+    if (kind == Kind::kBuffer) glDeleteBuffers(1, &name);
+    if (kind == Kind::kVertexArray) glDeleteVertexArrays(1, &name);
+    if (kind == Kind::kTexture) glDeleteTextures(1, &name);
+    if (kind == Kind::kFramebuffer) glDeleteFramebuffers(1, &name);
+    if (kind == Kind::kProgram) glDeleteProgram(name);
+  }
+  GetGarbage().objects.clear();
+}
+
+void GpuObject::AbandonAll() {
+  const std::lock_guard lock(GetGarbage().mutex);
+  GetGarbage().objects.clear();
+  ++current_context_;
+}
+
+}  // namespace kestro::gl

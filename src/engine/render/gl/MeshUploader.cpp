@@ -1,0 +1,93 @@
+#include "engine/render/gl/MeshUploader.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+
+#include "engine/platform/Log.h"
+
+namespace kestro {
+namespace {
+
+using Kind = gl::GpuObject::Kind;
+
+void PointAt(int attribute, int components, GLenum type, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, components, type, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+MeshUploader::IndexRange MeshUploader::Bind(const Mesh& mesh, int submesh, Color default_color) {
+  if (submesh < 0 || submesh >= mesh.SubmeshCount() || mesh.VertexCount() == 0) return {};
+  if (!mesh.vertex_array_) {
+    mesh.vertex_array_ = gl::GpuObject(Kind::kVertexArray);
+    mesh.vertex_buffer_ = gl::GpuObject(Kind::kBuffer);
+    mesh.index_buffer_ = gl::GpuObject(Kind::kBuffer);
+    mesh.uploaded_revision_ = 0;
+  }
+  glBindVertexArray(mesh.vertex_array_.Name());
+  if (mesh.uploaded_revision_ != mesh.revision_) {
+    UploadVertices(mesh);
+    UploadIndices(mesh);
+    mesh.uploaded_revision_ = mesh.revision_;
+  }
+
+  const MeshData& data = mesh.data_;
+  if (data.normals.size() < data.positions.size()) glVertexAttrib3f(kNormal, 0, 1, 0);
+  if (data.uvs.size() < data.positions.size()) glVertexAttrib2f(kUv, 0, 0);
+  if (data.colors.size() < data.positions.size()) glVertexAttrib4fv(kColor, &default_color.r);
+  return {mesh.submesh_starts_[submesh], mesh.submesh_starts_[submesh + 1] - mesh.submesh_starts_[submesh]};
+}
+
+void MeshUploader::UploadVertices(const Mesh& mesh) {
+  const MeshData& data = mesh.data_;
+  const size_t count = data.positions.size();
+  const auto bytes_of = [&](const auto& array) { return array.size() < count ? 0 : count * sizeof(array[0]); };
+  glBindBuffer(GL_ARRAY_BUFFER, mesh.vertex_buffer_.Name());
+  glBufferData(GL_ARRAY_BUFFER,
+               bytes_of(data.positions) + bytes_of(data.normals) + bytes_of(data.uvs) + bytes_of(data.colors) +
+                   bytes_of(data.tangents) + bytes_of(data.bone_weights),
+               nullptr, mesh.uploaded_revision_ == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+
+  for (int attribute = kPosition; attribute < kInstance; ++attribute) glDisableVertexAttribArray(attribute);
+  size_t offset = 0;
+  const auto append_floats = [&](Attribute attribute, const auto& array) {
+    if (bytes_of(array) == 0) return;
+    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes_of(array), array.data());
+    PointAt(attribute, sizeof(array[0]) / sizeof(float), GL_FLOAT, 0, offset);
+    offset += bytes_of(array);
+  };
+  append_floats(kPosition, data.positions);
+  append_floats(kNormal, data.normals);
+  append_floats(kUv, data.uvs);
+  append_floats(kColor, data.colors);
+  append_floats(kTangent, data.tangents);
+  if (bytes_of(data.bone_weights) > 0) {
+    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes_of(data.bone_weights), data.bone_weights.data());
+    PointAt(kBones, 4, GL_UNSIGNED_BYTE, sizeof(BoneWeights), offset + offsetof(BoneWeights, bones));
+    PointAt(kBoneWeights, 4, GL_FLOAT, sizeof(BoneWeights), offset + offsetof(BoneWeights, weights));
+  }
+  for (int row = 0; row < 3; ++row) {
+    glEnableVertexAttribArray(kInstance + row);
+    glVertexAttribDivisor(kInstance + row, 1);
+  }
+}
+
+void MeshUploader::UploadIndices(const Mesh& mesh) {
+  static std::vector<uint32_t> all;
+  all.clear();
+  mesh.submesh_starts_.assign(1, 0);
+  for (const std::vector<uint32_t>& indices : mesh.data_.submeshes) {
+    if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= mesh.data_.positions.size(); })) {
+      LogError("Mesh \"{}\" has a triangle with a vertex that does not exist", mesh.name);
+    } else {
+      all.insert(all.end(), indices.begin(), indices.end());
+    }
+    mesh.submesh_starts_.push_back(all.size());
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.index_buffer_.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, all.size() * sizeof(uint32_t), all.data(), GL_STATIC_DRAW);
+}
+
+}  // namespace kestro

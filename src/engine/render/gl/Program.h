@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/render/Shader.h"
+#include "engine/render/gl/GpuObject.h"
+
+namespace kestro::gl {
+
+/// What a shader is compiled for, apart from the material's own features.
+struct Conditions {
+  bool shadows = false;
+  bool soft_shadows = false;
+  bool local_lights = false;
+  bool linear_fog = false;
+  bool soft_particles = false;
+  bool one_bone = false;
+  uint8_t detail = 4;  ///< The shader detail limit in hundreds.
+
+  auto operator<=>(const Conditions&) const = default;
+};
+
+/// One pass of a shader, compiled with one choice of features.
+class Program {
+ public:
+  /// A failure is logged, and leaves the program unusable.
+  Program(const Shader& shader, int pass, uint32_t features, Conditions conditions);
+
+  /// One bit for each of the shader's features that these values switch on.
+  static uint32_t FeaturesOf(const Shader& shader, const Properties& own, const Properties& globals);
+
+  bool IsUsable() const { return static_cast<bool>(program_); }
+  /// Makes it current, with each uniform from `own`, else from `globals`, else zero or white.
+  void Use(const Properties& own, const Properties& globals) const;
+
+ private:
+  struct Uniform {
+    PropertyId id;
+    int location;
+    uint32_t type;
+    int size;       ///< Elements of an array.
+    int unit = -1;  ///< Of a sampler.
+  };
+
+  void FindUniforms();
+  static void Set(const Uniform& uniform, std::span<const Vec4> vectors);
+
+  GpuObject program_;
+  std::vector<Uniform> uniforms_;
+};
+
+}  // namespace kestro::gl

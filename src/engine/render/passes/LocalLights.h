@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/render/gl/Drawer.h"
+#include "engine/render/passes/View.h"
+
+namespace kestro {
+
+/// The point and spot lights in a view.
+class LocalLights {
+ public:
+  /// Finds them, and puts those that matter most into the view's uniforms for the forward passes.
+  void Collect(View& view, uint32_t layer_mask);
+  int Count() const { return static_cast<int>(lights_.size()); }
+  /// Whether one of the forward passes' lights reaches the box.
+  bool Reach(const Bounds& box) const;
+  /// Adds the light of all of them to the bound target.
+  void DrawVolumes(gl::Drawer& drawer, const Material& lighting);
+
+ private:
+  struct Entry {
+    gl::Instance packed;  ///< As `LocalLight` of Lighting.glsl reads it.
+    Vec3 center;          ///< Of the ball around what it lights.
+    float radius;
+    float importance;
+  };
+
+  std::vector<Entry> lights_;
+  std::vector<gl::Instance> instances_;
+};
+
+}  // namespace kestro

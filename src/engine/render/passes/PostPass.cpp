@@ -1,0 +1,139 @@
+#include "engine/render/passes/PostPass.h"
+
+#include "engine/scene/Timing.h"
+
+namespace kestro {
+namespace {
+
+const PropertyId kSource = "_Source", kTerms = "_Terms", kReprojection = "_Reprojection", kBloom = "_Bloom",
+                 kBrightness = "_Brightness", kBloomStrength = "_BloomStrength", kExposureRange = "_ExposureRange",
+                 kGrade = "_Grade", kShadowTint = "_ShadowTint", kHighlightTint = "_HighlightTint",
+                 kVignette = "_Vignette", kGrain = "_Grain", kAberration = "_Aberration", kSmoothing = "_Smoothing";
+
+constexpr float kReferenceHeight = 720;
+/// How much of the way to the present brightness the eye goes in a second.
+constexpr float kAdaptationRate = 1.5f;
+/// A camera that moves farther than this between two pictures has cut to another place (m).
+constexpr float kCutDistance = 15;
+
+}  // namespace
+
+PostPass::PostPass(gl::Drawer& drawer)
+    : drawer_(drawer), filters_(Shader::Find("engine/Filters")), finish_(Shader::Find("engine/Finish")) {}
+
+bool PostPass::NeedsFinish(const PostProfile& profile) {
+  return profile.eye_adaptation || profile.bloom || profile.color_grading || profile.vignette || profile.grain ||
+         profile.chromatic_aberration || profile.edge_smoothing != PostProfile::EdgeSmoothing::kOff;
+}
+
+void PostPass::ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred) {
+  if (profile.ambient_occlusion) {
+    const Picture occlusion = Smaller(*scene, 2);
+    filters_.SetVector(kTerms, {profile.occlusion_radius, profile.occlusion_strength});
+    Filter("OCCLUSION", nullptr, *occlusion);
+    Filter("SOFT_OVERLAY", occlusion, *scene);
+  }
+  if (profile.screen_reflections && deferred) {
+    const Picture reflections = Smaller(*scene, 2);
+    Filter("REFLECTIONS", scene, *reflections);
+    Filter("OVERLAY", reflections, *scene);
+  }
+}
+
+bool PostPass::TrackMotion(PostEffects::History& history, const View& view) {
+  const Mat4& view_projection = view.uniforms.view_projection;
+  if (PostEffects::motion_step_count < 1) return history.moving;
+
+  const Vec3 travel = view.eye - history.eye;
+  const bool continuous = history.view_projection && travel.Length() < kCutDistance;
+  history.moving = continuous && (travel != Vec3::kZero || *history.view_projection != view_projection);
+  if (history.moving) history.reprojection = *history.view_projection * Mat4::Compose(travel) * view_projection.Inverse();
+  history.reprojection_seconds = timing::UnscaledTime() - std::exchange(history.time, timing::UnscaledTime());
+  history.view_projection = view_projection;
+  history.eye = view.eye;
+  return history.moving;
+}
+
+void PostPass::BlurMotion(const PostProfile& profile, const PostEffects::History& history, const Picture& scene) {
+  const float open_share = profile.shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
+  const Picture streaks = Smaller(*scene, 2);
+  filters_.SetMatrix(kReprojection, history.reprojection);
+  filters_.SetVector(kTerms, {open_share, static_cast<float>(profile.motion_blur_samples)});
+  Filter("MOTION", scene, *streaks);
+  Filter("OVERLAY", streaks, *scene);
+}
+
+void PostPass::Finish(const PostProfile& profile, PostEffects::History& history, const Picture& scene,
+                      const RenderTexture& target) {
+  if (profile.bloom || profile.eye_adaptation) {
+    const Picture quarter = Smaller(*scene, 4);
+    Filter("SHRINK", scene, *quarter);
+    if (profile.eye_adaptation) AdaptEye(history, quarter);
+    if (profile.bloom) finish_.SetTexture(kBloom, Bloom(profile, quarter));
+  }
+  finish_.SetTexture(kBrightness, profile.eye_adaptation ? history.brightness : nullptr);
+  finish_.SetTexture(kSource, scene);
+  DescribeGrading(profile);
+  drawer_.framebuffers.Bind({{&target}});
+  drawer_.Fill(finish_, "FINISH");
+  finish_.SetTexture(kSource, nullptr);
+  finish_.SetTexture(kBloom, nullptr);
+}
+
+PostPass::Picture PostPass::Blurred(const Picture& picture, float radius) {
+  const Picture quarter = Smaller(*picture, 4);
+  Filter("SHRINK", picture, *quarter);
+  // Two rounds of unequal spacing leave no pattern of the taps.
+  const float texels = radius * quarter->Height() / kReferenceHeight;
+  Soften(quarter, texels / 8);
+  Soften(quarter, texels / 4);
+  return quarter;
+}
+
+PostPass::Picture PostPass::Smaller(const RenderTexture& like, int divisor) {
+  return drawer_.framebuffers.Borrow((like.Width() + divisor - 1) / divisor, (like.Height() + divisor - 1) / divisor);
+}
+
+void PostPass::Filter(std::string_view pass, const Picture& source, const RenderTexture& target) {
+  filters_.SetTexture(kSource, source);
+  drawer_.framebuffers.Bind({{&target}});
+  drawer_.Fill(filters_, pass);
+  filters_.SetTexture(kSource, nullptr);
+}
+
+void PostPass::Soften(const Picture& picture, float spacing) {
+  const Picture between = Smaller(*picture, 1);
+  filters_.SetVector(kTerms, {spacing / picture->Width(), 0});
+  Filter("BLUR", picture, *between);
+  filters_.SetVector(kTerms, {0, spacing / picture->Height()});
+  Filter("BLUR", between, *picture);
+}
+
+PostPass::Picture PostPass::Bloom(const PostProfile& profile, const Picture& quarter) {
+  const Picture glow = Smaller(*quarter, 2);
+  filters_.SetVector(kTerms, {profile.bloom_threshold});
+  Filter("BRIGHT", quarter, *glow);
+  Soften(glow, 1);
+  return glow;
+}
+
+void PostPass::AdaptEye(PostEffects::History& history, const Picture& quarter) {
+  const float elapsed = timing::UnscaledTime() - std::exchange(history.adapted_time, timing::UnscaledTime());
+  filters_.SetVector(kTerms, {history.brightness ? 1 - std::exp(-kAdaptationRate * elapsed) : 1});
+  if (!history.brightness) history.brightness = RenderTexture::Create({1, 1, PixelFormat::kFloat}, "Brightness");
+  Filter("ADAPT", quarter, *history.brightness);
+}
+
+void PostPass::DescribeGrading(const PostProfile& profile) {
+  finish_.SetFloat(kSmoothing, static_cast<float>(profile.edge_smoothing));
+  finish_.SetFloat(kBloomStrength, profile.bloom_strength);
+  finish_.SetVector(kExposureRange, {profile.min_exposure, profile.max_exposure});
+  finish_.SetVector(kGrade, profile.color_grading ? Vec4{profile.contrast, profile.saturation} : Vec4{});
+  finish_.SetColor(kShadowTint, profile.shadow_tint);
+  finish_.SetColor(kHighlightTint, profile.highlight_tint);
+  finish_.SetFloat(kVignette, profile.vignette ? profile.vignette_strength : 0);
+  finish_.SetFloat(kGrain, profile.grain ? profile.grain_strength : 0);
+  finish_.SetFloat(kAberration, profile.chromatic_aberration ? profile.aberration_strength : 0);
+}
+
+}  // namespace kestro

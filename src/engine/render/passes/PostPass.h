@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/render/Material.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/gl/Drawer.h"
+#include "engine/render/passes/View.h"
+
+namespace kestro {
+
+/// The effects of a `PostProfile`. The costly ones work at half or quarter size; the rest share one last pass.
+/// Those that need it read the global texture "_SceneDepth".
+class PostPass {
+ public:
+  using Picture = std::shared_ptr<RenderTexture>;
+
+  explicit PostPass(gl::Drawer& drawer);
+
+  /// Whether `Finish` has anything to do, so that the scene must be drawn into a texture of its own.
+  static bool NeedsFinish(const PostProfile& profile);
+
+  /// Darkens creases and adds reflections of the scene, before the transparent things.
+  void ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred);
+  /// Notes how the camera has moved. Returns whether that is enough to blur.
+  static bool TrackMotion(PostEffects::History& history, const View& view);
+  void BlurMotion(const PostProfile& profile, const PostEffects::History& history, const Picture& scene);
+  /// Everything else, from `scene` into `target`.
+  void Finish(const PostProfile& profile, PostEffects::History& history, const Picture& scene, const RenderTexture& target);
+  /// A smaller, blurred copy. The radius is in pixels of a picture 720 high.
+  Picture Blurred(const Picture& picture, float radius);
+
+ private:
+  Picture Smaller(const RenderTexture& like, int divisor);
+  /// Draws one pass of `filters_` over all of `target`, with `source` as its "_Source".
+  void Filter(std::string_view pass, const Picture& source, const RenderTexture& target);
+  /// Blurs in place, with taps `spacing` texels apart.
+  void Soften(const Picture& picture, float spacing);
+  Picture Bloom(const PostProfile& profile, const Picture& quarter);
+  void AdaptEye(PostEffects::History& history, const Picture& quarter);
+  void DescribeGrading(const PostProfile& profile);
+
+  gl::Drawer& drawer_;
+  Material filters_;
+  Material finish_;
+};
+
+}  // namespace kestro
