@@ -9,7 +9,7 @@
 @property _NightEmission 0 0 0 1 -> HAS_NIGHT_EMISSION
 @property _EmissionMap texture -> EMISSION_MAP
 @property _Cutoff 0 -> CUT_OUT
-@keyword NIGHT
+@global _Night -> NIGHT
 
 #if (defined(HAS_GLOSS) || defined(HAS_METAL)) && DETAIL >= 200
 #define GLOSSY

@@ -30,7 +30,7 @@ class ParticleSystem : public Rostered<ParticleSystem> {
   };
 
   std::shared_ptr<Material> material;  ///< Of "Particle" or "ParticleAdditive".
-  int sorting_order = 0;  ///< As that of a mesh renderer.
+  int sorting_order = 0;               ///< As that of a mesh renderer.
   bool plays_on_enable = true;
   bool looping = true;
   float duration = 1;    ///< Of one cycle (s).

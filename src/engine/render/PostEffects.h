@@ -60,7 +60,7 @@ class PostEffects : public Component {
     Mat4 reprojection;  ///< From a picture's clip space to that of the one before.
     float reprojection_seconds = 0;
     std::shared_ptr<RenderTexture> brightness;  ///< One texel: what the eye is used to.
-    double adapted_time = 0;  ///< (s)
+    double adapted_time = 0;                    ///< (s)
   };
 
   /// Physics steps in this frame. Below 1, the motion blur keeps the motion of the picture before.

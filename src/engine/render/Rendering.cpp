@@ -1,8 +1,8 @@
 #include "engine/render/Rendering.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/passes/CameraPass.h"
 #include "engine/render/passes/CommandRunner.h"
@@ -21,17 +21,20 @@ struct Graphics {
 
 std::unique_ptr<Graphics> graphics;
 RenderCounters last_counters;
+int screen_width = 1280, screen_height = 720;
 
 const std::shared_ptr<RenderTexture>& Screen() {
   const RenderTextureLayout layout{ScreenWidth(), ScreenHeight()};
-  if (!graphics->screen || graphics->screen->Layout() != layout) graphics->screen = RenderTexture::Create(layout, "Screen");
+  if (!graphics->screen || graphics->screen->Layout() != layout)
+    graphics->screen = RenderTexture::Create(layout, "Screen");
   return graphics->screen;
 }
 
 void DrawRunningCameras() {
   std::vector<Ref<Camera>>& cameras = graphics->cameras;
   cameras.assign(Camera::Running().begin(), Camera::Running().end());
-  std::ranges::sort(cameras, {}, [](const Ref<Camera>& camera) { return std::pair(camera->order, camera.GetHandle().slot); });
+  std::ranges::sort(cameras, {},
+                    [](const Ref<Camera>& camera) { return std::pair(camera->order, camera.GetHandle().slot); });
   if (std::ranges::all_of(cameras, [](const Ref<Camera>& camera) { return camera->target != nullptr; })) {
     graphics->drawer.framebuffers.Bind({{Screen().get()}});
     graphics->drawer.Clear(Color::kBlack, false);
@@ -96,8 +99,14 @@ void Stop() {
 }
 
 bool IsStarted() { return graphics != nullptr; }
-int ScreenWidth() { return std::max(display::Width(), 1); }
-int ScreenHeight() { return std::max(display::Height(), 1); }
+
+void SetScreenSize(int width, int height) {
+  screen_width = std::max(width, 1);
+  screen_height = std::max(height, 1);
+}
+
+int ScreenWidth() { return screen_width; }
+int ScreenHeight() { return screen_height; }
 
 void DrawPicture(const std::function<void()>& overlay) {
   if (!graphics) return;

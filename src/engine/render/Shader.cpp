@@ -113,6 +113,8 @@ void Shader::ParseDirective(std::span<const std::string_view> words, const Inclu
     ParseProperty(arguments);
   } else if (directive == "@keyword") {
     for (std::string_view keyword : arguments) features_.push_back({std::string(keyword), keyword, true});
+  } else if (directive == "@global") {
+    features_.push_back({std::string(arguments.back()), arguments[0]});
   } else if (directive == "@pass") {
     ParsePass(arguments);
   } else if (directive == "@order") {

@@ -27,7 +27,7 @@ struct ShaderPass {
   Cull cull = Cull::kBack;
   DepthTest depth_test = DepthTest::kNearer;
   bool depth_write = true;
-  float depth_offset = 0;  ///< Polygon offset; negative pulls towards the eye.
+  float depth_offset = 0;   ///< Polygon offset; negative pulls towards the eye.
   uint32_t features = ~0u;  ///< One bit for each of the shader's features that matters to this pass.
 };
 

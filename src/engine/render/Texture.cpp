@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 #include "engine/render/Rendering.h"
 
@@ -25,7 +26,7 @@ GlFormat ToGl(PixelFormat format) {
                                           {GL_RGBA4, GL_RGBA},
                                           {GL_RGB10_A2, GL_RGBA},
                                           {GL_R11F_G11F_B10F, GL_RGB},
-{GL_R32F, GL_RED},
+                                          {GL_R32F, GL_RED},
                                           {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT},
                                           {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT}};
   return kFormats[static_cast<int>(format)];
@@ -120,7 +121,8 @@ RenderTexture::RenderTexture(RenderTextureLayout layout)
     : Texture({std::max(layout.width, 1), std::max(layout.height, 1)}, SamplingFor(layout.format)), layout_(layout) {
   static std::atomic<uint64_t> last_serial = 0;
   serial_ = ++last_serial;
-  if (layout.depth) depth_ = std::make_unique<RenderTexture>(RenderTextureLayout{Width(), Height(), PixelFormat::kDepth});
+  if (layout.depth)
+    depth_ = std::make_unique<RenderTexture>(RenderTextureLayout{Width(), Height(), PixelFormat::kDepth});
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(RenderTextureLayout layout, std::string name) {

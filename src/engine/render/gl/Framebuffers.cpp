@@ -40,7 +40,8 @@ void Blit(GLuint from, const RenderTexture& source, GLuint to, int width, int he
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
   glDisable(GL_SCISSOR_TEST);
   const bool same_size = source.Width() == width && source.Height() == height;
-  glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, width, height, what, same_size ? GL_NEAREST : GL_LINEAR);
+  glBlitFramebuffer(0, 0, source.Width(), source.Height(), 0, 0, width, height, what,
+                    same_size ? GL_NEAREST : GL_LINEAR);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, to);
 }
 

@@ -21,7 +21,8 @@ bool IsSet(const Properties::Value* value) {
 }
 
 std::string Defines(const Shader& shader, int pass, uint32_t features, Conditions conditions) {
-  std::string text = Format("#define PASS_{}\n#define DETAIL {}\n", shader.Passes()[pass].name, conditions.detail * 100);
+  std::string text =
+      Format("#define PASS_{}\n#define DETAIL {}\n", shader.Passes()[pass].name, conditions.detail * 100);
   const auto define_if = [&](bool on, std::string_view name) {
     if (on) text += Format("#define {}\n", name);
   };
@@ -37,10 +38,10 @@ std::string Defines(const Shader& shader, int pass, uint32_t features, Condition
 
 /// Adds the compiler's complaints to `log`.
 void AttachStage(GLuint program, GLenum stage, const std::string& source, std::string& log) {
-  const char* texts[] = {"#version 330 core\n",
-                         stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n"
-                                                   : "#define FRAGMENT\n#define VARYING in\n",
-                         source.c_str()};
+  const char* texts[] = {
+      "#version 330 core\n",
+      stage == GL_VERTEX_SHADER ? "#define VERTEX\n#define VARYING out\n" : "#define FRAGMENT\n#define VARYING in\n",
+      source.c_str()};
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, std::size(texts), texts, nullptr);
   glCompileShader(shader);

@@ -1,5 +1,7 @@
 #include "engine/render/passes/CameraPass.h"
 
+#include <utility>
+
 #include "engine/render/BoxProjector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -36,12 +38,14 @@ Mat4 BoxOf(const BoxProjector& projector) {
   const SceneObject& object = projector.Object();
   const float height = 2 * projector.half_height;
   return Mat4::Compose(object.Position() + object.Forward() * ((projector.near_plane + projector.far_plane) / 2),
-                       object.Rotation(), {height * projector.aspect, height, projector.far_plane - projector.near_plane});
+                       object.Rotation(),
+                       {height * projector.aspect, height, projector.far_plane - projector.near_plane});
 }
 
 }  // namespace
 
-CameraPass::CameraPass(gl::Drawer& drawer) : drawer_(drawer), post_(drawer), lighting_(Shader::Find("engine/Lighting")) {}
+CameraPass::CameraPass(gl::Drawer& drawer)
+    : drawer_(drawer), post_(drawer), lighting_(Shader::Find("engine/Lighting")) {}
 
 void CameraPass::Draw(Camera& camera, const Picture& screen) {
   const Ref<Camera> survivor = camera;
@@ -104,8 +108,10 @@ void CameraPass::QueueRenderers(const Job& job) {
   }
 }
 
-gl::Conditions CameraPass::ConditionsFor(const Job& job, const SceneCuller::Candidate& candidate, float distance) const {
-  const bool shaded = job.shadows && candidate.renderer->receives_shadows && distance < render::Quality().shadow_distance;
+gl::Conditions CameraPass::ConditionsFor(const Job& job, const SceneCuller::Candidate& candidate,
+                                         float distance) const {
+  const bool shaded =
+      job.shadows && candidate.renderer->receives_shadows && distance < render::Quality().shadow_distance;
   gl::Conditions conditions = WithShadows(job.view.conditions, shaded);
   conditions.local_lights = lights_.Reach(candidate.Box());
   return conditions;
@@ -140,7 +146,8 @@ void CameraPass::FillAndLightSurfaces(Job& job) {
   framebuffers.Bind(surface);
   surfaces_.Flush(drawer_, job.view.eye);
 
-  for (const auto& buffer : job.camera.BeforeLighting()) CommandRunner(drawer_, job.view, surface).Run(*buffer, surface);
+  for (const auto& buffer : job.camera.BeforeLighting())
+    CommandRunner(drawer_, job.view, surface).Run(*buffer, surface);
   drawer_.SetView(job.view.uniforms);
   PublishDepth(job);
 

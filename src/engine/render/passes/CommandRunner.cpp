@@ -1,5 +1,7 @@
 #include "engine/render/passes/CommandRunner.h"
 
+#include <utility>
+
 #include "engine/render/Material.h"
 
 namespace kestro {
@@ -76,7 +78,9 @@ void CommandRunner::Do(const CommandBuffer::Drawing& command) {
   }
 }
 
-void CommandRunner::Do(const CommandBuffer::Keyword& command) { render::Globals().SetKeyword(command.name, command.on); }
+void CommandRunner::Do(const CommandBuffer::Keyword& command) {
+  render::Globals().SetKeyword(command.name, command.on);
+}
 
 void CommandRunner::Do(const Properties::Value& command) {
   render::Globals().SetVectors(command.id, command.vectors);

@@ -59,7 +59,8 @@ void DrawQueue::Sort() {
 void DrawQueue::FormBatches() {
   batches_.clear();
   for (auto start = items_.begin(); start != items_.end();) {
-    const auto end = std::find_if(start, items_.end(), [&](const Item& item) { return BatchOf(item) != BatchOf(*start); });
+    const auto end =
+        std::find_if(start, items_.end(), [&](const Item& item) { return BatchOf(item) != BatchOf(*start); });
     batches_.emplace_back(start, end);
     start = end;
   }

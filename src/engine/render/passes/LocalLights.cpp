@@ -25,7 +25,8 @@ void LocalLights::Collect(View& view, uint32_t layer_mask) {
     if (light->type == LightType::kSun || !(light->intensity > 0 && light->range > 0)) continue;
     if (!(layer_mask >> object.Layer() & 1)) continue;
 
-    const float cone = light->type == LightType::kSpot ? std::cos(Clamp(light->spot_angle, 1, 179) * kDegToRad / 2) : kNoCone;
+    const float cone =
+        light->type == LightType::kSpot ? std::cos(Clamp(light->spot_angle, 1, 179) * kDegToRad / 2) : kNoCone;
     const float ahead = cone > 0.5f ? light->range / (2 * cone) : 0;
     const Vec3 center = object.Position() + object.Forward() * ahead;
     const float radius = cone > 0.5f ? ahead : light->range;
@@ -34,7 +35,8 @@ void LocalLights::Collect(View& view, uint32_t layer_mask) {
     const gl::Instance packed{{Extend(object.Position() - view.eye, 1 / light->range),
                                Extend(ToLight(light->color) * (light->intensity * kGain), 2 / (1 - cone)),
                                Extend(object.Forward(), cone)}};
-    lights_.push_back({packed, center, radius, light->intensity * radius / (radius + DistanceBetween(center, view.eye))});
+    lights_.push_back(
+        {packed, center, radius, light->intensity * radius / (radius + DistanceBetween(center, view.eye))});
   }
   std::ranges::sort(lights_, std::greater(), &Entry::importance);
   for (int i = 0; i < std::min(Count(), kForwardLights); ++i) view.uniforms.lights[i] = lights_[i].packed;

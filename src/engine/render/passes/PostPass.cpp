@@ -1,5 +1,7 @@
 #include "engine/render/passes/PostPass.h"
 
+#include <utility>
+
 #include "engine/scene/Timing.h"
 
 namespace kestro {
@@ -47,7 +49,8 @@ bool PostPass::TrackMotion(PostEffects::History& history, const View& view) {
   const Vec3 travel = view.eye - history.eye;
   const bool continuous = history.view_projection && travel.Length() < kCutDistance;
   history.moving = continuous && (travel != Vec3::kZero || *history.view_projection != view_projection);
-  if (history.moving) history.reprojection = *history.view_projection * Mat4::Compose(travel) * view_projection.Inverse();
+  if (history.moving)
+    history.reprojection = *history.view_projection * Mat4::Compose(travel) * view_projection.Inverse();
   history.reprojection_seconds = timing::UnscaledTime() - std::exchange(history.time, timing::UnscaledTime());
   history.view_projection = view_projection;
   history.eye = view.eye;
@@ -55,7 +58,8 @@ bool PostPass::TrackMotion(PostEffects::History& history, const View& view) {
 }
 
 void PostPass::BlurMotion(const PostProfile& profile, const PostEffects::History& history, const Picture& scene) {
-  const float open_share = profile.shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
+  const float open_share =
+      profile.shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
   const Picture streaks = Smaller(*scene, 2);
   filters_.SetMatrix(kReprojection, history.reprojection);
   filters_.SetVector(kTerms, {open_share, static_cast<float>(profile.motion_blur_samples)});

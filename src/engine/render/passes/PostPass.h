@@ -24,7 +24,8 @@ class PostPass {
   static bool TrackMotion(PostEffects::History& history, const View& view);
   void BlurMotion(const PostProfile& profile, const PostEffects::History& history, const Picture& scene);
   /// Everything else, from `scene` into `target`.
-  void Finish(const PostProfile& profile, PostEffects::History& history, const Picture& scene, const RenderTexture& target);
+  void Finish(const PostProfile& profile, PostEffects::History& history, const Picture& scene,
+              const RenderTexture& target);
   /// A smaller, blurred copy. The radius is in pixels of a picture 720 high.
   Picture Blurred(const Picture& picture, float radius);
 

@@ -30,7 +30,8 @@ void AddOctave(std::vector<float>& heights, int cells, float amplitude, Random& 
 std::vector<float> Billows(int coarsest, int finest, float falloff, Random& random) {
   std::vector<float> heights(kNoiseSize * kNoiseSize);
   float amplitude = 0.7f;
-  for (int cells = coarsest; cells <= finest; cells *= 2, amplitude *= falloff) AddOctave(heights, cells, amplitude, random);
+  for (int cells = coarsest; cells <= finest; cells *= 2, amplitude *= falloff)
+    AddOctave(heights, cells, amplitude, random);
   return heights;
 }
 

@@ -19,7 +19,8 @@ std::pair<Vec3, Vec3> SpriteAxes(const View& view, const Particle& particle, flo
     along = streak.Normalized();
     half_length += streak.Length() / 2;
   }
-  return {(view.right * along.x + view.up * along.y) * half_length, (view.up * along.x - view.right * along.y) * half_size};
+  return {(view.right * along.x + view.up * along.y) * half_length,
+          (view.up * along.x - view.right * along.y) * half_size};
 }
 
 void AddSprite(MeshData& mesh, const View& view, const ParticleSystem& system, const Particle& particle) {
@@ -90,7 +91,8 @@ bool SpritePass::CollectFlares(const View& view, uint32_t layer_mask) {
   for (const Light* light : Light::Running()) {
     const SceneObject& object = light->Object();
     if (!light->flare || !(layer_mask >> object.Layer() & 1)) continue;
-    const Vec4 offset = light->type == LightType::kSun ? Extend(-object.Forward(), 0) : Extend(object.Position() - view.eye, 1);
+    const Vec4 offset =
+        light->type == LightType::kSun ? Extend(-object.Forward(), 0) : Extend(object.Position() - view.eye, 1);
     AddFlare(view, *light->flare, offset, light->color, Min(light->intensity, 1));
   }
   for (const LensFlare* source : LensFlare::Running()) {

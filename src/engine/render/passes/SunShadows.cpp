@@ -60,9 +60,10 @@ std::shared_ptr<RenderTexture> SunShadows::Draw(gl::Drawer& drawer, View& view,
     const Vec2 shift = -cascade.center / cascade.radius;
 
     gl::ViewUniforms from_sun = uniforms;
-    from_sun.view_projection = Mat4{{Extend(right_ / cascade.radius, shift.x), Extend(up_ / cascade.radius, shift.y),
-                                     Extend(along_ / depth_reach, 0), Vec4{0, 0, 0, 1}}}
-                                   .Transposed();
+    from_sun.view_projection = Mat4{
+        {Extend(right_ / cascade.radius, shift.x), Extend(up_ / cascade.radius, shift.y),
+         Extend(along_ / depth_reach, 0),
+         Vec4{0, 0, 0, 1}}}.Transposed();
     drawer.SetView(from_sun);
     drawer.SetViewport({tile.x * texels, tile.y * texels, 1.f * texels, 1.f * texels});
     QueueCasters(view, cascade, casters);
