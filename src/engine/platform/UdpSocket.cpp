@@ -64,14 +64,15 @@ std::optional<std::string> LookUpHost(const std::string& name) {
   return Describe(*address).ip;
 }
 
-UdpSocket::UdpSocket(IpVersion version, uint16_t port)
+UdpSocket::UdpSocket(IpVersion version, uint16_t port, std::string local_ip)
     : descriptor_(socket(Family(version), SOCK_DGRAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0)) {
   if (descriptor_ < 0) Fail(errno, "Opening a UDP socket");
   const bool v6 = version == IpVersion::kV6;
   const int yes = 1;  // So that a socket of each version can have the same port.
   if (v6) setsockopt(descriptor_, IPPROTO_IPV6, IPV6_V6ONLY, &yes, sizeof yes);
-  NativeAddress any = Resolve(v6 ? "::" : "0.0.0.0", port, AI_NUMERICHOST).value_or(NativeAddress());
-  if (bind(descriptor_, any.Pointer(), any.size) != 0) {
+  if (local_ip.empty()) local_ip = v6 ? "::" : "0.0.0.0";
+  NativeAddress local = Resolve(local_ip, port, AI_NUMERICHOST).value_or(NativeAddress());
+  if (bind(descriptor_, local.Pointer(), local.size) != 0) {
     const int error = errno;
     close(descriptor_);
     Fail(error, "Binding UDP port " + std::to_string(port));

@@ -24,7 +24,7 @@ bool IsIpVersionSupported(IpVersion version);
 /// The first address of a host name, or nothing. It may block for seconds, so give it a thread.
 std::optional<std::string> LookUpHost(const std::string& name);
 
-/// A UDP socket on all interfaces. One thread may receive while another sends or shuts it down.
+/// A UDP socket. One thread may receive while another sends or shuts it down.
 class UdpSocket {
  public:
   struct Datagram {
@@ -32,8 +32,8 @@ class UdpSocket {
     std::string bytes;
   };
 
-  /// Port 0 takes any free one. Throws `std::system_error`.
-  UdpSocket(IpVersion version, uint16_t port);
+  /// Port 0 takes any free one, and without `local_ip` it listens on all interfaces. Throws `std::system_error`.
+  UdpSocket(IpVersion version, uint16_t port, std::string local_ip = {});
   UdpSocket(const UdpSocket&) = delete;
   UdpSocket& operator=(const UdpSocket&) = delete;
   ~UdpSocket();

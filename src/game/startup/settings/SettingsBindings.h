@@ -3,8 +3,8 @@
 #include <deque>
 
 #include "engine/input/Key.h"
-#include "game/actors/InputBut.h"
-#include "game/actors/JoyStick.h"
+#include "game/actors/input/InputBut.h"
+#include "game/actors/input/JoyStick.h"
 #include "game/startup/settings/SettingsValues.h"
 
 namespace kestro {

@@ -1,0 +1,40 @@
+#include "game/startup/InitializeScene.h"
+
+#include <algorithm>
+
+#include "engine/platform/Display.h"
+#include "engine/platform/Store.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
+#include "game/startup/settings/SettingsValues.h"
+
+namespace kestro {
+namespace {
+
+bool IsSoftwareRasteriser() {
+  constexpr std::string_view kMarks[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"};
+  const std::string& name = device::Get().graphics_name;
+  return std::ranges::any_of(kMarks, [&](std::string_view mark) { return name.find(mark) != std::string::npos; });
+}
+
+/// The defaults assume a graphics card; without one, the player could hardly reach the menu to change them.
+void StartGentlyWithoutGraphicsCard() {
+  if (store::Has(SettingsValues::kStoreKey) || !IsSoftwareRasteriser()) return;
+  LogInfo("No graphics card: starting in a window, with the fastest settings");
+  SettingsValues::SetDataString(
+      R"(<Settings><Render FullScrean="false" Quality="Fastest" Resolution="100" DefferedRendering="false"/></Settings>)");
+  display::SetMode(std::min(display::Width(), 1280), std::min(display::Height(), 720), false);
+}
+
+}  // namespace
+
+void InitializeScene::WhenStarted() {
+  StartGentlyWithoutGraphicsCard();
+  if (Settings::isLowMemory()) {
+    LogInfo("Low memory: textures are used at half size");
+    render::Quality().mip_limit = 1;
+  }
+  scene::Load("Misc");
+}
+
+}  // namespace kestro
