@@ -14,7 +14,8 @@ constexpr std::chrono::milliseconds kReceiveTimeout{1000};
 
 std::string ToAscii(std::string_view text) {
   std::string ascii(text);
-  std::ranges::replace_if(ascii, [](char byte) { return (byte & 0x80) != 0; }, '?');
+  std::ranges::replace_if(
+      ascii, [](char byte) { return (byte & 0x80) != 0; }, '?');
   return ascii;
 }
 
@@ -57,7 +58,8 @@ void SimpleUDP::Receive() {
     const auto datagram = newsock->Receive(kReceiveTimeout);
     const std::scoped_lock lock(syncLock);
     if (isEnd) return;
-    if (datagram && !datagram->bytes.empty()) listNewMessages.push_back({this, datagram->from, ToAscii(datagram->bytes)});
+    if (datagram && !datagram->bytes.empty())
+      listNewMessages.push_back({this, datagram->from, ToAscii(datagram->bytes)});
   }
 }
 
@@ -92,7 +94,9 @@ void SimpleUDP::SendString(std::string_view data, std::string_view ip, int toPor
   if (IpVersionOf(ip)) Send(data, ip, toPort);
 }
 
-void SimpleUDP::SendStringToAddress(std::string_view data, const SocketAddress& to) const { Send(data, to.ip, to.port); }
+void SimpleUDP::SendStringToAddress(std::string_view data, const SocketAddress& to) const {
+  Send(data, to.ip, to.port);
+}
 
 void SimpleUDP::SendString2Server(std::string_view data, int toPort, std::string_view use_server_ip) const {
   if (!newsock) return;

@@ -12,8 +12,12 @@ constexpr std::string_view kFile = "Configuration.xml";
 
 Configuration::Product ReadProduct(const XmlElement& element) {
   const auto text = [&](std::string_view key) { return nHelp::GetString(element, key); };
-  return {text("id"),           text("android_ads_key"),    text("iphone_ads_key"),
-          text("pc_store_page"), text("android_store_page"), text("iphone_store_page")};
+  return {text("id"),
+          text("android_ads_key"),
+          text("iphone_ads_key"),
+          text("pc_store_page"),
+          text("android_store_page"),
+          text("iphone_store_page")};
 }
 
 Configuration Read() {

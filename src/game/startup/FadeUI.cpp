@@ -3,10 +3,10 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/EnumNames.h"
 #include "game/actors/input/InputControl.h"
+#include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/nTime.h"
 #include "game/net/NetManager.h"
-#include "@PlayerControl"
 
 namespace kestro {
 

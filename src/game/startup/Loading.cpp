@@ -3,14 +3,14 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/EnumNames.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/character/spawn/SpawnPos.h"
 #include "game/core/mRandom.h"
 #include "game/core/nTime.h"
-#include "@SpawnPos"
-#include "@GameUI"
-#include "@MenuEsc"
-#include "@GroundLoader"
-#include "@MapProLoader"
-#include "@Scenes"
+#include "game/ui/hud/GameUI.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "game/world/GroundLoader.h"
+#include "game/world/MapProLoader.h"
+#include "game/world/Scenes.h"
 
 namespace kestro {
 namespace {

@@ -7,7 +7,7 @@
 #include "game/startup/GameType.h"
 #include "game/startup/Platform.h"
 #include "game/startup/services/Analitics.h"
-#include "@AskBoxUI"
+#include "game/ui/menus/AskBoxUI.h"
 
 namespace kestro::Validate {
 namespace {
@@ -31,8 +31,8 @@ bool ValidateColor(Vec3 baseVal, CommandBuffer& buff, const std::shared_ptr<Rend
   if (difference < kTolerance) return true;
 
   if (!Platform::isEditor()) Analitics::SendEvent("Validates", "ArrayTextureFail_v2", "1");
-  const std::string report = Format("baseVal {} ResultImg {} diffLen {}", nHelp::ToStringMy(baseVal),
-                                    nHelp::ToStringMy(average), difference);
+  const std::string report =
+      Format("baseVal {} ResultImg {} diffLen {}", nHelp::ToStringMy(baseVal), nHelp::ToStringMy(average), difference);
   LogInfo("{}", report);
   LogError("ValidateFail - ArrayTexture: {}", report);
   return false;

@@ -2,7 +2,7 @@
 
 #include "engine/math/Scalar.h"
 #include "game/startup/services/Ads.h"
-#include "@MenuEsc"
+#include "game/ui/menus/MenuEsc.h"
 
 namespace kestro {
 

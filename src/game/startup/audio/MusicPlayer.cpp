@@ -3,7 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/math/Random.h"
 #include "engine/scene/SceneObject.h"
-#include "@MissionBase"
+#include "game/missions/MissionBase.h"
 
 namespace kestro {
 namespace {
@@ -38,7 +38,7 @@ void MusicPlayer::Play() {
   for (int i = 0; i < count; ++i) {
     if (i != curIndex && musicsList[i]) others.push_back(i);
   }
-  if (!others.empty()) curIndex = others[@RANDOM.RangeInt(0, static_cast<int>(others.size()))];
+  if (!others.empty()) curIndex = others[Random::Shared().RangeInt(0, static_cast<int>(others.size()))];
   if (curIndex >= count) return;
   mAudio->Stop();
   mAudio->clip = musicsList[curIndex];

@@ -15,7 +15,7 @@
 #include "game/startup/gate/BuildVersion.h"
 #include "game/startup/gate/GetHostEntryAsync.h"
 #include "game/startup/services/Analitics.h"
-#include "@AskBoxUI"
+#include "game/ui/menus/AskBoxUI.h"
 
 namespace kestro {
 namespace {

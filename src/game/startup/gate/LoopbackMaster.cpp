@@ -27,7 +27,8 @@ class LoopbackMaster::Responder {
  public:
   /// Throws `std::system_error` when the port is taken.
   explicit Responder(const std::string& address)
-      : socket_(IpVersion::kV4, BuildVersion::kGatePort, address), thread_([this](std::stop_token stop) { Run(stop); }) {}
+      : socket_(IpVersion::kV4, BuildVersion::kGatePort, address),
+        thread_([this](std::stop_token stop) { Run(stop); }) {}
   ~Responder() {
     thread_.request_stop();
     socket_.ShutDown();

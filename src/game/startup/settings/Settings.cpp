@@ -4,15 +4,15 @@
 #include "engine/platform/Files.h"
 #include "engine/platform/Store.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/hVR.h"
 #include "game/core/nTime.h"
 #include "game/net/NetManagerTools.h"
 #include "game/startup/LocalizationManager.h"
 #include "game/startup/audio/AudioMixerLinks.h"
 #include "game/startup/settings/SettingsRender.h"
-#include "@hVR"
-#include "@GameUI"
-#include "@DownloadAssetBundle"
-#include "@LinkResourceFile"
+#include "game/ui/hud/GameUI.h"
+#include "game/world/DownloadAssetBundle.h"
+#include "game/world/LinkResourceFile.h"
 
 namespace kestro {
 namespace {
@@ -72,7 +72,8 @@ void Settings::SettingsAreOk() {
 }
 
 void Settings::Up() {
-  if (time_check_bad_settings > kFloatEpsilon && nTime::Ms() - time_check_bad_settings > kProvenAfterMs) SettingsAreOk();
+  if (time_check_bad_settings > kFloatEpsilon && nTime::Ms() - time_check_bad_settings > kProvenAfterMs)
+    SettingsAreOk();
 }
 
 bool Settings::isLowMemory() {

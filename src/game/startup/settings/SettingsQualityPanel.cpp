@@ -4,8 +4,8 @@
 
 #include "engine/canvas/UiImage.h"
 #include "game/startup/settings/SettingsRender.h"
-#include "@MenuButton"
-#include "@MenuGroup"
+#include "game/ui/widgets/MenuButton.h"
+#include "game/ui/widgets/MenuGroup.h"
 
 namespace kestro {
 

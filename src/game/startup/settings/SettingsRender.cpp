@@ -7,11 +7,11 @@
 #include "game/core/help/nHelpText.h"
 #include "game/net/NetManagerTools.h"
 #include "game/startup/Platform.h"
-#include "@GameUI"
-#include "@DistanceView"
-#include "@MapProLoader"
-#include "@WaterSettings"
-#include "@WeatherManager"
+#include "game/ui/hud/GameUI.h"
+#include "game/world/DistanceView.h"
+#include "game/world/MapProLoader.h"
+#include "game/world/WaterSettings.h"
+#include "game/world/WeatherManager.h"
 
 namespace kestro {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/startup/settings/SettingsShadow.h"
 
 #include "engine/render/Rendering.h"
+#include "game/garage/EditCar_Preview.h"
 #include "game/startup/Platform.h"
 #include "game/startup/settings/ValueKinds.h"
-#include "@EditCar_Preview"
 
 namespace kestro {
 

@@ -6,17 +6,17 @@
 #include "engine/platform/Store.h"
 #include "engine/platform/Xml.h"
 #include "game/core/hFPS.h"
+#include "game/core/hResourcesInfo.h"
 #include "game/core/pools/CachObj.h"
+#include "game/missions/BonusBox.h"
+#include "game/missions/RaceUI.h"
 #include "game/net/NetManager.h"
 #include "game/startup/LocalizationManager.h"
 #include "game/startup/Platform.h"
 #include "game/startup/audio/AudioMixerLinks.h"
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/startup/settings/SettingsRender.h"
-#include "@hResourcesInfo"
-#include "@BonusBox"
-#include "@RaceUI"
-#include "@GameUI"
+#include "game/ui/hud/GameUI.h"
 
 namespace kestro {
 namespace {
@@ -138,10 +138,12 @@ void SettingsValues::User::TargetFPS::CheckState() {
 void SettingsValues::User::TargetFPS::Set(int number) { IntegerValue::Set(ClampInt(number, kLowestFps, kHighestFps)); }
 
 void SettingsValues::User::TargetFPS::Init(MenuButton& widget) {
-  const std::pair<const char*, bool> rates[] = {
-      {"20", Platform::isEditor()},          {"30", true},
-      {"45", !Platform::isOS()},             {"60", true},
-      {"90", !Platform::isWorkOnBattarey()}, {"120", Platform::isPC()}};
+  const std::pair<const char*, bool> rates[] = {{"20", Platform::isEditor()},
+                                                {"30", true},
+                                                {"45", !Platform::isOS()},
+                                                {"60", true},
+                                                {"90", !Platform::isWorkOnBattarey()},
+                                                {"120", Platform::isPC()}};
   std::vector<std::string> choices;
   for (const auto& [rate, offered] : rates) {
     if (offered) choices.emplace_back(rate);

@@ -4,8 +4,8 @@
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/help/nHelpText.h"
-#include "@MenuSettingSlider"
-#include "@MenuSettingText"
+#include "game/ui/widgets/MenuSettingSlider.h"
+#include "game/ui/widgets/MenuSettingText.h"
 
 namespace kestro {
 

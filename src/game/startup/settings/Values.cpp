@@ -2,7 +2,7 @@
 
 #include "game/core/help/nHelpXml.h"
 #include "game/startup/settings/SettingsValues.h"
-#include "@MenuButton"
+#include "game/ui/widgets/MenuButton.h"
 
 namespace kestro {
 

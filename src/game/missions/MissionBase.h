@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+/// A mission or a race.
+// TODO(missions): the missions themselves.
+class MissionBase : public Component {
+ public:
+  static inline Ref<MissionBase> me;  ///< The one that is on.
+};
+
+}  // namespace kestro

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+/// A widget that can hold the focus.
+// TODO(widgets): pressing, focus, styles and the binding to a setting.
+class MenuButton : public Component {};
+
+}  // namespace kestro

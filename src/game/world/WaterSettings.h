@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+/// The sea.
+// TODO(world): the sea itself.
+class WaterSettings : public Component {
+ public:
+  void UpQuality() {}
+};
+
+}  // namespace kestro

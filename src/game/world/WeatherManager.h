@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+/// Chooses the weather.
+// TODO(world): the weather itself.
+class WeatherManager : public Component {
+ public:
+  static void CheckFlareEnabled() {}
+};
+
+}  // namespace kestro
