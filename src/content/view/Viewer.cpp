@@ -58,7 +58,8 @@ std::vector<Vec3> Corners(const SceneObject& subject) {
   std::vector<Vec3> points;
   for (const Ref<MeshRenderer>& renderer : subject.GetAllBelow<MeshRenderer>()) {
     if (!renderer->SharedMesh()) continue;
-    for (Vec3 point : renderer->SharedMesh()->Data().positions) points.push_back(renderer->Object().PointToWorld(point));
+    for (Vec3 point : renderer->SharedMesh()->Data().positions)
+      points.push_back(renderer->Object().PointToWorld(point));
   }
   if (points.empty()) throw StartupError("the subject has nothing to show");
   return points;
@@ -81,9 +82,11 @@ void AddLighting(SceneObject& set, bool night) {
 
 void AddGround(SceneObject& set, const Bounds& subject) {
   const float size = subject.Size().Length();
-  SceneObject& ground = set.AddChild("Ground", subject.Center().WithY(subject.min.y - size * 1e-3f), Quat::FromEuler(90, 0, 0));
+  SceneObject& ground =
+      set.AddChild("Ground", subject.Center().WithY(subject.min.y - size * 1e-3f), Quat::FromEuler(90, 0, 0));
   ground.SetLocalScale(Vec3::kOne * size * 40);
-  ground.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Lit", bake::palette::kGranite)).shadows = ShadowCasting::kOff;
+  ground.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Lit", bake::palette::kGranite)).shadows =
+      ShadowCasting::kOff;
 }
 
 /// The nearest eye, looking at `center` with that rotation, that sees every point.
@@ -148,7 +151,8 @@ class Sheet {
   int count_ = 0;
 };
 
-void DrawScene(std::span<const std::string> subjects, std::span<const Vec2> sides, const ViewOptions& options, Sheet& sheet) {
+void DrawScene(std::span<const std::string> subjects, std::span<const Vec2> sides, const ViewOptions& options,
+               Sheet& sheet) {
   const Ref<SceneObject> set = Stage(subjects, options);
   const std::vector<Vec3> points = Corners(*set);
   Bounds bounds = Bounds::Empty();

@@ -1,10 +1,9 @@
-#include "engine/assets/Assets.h"
-
 #include "content/bake/toolkit/ModelFile.h"
 #include "content/bake/toolkit/Output.h"
 #include "content/bake/toolkit/Painter.h"
 #include "content/bake/toolkit/Shapes.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -138,7 +137,8 @@ TEST_F(Assets, RequestsAreServedByPriorityOrWhenRead) {
     templates::Register(name, [&built](SceneObject& root) { built += root.Name(); });
   }
   const std::shared_ptr<assets::Request> requests[] = {assets::RequestTemplate("a", 1), assets::RequestTemplate("b", 3),
-                                                       assets::RequestTemplate("c", 1), assets::RequestTemplate("d", 0)};
+                                                       assets::RequestTemplate("c", 1),
+                                                       assets::RequestTemplate("d", 0)};
   assets::RequestTemplate("e", 9);  // Nobody holds it.
   assets::ServeRequests(0);
   EXPECT_EQ(built, "b");

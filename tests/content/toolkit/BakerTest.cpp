@@ -1,9 +1,8 @@
-#include "content/bake/Baker.h"
-
 #include <gmock/gmock.h>
 
 #include <sstream>
 
+#include "content/bake/Baker.h"
 #include "content/bake/toolkit/Output.h"
 #include "engine/platform/Files.h"
 #include "support/TemporaryFolder.h"
@@ -23,10 +22,8 @@ TEST(Baker, RunsWhatIsChosenAndReportsFailures) {
     const char* report;
     bool writes_note;
   } cases[] = {
-      {{}, 1, "broken: FAILED: no paint", true},
-      {{"--only", "notes"}, 0, "[1/1] notes", true},
-      {{"--only", "nothing"}, 2, "see --help", false},
-      {{"--only"}, 2, "see --help", false},
+      {{}, 1, "broken: FAILED: no paint", true},       {{"--only", "notes"}, 0, "[1/1] notes", true},
+      {{"--only", "nothing"}, 2, "see --help", false}, {{"--only"}, 2, "see --help", false},
       {{"--help"}, 0, "broken notes", false},
   };
   for (auto [arguments, exit_code, expected_report, writes_note] : cases) {

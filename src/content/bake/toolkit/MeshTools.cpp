@@ -3,7 +3,6 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
-#include <map>
 
 #include "content/bake/toolkit/PointIndex.h"
 
@@ -103,28 +102,31 @@ MeshBuilder Simplified(const MeshBuilder& mesh, int triangle_count, float max_er
   for (int material = 0; material < std::ssize(mesh.materials); ++material) {
     // Creases would pin every vertex of a faceted mesh, so the simplifier sees one vertex for each place.
     PointIndex points;
-    std::map<uint32_t, std::vector<uint32_t>> vertices_at;
+    std::vector<Vec3> places;
+    std::vector<std::vector<uint32_t>> vertices_at;
     std::vector<uint32_t> indices;
     for (const Triangle& triangle : mesh.triangles) {
       if (triangle.material != material) continue;
       for (uint32_t corner : triangle.corners) {
-        std::vector<uint32_t>& here = vertices_at[points.IdOf(mesh.vertices[corner].position)];
-        here.push_back(corner);
-        indices.push_back(here.front());
+        indices.push_back(points.IdOf(mesh.vertices[corner].position));
+        if (indices.back() == places.size()) places.push_back(mesh.vertices[corner].position);
+        vertices_at.resize(places.size());
+        vertices_at[indices.back()].push_back(corner);
       }
     }
     if (indices.empty()) continue;
     const auto target = static_cast<size_t>(indices.size() / 3 * kept_share) * 3;
-    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &mesh.vertices[0].position.x,
-                                    mesh.vertices.size(), sizeof(Vertex), target, max_error, 0, nullptr));
-    for (size_t i = 0; i < indices.size(); i += 3) {
-      Triangle triangle{{indices[i], indices[i + 1], indices[i + 2]}, material};
-      const Vec3 normal = mesh.FaceNormal(triangle);
+    indices.resize(meshopt_simplify(indices.data(), indices.data(), indices.size(), &places[0].x, places.size(),
+                                    sizeof(Vec3), target, max_error, 0, nullptr));
+    for (size_t first = 0; first < indices.size(); first += 3) {
+      Triangle triangle{.material = material};
       Color average = Color::kClear;
-      for (uint32_t corner : triangle.corners) average = average + mesh.vertices[corner].color * (1 / 3.f);
-      for (uint32_t& corner : triangle.corners) {
-        corner = BestFor(mesh, vertices_at[points.IdOf(mesh.vertices[corner].position)], normal, average);
+      for (int i = 0; i < 3; ++i) {
+        triangle.corners[i] = vertices_at[indices[first + i]].front();
+        average = average + mesh.vertices[triangle.corners[i]].color * (1 / 3.f);
       }
+      const Vec3 normal = mesh.FaceNormal(triangle);
+      for (int i = 0; i < 3; ++i) triangle.corners[i] = BestFor(mesh, vertices_at[indices[first + i]], normal, average);
       result.triangles.push_back(triangle);
     }
   }
