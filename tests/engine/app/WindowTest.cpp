@@ -9,6 +9,7 @@
 #include "support/ChildProcess.h"
 #include "support/SceneTest.h"
 #include "support/TemporaryFolder.h"
+#include "support/VirtualDesktop.h"
 
 namespace kestro {
 namespace {
@@ -21,8 +22,6 @@ class SavesWhenDestroyed : public Component {
 class Window : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("DISPLAY", (":" + server.ReadLine()).c_str(), 1);
-    unsetenv("WAYLAND_DISPLAY");
     store::Open(profile.Path() / "player.store");
     display::SetMode(400, 300, false);
     store::Close();
@@ -40,7 +39,7 @@ class Window : public testing::Test {
     return false;
   }
 
-  ChildProcess server{{"Xvfb", "-displayfd", "1", "-screen", "0", "800x600x24", "-nolisten", "tcp", "-noreset"}};
+  VirtualDesktop desktop;
   TemporaryFolder profile;
   std::optional<Application> application;
 };

@@ -3,6 +3,7 @@
 #include "engine/platform/Files.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
+#include "support/VirtualDesktop.h"
 
 namespace kestro {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(Program, WhatStopsItStartingIsToldInOneLine) {
 
 TEST_F(Program, RunsInAWindowWithoutASoundDevice) {
   const std::string picture = profile.Path() / "last.png";
-  const Words environment = {"-u", "WAYLAND_DISPLAY", "ALSOFT_DRIVERS=none", "xvfb-run", "--auto-servernum"};
+  const VirtualDesktop desktop;
+  const Words environment = {"ALSOFT_DRIVERS=none"};
   EXPECT_EQ(Start(environment, {"--window", "320x200", "--frames", "5", "--screenshot", picture}).Wait(), 0);
   EXPECT_TRUE(std::filesystem::exists(picture));
 }
