@@ -1,0 +1,24 @@
+#pragma once
+
+#include "content/bake/cars/CarSurface.h"
+
+namespace kestro::bake {
+
+enum class CarDetailLevel { kNear, kMiddle, kFar };
+
+/// A car's panels and glass. The doors and side windows are those of the right side, from the front.
+struct CarShell {
+  MeshBuilder body;
+  MeshBuilder hood;
+  std::vector<MeshBuilder> doors;
+  std::vector<MeshBuilder> side_windows;
+  MeshBuilder windscreen;
+  MeshBuilder rear_window;
+  MeshBuilder lining;  ///< The inside of the roof and its pillars.
+  MeshBuilder hollows;  ///< The wheel wells, the floor pan, the engine bay and a load bed.
+};
+
+/// Samples the surface. Only the near level has a hood and doors of their own.
+CarShell BuildCarShell(const CarSurface& surface, CarDetailLevel level);
+
+}  // namespace kestro::bake
