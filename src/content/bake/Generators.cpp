@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "content/bake/cars/CarModel.h"
 #include "content/bake/sound/MenuSounds.h"
 #include "content/bake/sound/Music.h"
 
@@ -12,6 +13,7 @@ std::span<const Generator> Generators() {
   static const std::vector<Generator> generators = {
       // One line each: {"name", BakeSomething},
       {"music", BakeMusic},
+      {"cars", BakeCars},
       {"menu-sounds", BakeMenuSounds},
   };
   return generators;

@@ -24,11 +24,20 @@ struct Swatch {
 };
 /// In the order of `Trim`, from `kShadow` on.
 constexpr Swatch kSwatches[] = {
-    {kBlack, 0},                   {Color::Hex(0x2b2d31), 0.15f}, {Color::Hex(0x111216), 0.6f},
-    {Color::Hex(0x28292c), 0.05f}, {palette::kChrome, 1},         {Color::Hex(0xc9cdd2), 0.5f},
-    {Color::Hex(0x62676e), 0.3f},  {palette::kChalk, 0.3f},       {kAmber, 0.5f},
-    {kRed, 0.5f},                  {Color::Hex(0x1c2835), 1},     {Color::Hex(0x8c8880), 0},
-    {Color::Hex(0x35373c), 0},     {Color::Hex(0x9a6a45), 0.1f},
+    {kBlack, 0},
+    {Color::Hex(0x2b2d31), 0.15f},
+    {Color::Hex(0x111216), 0.6f},
+    {Color::Hex(0x28292c), 0.05f},
+    {palette::kChrome, 1},
+    {Color::Hex(0xc9cdd2), 0.5f},
+    {Color::Hex(0x62676e), 0.3f},
+    {palette::kChalk, 0.3f},
+    {kAmber, 0.5f},
+    {kRed, 0.5f},
+    {Color::Hex(0x1c2835), 1},
+    {Color::Hex(0x8c8880), 0},
+    {Color::Hex(0x35373c), 0},
+    {Color::Hex(0x9a6a45), 0.1f},
 };
 static_assert(std::size(kSwatches) == static_cast<int>(Trim::kLeather) - static_cast<int>(Trim::kShadow) + 1);
 
@@ -223,10 +232,14 @@ struct Picture {
 };
 /// In the order of `Trim`.
 constexpr Picture kPictures[] = {
-    {TwinHeadLamp, 0.6f},   {RoundHeadLamp, 0.6f},   {BlockHeadLamp, 0.6f}, {LoopTailLamp, 0.5f}, {RoundTailLamp, 0.5f},
-    {BarredTailLamp, 0.5f}, {UprightTailLamp, 0.5f}, {Dials, 0},            {MeshGrille, 0},      {BarGrille, 0.2f},
-    {SlotGrille, 0.1f},     {Diffuser, 0.05f},       {Badge, 0.6f},         {Rim, 0.3f},          {Shutter, 0.2f},
-    {Livery, 0.3f},
+    {TwinHeadLamp, 0.6f},    {RoundHeadLamp, 0.6f},
+    {BlockHeadLamp, 0.6f},   {LoopTailLamp, 0.5f},
+    {RoundTailLamp, 0.5f},   {BarredTailLamp, 0.5f},
+    {UprightTailLamp, 0.5f}, {Dials, 0},
+    {MeshGrille, 0},         {BarGrille, 0.2f},
+    {SlotGrille, 0.1f},      {Diffuser, 0.05f},
+    {Badge, 0.6f},           {Rim, 0.3f},
+    {Shutter, 0.2f},         {Livery, 0.3f},
 };
 static_assert(std::size(kPictures) == static_cast<int>(Trim::kPlate));
 

@@ -85,10 +85,10 @@ struct CarDesign {
     kAerial,
   };
 
-  enum class Drive { kFront, kRear, kAll };
+  enum class Drive { kFrontWheels, kRearWheels, kAllWheels };
   struct Handling {
     float mass = 1250;  ///< (kg)
-    Drive drive = Drive::kAll;
+    Drive drive = Drive::kAllWheels;
     float power = 1;        ///< Against the saloon's.
     float top_speed = 200;  ///< About where the engine gives out (km/h).
     float grip = 1.8f;

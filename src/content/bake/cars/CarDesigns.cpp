@@ -36,7 +36,7 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kLipSpoiler, kTwinExhausts, kAerial}},
 
     {.name = "Pipit", .plate = "PT 318 E", .category = kTown, .price = 7000, .color = Color::Hex(0xf2bd2c),
-     .handling = {.mass = 950, .drive = kFront, .power = 0.82f, .top_speed = 165, .grip = 1.9f, .toughness = 0.85f},
+     .handling = {.mass = 950, .drive = kFrontWheels, .power = 0.82f, .top_speed = 165, .grip = 1.9f, .toughness = 0.85f},
      .wheels = {.base = 2.42f, .radius = 0.3f, .width = 0.2f, .rim = 0.66f, .spokes = 6},
      .body = {.half_width = 0.84f, .belt = 0.92f, .rear_belt = 1, .flare = 0.03f,
               .nose = {1.93f, 0.7f, 0.34f, 3.2f, 0.03f, 0.02f}, .tail = {-1.82f, 0.99f, 0.24f, 4.5f, -0.07f, 0.07f}},
@@ -76,7 +76,7 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kWing, kTwinExhausts}},
 
     {.name = "Brawler", .plate = "BR 427 V", .category = kSport, .price = 48000, .color = Color::Hex(0xee7a1c),
-     .handling = {.mass = 1550, .drive = kRear, .power = 1.4f, .top_speed = 230, .grip = 1.85f, .damper = 0.11f},
+     .handling = {.mass = 1550, .drive = kRearWheels, .power = 1.4f, .top_speed = 230, .grip = 1.85f, .damper = 0.11f},
      .wheels = {.base = 2.8f, .radius = 0.35f, .width = 0.29f, .rim = 0.62f, .spokes = 5, .finish = kChrome},
      .body = {.half_width = 0.92f, .sill = 0.2f, .belt = 0.92f, .rear_belt = 0.98f, .flare = 0.04f,
               .nose = {2.32f, 0.85f, 0.26f, 7, -0.12f, 0.08f}, .tail = {-2.48f, 0.94f, 0.26f, 8, -0.1f, 0.14f}},
@@ -94,7 +94,7 @@ std::vector<CarDesign> AllDesigns() {
                   {kBack, kPlate, {0, 0.455f}, kPlateSize}},
      .extras = {kChromeBumpers, kHoodScoop, kLipSpoiler, kTwinExhausts}},
 
-    {.name = "Ibex", .plate = "IB 044 X", .category = kOffRoad, .price = 36000, .color = Color::Hex(0x4d7a4a),
+    {.name = "Skarn", .plate = "SK 044 X", .category = kOffRoad, .price = 36000, .color = Color::Hex(0x4d7a4a),
      .handling = {.mass = 1900, .power = 0.9f, .top_speed = 165, .grip = 1.7f, .travel = 0.22f, .toughness = 1.5f},
      .wheels = {.base = 2.66f, .radius = 0.41f, .width = 0.3f, .rim = 0.55f, .spokes = 6, .clearance = 0.08f},
      .body = {.half_width = 0.9f, .sill = 0.38f, .belt = 1.2f, .rear_belt = 1.2f, .flare = 0.05f,
@@ -109,8 +109,8 @@ std::vector<CarDesign> AllDesigns() {
                   {kBack, kPlate, {0, 0.53f}, kPlateSize}},
      .extras = {kCladding, kPlasticBumpers, kRoofRack, kSpareWheel, kBullBar, kExhaust}},
 
-    {.name = "Drover", .plate = "DR 150 P", .category = kCountry, .price = 26000, .color = Color::Hex(0x1f8f96),
-     .handling = {.mass = 1800, .drive = kRear, .power = 0.95f, .top_speed = 175, .grip = 1.65f, .travel = 0.18f,
+    {.name = "Harrow", .plate = "HW 150 P", .category = kCountry, .price = 26000, .color = Color::Hex(0x1f8f96),
+     .handling = {.mass = 1800, .drive = kRearWheels, .power = 0.95f, .top_speed = 175, .grip = 1.65f, .travel = 0.18f,
                   .toughness = 1.3f},
      .wheels = {.base = 3.1f, .radius = 0.38f, .width = 0.27f, .rim = 0.6f, .spokes = 6, .finish = kChrome,
                 .clearance = 0.07f},
@@ -129,8 +129,8 @@ std::vector<CarDesign> AllDesigns() {
                   {kBack, kPlate, {0, 0.5f}, kPlateSize}},
      .extras = {kChromeBumpers, kLoadBed, kExhaust}},
 
-    {.name = "Porter", .plate = "PO 772 D", .category = kCountry, .price = 15000, .color = Color::Hex(0xece9e0),
-     .handling = {.mass = 2100, .drive = kFront, .power = 0.7f, .top_speed = 145, .grip = 1.55f, .travel = 0.16f,
+    {.name = "Dunlin", .plate = "DN 772 D", .category = kCountry, .price = 15000, .color = Color::Hex(0xece9e0),
+     .handling = {.mass = 2100, .drive = kFrontWheels, .power = 0.7f, .top_speed = 145, .grip = 1.55f, .travel = 0.16f,
                   .toughness = 1.3f},
      .wheels = {.base = 3.05f, .radius = 0.34f, .width = 0.23f, .rim = 0.6f, .spokes = 8},
      .body = {.half_width = 0.95f, .sill = 0.25f, .belt = 1.18f, .rear_belt = 1.22f, .flare = 0.015f,
@@ -148,8 +148,8 @@ std::vector<CarDesign> AllDesigns() {
                   {kBack, kPlate, {0, 0.4f}, kPlateSize}},
      .extras = {kCladding, kPlasticBumpers, kExhaust}},
 
-    {.name = "Ox", .plate = "OX 610 T", .category = kLorry, .price = 60000, .color = Color::Hex(0xb8352c),
-     .handling = {.mass = 4800, .drive = kRear, .power = 0.58f, .top_speed = 120, .grip = 1.45f, .travel = 0.18f,
+    {.name = "Mammet", .plate = "MM 610 T", .category = kLorry, .price = 60000, .color = Color::Hex(0xb8352c),
+     .handling = {.mass = 4800, .drive = kRearWheels, .power = 0.58f, .top_speed = 120, .grip = 1.45f, .travel = 0.18f,
                   .toughness = 4},
      .wheels = {.base = 3.9f, .radius = 0.45f, .width = 0.32f, .rim = 0.58f, .spokes = 8, .clearance = 0.07f},
      .body = {.half_width = 1.04f, .sill = 0.42f, .belt = 1.46f, .rear_belt = 1.46f, .flare = 0.04f,

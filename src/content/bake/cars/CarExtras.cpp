@@ -10,26 +10,43 @@ using Extra = CarDesign::Extra;
 class Extras {
  public:
   Extras(const CarSurface& surface, CarDetailLevel level)
-      : surface_(surface), design_(surface.Design()), near_(level == CarDetailLevel::kNear),
+      : surface_(surface),
+        design_(surface.Design()),
+        near_(level == CarDetailLevel::kNear),
         far_(level == CarDetailLevel::kFar) {}
 
   MeshBuilder Build(Extra extra) const {
     switch (extra) {
-      case Extra::kChromeBumpers: return Bumpers(Trim::kChrome);
-      case Extra::kPlasticBumpers: return Bumpers(Trim::kPlastic);
-      case Extra::kLipSpoiler: return near_ ? LipSpoiler() : MeshBuilder();
-      case Extra::kRoofSpoiler: return far_ ? MeshBuilder() : RoofSpoiler();
-      case Extra::kWing: return Wing();
-      case Extra::kHoodScoop: return far_ ? MeshBuilder() : HoodScoop();
-      case Extra::kRoofRack: return far_ ? MeshBuilder() : RoofRack();
-      case Extra::kSpareWheel: return SpareWheel();
-      case Extra::kBullBar: return near_ ? BullBar() : MeshBuilder();
-      case Extra::kLoadBed: return far_ ? MeshBuilder() : RollBar();
-      case Extra::kCargoBox: return CargoBox();
-      case Extra::kExhaust: return near_ ? Exhaust() : MeshBuilder();
-      case Extra::kTwinExhausts: return near_ ? Exhaust().AddMirrorImage() : MeshBuilder();
-      case Extra::kAerial: return near_ ? Aerial() : MeshBuilder();
-      case Extra::kCladding: break;
+      case Extra::kChromeBumpers:
+        return Bumpers(Trim::kChrome);
+      case Extra::kPlasticBumpers:
+        return Bumpers(Trim::kPlastic);
+      case Extra::kLipSpoiler:
+        return near_ ? LipSpoiler() : MeshBuilder();
+      case Extra::kRoofSpoiler:
+        return far_ ? MeshBuilder() : RoofSpoiler();
+      case Extra::kWing:
+        return Wing();
+      case Extra::kHoodScoop:
+        return far_ ? MeshBuilder() : HoodScoop();
+      case Extra::kRoofRack:
+        return far_ ? MeshBuilder() : RoofRack();
+      case Extra::kSpareWheel:
+        return SpareWheel();
+      case Extra::kBullBar:
+        return near_ ? BullBar() : MeshBuilder();
+      case Extra::kLoadBed:
+        return far_ ? MeshBuilder() : RollBar();
+      case Extra::kCargoBox:
+        return CargoBox();
+      case Extra::kExhaust:
+        return near_ ? Exhaust() : MeshBuilder();
+      case Extra::kTwinExhausts:
+        return near_ ? Exhaust().AddMirrorImage() : MeshBuilder();
+      case Extra::kAerial:
+        return near_ ? Aerial() : MeshBuilder();
+      case Extra::kCladding:
+        break;
     }
     return {};
   }
@@ -96,7 +113,8 @@ class Extras {
   MeshBuilder HoodScoop() const {
     const Vec3 center = surface_.Deck(Lerp(design_.cabin.front.foot, surface_.Front(), 0.4f), 0);
     const auto section = [](float half, float height, float z) {
-      return std::vector<Vec3>{{-half - 0.03f, -0.02f, z}, {-half, height, z}, {half, height, z}, {half + 0.03f, -0.02f, z}};
+      return std::vector<Vec3>{
+          {-half - 0.03f, -0.02f, z}, {-half, height, z}, {half, height, z}, {half + 0.03f, -0.02f, z}};
     };
     const std::vector<Vec3> sections[] = {section(0.2f, 0.012f, -0.4f), section(0.26f, 0.07f, 0.3f)};
     MeshBuilder mesh = Painted(Loft(sections, {.crease_degrees = 0}));
@@ -109,7 +127,8 @@ class Extras {
     const float y = cabin.height + 0.08f;
     const float front = cabin.front.head - 0.25f;
     const float back = cabin.back.head + 0.15f;
-    MeshBuilder mesh = Tube({{x, y - 0.14f, back}, {x, y, back + 0.08f}, {x, y, front - 0.1f}, {x, y - 0.14f, front}}, 0.024f);
+    MeshBuilder mesh =
+        Tube({{x, y - 0.14f, back}, {x, y, back + 0.08f}, {x, y, front - 0.1f}, {x, y - 0.14f, front}}, 0.024f);
     mesh.AddMirrorImage();
     for (float share : {0.12f, 0.37f, 0.62f, 0.87f}) {
       mesh.Add(Tube({{-x, y, Lerp(back, front, share)}, {x, y, Lerp(back, front, share)}}, 0.018f));
@@ -122,16 +141,24 @@ class Extras {
     spare.radius *= 0.9f;
     spare.width *= 0.75f;
     const CarDetailLevel level = near_ ? CarDetailLevel::kNear : far_ ? CarDetailLevel::kFar : CarDetailLevel::kMiddle;
-    return BuildWheel(spare, level).Rotate({0, 90, 0}).Move({0, design_.body.rear_belt - 0.14f, design_.RearEnd() - 0.07f});
+    return BuildWheel(spare, level)
+        .Rotate({0, 90, 0})
+        .Move({0, design_.body.rear_belt - 0.14f, design_.RearEnd() - 0.07f});
   }
 
   MeshBuilder BullBar() const {
     const float z = design_.body.nose.z + 0.07f;
     const float low = design_.body.sill + 0.22f;
     const float high = design_.body.nose.height - 0.04f;
-    MeshBuilder mesh = Tube({{-0.46f, low, z - 0.04f}, {-0.46f, high - 0.08f, z}, {-0.38f, high, z}, {0.38f, high, z},
-                             {0.46f, high - 0.08f, z}, {0.46f, low, z - 0.04f}}, 0.028f);
-    return Trimmed(mesh.Add(Tube({{-0.46f, low + 0.2f, z - 0.02f}, {0.46f, low + 0.2f, z - 0.02f}}, 0.022f)), Trim::kSteel);
+    MeshBuilder mesh = Tube({{-0.46f, low, z - 0.04f},
+                             {-0.46f, high - 0.08f, z},
+                             {-0.38f, high, z},
+                             {0.38f, high, z},
+                             {0.46f, high - 0.08f, z},
+                             {0.46f, low, z - 0.04f}},
+                            0.028f);
+    return Trimmed(mesh.Add(Tube({{-0.46f, low + 0.2f, z - 0.02f}, {0.46f, low + 0.2f, z - 0.02f}}, 0.022f)),
+                   Trim::kSteel);
   }
 
   MeshBuilder RollBar() const {
@@ -153,7 +180,8 @@ class Extras {
     mesh.Add(Trimmed(BoxBetween({-x, 0.68f, back + 0.02f}, {x, 0.92f, back + 0.12f}), Trim::kPlastic));
     if (far_) return mesh;
     mesh.Add(Painted(Block({-x - 0.015f, kFloor - 0.08f, back - 0.015f}, {x + 0.015f, kFloor + 0.06f, front}, 0.02f)));
-    MeshBuilder right = Trimmed(Block({0.62f, 0.45f, front - 1.15f}, {x - 0.04f, 0.92f, front - 0.15f}, 0.1f), Trim::kAlloy);
+    MeshBuilder right =
+        Trimmed(Block({0.62f, 0.45f, front - 1.15f}, {x - 0.04f, 0.92f, front - 0.15f}, 0.1f), Trim::kAlloy);
     const float flap = wheel.z - wheel.y - 0.1f;
     right.Add(Trimmed(BoxBetween({0.66f, 0.24f, flap - 0.02f}, {x, kFloor, flap}), Trim::kTyre));
     return mesh.Add(right.AddMirrorImage());
@@ -169,7 +197,8 @@ class Extras {
 
   MeshBuilder Aerial() const {
     const Vec3 foot{0, design_.cabin.height - 0.04f, design_.cabin.back.head + 0.12f};
-    return Trimmed(Cone(0.03f, 0.006f, 0.1f, 5).Resize({0.7f, 1, 2.4f}).Rotate({-18, 0, 0}).Move(foot), Trim::kGlossBlack);
+    return Trimmed(Cone(0.03f, 0.006f, 0.1f, 5).Resize({0.7f, 1, 2.4f}).Rotate({-18, 0, 0}).Move(foot),
+                   Trim::kGlossBlack);
   }
 
   const CarSurface& surface_;

@@ -25,7 +25,8 @@ View ViewOf(Face face) {
 Outline OutlineOf(const Fitting& fitting, CarDetailLevel level) {
   const bool is_round = fitting.rounding > 0.35f * Min(fitting.size.x, fitting.size.y) && fitting.size.y > 0.1f;
   const bool near = level == CarDetailLevel::kNear;
-  Outline outline = RectangleOutline(fitting.size, near || is_round ? fitting.rounding : 0, near ? (is_round ? 4 : 2) : 1);
+  Outline outline =
+      RectangleOutline(fitting.size, near || is_round ? fitting.rounding : 0, near ? (is_round ? 4 : 2) : 1);
   for (Vec2& point : outline) {
     point.x *= 1 - fitting.taper * (0.5f - point.y / fitting.size.y);
     point = fitting.center + Vec2{point.x, point.y + point.x * fitting.slant};
@@ -71,7 +72,8 @@ void Map(MeshBuilder& piece, const Fitting& fitting, bool reversed, int car) {
 
 bool ShowsAt(const Fitting& fitting, CarDetailLevel level) {
   constexpr float kLeastArea[] = {0, 0.03f, 0.14f};
-  return fitting.role == CarDesign::Role::kLamp || fitting.size.x * fitting.size.y > kLeastArea[static_cast<int>(level)];
+  return fitting.role == CarDesign::Role::kLamp ||
+         fitting.size.x * fitting.size.y > kLeastArea[static_cast<int>(level)];
 }
 
 }  // namespace

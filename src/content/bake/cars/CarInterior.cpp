@@ -26,8 +26,12 @@ MeshBuilder Dashboard(const CarSurface& surface, float floor) {
   for (float across : {-1.f, -0.64f, 0.f, 0.64f, 1.f}) {
     const Vec3 foot = surface.Deck(design.cabin.front.foot, std::abs(across));
     const float x = foot.x * Sign(across) * 0.99f;
-    sections.push_back({{x, foot.y - 0.004f, foot.z + 0.02f}, {x, top, face + 0.05f}, {x, top - 0.06f, face},
-                        {x, top - 0.25f, face + 0.04f}, {x, top - 0.3f, toe_board}, {x, floor, toe_board}});
+    sections.push_back({{x, foot.y - 0.004f, foot.z + 0.02f},
+                        {x, top, face + 0.05f},
+                        {x, top - 0.06f, face},
+                        {x, top - 0.25f, face + 0.04f},
+                        {x, top - 0.3f, toe_board},
+                        {x, floor, toe_board}});
   }
   MeshBuilder mesh = Trimmed(Loft(sections, {.closed = false, .crease_degrees = 30}), Trim::kDashboard);
   const Vec3 binnacle{wheel.x, wheel.y + 0.07f, face + 0.04f};
@@ -55,8 +59,11 @@ MeshBuilder DoorCard(const CarSurface& surface, const Bounds& door) {
     const float bottom = Max(door.min.y, Min(arch, top.y - 0.15f));
     const float outer = design.body.half_width - 0.03f;
     const float inner = top.x - kDoorThickness / 2;
-    sections.push_back({{outer, bottom, z}, {outer, top.y - 0.1f, z}, {top.x - 0.004f, top.y - 0.004f, z},
-                        {inner, top.y - 0.01f, z}, {inner, bottom, z}});
+    sections.push_back({{outer, bottom, z},
+                        {outer, top.y - 0.1f, z},
+                        {top.x - 0.004f, top.y - 0.004f, z},
+                        {inner, top.y - 0.01f, z},
+                        {inner, bottom, z}});
   }
   return Trimmed(Loft(sections, {.crease_degrees = 0}), Trim::kDashboard);
 }
@@ -102,7 +109,8 @@ MeshBuilder BuildInterior(const CarSurface& surface) {
   const auto add_dark = [&](Vec3 low, Vec3 high) { mesh.Add(Trimmed(BoxBetween(low, high), Trim::kDashboard)); };
   const float last_arch = design.WheelCenter(false).z + surface.ArchRadius();
   const float first_arch = design.WheelCenter(true).z - surface.ArchRadius();
-  add_dark({-wall - 0.05f, design.body.sill + 0.01f, Max(last_arch, cabin.back.foot)}, {wall + 0.05f, floor, first_arch});
+  add_dark({-wall - 0.05f, design.body.sill + 0.01f, Max(last_arch, cabin.back.foot)},
+           {wall + 0.05f, floor, first_arch});
   add_dark({-0.1f, floor, cabin.seat_rows[0] - 0.2f}, {0.1f, cabin.seat_height, cabin.front.foot});
   add_dark({-well, floor, cabin.back.foot + 0.1f}, {well, design.body.belt - 0.02f, shelf_front});
 
@@ -122,9 +130,11 @@ MeshBuilder BuildInterior(const CarSurface& surface) {
   const float behind = Min(shelf_front, last_door);
   right.AddQuad({wall, floor, last_door}, {wall, design.body.belt, last_door}, {wall, design.body.belt, behind},
                 {wall, floor, behind});
-  right.AddQuad({wall, floor, behind}, {wall, design.body.belt, behind}, {0, design.body.belt, behind}, {0, floor, behind});
+  right.AddQuad({wall, floor, behind}, {wall, design.body.belt, behind}, {0, design.body.belt, behind},
+                {0, floor, behind});
   right = Trimmed(right, Trim::kDashboard);
-  for (int row = 0; row < std::ssize(cabin.seat_rows); ++row) right.Add(Seat(design.SitsLow()), SeatPosition(design, row));
+  for (int row = 0; row < std::ssize(cabin.seat_rows); ++row)
+    right.Add(Seat(design.SitsLow()), SeatPosition(design, row));
   return mesh.Add(right.AddMirrorImage());
 }
 
@@ -132,7 +142,8 @@ void FinishPanels(const CarSurface& surface, CarShell& shell) {
   OpenShutLines(shell.hood, {1, 0, 1});
   // Painted inside as well, so that it stays one draw.
   MeshBuilder underside = shell.hood;
-  underside = underside.Extract([&](const Triangle& face) { return underside.materials[face.material] == car_material::kPaint; });
+  underside = underside.Extract(
+      [&](const Triangle& face) { return underside.materials[face.material] == car_material::kPaint; });
   shell.hood.Add(underside.Flip().Move({0, -0.01f, 0}));
 
   for (int index = 0; index < std::ssize(shell.doors); ++index) {

@@ -58,14 +58,20 @@ CarShell ShellWithExtras(const CarSurface& surface, CarDetailLevel level) {
 MeshBuilder Merged(const CarSurface& surface, CarDetailLevel level) {
   CarShell shell = ShellWithExtras(surface, level);
   auto [head, tail] = AddFittings(surface.Design(), level, shell);
-  return shell.body.Add(shell.hollows).Add(AllGlass(shell)).Add(head.Add(tail).AddMirrorImage()).Add(AllWheels(surface.Design(), level));
+  return shell.body.Add(shell.hollows)
+      .Add(AllGlass(shell))
+      .Add(head.Add(tail).AddMirrorImage())
+      .Add(AllWheels(surface.Design(), level));
 }
 
 /// Lies inside the near panels everywhere, so that it never shades them.
 MeshBuilder ShadowCaster(const CarSurface& surface) {
   constexpr Vec3 kShrink{0.95f, 0.975f, 0.975f};
   CarShell shell = ShellWithExtras(surface, CarDetailLevel::kFar);
-  return shell.body.Add(AllGlass(shell)).Add(AllWheels(surface.Design(), CarDetailLevel::kFar)).Resize(kShrink).UseMaterial("");
+  return shell.body.Add(AllGlass(shell))
+      .Add(AllWheels(surface.Design(), CarDetailLevel::kFar))
+      .Resize(kShrink)
+      .UseMaterial("");
 }
 
 /// Chamfered, and lifted under the overhangs so that kerbs and ramps pass below.
@@ -99,7 +105,8 @@ MeshBuilder Hull(const CarSurface& surface) {
 /// Puts the pieces into a model, with the origin where the car's rigid body has it.
 class Assembler {
  public:
-  explicit Assembler(const CarDesign& design) : design_(design), surface_(design), origin_{0, design.OriginHeight(), 0} {
+  explicit Assembler(const CarDesign& design)
+      : design_(design), surface_(design), origin_{0, design.OriginHeight(), 0} {
     model_.materials = CarMaterials(design);
   }
 
@@ -107,7 +114,8 @@ class Assembler {
     CarShell shell = ShellWithExtras(surface_, CarDetailLevel::kNear);
     const CarLamps lamps = AddFittings(design_, CarDetailLevel::kNear, shell);
     FinishPanels(surface_, shell);
-    AddPanel(car_node::kBody, shell.body.Add(shell.hollows).Add(shell.lining).Add(BuildInterior(surface_)).Add(Engine()));
+    AddPanel(car_node::kBody,
+             shell.body.Add(shell.hollows).Add(shell.lining).Add(BuildInterior(surface_)).Add(Engine()));
     AddHood(shell.hood);
     AddPane("Front", shell.windscreen);
     AddPane("Back", shell.rear_window);

@@ -28,8 +28,12 @@ struct Fineness {
 
 const Fineness& FinenessOf(CarDetailLevel level) {
   static const Fineness table[] = {
-      {{0, 20, 34, 44, 54, 66, 78, 90}, {0, 10, 32, 54, 78, 102, 126, 148, 170, 180}, 0.28f,
-       {0, 0.1f, 0.42f, 0.5f, 0.78f, 0.93f, 1}, {0, 0.32f, 0.64f, kPanelEdge, 1}, {0, kGlassFoot, 0.5f, kGlassHead, 1}},
+      {{0, 20, 34, 44, 54, 66, 78, 90},
+       {0, 10, 32, 54, 78, 102, 126, 148, 170, 180},
+       0.28f,
+       {0, 0.1f, 0.42f, 0.5f, 0.78f, 0.93f, 1},
+       {0, 0.32f, 0.64f, kPanelEdge, 1},
+       {0, kGlassFoot, 0.5f, kGlassHead, 1}},
       {{0, 38, 56, 90}, {0, 22, 68, 112, 158, 180}, 9, {0, 0.1f, 0.8f, 1}, {0, kPanelEdge, 1}, {0, kGlassHead, 1}},
       {{0, 46, 90}, {}, 9, {0, 0.8f, 1}, {0, kPanelEdge, 1}, {0, 1}},
   };
@@ -68,8 +72,8 @@ class ShellBuilder {
     });
     AddCabinEnd(true);
     AddCabinEnd(false);
-    for (MeshBuilder* whole : {&shell_.body, &shell_.hood, &shell_.windscreen, &shell_.rear_window, &shell_.lining,
-                               &shell_.hollows}) {
+    for (MeshBuilder* whole :
+         {&shell_.body, &shell_.hood, &shell_.windscreen, &shell_.rear_window, &shell_.lining, &shell_.hollows}) {
       whole->Weld().AddMirrorImage().Smooth(IsNear() ? kCreaseDegrees : 40);
     }
     for (MeshBuilder& door : shell_.doors) door.Weld().Smooth(kCreaseDegrees);
@@ -168,7 +172,8 @@ class ShellBuilder {
     if (level_ == CarDetailLevel::kFar) return;
     const Vec3 a = SidePoint(back, 0);
     const Vec3 b = SidePoint(front, 0);
-    const float inner = IsOverWheel((back + front) / 2) ? design_.WheelCenter(true).x - design_.wheels.width - 0.08f : 0;
+    const float inner =
+        IsOverWheel((back + front) / 2) ? design_.WheelCenter(true).x - design_.wheels.width - 0.08f : 0;
     const auto within = [&](Vec3 p) { return Vec3{inner, p.y, p.z}; };
     const auto below = [&](Vec3 p, float x) { return Vec3{x, design_.body.sill, p.z}; };
     AddFace(shell_.hollows, Trim::kShadow, within(a), a, b, within(b));

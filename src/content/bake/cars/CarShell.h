@@ -14,7 +14,7 @@ struct CarShell {
   std::vector<MeshBuilder> side_windows;
   MeshBuilder windscreen;
   MeshBuilder rear_window;
-  MeshBuilder lining;  ///< The inside of the roof and its pillars.
+  MeshBuilder lining;   ///< The inside of the roof and its pillars.
   MeshBuilder hollows;  ///< The wheel wells, the floor pan, the engine bay and a load bed.
 };
 

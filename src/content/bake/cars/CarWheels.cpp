@@ -12,16 +12,19 @@ MeshBuilder DetailedWheel(const CarDesign::Wheels& wheels) {
   const float tyre = wheels.radius;
   const float rim = tyre * wheels.rim;
   const float face = wheels.width / 2;
-  MeshBuilder mesh = Turned({{0, -face}, {tyre, -face}, {tyre, face - 0.04f}, {tyre - 0.035f, face}, {rim, face - 0.006f}},
-                            kSides, Trim::kTyre);
+  MeshBuilder mesh =
+      Turned({{0, -face}, {tyre, -face}, {tyre, face - 0.04f}, {tyre - 0.035f, face}, {rim, face - 0.006f}}, kSides,
+             Trim::kTyre);
   mesh.Add(Turned({{rim, face - 0.006f}, {rim - 0.022f, face - 0.012f}}, kSides, wheels.finish));
   mesh.Add(Turned({{rim - 0.022f, face - 0.012f}, {0, face - 0.11f}}, kSides, Trim::kShadow));
   mesh.Add(Turned({{rim * 0.3f, face - 0.03f}, {rim * 0.2f, face - 0.012f}, {0, face - 0.01f}}, 8, wheels.finish));
 
   const float half = rim * 0.72f / wheels.spokes;
   const auto section = [&](float radius, float width, float height) {
-    return std::vector<Vec3>{{-width * 1.2f, height - 0.025f, radius}, {-width * 0.6f, height, radius},
-                             {width * 0.6f, height, radius}, {width * 1.2f, height - 0.025f, radius}};
+    return std::vector<Vec3>{{-width * 1.2f, height - 0.025f, radius},
+                             {-width * 0.6f, height, radius},
+                             {width * 0.6f, height, radius},
+                             {width * 1.2f, height - 0.025f, radius}};
   };
   const std::vector<Vec3> sections[] = {section(rim * 0.15f, half * 1.15f, face - 0.02f),
                                         section(rim - 0.015f, half * 0.85f, face - 0.012f)};
@@ -37,8 +40,9 @@ MeshBuilder PlainWheel(const CarDesign::Wheels& wheels, int sides) {
     return Extrude(CircleOutline(radius, sides), height, {.bottom = false});
   };
   MeshBuilder mesh = Trimmed(disc(wheels.radius, wheels.width).Move({0, -face, 0}).Smooth(61), Trim::kTyre);
-  return mesh.Add(Trimmed(disc(rim, 0).Move({0, face + 0.006f, 0}).MapPlane({-rim, 0, -rim}, Vec3::kRight / (2 * rim),
-                                                                             Vec3::kForward / (2 * rim)),
+  return mesh.Add(Trimmed(disc(rim, 0)
+                              .Move({0, face + 0.006f, 0})
+                              .MapPlane({-rim, 0, -rim}, Vec3::kRight / (2 * rim), Vec3::kForward / (2 * rim)),
                           Trim::kRim));
 }
 
