@@ -189,6 +189,8 @@ class Control : public Component, public InputBut::IEvent {
   void RescueLostBody();
   bool IsInView();
   float ViewDistance() const;
+  /// A vehicle hears every button of those who sit in it, but their on-foot weapon buttons are not for it.
+  bool IsMeantForOccupant(InputBut::But but, const InputControl& state) const;
   void ToggleCarLock();
   void PullTrigger(bool isStart);
   void UseVehicleButton(InputBut::But but, bool isStart);

@@ -22,7 +22,6 @@ class ParkingMessage;
 class ParticleSystem;
 class PopupMessage;
 class TargetPointerData;
-class TaskThread;
 class Touchs;
 class Weapone;
 class WeaponeInfo;

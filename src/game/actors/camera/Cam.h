@@ -101,6 +101,8 @@ class Cam : public Component {
   void ApplyCam(Control& current, const InputBut& input, Vec3 pos, Quat rot);
   /// Once a frame: moves the rendering camera to the current view source.
   void ApplyToRealCam();
+  /// Gives the last computed pose to the camera of `currentForPlayer`.
+  void PlacePlayerSource();
   void InitCams();
   void CheckMainCameraState();
   void LateUpdateFromRagDoll() {}

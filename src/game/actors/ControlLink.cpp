@@ -1,0 +1,8 @@
+#include "game/actors/ControlLink.h"
+#include "game/actors/Control.h"
+
+namespace kestro {
+
+void ControlLink::Impact(Data& data) { control->ImpactCallBack(data); }
+
+}  // namespace kestro

@@ -1,0 +1,266 @@
+#include "game/actors/camera/Cam.h"
+#include "engine/physics/Physics.h"
+#include "game/actors/Control.h"
+#include "game/actors/camera/CamFirstPerson.h"
+#include "game/actors/input/InputControl.h"
+#include "game/character/PlayerControl.h"
+#include "game/core/components/OffsetManager.h"
+#include "game/core/hCursor.h"
+#include "game/core/hPhysics.h"
+#include "game/core/mRandom.h"
+#include "game/core/math/nuBase.h"
+#include "game/core/nTime.h"
+#include "game/startup/Platform.h"
+#include "game/startup/settings/SettingsQuality.h"
+#include "game/startup/settings/SettingsValues.h"
+#include "game/actors/touch/Touchs.h"
+#include "game/vehicles/CarControl.h"
+#include "game/weapons/Weapone.h"
+
+namespace kestro {
+
+// ---- Turning
+
+void Cam::turn(float add_speed_yaw, float speed_pitch) {
+  constexpr float kInputScale = 15, kOrbitScale = 5, kStrongInput = 10, kDegreesPerUnit = 0.015f;
+  if (ignoreTurn || !hCursor::overrideGUI.empty() || !canRotCam) return;
+  Vec2 speed = Vec2{add_speed_yaw, speed_pitch} * kInputScale;
+  if (isFirstPersonNow()) return FirstPerson->turn(speed.x, speed.y);
+  if (IgnoreInputRotate& ramp = ignore_input_rotate; ramp.startTime > 0) {
+    const float share = (nTime::GameThisFrame - ramp.startTime) / ramp.timeLengthMs;
+    if (share >= 1) ramp.startTime = 0;
+    speed *= Min(share, 1);
+  }
+  speed *= kOrbitScale * SettingsValues::User::MouseSenc::curAlpha;
+  const float strength = std::abs(speed.x) + std::abs(speed.y);
+  if (strength <= 0.0001f) return;
+  if (strength > kStrongInput) last_time_touch = nTime::GameThisFrame;
+
+  // While aiming there is no inertia, so the input itself counts double.
+  const Vec2 degrees = speed * (rotMul * kDegreesPerUnit * (is_auto_rotate_by_speed ? 1 : 2));
+  last_pitch += degrees.y;
+  ApplyPitch();
+  last_yaw += degrees.x;
+  root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
+  touch_speed_yaw = speed.x * 0.025f * inertialMul;
+  touch_speed_pitch = speed.y * 0.05f * inertialMul;
+}
+
+void Cam::ClampPitch() {
+  constexpr float kMaxPitch = 38;
+  last_pitch = std::isnan(last_pitch) ? 0 : Clamp(last_pitch, -kMaxPitch, kMaxPitch);
+}
+
+void Cam::ApplyPitch() {
+  ClampPitch();
+  pitch_node.SetRot(Quat::FromEuler(last_pitch, 0, 0));
+}
+
+void Cam::ResetRotation(Quat curRot) {
+  last_yaw = curRot.Euler().y;
+  root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
+  pitch_node.SetRot({});
+}
+
+// ---- The step
+
+void Cam::Apply(Vec3 b_pos, Quat b_rot, Control& control) {
+  jolt *= 0.9f;
+  jolt_random = {mRandom::Range(-jolt, jolt), mRandom::Range(-jolt, jolt)};
+  if (WatchDeadPlayer()) return;
+  if (isFirstPersonNow()) return FirstPerson->Apply(control);
+  update(control, b_pos, b_rot);
+  last_set_tr.tr = world.GetLocalTransform();
+  last_set_tr.tr.pos += world.GetRot() * Vec3{jolt_random.x, jolt_random.y};
+  last_set_tr.fov_y = use_fovy;
+}
+
+bool Cam::WatchDeadPlayer() {
+  constexpr float kTurnShare = 0.05f, kRise = 0.02f;
+  const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
+  if (!player || !player->isDead()) return false;
+  world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
+  world.Translate(Vec3::kUp * kRise);
+  last_set_tr.tr = world.GetLocalTransform();
+  return true;
+}
+
+void Cam::update(Control& control, Vec3 pos, Quat rot) {
+  const CarControl* car = control.ToCar();
+  const bool actor_changed = camSetupForControl != &control;
+  is_auto_rotate_by_speed = !control.selectWeapone || control.selectWeapone->CanCameraAutoRotateByMoveSpeed();
+  offset.CheckOffsetUsed(*this, control, actor_changed);
+  if (actor_changed) {
+    camSetupForControl = control;
+    FromObject(control);
+  }
+  to_pos = pos;
+  to_rot = rot;
+  is_freeze = car && car->kill;
+  if (!UpFreeze() && !UpStaik()) Orbit();
+  if (last_use_freeze_time > 0) UpFreezeInterpolate();
+  UpFovY(control.body_linear, car);
+  Blend();
+  if (!is_freeze) RayCast(control);
+}
+
+// ---- The orbit
+
+void Cam::Orbit() {
+  constexpr float kHeightFollow = 0.25f, kFollowPauseMs = 2000;
+  touch_speed_yaw *= 0.9f;
+  touch_speed_pitch *= 0.8f;
+  const Vec3 center = to_pos.WithY(Lerp(last_pos.y, to_pos.y, kHeightFollow));
+  speed_vec = last_pos - center;
+  last_pos = center;
+  alpha_touch = nTime::GameThisFrame - last_time_touch < kFollowPauseMs ? 0 : 1;
+  if (const auto touch_controls = InputBut::touchs(); !touch_controls || !touch_controls->UpCamPitchAndYaw()) {
+    UpYaw();
+    UpPitch();
+  }
+  UpWorldPos();
+}
+
+void Cam::UpYaw() {
+  constexpr float kStandingStill = 0.01f;
+  if (!is_auto_rotate_by_speed) return;
+  root_node.SetYaw(touch_speed_yaw);
+  const float moved = speed_vec.Length();
+  float follow = moved < kStandingStill ? 0 : 0.1f * moved + 0.025f * std::abs(Dot(to_rot, root_node.GetRot()));
+  if (last_use_freeze_time > 0) follow = 1;
+  last_yaw = Slerp(root_node.GetRot(), to_rot, follow * alpha_touch).Euler().y;
+  root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
+}
+
+void Cam::UpPitch() {
+  constexpr float kDegreesPerRadianOfSlope = 60;
+  if (is_auto_rotate_by_speed) {
+    const Vec3 ahead = to_rot * Vec3::kForward, level = ahead.WithY(0).Normalized();
+    const float slope = -std::asin(Clamp(ahead.y, -1, 1)) * kDegreesPerRadianOfSlope;
+    const float target = slope * Dot(level, root_node.GetRotW() * Vec3::kForward) + add_pitch;
+    const float step = speed_vec.Length() * 0.1f * std::abs(last_pitch - target) * alpha_touch;
+    last_pitch = nuBase::FloatStep(last_pitch, target, step) + touch_speed_pitch;
+  }
+  ApplyPitch();
+}
+
+void Cam::UpWorldPos() {
+  root_node.SetPos(last_pos);
+  cam_pos_node.SetPos(cam_pos_node_pos);
+  offset.Update();
+  world.SetRot(cam_pos_node.GetRotW());
+  world.SetPos(cam_pos_node.GetPosW() + world.GetRot() * offset.curOffset);
+}
+
+void Cam::Offset::CheckOffsetUsed(const Cam& cam, const Control& control, bool actor_changed) {
+  const bool aiming = control.selectWeapone && control.selectWeapone->isNeedCamOffset();
+  if (aiming == std::exchange(isOffsetUsed, aiming) && !actor_changed) return;
+  setOffsetTime = nTime::GameThisFrame;
+  offsetA = curOffset;
+  offsetB = aiming ? cam._weaponeOffset : control.ToCar() ? Vec3::kZero : cam.defPlayerCamOffset;
+  fovy_a = curFovY;
+  fovy_b = aiming ? cam._weaponeFovYAdd : 0;
+}
+
+void Cam::Offset::Update() {
+  constexpr float kChangeMs = 1000;
+  if (setOffsetTime < 0) return;
+  const float done = (nTime::GameThisFrame - setOffsetTime) / kChangeMs;
+  curOffset = Lerp(offsetA, offsetB, done);
+  curFovY = Lerp(fovy_a, fovy_b, done);
+  if (done >= 1) setOffsetTime = -1;
+}
+
+// ---- Other views
+
+bool Cam::UpStaik() {
+  if (!IsStatikCurSlot()) return false;
+  world.SetPos(to_pos + to_rot * cur_slot()->pos);
+  world.SetRot(to_rot * cur_slot()->rot);
+  return true;
+}
+
+bool Cam::UpFreeze() {
+  constexpr float kDriftShare = 0.5f, kRise = 0.025f;
+  if (is_freeze && !is_init_freeze) {
+    freeze_pos = world.GetPos();
+    freeze_init_fov = last_set_tr.fov_y;
+  }
+  is_init_freeze = is_freeze;
+  if (!is_freeze) return false;
+  freeze_pos += Vec3::kUp * kRise - speed_vec * kDriftShare;
+  speed_vec *= 0.99f;
+  add_freeze_fov = DistanceBetween(freeze_pos, to_pos);
+  freeze_quat = Quat::Looking(to_pos - world.GetPos());
+  world.SetLocalTransform({.rot = freeze_quat, .pos = freeze_pos});
+  last_use_freeze_time = nTime::GameThisFrame;
+  return true;
+}
+
+void Cam::UpFreezeInterpolate() {
+  constexpr float kReturnMs = 600;
+  const float done = (nTime::GameThisFrame - last_use_freeze_time) / kReturnMs;
+  if (done > 1) last_use_freeze_time = 0;
+  world.SetPos(Lerp(freeze_pos, world.GetPos(), done));
+  world.SetRot(Slerp(freeze_quat, world.GetRot(), done));
+}
+
+// ---- Finishing the pose
+
+void Cam::UpFovY(Vec3 body_linear_vel, const CarControl* car) {
+  constexpr float kNitroDegrees = 15, kDegreesPerSpeed = 0.8f, kZoomPerMetre = 0.3f, kMetresPerDegree = 0.01f;
+  if (car) {
+    // The view widens at once and narrows slowly.
+    const float target = kNitroDegrees * car->cam_add_fov + kDegreesPerSpeed * body_linear_vel.Length();
+    const float step = 0.9f * std::abs(target - cam_fov_y);
+    cam_fov_y = MoveTowards(cam_fov_y, target, target > cam_fov_y ? step : step * 0.03f + 0.1f);
+  } else {
+    cam_fov_y = Max(0, cam_fov_y - 1);
+  }
+
+  if (is_freeze) {
+    use_fovy = freeze_init_fov - kZoomPerMetre * add_freeze_fov;
+  } else if (IsStatikCurSlot()) {
+    use_fovy = cur_slot()->fovy + cam_fov_y / 2;
+  } else if (cur_slot()) {
+    use_fovy = cur_slot()->fovy + cam_fov_y + offset.curFovY;
+    world.Translate(world.GetRot() * Vec3::kForward * ((cam_fov_y - cur_slot()->fovy) * kMetresPerDegree));
+  }
+}
+
+void Cam::ApplyBlend(float set_blend_time, bool is_pos, bool is_rot) {
+  blend = {last_set_tr.tr, last_set_tr.fov_y, is_pos, is_rot, nTime::GameThisFrame};
+  blend_time = set_blend_time;
+}
+
+void Cam::ResetBlend() { blend_time = blend.time = 0; }
+
+void Cam::Blend() {
+  if (blend.time <= kFloatEpsilon) return;
+  const float done = (nTime::GameThisFrame - blend.time) / blend_time;
+  if (!(done <= 1)) return ResetBlend();
+  const nNode::mTr between = blend.tr.Blend(done, world.GetLocalTransform());
+  if (blend.is_pos) world.SetPos(between.pos);
+  if (blend.is_rot) world.SetRot(between.rot);
+  use_fovy = Lerp(blend.fov_y, use_fovy, done);
+}
+
+void Cam::RayCast(const Control& control) {
+  constexpr float kMargin = 0.5f, kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
+  if (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast) return;
+  const Ray sight(world.GetPos(), world.GetRot() * Vec3::kForward);
+  float wanted = 0;
+  if (const auto to_actor = Plane::Through(to_pos, sight.direction.WithY(0)).Hit(sight)) {
+    const Ray back(sight.At(*to_actor), -sight.direction);
+    const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+    if (RayHit hit; hPhysics::CamRayCast(back, hit, *to_actor + kMargin, &control.Object(), vehicle)) {
+      // The flatter the view meets the wall, the farther the camera keeps from it.
+      const float clearance = 1 - std::abs(Dot(hit.normal, sight.direction));
+      wanted = DistanceBetween(sight.origin, hit.point + OffsetManager::globalAdd + sight.direction * clearance);
+    }
+  }
+  rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
+  world.SetPos(sight.At(rayCastOffset));
+}
+
+}  // namespace kestro

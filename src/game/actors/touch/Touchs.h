@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/actors/input/InputBut.h"
+
+namespace kestro {
+
+/// The on-screen touch controls.
+// TODO(touch): the controls; until then the HUD never has any.
+class Touchs : public Component {
+ public:
+  static inline Ref<Touchs> me;
+
+  Vec2 camRotVelocity;
+
+  float GetPressedValue(InputBut::But) const { return 0; }
+  /// Whether a swipe has turned the camera in this step.
+  bool UpCamPitchAndYaw() { return false; }
+};
+
+}  // namespace kestro

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace kestro {
+
+/// The marker in front of a garage.
+// TODO(garage): the marker itself.
+class GarageDoorSphere {
+ public:
+  static void OnlineOfflineWasChanget() {}
+};
+
+}  // namespace kestro

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace kestro {
+
+/// The reflection probes.
+// TODO(probes): the probes; until then surfaces reflect the sky.
+class Probe {
+ public:
+  static void Check() {}
+  static void UpReflectionProbsAfter3Sec() {}
+};
+
+}  // namespace kestro
