@@ -1,4 +1,5 @@
 #include "game/actors/CarLines2D.h"
+
 #include "game/actors/Control.h"
 
 namespace kestro {
@@ -13,7 +14,10 @@ void CarLines2D::FrameStep() {
   car_up_right = corner(1, 1);
   car_back_left = corner(-1, -1);
   car_back_right = corner(1, -1);
-  lines = {{{car_up_left, car_up_right}, {car_up_right, car_back_right}, {car_back_right, car_back_left}, {car_back_left, car_up_left}}};
+  lines = {{{car_up_left, car_up_right},
+            {car_up_right, car_back_right},
+            {car_back_right, car_back_left},
+            {car_back_left, car_up_left}}};
   quad = {car_up_left, car_up_right, car_back_right, car_back_left};
 }
 

@@ -1,5 +1,7 @@
 #include "game/actors/Control.h"
+
 #include <algorithm>
+
 #include "engine/physics/RigidBody.h"
 #include "game/actors/ControlLink.h"
 #include "game/actors/ControlTriggers.h"
@@ -29,7 +31,8 @@ Control::SetParentData Control::SetParentData::Def(Control* enterToControl, SitI
   return {.control = enterToControl, .sitID = sitName, .ExitType = exitType};
 }
 
-Control::SetParentData Control::SetParentData::FromNetControl(SceneObject* netControlGo, SitID setSitData, bool resetPosRot, Vec3 pos, uint32_t rot, int animEnter) {
+Control::SetParentData Control::SetParentData::FromNetControl(SceneObject* netControlGo, SitID setSitData,
+                                                              bool resetPosRot, Vec3 pos, uint32_t rot, int animEnter) {
   const Ref<NetControl> net = netControlGo ? netControlGo->Get<NetControl>() : nullptr;
   return {net ? net->control : nullptr, setSitData, resetPosRot, pos, rot, animEnter};
 }
@@ -45,7 +48,7 @@ void Control::InitControl_InEditor() {
   sitdowns = Object().GetAllBelow<Sitdown>(Inactive::kInclude);
   const auto doors = Object().GetAllBelow<CarDoor>();
   for (const Ref<Sitdown>& seat : sitdowns) seat->Init(*this, doors);
-  Sitdown::InitZIndex(*this);
+  for (const Ref<Sitdown>& seat : sitdowns) seat->InitZIndex(*this);
   if (const auto wheel = Object().GetBelow<SteeringWheel>()) wheel->Init(*this);
   body->Object().GetOrAdd<ControlLink>().control = this;
   triggers = Object().GetBelow<ControlTriggers>();
@@ -139,7 +142,8 @@ void Control::SetParentControlV(const SetParentData& data) {
 bool Control::isInputFromUser() const { return input && input->isUser(); }
 
 bool Control::isContainUser() const {
-  return isInputFromUser() || std::ranges::any_of(child_controls, [](auto& child) { return child && child->isContainUser(); });
+  return isInputFromUser() ||
+         std::ranges::any_of(child_controls, [](auto& child) { return child && child->isContainUser(); });
 }
 
 bool Control::isContainAiRacing() const {

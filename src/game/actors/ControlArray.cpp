@@ -1,8 +1,10 @@
 #include "game/actors/ControlArray.h"
+
 #include <algorithm>
+
 #include "engine/math/Random.h"
-#include "game/actors/ControlLinks.h"
 #include "game/actors/Control.h"
+#include "game/actors/ControlLinks.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/TrafficItem.h"
 #include "game/character/PlayerControl.h"
@@ -44,8 +46,8 @@ void FillPool(ControlArray* pool, const std::vector<ControlArray::ItemPtr>* down
 
 void ControlArray::ControlItem::LoadControl() {
   if (!std::exchange(isCanLoad, false)) return;
-  DownloadAssetBundle::DownloadByGUID(fileGUID, [item = shared_from_this()](DownloadAssetBundle::Bundle& bundle) {
-    item->control = bundle.FindByType<Control>();
+  DownloadAssetBundle::DownloadByGUID(fileGUID, [item = shared_from_this()](DownloadAssetBundle::Bundle* bundle) {
+    item->control = bundle ? bundle->FindByType<Control>() : nullptr;
     item->wasLoaded = true;
     if (item->parent) item->parent->lastControlLoaded = nTime::Ms();
   });
@@ -132,9 +134,13 @@ Ref<TrafficItem> ControlArray::GetOrCreate(const Filter& filter) {
   return index >= 0 ? CreateFrom(controls[index]) : TakeFromFree(filter);
 }
 
-Ref<TrafficItem> ControlArray::GetOrCreateByName(std::string_view name) { return GetOrCreateBy(&ControlItem::name, name); }
+Ref<TrafficItem> ControlArray::GetOrCreateByName(std::string_view name) {
+  return GetOrCreateBy(&ControlItem::name, name);
+}
 
-Ref<TrafficItem> ControlArray::GetOrCreateByGUID(std::string_view guid) { return GetOrCreateBy(&ControlItem::fileGUID, guid); }
+Ref<TrafficItem> ControlArray::GetOrCreateByGUID(std::string_view guid) {
+  return GetOrCreateBy(&ControlItem::fileGUID, guid);
+}
 
 Ref<TrafficItem> ControlArray::GetOrCreateBy(std::string ControlItem::*key, std::string_view value) {
   ForgetDestroyedActors();
@@ -161,7 +167,9 @@ Ref<TrafficItem> ControlArray::CreateFrom(const ItemPtr& item) {
   ++item->instancesCount;
   ++createdCount;
   if (type != Type::Human && type != Type::Car) LogWarning("Unknow type: {}", EnumName(type));
-  SceneObject* folder = type == Type::Human ? Created::me->Humans : type == Type::Car ? Created::me->Cars : &Object();
+  SceneObject* folder = type == Type::Human ? Created::me->Humans
+                        : type == Type::Car ? Created::me->Cars
+                                            : Ref(Object());
   const Ref<Control> actor = CloneWithObject(*item->control, folder);
   nHelp::ResetLocal(actor->Object());
   TrafficItem& traffic_item = actor->Object().Add<TrafficItem>();

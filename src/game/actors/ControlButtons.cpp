@@ -1,6 +1,8 @@
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
+#include "game/actors/camera/FlyCamera.h"
 #include "game/actors/input/InputControl.h"
+#include "game/actors/touch/TouchBut_LockUnlock.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/cars/PlayerEnterTo.h"
 #include "game/net/NetControl.h"
@@ -8,11 +10,9 @@
 #include "game/net/NetManager.h"
 #include "game/net/NetWeapone.h"
 #include "game/online/NetUI_PlayersList.h"
-#include "game/actors/camera/FlyCamera.h"
-#include "game/actors/touch/TouchBut_LockUnlock.h"
-#include "game/ui/menus/MenuEsc.h"
 #include "game/ui/hud/UI_SitSelect.h"
 #include "game/ui/hud/WeaponeSelect.h"
+#include "game/ui/menus/MenuEsc.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Bomb.h"
 #include "game/weapons/PlayerWeaponeHand.h"
@@ -118,7 +118,7 @@ void Control::_ActualSelectWeapone(Weapone* set) {
 
   auto* human = dynamic_cast<PlayerControl*>(this);
   if (net_control || !human || !isInputFromUser()) return;
-  if (set && !set->isDefWeapone() && !parent_control) human->enter_to->ResetInterTo(CarExitType::Def);
+  if (set && !set->isDefWeapone() && !parent_control) human->enterTo->ResetInterTo(CarExitType::Def);
   PlyaerOwnWeapones::Save();
 }
 

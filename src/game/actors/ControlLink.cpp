@@ -1,4 +1,5 @@
 #include "game/actors/ControlLink.h"
+
 #include "game/actors/Control.h"
 
 namespace kestro {

@@ -1,5 +1,7 @@
 #include "game/actors/ControlLinks.h"
+
 #include <algorithm>
+
 #include "game/actors/ControlArray.h"
 #include "game/startup/settings/Settings.h"
 

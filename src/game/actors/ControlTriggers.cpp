@@ -1,4 +1,5 @@
 #include "game/actors/ControlTriggers.h"
+
 #include "engine/physics/Collider.h"
 #include "game/actors/Control.h"
 #include "game/actors/ControlLink.h"
@@ -23,7 +24,8 @@ struct Bearing {
   float cosine;  ///< Of the angle from straight ahead.
 
   Bearing(const Control& from, const Control& to)
-      : distance(DistanceBetween(from.body_pos, to.body_pos)), cosine(Dot((to.body_pos - from.body_pos).Normalized(), from.body_dir)) {}
+      : distance(DistanceBetween(from.body_pos, to.body_pos)),
+        cosine(Dot((to.body_pos - from.body_pos).Normalized(), from.body_dir)) {}
 };
 
 }  // namespace
@@ -53,7 +55,8 @@ Ref<Control> ControlTriggers::NearestInCone(float near_cosine, float far_cosine,
   for (const Ref<Control>& actor : Present()) {
     if (actor->parent_control) continue;
     const Bearing bearing(*control, *actor);
-    if (bearing.distance < distance && bearing.cosine > Min(near_cosine + kNarrowingPerMetre * bearing.distance, far_cosine)) {
+    if (bearing.distance < distance &&
+        bearing.cosine > Min(near_cosine + kNarrowingPerMetre * bearing.distance, far_cosine)) {
       nearest = actor;
       distance = bearing.distance;
     }
@@ -69,7 +72,8 @@ Ref<Control> ControlTriggers::GetTargetForFight() {
     const PlayerControl* human = actor.As<PlayerControl>();
     if (!human || human->parent_control || human->isDead()) continue;
     const Bearing bearing(*control, *human);
-    const float score = human->ragdoll->isRagdolled() ? kLyingScore : bearing.cosine / (1 + kPenaltyPerMetre * bearing.distance);
+    const float score =
+        human->ragdoll->isRagdolled() ? kLyingScore : bearing.cosine / (1 + kPenaltyPerMetre * bearing.distance);
     if (score > best_score) {
       best = actor;
       best_score = score;

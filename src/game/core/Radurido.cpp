@@ -1,5 +1,7 @@
 #include "game/core/Radurido.h"
+
 #include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Process.h"
@@ -7,11 +9,13 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
+#include "game/actors/camera/FlyCamera.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/actors/hVR.h"
 #include "game/actors/input/InputControl.h"
 #include "game/actors/input/JoyStick.h"
 #include "game/actors/input/JoyStick_Mapper.h"
-#include "game/actors/camera/FlyCamera.h"
+#include "game/actors/touch/TouchItem.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/ik/PlayerIK.h"
 #include "game/core/Consts.h"
@@ -32,19 +36,17 @@
 #include "game/startup/settings/Settings.h"
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/startup/settings/SettingsResolution.h"
-#include "game/actors/touch/TouchItem.h"
-#include "game/actors/hVR.h"
 #include "game/ui/hud/GameUI.h"
-#include "game/ui/menu/MenuBuy.h"
+#include "game/ui/menus/MenuBuy.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/widgets/MenuSettingBut.h"
 #include "game/ui/widgets/MenuStyle.h"
 #include "game/vehicles/damage/CarDamageMeshs.h"
-#include "game/world/decals/GRendererSystem.h"
 #include "game/world/Initializer.h"
-#include "game/world/environment/Probe.h"
 #include "game/world/Scenes.h"
 #include "game/world/WeatherManager.h"
+#include "game/world/decals/GRendererSystem.h"
+#include "game/world/environment/Probe.h"
 
 namespace kestro {
 
@@ -117,7 +119,7 @@ void Radurido::OnLowMemory() {
   constexpr float kQuietMs = 60'000;
   if (nTime::Ms() - lastTimeLowMemory <= kQuietMs) return;
   lastTimeLowMemory = nTime::Ms();
-  GameUI::ShowPopup("WARNING.LOW.MEMORY", 2, true);
+  GameUI::me->ShowPopup("WARNING.LOW.MEMORY", 2, true);
   Settings::UnloadAllUnused(true, true);
 }
 
@@ -138,7 +140,8 @@ void Radurido::PhysicsStep() {
 
 void Radurido::FixedUpForControls() {
   hCamera::UpdateCamerasInfo();
-  StepEach(Control::controls, [](Control& actor) { actor.PreThread_FixedUp(false); }, Control::controls.size());
+  StepEach(
+      Control::controls, [](Control& actor) { actor.PreThread_FixedUp(false); }, Control::controls.size());
   const Ref<InputControl> user = InputControl::GetFirstUser();
   if (user && user->currentPlayer()) user->currentPlayer()->UpUserCamera();
 }
@@ -186,7 +189,8 @@ bool Radurido::isDownAndPossibe(Key kc) {
 
 void Radurido::NextControl() {
   if (!input::WentDown(Key::F1) || !Consts::accesToHidden()) return;
-  const auto controller = std::ranges::find_if(InputControl::inputs, [](auto& each) { return each->buts->isInputKeyBoard; });
+  const auto controller =
+      std::ranges::find_if(InputControl::inputs, [](auto& each) { return each->buts->isInputKeyBoard; });
   std::vector<Ref<Control>> free = Control::controls;
   std::erase_if(free, [](const Ref<Control>& actor) { return !!actor->parent_control; });
   if (controller == InputControl::inputs.end() || free.empty()) return;
@@ -202,7 +206,8 @@ void Radurido::SetIsPaused(bool paused) {
 
 void Radurido::UpdatePause() {
   const SettingsValues::Keyboard& bindings = *SettingsValues::me->keyboard;
-  if ((input::WentDown(Key::KeypadEnter) || input::WentDown(Key::RightSystem)) && !bindings.GetCodeBusy(Key::KeypadEnter)) {
+  if ((input::WentDown(Key::KeypadEnter) || input::WentDown(Key::RightSystem)) &&
+      !bindings.GetCodeBusy(Key::KeypadEnter)) {
     SetIsPaused(!paused_);
   }
   if (input::WentDown(Key::F) && !bindings.GetCodeBusy(Key::F) && !NetChat::nowTyping) {

@@ -9,6 +9,7 @@ namespace kestro {
 class MissionBase : public Component {
  public:
   static inline Ref<MissionBase> me;  ///< The one that is on.
+  void PlayFail() {}
 };
 
 }  // namespace kestro

@@ -1,8 +1,9 @@
 #include "game/net/NetManager.h"
+
 #include "engine/render/Camera.h"
-#include "game/actors/camera/Cam.h"
 #include "game/actors/ControlArray.h"
 #include "game/actors/CreateUserInput.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/input/InputControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/hCursor.h"
@@ -59,7 +60,8 @@ void NetManager::NowStoped() {
   Cam::me->engineCam->SetEnabled(true);
   EventsList::RemoveCurrentMission();
   stateWasChanget = true;
-  const bool darkening = FadeUI::fadeState == FadeUI::FadeState::Faded || FadeUI::fadeState == FadeUI::FadeState::MoveToFade;
+  const bool darkening =
+      FadeUI::fadeState == FadeUI::FadeState::Faded || FadeUI::fadeState == FadeUI::FadeState::MoveToFade;
   if (darkening && FadeUI::me) FadeUI::me->SetFade(false);
   OnlineOfflineWasChanget();
 }

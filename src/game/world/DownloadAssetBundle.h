@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/scene/Component.h"
+#include "game/actors/ControlArray.h"
 
 namespace kestro {
 
@@ -22,6 +23,8 @@ class DownloadAssetBundle : public Component {
   static void DownloadByGUID(std::string_view /*objGUID*/, const CallBackLoaded& loadedCallBack) {
     loadedCallBack(nullptr);
   }
+  static inline Ref<DownloadAssetBundle> me;
+  std::vector<ControlArray::ItemPtr> cars, players;
 };
 
 }  // namespace kestro

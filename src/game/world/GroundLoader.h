@@ -12,6 +12,7 @@ class GroundLoader : public Component {
   static inline bool isAllLoaded = true;
 
   void CamWasMovedFar() {}
+  static inline bool underCamLoaded = true;
 };
 
 }  // namespace kestro

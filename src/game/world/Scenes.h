@@ -9,6 +9,7 @@ namespace kestro {
 class Scenes : public Component {
  public:
   static bool nowBusy() { return false; }
+  static void CheckOnLoad() {}
 };
 
 }  // namespace kestro

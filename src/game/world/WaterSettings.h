@@ -9,6 +9,7 @@ namespace kestro {
 class WaterSettings : public Component {
  public:
   void UpQuality() {}
+  static inline float fallDown = -4;
 };
 
 }  // namespace kestro

@@ -9,6 +9,8 @@ namespace kestro {
 class WeatherManager : public Component {
  public:
   static void CheckFlareEnabled() {}
+  static inline Ref<WeatherManager> me;
+  void UpdateSwitchByTime() {}
 };
 
 }  // namespace kestro

@@ -1,5 +1,7 @@
 #include "game/actors/camera/Cam.h"
+
 #include <algorithm>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -8,6 +10,7 @@
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/actors/hVR.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/Layers.h"
@@ -17,7 +20,6 @@
 #include "game/core/nTime.h"
 #include "game/startup/Platform.h"
 #include "game/startup/services/Ads.h"
-#include "game/actors/hVR.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/WeaponeSelect.h"
 #include "game/weapons/Weapone.h"
@@ -135,13 +137,15 @@ void Cam::AddFixedSlots(const Control& control) {
       LogError("obj {} exists cam slot: {}", control.Name(), EnumName(type));
       continue;
     }
-    slots.push_back({Scale(mount.Parent()->LocalScale(), mount.LocalPosition()), mount.LocalRotation(), type, true, camera->field_of_view});
+    slots.push_back({Scale(mount.Parent()->LocalScale(), mount.LocalPosition()), mount.LocalRotation(), type, true,
+                     camera->field_of_view});
   }
 }
 
 void Cam::ApplyCamCar(const Control& car) {
   const Ref<SceneObject>& frame = car.CamViewBox;
-  const Bounds box = frame ? Bounds::Around(frame->LocalPosition(), frame->LocalScale()) : getAABBFromCar(*car.body).bounds();
+  const Bounds box =
+      frame ? Bounds::Around(frame->LocalPosition(), frame->LocalScale()) : getAABBFromCar(*car.body).bounds();
   const Vec3 behind{0, box.max.y + 0.7f, 1.6f * box.min.z - box.max.y};
   const Quat tilt = Quat::FromEuler(12, 0, 0);
   GetOrCreateSlotByType(Type::Cam_BackLow) = {behind, tilt, Type::Cam_BackLow, false, 45};

@@ -1,8 +1,9 @@
 #include "game/actors/camera/CamCurrent.h"
+
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/hCamera.h"
-#include "engine/scene/SceneObject.h"
 
 namespace kestro {
 

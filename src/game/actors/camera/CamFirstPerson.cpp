@@ -1,15 +1,16 @@
 #include "game/actors/camera/CamFirstPerson.h"
+
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/actors/hVR.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/look/PlayerHead.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/help/nHelpScene.h"
 #include "game/core/nTime.h"
-#include "game/actors/hVR.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarWindow.h"
@@ -91,10 +92,13 @@ void CamFirstPerson::LateUpdateManual() {
   Camera& source = *cam->currentForPlayer->engineCam;
   const Vec3 head_position = head->headTr->Position();
   if (hVR::isVrNoVirtualScreen()) {
-    source.Object().SetPose(player->parent_control ? head_position + head->GetRotationForCam() * kEyesAboveHead : player->body_pos + kEyesAboveFeet, useFpQ);
+    source.Object().SetPose(player->parent_control ? head_position + head->GetRotationForCam() * kEyesAboveHead
+                                                   : player->body_pos + kEyesAboveFeet,
+                            useFpQ);
   } else {
     const Quat rotation = ViewRotation();
-    source.Object().SetPose(head_position + rotation * Vec3{cam->jolt_random.x, cam->jolt_random.y} * kShakeShare, rotation);
+    source.Object().SetPose(head_position + rotation * Vec3{cam->jolt_random.x, cam->jolt_random.y} * kShakeShare,
+                            rotation);
   }
   hCamera::SetFovY_CheckVR(source, 60, true);
   head->SetVisibleHead(false);
@@ -126,7 +130,8 @@ Quat CamFirstPerson::ViewRotation() {
   rootNode.SetRot(player->body->Rotation());
   pitchNode.SetRot(Quat::FromEuler(pitch, 0, 0));
   if (player->parent_control) {
-    rootNode.SetRot(rootNode.GetRot() * Quat::FromEuler(lastAngular * kSwayDegreesPerSpin + Vec3{kLeanDegrees * curOffset.z, yaw, 0}));
+    rootNode.SetRot(rootNode.GetRot() *
+                    Quat::FromEuler(lastAngular * kSwayDegreesPerSpin + Vec3{kLeanDegrees * curOffset.z, yaw, 0}));
   }
   const Quat view = wasRagdolled && !player->parent_control ? head->GetRotationForCam() : pitchNode.GetRotW();
   const float eased = (nTime::GameThisFrame - timeSwith) / kEaseMs;

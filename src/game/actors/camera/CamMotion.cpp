@@ -1,8 +1,9 @@
-#include "game/actors/camera/Cam.h"
 #include "engine/physics/Physics.h"
 #include "game/actors/Control.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/input/InputControl.h"
+#include "game/actors/touch/Touchs.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/components/OffsetManager.h"
 #include "game/core/hCursor.h"
@@ -13,7 +14,6 @@
 #include "game/startup/Platform.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsValues.h"
-#include "game/actors/touch/Touchs.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Weapone.h"
 

@@ -1,10 +1,12 @@
 #include "game/actors/camera/hCamera.h"
+
 #include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/actors/hVR.h"
 #include "game/character/spawn/SpawnPos.h"
 #include "game/core/Radurido.h"
-#include "game/actors/hVR.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/world/environment/BlurBehind.h"
 

@@ -1,19 +1,20 @@
 #include "game/actors/input/InputBut.h"
+
 #include "engine/input/Input.h"
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/input/InputButHelps.h"
 #include "game/actors/input/InputControl.h"
 #include "game/actors/input/JoyStick.h"
+#include "game/actors/touch/Touchs.h"
 #include "game/core/Radurido.h"
 #include "game/core/components/DisablePlayerInput.h"
 #include "game/net/NetInputControl.h"
 #include "game/online/NetChat.h"
+#include "game/startup/Platform.h"
 #include "game/startup/settings/SettingsBindings.h"
-#include "game/actors/touch/Touchs.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/WeaponeUI_Tool.h"
-#include "game/startup/Platform.h"
 
 namespace kestro {
 
@@ -57,17 +58,23 @@ Ref<Touchs> InputBut::touchs() { return GameUI::me ? GameUI::me->touchs : nullpt
 float InputBut::GetVal(But but) const {
   const float value = Of(but).value;
   switch (but) {
-    case But::Human_Up: return value + Max(dPadValue.y, 0);
-    case But::Human_Down: return value + Max(-dPadValue.y, 0);
-    case But::Human_Left: return value + Max(dPadValue.x, 0);
-    case But::Human_Right: return value + Max(-dPadValue.x, 0);
-    default: return value;
+    case But::Human_Up:
+      return value + Max(dPadValue.y, 0);
+    case But::Human_Down:
+      return value + Max(-dPadValue.y, 0);
+    case But::Human_Left:
+      return value + Max(dPadValue.x, 0);
+    case But::Human_Right:
+      return value + Max(-dPadValue.x, 0);
+    default:
+      return value;
   }
 }
 
 float InputBut::GetAxis(bool isHorizontal) const {
   if (DisablePlayerInput::CountCreated > 0) return 0;
-  return (isInputKeyBoard ? MouseLook(isHorizontal) : 0) + (isJoyInput ? StickLook(isHorizontal, inputFromJoy) : 0) + TouchLook(isHorizontal);
+  return (isInputKeyBoard ? MouseLook(isHorizontal) : 0) + (isJoyInput ? StickLook(isHorizontal, inputFromJoy) : 0) +
+         TouchLook(isHorizontal);
 }
 
 float InputBut::GetAxisStatic(bool isHorizontal) {
@@ -111,7 +118,8 @@ bool InputBut::isNeedSend2ServerButChange(But but) {
 
 void InputBut::OwnerSetButValue(But b, float set) {
   const Ref<NetInputControl> net = input ? input->netInput : nullptr;
-  if (ButChange(static_cast<int>(b), set) && net && net->hasAuthority() && isNeedSend2ServerButChange(b)) net->ButChanget(b, set);
+  if (ButChange(static_cast<int>(b), set) && net && net->hasAuthority() && isNeedSend2ServerButChange(b))
+    net->ButChanget(b, set);
 }
 
 bool InputBut::ButChange(int index, float value) {

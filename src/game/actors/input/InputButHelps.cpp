@@ -55,7 +55,8 @@ Key InputButHelps::DefKey(But b) { return FindBinding(&Binding::but, b).key; }
 Pad InputButHelps::DefJoy(But b, int) { return FindBinding(&Binding::but, b).pad; }
 
 bool InputButHelps::isButForKeyboard(But b) {
-  return b > But::Unknown && b < But::Count && b != But::VehicleBegin && b != But::HumanBegin && b != But::HumanEnd && b != But::CarShop;
+  return b > But::Unknown && b < But::Count && b != But::VehicleBegin && b != But::HumanBegin && b != But::HumanEnd &&
+         b != But::CarShop;
 }
 
 InputButHelps::SettingsBut InputButHelps::GetButBySettingsInex(int i) {

@@ -1,4 +1,5 @@
 #include "game/actors/input/InputControl.h"
+
 #include "game/actors/Control.h"
 #include "game/ai/AI.h"
 #include "game/ai/TrafficItem.h"
@@ -20,7 +21,8 @@ namespace kestro {
 Ref<InputControl> InputControl::Create(std::string name, Type type, Control* control) {
   SceneObject& folder = *Created::me->inputControls;
   const bool local = NetManager::isSingleMode();
-  const Ref<InputControl> created = local ? &folder.AddChild(name).Add<InputControl>() : NetManager::me->player_prefab->Clone(&folder)->Get<InputControl>();
+  const Ref<InputControl> created = local ? Ref(folder.AddChild(name).Add<InputControl>())
+                                          : NetManager::me->player_prefab->Clone(&folder)->Get<InputControl>();
   created->Object().SetName(std::move(name));
   created->SetType(type);
   if (local && control) created->SetCurrent(control);
@@ -96,7 +98,7 @@ void InputControl::CheckOnDead() {
   if (MissionResultUI::me || UI_Events_Group::doNotRespawnDeadPlayer) return;
   if (MissionBase::me) return MissionBase::me->PlayFail();
   if (!teleport && FadeUI::fadeState == FadeUI::FadeState::Faded) WakeAtHospital(*player);
-  if (teleport && teleport->WasFinish) std::exchange(teleport, nullptr)->Object().Destroy();
+  if (teleport && teleport->WasFinish()) std::exchange(teleport, nullptr)->Object().Destroy();
 }
 
 void InputControl::WakeAtHospital(PlayerControl& player) {

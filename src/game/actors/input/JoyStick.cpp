@@ -1,5 +1,7 @@
 #include "game/actors/input/JoyStick.h"
+
 #include <algorithm>
+
 #include "engine/input/Input.h"
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/core/hCursor.h"

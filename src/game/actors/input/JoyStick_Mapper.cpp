@@ -1,4 +1,5 @@
 #include "game/actors/input/JoyStick_Mapper.h"
+
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/canvas/UiText.h"
@@ -28,7 +29,8 @@ std::vector<std::string> ActiveInputs(int slot) {
   std::vector<std::string> texts;
   for (int number = kPadButtonCount - 1; number >= 0; --number) {
     if (input::WentDown(PadButtonKey(slot, number))) texts.push_back(std::to_string(number));
-    if (const float axis = input::PadAxis(slot, number); std::abs(axis) > kDeflected) texts.push_back(AxisText(number, axis));
+    if (const float axis = input::PadAxis(slot, number); std::abs(axis) > kDeflected)
+      texts.push_back(AxisText(number, axis));
   }
   return texts;
 }

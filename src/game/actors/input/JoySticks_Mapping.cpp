@@ -1,5 +1,7 @@
 #include "game/actors/input/JoySticks_Mapping.h"
+
 #include <algorithm>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/Xml.h"

@@ -1,4 +1,5 @@
 #include "game/actors/touch/TouchBut_LockUnlock.h"
+
 #include "game/actors/ControlTriggers.h"
 #include "game/character/PlayerControl.h"
 #include "game/garage/CarLockedUI.h"

@@ -4,6 +4,8 @@
 
 namespace kestro {
 
+class Touchs;
+
 class RaceUI;
 
 /// The root of the HUD.
@@ -17,6 +19,8 @@ class GameUI : public Component {
   Ref<UiRect> rectUI() const { return Object().GetBelow<UiRect>(); }
   void UpResolution() {}
   void ShowPopup(std::string_view /*text*/, float /*seconds*/, bool /*bottom*/) {}
+  Ref<Touchs> touchs;
+  void Init() {}
 };
 
 }  // namespace kestro

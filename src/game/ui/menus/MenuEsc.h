@@ -9,6 +9,14 @@ namespace kestro {
 class MenuEsc : public Component {
  public:
   static inline Ref<MenuEsc> me;  ///< Set while it is open.
+  static inline Ref<MenuEsc> me_cached;
+  static inline bool needSelectWhere = false;
+  bool needShowCarsOnStart = false;
+  bool IgnoreBackButton = false;
+  static Ref<MenuEsc> OpenIt();
+  void ResetAllShowAs();
+  void BackToGame();
+  void BackPressed();
 };
 
 }  // namespace kestro
