@@ -1,0 +1,64 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Color.h"
+
+namespace kestro::bake {
+
+class Output;
+
+enum class Hair { kFringe, kShort, kParted, kCurls, kBob, kLong, kPonytail, kBun };
+enum class Hat { kNone, kCap, kHelmet };
+enum class Whiskers { kNone, kStubble, kMoustache, kBeard };
+enum class Top { kTeeShirt, kTankTop, kJacket, kSuit, kCardigan, kHoodie, kWorkVest, kDress };
+enum class Bottom { kJeans, kTrousers, kShorts, kSkirt };
+enum class Shoes { kTrainers, kLeather, kBoots, kPlatforms };
+
+/// The colours of one set of clothes.
+struct Outfit {
+  Color top;
+  Color under;  ///< Of what shows under the top, and of its trim.
+  Color bottom;
+  Color shoes;
+  Color accent;  ///< Tie, print, belt or stripes.
+};
+
+/// Everything that tells one person from another.
+struct Look {
+  std::string_view name;
+  std::string_view nickname;
+  bool is_man = true;
+  float stoutness = 0;  ///< 0 slim to 1 portly.
+  Color skin;
+  Color eyes = Color::Hex(0x4a3222);
+  Color hair_color;
+  Hair hair = Hair::kShort;
+  Whiskers whiskers = Whiskers::kNone;
+  bool glasses = false;
+  Hat hat = Hat::kNone;
+  Color hat_color;
+  Top top = Top::kTeeShirt;
+  Bottom bottom = Bottom::kJeans;
+  Shoes shoes = Shoes::kTrainers;
+  std::vector<Outfit> outfits;
+
+  /// How far the soles reach below the skeleton's (m).
+  float SoleHeight() const { return shoes == Shoes::kPlatforms ? 0.04f : 0; }
+  std::string ModelPath() const;
+  std::string TexturePath(int outfit) const;
+};
+
+/// "Male" comes first.
+std::span<const Look> Looks();
+
+// The names inside a person's model file.
+inline constexpr std::string_view kNearMesh = "Near", kFarMesh = "Far", kBodyMaterial = "Body", kHeadMaterial = "Head";
+
+/// Writes every person's model and textures, and the clips that they share.
+void BakePeople(const Output& output);
+
+}  // namespace kestro::bake
