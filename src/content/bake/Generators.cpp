@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/bake/cars/CarModel.h"
+#include "content/bake/people/People.h"
 #include "content/bake/sound/MenuSounds.h"
 #include "content/bake/sound/Music.h"
 
@@ -14,6 +15,7 @@ std::span<const Generator> Generators() {
       // One line each: {"name", BakeSomething},
       {"music", BakeMusic},
       {"cars", BakeCars},
+      {"people", BakePeople},
       {"menu-sounds", BakeMenuSounds},
   };
   return generators;

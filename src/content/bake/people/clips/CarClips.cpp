@@ -29,7 +29,7 @@ Stance Seated(bool low, bool driving = false) {
 Performance Sitting(bool low, bool driving) {
   constexpr float kLength = 6;
   const Curve look = Curve::Smooth({{0.3f, 0}, {0.4f, 1}, {0.55f, 0.9f}, {0.65f, 0}});
-  return {clips::Variant("Seated", int{low}, int{driving}), kLength, [=](float time) {
+  return {clips::Variant("Seated", int{driving}, int{low}), kLength, [=](float time) {
             Stance stance = Seated(low, driving);
             stance.trunk.x += 0.7f * Wave(2 * time / kLength);
             stance.gaze.y = look.Evaluate(time / kLength) * (driving ? 4 : -30);
@@ -287,7 +287,7 @@ Performance ThroughWindow() {
     stance.gaze.x = pitch - 20;
     for (const Side side : kBothSides) {
       stance.legs[side].pitch = pitch + 30;
-      stance.legs[side].PlaceAnkle(feet + Vec3{Outwards(side) * 0.13f, side * 0.08f, 0});
+      stance.legs[side].PlaceAnkle(feet + Vec3{Outwards(side) * 0.13f, int{side} * 0.08f, 0});
       stance.arms[side] = Arm::Swung(70 + pitch, 45, 0.1f);
     }
   };
@@ -304,7 +304,7 @@ void AddCarClips(Performances& clips) {
     Timeline dead(Slumped(low));
     dead.Key(1);
     clips.push_back(dead.Perform(clips::Variant("SeatedDead", int{low})));
-    for (int type = 0; type < clips::kExitTypeCount; ++type) clips.push_back(Exit(static_cast<ExitType>(type), low));
+    for (const int type : clips::kExitTypes) clips.push_back(Exit(static_cast<ExitType>(type), low));
   }
   for (const int type : clips::kPullOutTypes) clips.push_back(PullOut(type));
   clips.push_back(ThroughWindow());

@@ -18,8 +18,9 @@ inline constexpr float kPaces[] = {0, 0.5f, 1, 1.5f, 2, 3, 4};
 inline constexpr float kStrafeSpeed = 2.5f;  ///< m/s.
 /// Degrees to the right of straight ahead.
 inline constexpr float kStrafeDirections[] = {0, 45, 90, 135, 180, 225, 270, 315};
-inline constexpr int kIdleTypeCount = 3;
-inline constexpr int kExitTypeCount = 6;
+/// At ease, with crossed arms, with a hand on the hip.
+inline constexpr int kIdleTypes[] = {0, 1, 2};
+inline constexpr int kExitTypes[] = {0, 1, 2, 3, 4, 5};
 /// The exit types by which one person gets another out of a seat.
 inline constexpr int kPullOutTypes[] = {1, 3, 4, 5};
 

@@ -47,7 +47,7 @@ Performance Guard() {
             Stance stance = Stance::Guard();
             stance.hips += {0.008f * Wave(phase), 0.012f * Wave(phase * 2), 0.018f * Wave(phase)};
             stance.trunk.y += 3 * Wave(phase);
-            for (const Side side : kBothSides) stance.arms[side].wrist.y += 0.012f * Wave(phase * 2 - 0.15f - side * 0.1f);
+            for (const Side side : kBothSides) stance.arms[side].wrist.y += 0.012f * Wave(phase * 2 - 0.15f - int{side} * 0.1f);
             return stance;
           }};
 }
@@ -116,7 +116,7 @@ Performance Fall() {
             stance.trunk = {6, 5 * Wave(time / kLength), 0};
             stance.gaze.x = 22;
             for (const Side side : kBothSides) {
-              const float phase = time / kLength + side * 0.5f;
+              const float phase = time / kLength + int{side} * 0.5f;
               stance.legs[side] = {{Outwards(side) * 0.16f, 0.12f + 0.07f * Wave(phase), 0.14f * Wave(phase - 0.25f)},
                                    Outwards(side) * 10, 25};
               stance.arms[side] = {.wrist = {0.42f, 0.04f + 0.12f * Wave(phase + 0.4f), 0.14f + 0.12f * Wave(phase + 0.65f)},
@@ -279,7 +279,7 @@ void AddJumps(Performances& clips) {
 }  // namespace
 
 void AddFootClips(Performances& clips) {
-  for (int type = 0; type < clips::kIdleTypeCount; ++type) clips.push_back(Idle(type));
+  for (const int type : clips::kIdleTypes) clips.push_back(Idle(type));
   clips.insert(clips.end(), {Guard(), Fall(), StandUpFromBack(), StandUpFromFront()});
   AddJumps(clips);
   for (int variant = 0; variant < 16; ++variant) {
