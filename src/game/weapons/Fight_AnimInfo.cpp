@@ -96,7 +96,8 @@ void Fight_AnimInfo::AddKicks() {
 }
 
 Fight_AnimInfo& Fight_AnimInfo::Add(float dist, int power, AnimType t) {
-  return _infos.emplace_back(Fight_AnimInfo{.animType = t, .Dist = dist, .power = static_cast<float>(power), .bone = curBone});
+  return _infos.emplace_back(
+      Fight_AnimInfo{.animType = t, .Dist = dist, .power = static_cast<float>(power), .bone = curBone});
 }
 
 Fight_AnimInfo& Fight_AnimInfo::Bone(HumanBone set) {

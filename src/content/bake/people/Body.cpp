@@ -43,14 +43,10 @@ Rings TorsoRings(const Look& look) {
                                     {1.43f, 0.178f, 0.092f, 0.105f, {}, kFar},
                                     {1.485f, 0.15f, 0.055f, 0.082f},
                                     {1.525f, 0.062f, 0.04f, 0.066f, {}, kFar}}
-                            : Rings{{0.865f, 0.05f, 0.05f, 0.06f, {}, kFar},
-                                    {0.93f, 0.17f, 0.085f, 0.122f, {}, kFar},
-                                    {1.01f, 0.16f, 0.088f, 0.11f},
-                                    {1.13f, 0.116f, 0.078f, 0.068f, {}, kFar},
-                                    {1.25f, 0.128f, 0.092f, 0.078f},
-                                    {1.32f, 0.14f, 0.132f, 0.086f},
-                                    {1.42f, 0.15f, 0.08f, 0.086f, {}, kFar},
-                                    {1.475f, 0.13f, 0.045f, 0.07f},
+                            : Rings{{0.865f, 0.05f, 0.05f, 0.06f, {}, kFar}, {0.93f, 0.17f, 0.085f, 0.122f, {}, kFar},
+                                    {1.01f, 0.16f, 0.088f, 0.11f},           {1.13f, 0.116f, 0.078f, 0.068f, {}, kFar},
+                                    {1.25f, 0.128f, 0.092f, 0.078f},         {1.32f, 0.14f, 0.132f, 0.086f},
+                                    {1.42f, 0.15f, 0.08f, 0.086f, {}, kFar}, {1.475f, 0.13f, 0.045f, 0.07f},
                                     {1.515f, 0.05f, 0.034f, 0.06f, {}, kFar}};
   for (Ring& ring : rings) {
     const float belly = look.stoutness * Square(Clamp01(1 - Square((ring.y - 1.11f) / 0.36f)));
@@ -72,7 +68,8 @@ MeshBuilder Torso(const Look& look, Detail detail) {
     rings.push_back({1.55f, 0.068f + hood * 0.4f, 0.03f, 0.078f + hood});
   }
   MeshBuilder torso = Tube(rings, 12, panels::kTorso, detail, 0.55f);
-  torso.Deform([](Vec3 p) { return p.WithY(p.y - InverseLerp(1.49f, 1.55f, p.y) * InverseLerp(-0.03f, 0.05f, p.z) * 0.035f); });
+  torso.Deform(
+      [](Vec3 p) { return p.WithY(p.y - InverseLerp(1.49f, 1.55f, p.y) * InverseLerp(-0.03f, 0.05f, p.z) * 0.035f); });
   return torso.BindBy([](Vec3 p) {
     auto weights = ChainWeights(p.y, kHips, {{kSpine, 1.08f, 0.09f}, {kChest, 1.25f, 0.1f}});
     // The seat of the trousers goes along with the thighs a little.
@@ -105,7 +102,9 @@ MeshBuilder Arm(const Look& look, Detail detail) {
     for (Ring& ring : rings) ring.y -= InverseLerp(1.43f, 1.47f, ring.y) * 0.008f;
   }
   return Tube(rings, 8, panels::kArm, detail).BindBy([](Vec3 p) {
-    return ChainWeights(p.y, kRightHand, {{kRightLowerArm, kWristY - 0.01f, 0.025f}, {kRightUpperArm, kElbowY, 0.05f}, {kChest, 1.47f, 0.06f}});
+    return ChainWeights(
+        p.y, kRightHand,
+        {{kRightLowerArm, kWristY - 0.01f, 0.025f}, {kRightUpperArm, kElbowY, 0.05f}, {kChest, 1.47f, 0.06f}});
   });
 }
 
@@ -155,7 +154,8 @@ MeshBuilder Leg(const Look& look, Detail detail) {
     }
   }
   return Tube(rings, 8, panels::kLeg, detail).BindBy([](Vec3 p) {
-    return ChainWeights(p.y, kRightFoot, {{kRightLowerLeg, 0.08f, 0.04f}, {kRightUpperLeg, kKneeY, 0.06f}, {kHips, 0.97f, 0.1f}});
+    return ChainWeights(p.y, kRightFoot,
+                        {{kRightLowerLeg, 0.08f, 0.04f}, {kRightUpperLeg, kKneeY, 0.06f}, {kHips, 0.97f, 0.1f}});
   });
 }
 
@@ -203,12 +203,18 @@ Cut Cut::Of(const Look& look) {
   const float shorts = look.is_man ? 0.56f : 0.74f;
   const float trouser = look.bottom == Bottom::kShorts ? shorts : look.bottom == Bottom::kSkirt ? 0.62f : 0.1f;
   switch (look.top) {
-    case Top::kTeeShirt: return {kShortSleeve, 0.985f, trouser, 0.005f};
-    case Top::kTankTop: return {kNoSleeve, 1.04f, trouser, 0};
-    case Top::kDress: return {kNoSleeve, 0.85f, trouser, 0};
-    case Top::kWorkVest: return {kShortSleeve, 0.985f, trouser, 0.008f};
-    case Top::kSuit: return {kLongSleeve, look.is_man ? 0.94f : 0.985f, trouser, 0.012f};
-    default: return {kLongSleeve, 0.985f, trouser, 0.013f};
+    case Top::kTeeShirt:
+      return {kShortSleeve, 0.985f, trouser, 0.005f};
+    case Top::kTankTop:
+      return {kNoSleeve, 1.04f, trouser, 0};
+    case Top::kDress:
+      return {kNoSleeve, 0.85f, trouser, 0};
+    case Top::kWorkVest:
+      return {kShortSleeve, 0.985f, trouser, 0.008f};
+    case Top::kSuit:
+      return {kLongSleeve, look.is_man ? 0.94f : 0.985f, trouser, 0.012f};
+    default:
+      return {kLongSleeve, 0.985f, trouser, 0.013f};
   }
 }
 

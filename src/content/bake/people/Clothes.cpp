@@ -39,7 +39,8 @@ void PaintJacket(PanelBrush& brush, const Look& look, const Outfit& outfit, cons
 }
 
 void PaintSuit(PanelBrush& brush, const Look& look, const Outfit& outfit, const Cut& cut) {
-  brush.Polygon({{0, 1.16f}, {34, 1.42f}, {29, 1.445f}, {52, 1.5f}, {60, kAbove}, {0, kAbove}}, outfit.top.Shaded(0.8f));
+  brush.Polygon({{0, 1.16f}, {34, 1.42f}, {29, 1.445f}, {52, 1.5f}, {60, kAbove}, {0, kAbove}},
+                outfit.top.Shaded(0.8f));
   brush.Polygon({{kMiddle, 1.19f}, {0, 1.19f}, {20, 1.44f}, {48, 1.56f}, {kMiddle, kAbove}}, outfit.under);
   brush.Band(1.538f, kAbove, outfit.under);
   if (look.is_man) {
@@ -54,9 +55,11 @@ void PaintSuit(PanelBrush& brush, const Look& look, const Outfit& outfit, const 
 }
 
 void PaintCardigan(PanelBrush& brush, const Outfit& outfit, const Cut& cut) {
-  for (float degrees = 14; degrees < 180; degrees += 11) brush.Stroke({{degrees, cut.hem}, {degrees, 1.5f}}, 1.5f, outfit.top.Shaded(0.88f));
+  for (float degrees = 14; degrees < 180; degrees += 11)
+    brush.Stroke({{degrees, cut.hem}, {degrees, 1.5f}}, 1.5f, outfit.top.Shaded(0.88f));
   brush.Band(cut.hem, cut.hem + 0.035f, outfit.top.Shaded(0.8f));
-  brush.Polygon({{kMiddle, 1.29f}, {0, 1.29f}, {44, 1.53f}, {220, 1.53f}, {220, kAbove}, {kMiddle, kAbove}}, outfit.under);
+  brush.Polygon({{kMiddle, 1.29f}, {0, 1.29f}, {44, 1.53f}, {220, 1.53f}, {220, kAbove}, {kMiddle, kAbove}},
+                outfit.under);
   brush.Stroke({{0, cut.hem}, {0, 1.29f}, {44, 1.53f}}, 5, outfit.top.Shaded(0.75f));
   Buttons(brush, {1.05f, 1.12f, 1.19f, 1.26f}, outfit.accent);
 }
@@ -85,7 +88,8 @@ void PaintStraps(PanelBrush& brush, const Look& look, const Outfit& outfit) {
   brush.Oval({0, 1.42f}, {30, 0.06f}, look.skin);
   brush.Oval({90, 1.4f}, {30, 0.06f}, look.skin);
   for (const float side : {-1.f, 1.f}) {
-    brush.Stroke({{90 + side * 50, 1.375f}, {90 + side * 48, 1.43f}, {90 + side * 38, 1.475f}, {90, 1.492f}}, 7, outfit.top);
+    brush.Stroke({{90 + side * 50, 1.375f}, {90 + side * 48, 1.43f}, {90 + side * 38, 1.475f}, {90, 1.492f}}, 7,
+                 outfit.top);
   }
 }
 
@@ -100,12 +104,18 @@ void PaintDots(PanelBrush& brush, float bottom, float top, Color color) {
 
 void PaintTop(PanelBrush& brush, const Look& look, const Outfit& outfit, const Cut& cut) {
   switch (look.top) {
-    case Top::kJacket: return PaintJacket(brush, look, outfit, cut);
-    case Top::kSuit: return PaintSuit(brush, look, outfit, cut);
-    case Top::kCardigan: return PaintCardigan(brush, outfit, cut);
-    case Top::kHoodie: return PaintHoodie(brush, outfit, cut);
-    case Top::kWorkVest: return PaintWorkVest(brush, look, outfit);
-    case Top::kTankTop: return PaintStraps(brush, look, outfit);
+    case Top::kJacket:
+      return PaintJacket(brush, look, outfit, cut);
+    case Top::kSuit:
+      return PaintSuit(brush, look, outfit, cut);
+    case Top::kCardigan:
+      return PaintCardigan(brush, outfit, cut);
+    case Top::kHoodie:
+      return PaintHoodie(brush, outfit, cut);
+    case Top::kWorkVest:
+      return PaintWorkVest(brush, look, outfit);
+    case Top::kTankTop:
+      return PaintStraps(brush, look, outfit);
     case Top::kDress:
       PaintDots(brush, 1, 1.36f, outfit.under);
       brush.Band(1.11f, 1.15f, outfit.accent);
@@ -123,7 +133,8 @@ void PaintTop(PanelBrush& brush, const Look& look, const Outfit& outfit, const C
 void PaintTorso(Painter& atlas, const Look& look, const Outfit& outfit, const Cut& cut) {
   PanelBrush brush(atlas, panels::kTorso, outfit.bottom);
   if (look.bottom == Bottom::kJeans) {
-    brush.Stroke({{128, 0.975f}, {130, 0.925f}, {146, 0.912f}, {162, 0.925f}, {164, 0.975f}}, 1.4f, Seam(outfit.bottom));
+    brush.Stroke({{128, 0.975f}, {130, 0.925f}, {146, 0.912f}, {162, 0.925f}, {164, 0.975f}}, 1.4f,
+                 Seam(outfit.bottom));
     brush.Band(1.005f, 1.035f, outfit.accent);
   }
   brush.Stroke({{0, 0.85f}, {0, 1}}, 1.5f, Seam(outfit.bottom));
@@ -165,7 +176,8 @@ void PaintLeg(Painter& atlas, const Look& look, const Outfit& outfit, const Cut&
 
   brush.Stroke({{90, cut.trouser}, {90, kAbove}}, 1.4f, Seam(outfit.bottom));
   if (look.bottom == Bottom::kJeans) {
-    for (const float degrees : {0.f, 180.f}) brush.Oval({degrees, 0.68f}, {50, 0.18f}, palette::kChalk.WithAlpha(0.12f), 1.2f);
+    for (const float degrees : {0.f, 180.f})
+      brush.Oval({degrees, 0.68f}, {50, 0.18f}, palette::kChalk.WithAlpha(0.12f), 1.2f);
     brush.Band(cut.trouser, cut.trouser + 0.025f, Lerp(outfit.bottom, palette::kChalk, 0.25f));
   }
   for (const float y : {0.17f, 0.49f, 0.53f}) {
@@ -181,8 +193,11 @@ void PaintShoe(Painter& atlas, const Look& look, const Outfit& outfit) {
       brush.Band(-1, 0.026f, palette::kChalk);
       for (const float y : {0.068f, 0.08f, 0.092f}) brush.Stroke({{0, y}, {22, y}}, 1.6f, palette::kChalk);
       return;
-    case Shoes::kPlatforms: brush.Band(-1, 0.005f, palette::kSandstone); break;
-    default: brush.Band(-1, look.shoes == Shoes::kBoots ? 0.026f : 0.012f, palette::kRubber);
+    case Shoes::kPlatforms:
+      brush.Band(-1, 0.005f, palette::kSandstone);
+      break;
+    default:
+      brush.Band(-1, look.shoes == Shoes::kBoots ? 0.026f : 0.012f, palette::kRubber);
   }
   if (!look.is_man) brush.Band(0.06f, kAbove, look.skin);
 }

@@ -38,7 +38,8 @@ MeshBuilder Neck(const Look& look, Detail detail) {
                        {1.64f, radius * 1.05f, radius, radius * 1.15f, {0, -0.004f}, kFar}};
   MeshBuilder neck = Tube(rings, 8, panels::kHead, detail);
   // The face is painted at the same heights, so the neck takes its colour from below the chin.
-  for (Vertex& vertex : neck.vertices) vertex.uv = panels::kHead.Uv(90, Lerp(1.49f, 1.555f, InverseLerp(1.46f, 1.64f, vertex.position.y)));
+  for (Vertex& vertex : neck.vertices)
+    vertex.uv = panels::kHead.Uv(90, Lerp(1.49f, 1.555f, InverseLerp(1.46f, 1.64f, vertex.position.y)));
   return neck.BindBy([](Vec3 p) { return ChainWeights(p.y, kChest, {{kNeck, 1.51f, 0.04f}, {kHead, 1.6f, 0.04f}}); });
 }
 
@@ -66,25 +67,31 @@ MeshBuilder NoseAndEars(const Look& look) {
 MeshBuilder Shell(const Look& look, Detail detail, const Panel& panel, const std::function<float(float)>& edge,
                   const std::function<float(float degrees, float way)>& thickness, bool hangs = false) {
   const Rings skull = SkullRings(look);
-  const std::vector<float> ways = detail == Detail::kNear ? std::vector{0.f, 0.04f, 0.3f, 0.58f, 0.82f, 1.f} : std::vector{0.f, 0.55f, 0.92f};
-  return Skin(static_cast<int>(ways.size()), detail == Detail::kNear ? kSkullSides : 6, panel, [&](int row, float degrees) {
-    const float from_nose = std::abs(AngleDifference(0, degrees));
-    const float y = Lerp(edge(from_nose), kCrownY, std::sin(ways[row] * kPi / 2));
-    const Vec3 point = RingAt(skull, hangs ? Max(y, kWidestY) : y).At(degrees, kSkullSquareness).WithY(y);
-    const Vec3 outwards = (point - Vec3{0, Min(y, kWidestY), 0}).Normalized();
-    if (detail == Detail::kFar) return point + outwards * (thickness(from_nose, ways[row]) + 0.014f);
-    return point + outwards * (row == 0 ? -0.004f : thickness(from_nose, ways[row]));
-  });
+  const std::vector<float> ways =
+      detail == Detail::kNear ? std::vector{0.f, 0.04f, 0.3f, 0.58f, 0.82f, 1.f} : std::vector{0.f, 0.55f, 0.92f};
+  return Skin(static_cast<int>(ways.size()), detail == Detail::kNear ? kSkullSides : 6, panel,
+              [&](int row, float degrees) {
+                const float from_nose = std::abs(AngleDifference(0, degrees));
+                const float y = Lerp(edge(from_nose), kCrownY, std::sin(ways[row] * kPi / 2));
+                const Vec3 point = RingAt(skull, hangs ? Max(y, kWidestY) : y).At(degrees, kSkullSquareness).WithY(y);
+                const Vec3 outwards = (point - Vec3{0, Min(y, kWidestY), 0}).Normalized();
+                if (detail == Detail::kFar) return point + outwards * (thickness(from_nose, ways[row]) + 0.014f);
+                return point + outwards * (row == 0 ? -0.004f : thickness(from_nose, ways[row]));
+              });
 }
 
 float HairThickness(Hair hair, float degrees, float way) {
   const float front = InverseLerp(70, 10, degrees);
   switch (hair) {
-    case Hair::kCurls: return 0.022f + 0.032f * std::sqrt(way);
-    case Hair::kShort: return 0.006f + 0.014f * way + front * 0.016f * Clamp01(1 - std::abs(way - 0.25f) * 2);
+    case Hair::kCurls:
+      return 0.022f + 0.032f * std::sqrt(way);
+    case Hair::kShort:
+      return 0.006f + 0.014f * way + front * 0.016f * Clamp01(1 - std::abs(way - 0.25f) * 2);
     case Hair::kBob:
-    case Hair::kLong: return 0.016f;
-    default: return 0.008f + 0.008f * way;
+    case Hair::kLong:
+      return 0.016f;
+    default:
+      return 0.008f + 0.008f * way;
   }
 }
 
@@ -119,7 +126,8 @@ MeshBuilder MakeHat(const Look& look, Detail detail) {
   MeshBuilder hat = Shell(
       look, detail, panels::kHat, [](float degrees) { return Lerp(1.752f, 1.722f, degrees / 180); },
       [&](float, float way) { return helmet ? 0.02f + 0.022f * way : 0.009f + 0.008f * way; });
-  const Ring brim = helmet ? Ring{1.742f, 0.115f, 0.155f, 0.135f, {}, kFar} : Ring{1.748f, 0.076f, 0.115f, 0.05f, {0, 0.065f}, kFar};
+  const Ring brim =
+      helmet ? Ring{1.742f, 0.115f, 0.155f, 0.135f, {}, kFar} : Ring{1.748f, 0.076f, 0.115f, 0.05f, {0, 0.065f}, kFar};
   Ring above = brim;
   above.y += 0.012f;
   return hat.Add(Tube({brim, above}, 10, panels::kHat, detail, 0.4f));
@@ -129,17 +137,26 @@ MeshBuilder MakeHat(const Look& look, Detail detail) {
 
 float Hairline(const Look& look, float degrees) {
   switch (look.hair) {
-    case Hair::kBob: return Curve::Linear({{30, 1.742f}, {50, 1.72f}, {70, 1.6f}, {180, 1.585f}}).Evaluate(degrees);
-    case Hair::kLong: return Curve::Linear({{0, 1.785f}, {26, 1.765f}, {51, 1.715f}, {77, 1.54f}, {130, 1.45f}, {180, 1.42f}}).Evaluate(degrees);
+    case Hair::kBob:
+      return Curve::Linear({{30, 1.742f}, {50, 1.72f}, {70, 1.6f}, {180, 1.585f}}).Evaluate(degrees);
+    case Hair::kLong:
+      return Curve::Linear({{0, 1.785f}, {26, 1.765f}, {51, 1.715f}, {77, 1.54f}, {130, 1.45f}, {180, 1.42f}})
+          .Evaluate(degrees);
     case Hair::kPonytail:
-    case Hair::kBun: return Curve::Linear({{0, 1.778f}, {30, 1.768f}, {77, 1.715f}, {103, 1.71f}, {130, 1.655f}, {180, 1.64f}}).Evaluate(degrees);
-    default: return Curve::Linear({{0, 1.768f}, {26, 1.772f}, {51, 1.765f}, {77, 1.71f}, {103, 1.718f}, {130, 1.66f}, {180, 1.635f}}).Evaluate(degrees);
+    case Hair::kBun:
+      return Curve::Linear({{0, 1.778f}, {30, 1.768f}, {77, 1.715f}, {103, 1.71f}, {130, 1.655f}, {180, 1.64f}})
+          .Evaluate(degrees);
+    default:
+      return Curve::Linear(
+                 {{0, 1.768f}, {26, 1.772f}, {51, 1.765f}, {77, 1.71f}, {103, 1.718f}, {130, 1.66f}, {180, 1.635f}})
+          .Evaluate(degrees);
   }
 }
 
 MeshBuilder MakeHead(const Look& look, Detail detail) {
   constexpr float kCreaseDegrees = 70;
-  MeshBuilder head = Tube(SkullRings(look), kSkullSides, panels::kHead, detail, kSkullSquareness).Smooth(kCreaseDegrees);
+  MeshBuilder head =
+      Tube(SkullRings(look), kSkullSides, panels::kHead, detail, kSkullSquareness).Smooth(kCreaseDegrees);
   if (detail == Detail::kNear) head.Add(NoseAndEars(look).Smooth(kCreaseDegrees));
   head.Add(MakeHair(look, detail).Smooth(kCreaseDegrees)).Add(MakeHat(look, detail).Smooth(kCreaseDegrees));
   // Long hair lies on the back.

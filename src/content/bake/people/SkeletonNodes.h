@@ -12,7 +12,8 @@ inline std::vector<int> AddSkeletonNodes(ModelFile& file, float narrower = 0) {
     const HumanBoneInfo& info = kHumanBones[bone];
     Vec3 offset = skeleton::OffsetFromParent(bone);
     if (info.name.ends_with("UpperArm")) offset.x -= Sign(offset.x) * narrower;
-    nodes.push_back(file.AddNode(std::string(info.name), info.parent < 0 ? ModelFile::kNoParent : nodes[info.parent], offset));
+    nodes.push_back(
+        file.AddNode(std::string(info.name), info.parent < 0 ? ModelFile::kNoParent : nodes[info.parent], offset));
   }
   return nodes;
 }

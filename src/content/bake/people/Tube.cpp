@@ -40,7 +40,9 @@ MeshBuilder Skin(int rows, int sides, const Panel& panel, const std::function<Ve
   // The ends are closed by strips from front to back.
   for (int side = 0; side < sides / 2; ++side) {
     for (const int row : {0, rows - 1}) {
-      const auto add = [&](int a, int b, int c) { mesh.AddTriangle(at(row, a), at(row, row ? b : c), at(row, row ? c : b)); };
+      const auto add = [&](int a, int b, int c) {
+        mesh.AddTriangle(at(row, a), at(row, row ? b : c), at(row, row ? c : b));
+      };
       if (side > 0) add(-side, side, side + 1);
       if (side + 1 < sides / 2) add(-side, side + 1, -side - 1);
     }

@@ -110,27 +110,35 @@ class GraphBuilder {
     kick_ = base_.Add({.name = "kik_tree", .motion = Attacking(true)});
     punch_ = base_.Add({.name = "punches_tree", .motion = Attacking(false)});
     hit_ = base_.Add({.name = "Hit", .motion = Reeling()});
-    recover_ = base_.Add({.name = "Recover",
-                          .motion = Motion::Along(now_fight_, {{0, Clip("Idle 0")}, {1, Clip("Guard")}}),
-                          .hooks = {Graph::Run(AnimSetIntParametr("Arm_Shot")), Graph::Run(AnimSetIntParametr("hit_body"))}});
-    stand_up_from_back_ = base_.Add({.name = "StandUpFromBack", .motion = Clip("StandUpFromBack"), .hooks = {Graph::Run<RagDollAnim>()}});
-    stand_up_from_front_ = base_.Add({.name = "StandUpFromFront", .motion = Clip("StandUpFromFront"), .hooks = {Graph::Run<RagDollAnim>()}});
+    recover_ =
+        base_.Add({.name = "Recover",
+                   .motion = Motion::Along(now_fight_, {{0, Clip("Idle 0")}, {1, Clip("Guard")}}),
+                   .hooks = {Graph::Run(AnimSetIntParametr("Arm_Shot")), Graph::Run(AnimSetIntParametr("hit_body"))}});
+    stand_up_from_back_ =
+        base_.Add({.name = "StandUpFromBack", .motion = Clip("StandUpFromBack"), .hooks = {Graph::Run<RagDollAnim>()}});
+    stand_up_from_front_ = base_.Add(
+        {.name = "StandUpFromFront", .motion = Clip("StandUpFromFront"), .hooks = {Graph::Run<RagDollAnim>()}});
 
     const auto add_car_state = [&](AnimatorKey name, Motion motion, std::vector<Graph::HookMaker> hooks) {
       return base_.Add({.name = name, .motion = std::move(motion), .mirror = sits_right_, .hooks = std::move(hooks)});
     };
     const Graph::HookMaker report_end = Graph::Run<AnimCar>();
-    pull_out_ = add_car_state("PullOut", Along(exit_type_, clips::kPullOutTypes, [&](int type) { return Clip(Variant("PullOut", type)); }), {report_end});
+    pull_out_ = add_car_state(
+        "PullOut", Along(exit_type_, clips::kPullOutTypes, [&](int type) { return Clip(Variant("PullOut", type)); }),
+        {report_end});
     enter_ = add_car_state("Enter", ByHeightOfSeat("Enter"), {report_end});
     seat_change_ = add_car_state("SeatChange", ByHeightOfSeat("SeatChange"),
                                  {Graph::Run<AnimCarPeresadka>(), Graph::Run(AnimDisableParametr("CarPeresadca"))});
-    exit_ = add_car_state("Exit", Along(exit_type_, clips::kExitTypes, [&](int type) { return ByHeightOfSeat("Exit", type); }), {report_end});
+    exit_ = add_car_state("Exit",
+                          Along(exit_type_, clips::kExitTypes, [&](int type) { return ByHeightOfSeat("Exit", type); }),
+                          {report_end});
     window_ = add_car_state("Window", Clip("Window"), {report_end, Graph::Run(AnimDisableParametr("CarExit_Window"))});
     seated_ = base_.Add({.name = "Seated", .motion = Sitting(), .loops = true, .mirror = sits_right_});
   }
 
   Graph::Condition CarIs(CarState state) const { return Graph::Is(car_, static_cast<float>(state)); }
-  void Connect(std::initializer_list<StateId> sources, StateId to, const Conditions& when, float fade, float after = 0) {
+  void Connect(std::initializer_list<StateId> sources, StateId to, const Conditions& when, float fade,
+               float after = 0) {
     for (const StateId from : sources) {
       if (from != to) base_.Connect({.from = from, .to = to, .when = when, .after = after, .fade = fade});
     }
@@ -144,12 +152,14 @@ class GraphBuilder {
     base_.Connect({.to = enter_, .when = {CarIs(CarState::CarStartEnter)}});
     base_.Connect({.to = window_, .when = {CarIs(CarState::StartExit_Window)}});
     base_.Connect({.to = exit_, .when = {CarIs(CarState::StartCarExit)}, .fade = kQuickFade});
-    base_.Connect({.to = seat_change_, .when = {CarIs(CarState::InCar), Graph::Is(changes_seat_)}, .may_restart = true});
+    base_.Connect(
+        {.to = seat_change_, .when = {CarIs(CarState::InCar), Graph::Is(changes_seat_)}, .may_restart = true});
   }
 
   void ConnectOnFoot() {
-    Connect({idle_, guard_, move_, jump_, fall_, kick_, punch_, hit_, recover_, stand_up_from_back_, stand_up_from_front_},
-            seated_, {CarIs(CarState::InCar)}, kCut);
+    Connect(
+        {idle_, guard_, move_, jump_, fall_, kick_, punch_, hit_, recover_, stand_up_from_back_, stand_up_from_front_},
+        seated_, {CarIs(CarState::InCar)}, kCut);
     Connect({idle_, guard_, move_, kick_, punch_}, hit_, {Graph::IsNot(hit_body_, 0)}, kQuickFade);
     Connect({idle_, guard_, move_}, jump_, {Graph::Is(jump_flag_)}, kQuickFade);
     Connect({idle_, guard_, move_}, fall_, {Graph::Is(falling_)}, 0.3f);
@@ -197,8 +207,10 @@ class GraphBuilder {
     const bool thrown = weapon == "Bomb";
     const bool fires = !thrown && weapon != "Chainsaw";
     const StateId hold = add("Hold", true, {});
-    const StateId shot = add("Shot", !thrown, fires ? std::vector{Graph::Run<AnimWeaponeShot>()} : std::vector<Graph::HookMaker>{});
-    const StateId reload = add("Reload", false, {Graph::Run<AnimWeaponeReload>(), Graph::Run(AnimDisableParametr("Weapone_Reload"))});
+    const StateId shot =
+        add("Shot", !thrown, fires ? std::vector{Graph::Run<AnimWeaponeShot>()} : std::vector<Graph::HookMaker>{});
+    const StateId reload =
+        add("Reload", false, {Graph::Run<AnimWeaponeReload>(), Graph::Run(AnimDisableParametr("Weapone_Reload"))});
 
     layer.Connect({.from = empty, .to = hold, .when = {Graph::Is(selected)}, .fade = kFade});
     for (const StateId from : {hold, shot, reload}) {
@@ -207,7 +219,11 @@ class GraphBuilder {
     layer.Connect({.from = hold, .to = reload, .when = {Graph::Is(reloads_)}, .fade = kFade});
     layer.Connect({.from = hold, .to = shot, .when = {Graph::Is(shoots_)}, .fade = kQuickFade});
     // One recoil always plays out, so that tapping the trigger is no faster than holding it.
-    layer.Connect({.from = shot, .to = hold, .when = thrown ? Conditions{} : Conditions{Graph::Is(shoots_, 0)}, .after = 0.8f, .fade = kFade});
+    layer.Connect({.from = shot,
+                   .to = hold,
+                   .when = thrown ? Conditions{} : Conditions{Graph::Is(shoots_, 0)},
+                   .after = 0.8f,
+                   .fade = kFade});
     layer.Connect({.from = reload, .to = hold, .after = 0.95f, .fade = kQuickFade});
   }
 

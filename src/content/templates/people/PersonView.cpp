@@ -13,9 +13,9 @@
 #include "game/character/look/Anim2Shader.h"
 #include "game/character/look/PlayerFootSize.h"
 #include "game/character/look/PlayerMaterial.h"
-#include "game/world/packages/LinkResource.h"
-#include "game/world/packages/MeshLoadFromResources.h"
-#include "game/world/packages/MeshesLoader.h"
+#include "game/world/LinkResource.h"
+#include "game/world/MeshLoadFromResources.h"
+#include "game/world/MeshesLoader.h"
 
 namespace kestro {
 namespace {
@@ -54,7 +54,8 @@ MeshRenderer& AddPlaceholder(SceneObject& view, const Model& model, std::string_
 
   auto& placeholder = part.Add<MeshLoadFromResources>();
   placeholder.mesh_guid = placeholder.mesh_name = node.name;
-  for (size_t slot = 0; slot < node.materials.size(); ++slot) placeholder.mats_guids.push_back(MaterialGuid(name, slot));
+  for (size_t slot = 0; slot < node.materials.size(); ++slot)
+    placeholder.mats_guids.push_back(MaterialGuid(name, slot));
 
   auto& skinning = part.Add<Anim2Shader>();
   skinning.meshRender = renderer;
@@ -111,7 +112,8 @@ void BuildPackage(SceneObject& root, const Look& look) {
 std::vector<PersonInfo> AllPeople() {
   std::vector<PersonInfo> people;
   for (const Look& look : bake::Looks()) {
-    people.push_back({look.name, look.nickname, look.is_man, look.top == bake::Top::kSuit, look.top == bake::Top::kWorkVest});
+    people.push_back(
+        {look.name, look.nickname, look.is_man, look.top == bake::Top::kSuit, look.top == bake::Top::kWorkVest});
   }
   return people;
 }

@@ -43,7 +43,8 @@ Stance Twisted(const Aim& aim, float turn, float lean = 0) {
 }
 
 Blow Straight(const Aim& aim) {
-  Blow blow{Twisted(aim, aim.side == kLeft ? 5 : -30), Twisted(aim, 42, Lerp(-4, 10, InverseLerp(0.4f, 0.8f, aim.depth)))};
+  Blow blow{Twisted(aim, aim.side == kLeft ? 5 : -30),
+            Twisted(aim, 42, Lerp(-4, 10, InverseLerp(0.4f, 0.8f, aim.depth)))};
   blow.wound.arms[aim.side].wrist = {-0.02f, -0.02f, 0.18f};
   blow.struck.arms[aim.side] = {.elbow = {0.7f, -1, -0.3f}, .twist = 70, .fist = 1};
   blow.struck.Reach(aim.side, aim.Within(0.82f));
@@ -180,9 +181,9 @@ struct Style {
 constexpr Style kPunchStyles[] = {
     {"Backelbow", BackElbow}, {"Backswing", Backwards}, {"Backfist", SpinningBackfist}, {"ElbowRound", SpinningElbow},
     {"Elbow", Elbow},         {"Hook", Hook},           {"Uppercut", Uppercut},         {"", Straight}};
-constexpr Style kKickStyles[] = {{"Knee", Knee},          {"BackKick", BackKick}, {"SideKick", SideKick},
-                                 {"Rabbit", SideKick},    {"KickRound", SpinningKick}, {"Straight", FrontKick},
-                                 {"Front", FrontKick},    {"Uppercut", FrontKick},     {"", RoundKick}};
+constexpr Style kKickStyles[] = {{"Knee", Knee},       {"BackKick", BackKick},      {"SideKick", SideKick},
+                                 {"Rabbit", SideKick}, {"KickRound", SpinningKick}, {"Straight", FrontKick},
+                                 {"Front", FrontKick}, {"Uppercut", FrontKick},     {"", RoundKick}};
 
 bool Says(std::string_view name, std::string_view word) { return name.find(word) != std::string_view::npos; }
 

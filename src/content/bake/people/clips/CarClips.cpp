@@ -16,7 +16,10 @@ constexpr float kSeatSpacing = 0.76f;
 enum ExitType { kCalmly, kDead, kJumping, kHurrying, kDragged, kKicked };
 
 Stance Seated(bool low, bool driving = false) {
-  Stance stance{.hips = {0, low ? -0.04f : 0, 0}, .pelvis = {low ? -42.f : -28.f, 0, 0}, .trunk = {low ? 18.f : 15.f, 0, 0}, .gaze = {3, 0, 0}};
+  Stance stance{.hips = {0, low ? -0.04f : 0, 0},
+                .pelvis = {low ? -42.f : -28.f, 0, 0},
+                .trunk = {low ? 18.f : 15.f, 0, 0},
+                .gaze = {3, 0, 0}};
   for (const Side side : kBothSides) {
     const float out = Outwards(side);
     stance.legs[side] = {{out * 0.13f, kFloorY, 0.76f}, out * 7, -35};
@@ -225,7 +228,8 @@ Timeline RoughExit(ExitType type, bool low) {
 
   const bool flung = type == kJumping || type == kKicked;
   const float end_height = type == kDead ? -0.1f : type == kHurrying ? 0.22f : 0.05f;
-  Stance& falling = line.Key(1.3f * pace, Sprawled({flung ? -1.75f : -1.45f, end_height, 0.16f}, type == kHurrying ? 38 : 66));
+  Stance& falling =
+      line.Key(1.3f * pace, Sprawled({flung ? -1.75f : -1.45f, end_height, 0.16f}, type == kHurrying ? 38 : 66));
   if (flung) falling.legs[kRight].spot.y += 0.3f;
 
   for (Stance* stance : {&startled, &tipping, &leaving, &falling}) {
@@ -241,7 +245,8 @@ Timeline RoughExit(ExitType type, bool low) {
 
 /// Takes out again what the character's code adds while it lowers the view from the seat to the ground.
 Performance Exit(ExitType type, bool low) {
-  Performance clip = (type == kCalmly ? CalmExit(low) : RoughExit(type, low)).Perform(clips::Variant("Exit", int{type}, int{low}));
+  Performance clip =
+      (type == kCalmly ? CalmExit(low) : RoughExit(type, low)).Perform(clips::Variant("Exit", int{type}, int{low}));
   clip.stance_at = [in_seat_frame = clip.stance_at, lowering = clips::ExitLowering()](float time) {
     return in_seat_frame(time).Moved({0, -kGroundY * lowering.Evaluate(time / clips::kExitLoweringTime), 0});
   };

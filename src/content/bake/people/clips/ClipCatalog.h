@@ -25,7 +25,9 @@ inline constexpr int kExitTypes[] = {0, 1, 2, 3, 4, 5};
 inline constexpr int kPullOutTypes[] = {1, 3, 4, 5};
 
 /// The name of one clip of a blend: "Hit 1 0 -1".
-std::string Variant(std::string_view family, auto... values) { return (std::string(family) + ... + Format(" {}", values)); }
+std::string Variant(std::string_view family, auto... values) {
+  return (std::string(family) + ... + Format(" {}", values));
+}
 
 /// The time over which `ExitLowering` runs (s).
 inline constexpr float kExitLoweringTime = 2.5f;

@@ -23,7 +23,8 @@ void PutHandOnHip(Stance& stance) {
 /// Breathes, shifts its weight and looks about.
 Performance Idle(int type) {
   const Curve weight = Curve::Smooth({{0, -0.3f}, {0.12f, 1}, {0.42f, 0.8f}, {0.6f, -1}, {0.9f, -0.8f}, {1, -0.3f}});
-  const Curve look = Curve::Smooth({{0.2f, 0}, {0.28f, 20}, {0.42f, 17}, {0.5f, 0}, {0.66f, -2}, {0.73f, -16}, {0.85f, -14}, {0.94f, 0}});
+  const Curve look = Curve::Smooth(
+      {{0.2f, 0}, {0.28f, 20}, {0.42f, 17}, {0.5f, 0}, {0.66f, -2}, {0.73f, -16}, {0.85f, -14}, {0.94f, 0}});
   return {clips::Variant("Idle", type), kIdleLength, [=](float time) {
             const float phase = time / kIdleLength;
             const float shift = weight.Evaluate(phase);
@@ -47,7 +48,8 @@ Performance Guard() {
             Stance stance = Stance::Guard();
             stance.hips += {0.008f * Wave(phase), 0.012f * Wave(phase * 2), 0.018f * Wave(phase)};
             stance.trunk.y += 3 * Wave(phase);
-            for (const Side side : kBothSides) stance.arms[side].wrist.y += 0.012f * Wave(phase * 2 - 0.15f - int{side} * 0.1f);
+            for (const Side side : kBothSides)
+              stance.arms[side].wrist.y += 0.012f * Wave(phase * 2 - 0.15f - int{side} * 0.1f);
             return stance;
           }};
 }
@@ -104,7 +106,9 @@ Timeline RunningJump() {
 }
 
 Performance Travelling(Performance clip, Vec3 velocity) {
-  clip.stance_at = [on_the_spot = clip.stance_at, velocity](float time) { return on_the_spot(time).Carried(velocity * time); };
+  clip.stance_at = [on_the_spot = clip.stance_at, velocity](float time) {
+    return on_the_spot(time).Carried(velocity * time);
+  };
   return clip;
 }
 
@@ -118,9 +122,13 @@ Performance Fall() {
             for (const Side side : kBothSides) {
               const float phase = time / kLength + int{side} * 0.5f;
               stance.legs[side] = {{Outwards(side) * 0.16f, 0.12f + 0.07f * Wave(phase), 0.14f * Wave(phase - 0.25f)},
-                                   Outwards(side) * 10, 25};
-              stance.arms[side] = {.wrist = {0.42f, 0.04f + 0.12f * Wave(phase + 0.4f), 0.14f + 0.12f * Wave(phase + 0.65f)},
-                                   .elbow = {0, -0.7f, -1}, .twist = 50, .fist = 0};
+                                   Outwards(side) * 10,
+                                   25};
+              stance.arms[side] = {
+                  .wrist = {0.42f, 0.04f + 0.12f * Wave(phase + 0.4f), 0.14f + 0.12f * Wave(phase + 0.65f)},
+                  .elbow = {0, -0.7f, -1},
+                  .twist = 50,
+                  .fist = 0};
             }
             return stance;
           }};
@@ -268,7 +276,8 @@ void AddJumps(Performances& clips) {
   const Timeline standing = StandingJump();
   clips.push_back(standing.Perform("Jump"));
   for (const float pace : {2.f, 4.f}) {
-    clips.push_back(Travelling(RunningJump().Perform(clips::Variant("Leap", pace)), {0, 0, pace * clips::kSpeedPerUnit}));
+    clips.push_back(
+        Travelling(RunningJump().Perform(clips::Variant("Leap", pace)), {0, 0, pace * clips::kSpeedPerUnit}));
   }
   for (const float direction : clips::kStrafeDirections) {
     clips.push_back(Travelling(standing.Perform(clips::Variant("Hop", direction)),

@@ -25,16 +25,16 @@ struct Leg {
 
 /// An arm in the chest's frame, with x pointing away from the body, so that one description serves both sides.
 struct Arm {
-  Vec3 wrist;                   ///< From the shoulder joint.
-  Vec3 elbow = {0.3f, 0, -1};   ///< The direction in which it points.
-  float twist = 0;              ///< Turns the palm from facing inwards to facing back, or down when the arm is raised.
-  float flex = 0;               ///< Bends the hand towards its palm.
-  float fist = 0.2f;            ///< 0 open, 1 clenched.
-  float shoulder_pitch = 0;     ///< Turns the collar bone about itself, which moves nothing else.
-  Vec3 grip;                    ///< Euler angles of something held in the fist,
-  float gripping = 0;           ///< and how much they count against `twist` and `flex`.
-  Vec3 pin;                     ///< A point in the clip's frame,
-  float pinned = 0;             ///< and how much it counts against `wrist`.
+  Vec3 wrist;                  ///< From the shoulder joint.
+  Vec3 elbow = {0.3f, 0, -1};  ///< The direction in which it points.
+  float twist = 0;             ///< Turns the palm from facing inwards to facing back, or down when the arm is raised.
+  float flex = 0;              ///< Bends the hand towards its palm.
+  float fist = 0.2f;           ///< 0 open, 1 clenched.
+  float shoulder_pitch = 0;    ///< Turns the collar bone about itself, which moves nothing else.
+  Vec3 grip;                   ///< Euler angles of something held in the fist,
+  float gripping = 0;          ///< and how much they count against `twist` and `flex`.
+  Vec3 pin;                    ///< A point in the clip's frame,
+  float pinned = 0;            ///< and how much it counts against `wrist`.
 
   /// Raised forwards from hanging by `swing`, with the elbow bent by `bend`, and the wrist `spread` metres out.
   static Arm Swung(float swing, float bend, float spread = 0.05f);

@@ -76,19 +76,22 @@ Performance TwoHandedReload(std::string_view weapon, const Stance& held) {
 void AddSidearm(Performances& clips, std::string_view weapon, float shot_time, Vec3 grip, float kick) {
   const Stance aimed = OneHanded(grip, {});
   const Stance recoiled = OneHanded(grip + Vec3{0, 0.003f, -0.004f} * kick, {-kick, 0, 0});
-  clips.insert(clips.end(), {Hold(weapon, aimed), Shot(weapon, shot_time, aimed, recoiled), OneHandedReload(weapon, aimed)});
+  clips.insert(clips.end(),
+               {Hold(weapon, aimed), Shot(weapon, shot_time, aimed, recoiled), OneHandedReload(weapon, aimed)});
 }
 
 void AddTwoHander(Performances& clips, std::string_view weapon, const Stance& held, Vec3 grip) {
   const Stance recoiled = TwoHanded(grip + Vec3{0, 0.004f, -0.025f}, {-1.5f, 0, 0});
-  clips.insert(clips.end(), {Hold(weapon, held), Shot(weapon, 0.1f, TwoHanded(grip, {}), recoiled), TwoHandedReload(weapon, held)});
+  clips.insert(clips.end(),
+               {Hold(weapon, held), Shot(weapon, 0.1f, TwoHanded(grip, {}), recoiled), TwoHandedReload(weapon, held)});
 }
 
 /// Overarm. The aim solver points the collar bone's y axis at the target, so that axis is laid forwards.
 void AddBomb(Performances& clips) {
   const auto with_arm = [](Vec3 wrist, Vec3 elbow, float flex, float fist) {
     Stance stance = Stance::Standing();
-    stance.arms[kRight] = {.wrist = wrist, .elbow = elbow, .twist = 50, .flex = flex, .fist = fist, .shoulder_pitch = 90};
+    stance.arms[kRight] = {
+        .wrist = wrist, .elbow = elbow, .twist = 50, .flex = flex, .fist = fist, .shoulder_pitch = 90};
     return stance;
   };
   const Stance held = with_arm({0.05f, -0.12f, 0.28f}, {0.4f, -1, -0.3f}, 0, 0.6f);

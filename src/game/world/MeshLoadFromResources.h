@@ -8,7 +8,7 @@
 namespace kestro {
 
 /// On an inactive part of a model: names the mesh and the materials that the model's package has for it.
-// TODO(world): filling and emptying the part.
+// TODO(streaming): filling and emptying the part.
 class MeshLoadFromResources : public Component {
  public:
   std::string mesh_guid;
