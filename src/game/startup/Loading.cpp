@@ -57,7 +57,7 @@ void Loading::DestoryIfExists() {
 void Loading::StartLoad() {
   if (started_) return;
   started_ = true;
-  Object().SetParent(&GameUI::me->rectUI()->Object(), Keep::kLocalPose);
+  if (GameUI::me) Object().SetParent(&GameUI::me->rectUI()->Object(), Keep::kLocalPose);
   if (MenuEsc::me) Object().SetSiblingIndex(MenuEsc::me->Object().SiblingIndex() + 1);
   StartRoutine(Sequence());
   SetEnabled(true);

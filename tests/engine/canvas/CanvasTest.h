@@ -13,6 +13,7 @@ namespace kestro {
 class CanvasTest : public SceneTest {
  protected:
   void SetUp() override {
+    device::Set({.displays = {{3840, 2160}}});
     display::SetMode(1280, 720, false);
     input::feed::Reset();
     systems.after_steps = canvas::Update;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/canvas/UiText.h"
+#include "game/startup/Localize.h"
+
+/// The look that every screen shares.
+namespace kestro::theme {
+
+/// Screens are laid out for this size, and scaled to fit.
+inline constexpr Vec2 kDesignSize{1280, 720};
+
+inline constexpr Color kAccent = Color::Hex(0xffb12e);
+inline constexpr Color kInk = Color::Hex(0x0e131c);  ///< The darkest ground, and text on the accent.
+inline constexpr Color kPanel = Color::Hex(0x171e2b, 0.94f);
+inline constexpr Color kText = Color::Hex(0xf4f6fa);
+inline constexpr Color kDimText = Color::Hex(0xaab4c5);
+inline constexpr float kCornerRadius = 10;
+
+/// Adds a text that follows the player's language.
+inline UiText& AddLocalized(UiRect& rect, std::string key, TextStyle style, Vec2 alignment = anchor::kLeft,
+                            Color color = kText) {
+  UiText& text = UiText::AddTo(rect, std::move(key), style, alignment, color);
+  rect.Object().Add<Localize>();
+  return text;
+}
+
+}  // namespace kestro::theme

@@ -1,0 +1,115 @@
+#include <unistd.h>
+
+#include <thread>
+
+#include "StartupTest.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/UdpSocket.h"
+#include "game/startup/Configuration.h"
+#include "game/startup/gate/AlwaysOnline.h"
+#include "game/startup/gate/BuildVersion.h"
+
+namespace kestro {
+namespace {
+
+class Gate : public StartupTest {
+ protected:
+  /// With the master's port taken by the test, on a loopback address that no other test process has.
+  void StartGate(DeviceDescription device = {}) {
+    const std::string address = Format("127.{}.{}.{}", 1 + (getpid() >> 16), getpid() >> 8 & 255, getpid() & 255);
+    master.emplace(IpVersion::kV4, BuildVersion::kGatePort, address);
+    Boot({.device = std::move(device), .scene = "Gate", .prepare = [&] {
+            Configuration::Get().master_servers = {address};
+            Configuration::Get().game_server = address;
+            scene::Register("Gate", [](SceneObject& scene) {
+              AddStartupManagers(scene);
+              AddStartGate(scene).SetActive(true);
+            });
+          }});
+    RunFrames();
+    gate = AlwaysOnline::me;
+  }
+  /// Answers travel in real time, so frames are slowed to it.
+  bool AnswerArrives() {
+    return RunUntil([&] { return std::this_thread::sleep_for(1ms), gate->isRecive(); }, 30s);
+  }
+  void Answer() {
+    std::optional<UdpSocket::Datagram> last;
+    while (auto query = master->Receive(20ms)) last = query;
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->bytes, "Steam");
+    master->Send("anything", last->from);
+    ASSERT_TRUE(AnswerArrives());
+  }
+
+  std::optional<UdpSocket> master;
+  Ref<AlwaysOnline> gate;
+};
+
+TEST_F(Gate, HoldsTheGameUntilAServerAnswersAndAsksAgainSilently) {
+  StartGate();
+  Run(2s);
+  EXPECT_TRUE(AlwaysOnline::isTimeScaleZero());
+  Answer();
+  EXPECT_FALSE(AlwaysOnline::isTimeScaleZero());
+  EXPECT_EQ(AlwaysOnline::buildVersion, 1);
+
+  ASSERT_TRUE(RunUntil([&] { return !gate->isRecive(); }, 301s));
+  Run(39s);
+  EXPECT_FALSE(AlwaysOnline::isTimeScaleZero());
+  Run(2s);
+  EXPECT_TRUE(AlwaysOnline::isTimeScaleZero());
+}
+
+TEST_F(Gate, OffersARetryAfterAMinuteOfSilence) {
+  StartGate();
+  Run(59s);
+  EXPECT_FALSE(gate->reTry->IsActiveInScene());
+  Run(2s);
+  EXPECT_TRUE(gate->reTry->IsActiveInScene());
+  gate->Press_ReTry();
+  Answer();
+  EXPECT_FALSE(AlwaysOnline::isTimeScaleZero());
+}
+
+TEST_F(Gate, TheStandInTakesOverWhenThePortsHolderQuits) {
+  StartGate();
+  Run(3s);
+  ASSERT_FALSE(gate->isRecive());
+  master.reset();
+  ASSERT_TRUE(AnswerArrives());
+  EXPECT_FALSE(AlwaysOnline::isTimeScaleZero());
+}
+
+TEST_F(Gate, StaysShutForABuildBelowTheMinimum) {
+  StartGate();
+  remote_settings::Set("version_min", "2");
+  Answer();
+  EXPECT_TRUE(gate->panel_old->IsActiveInScene());
+  ASSERT_TRUE(RunUntil([&] { return !gate->isRecive(); }, 301s));
+  Answer();
+  EXPECT_TRUE(gate->panel_old->IsActiveInScene());
+}
+
+TEST_F(Gate, TheSisterProductAsksNoServerButStillChecksItsVersion) {
+  StartGate({.application_id = "kestro.yardsprint"});
+  Run(1s);
+  EXPECT_FALSE(AlwaysOnline::isTimeScaleZero());
+  EXPECT_FALSE(master->Receive(20ms));
+  remote_settings::Set("version_min", "2");
+  Run(3s);
+  EXPECT_TRUE(gate->panel_old->IsActiveInScene());
+}
+
+TEST_F(Gate, ABrokenVersionDocumentIsLoggedAndKeepsWhatWasRead) {
+  Start();
+  ExpectError("BuildVersion load fail: ", 2);
+  EXPECT_EQ(AlwaysOnline::GetBuildVersionFromXML("<root>", false).build, 0);
+  const auto versions = AlwaysOnline::GetBuildVersionFromXML(
+      R"(<root><Kestro2_Tolv><Steam version="3"/><ServerManager version="7" online="x"/></Kestro2_Tolv></root>)", true);
+  EXPECT_EQ(versions.build, 7);
+  EXPECT_EQ(versions.online, 0);
+}
+
+}  // namespace
+}  // namespace kestro

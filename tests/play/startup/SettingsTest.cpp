@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+
+#include "StartupTest.h"
+#include "engine/audio/Audio.h"
+#include "engine/canvas/UiImage.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Rendering.h"
+#include "game/startup/settings/SettingsBindings.h"
+#include "game/startup/settings/SettingsQualityPanel.h"
+#include "game/ui/widgets/MenuSettingSlider.h"
+#include "game/ui/widgets/MenuSettingText.h"
+
+namespace kestro {
+namespace {
+
+using Preferences = StartupTest;
+using testing::HasSubstr;
+using Pairs = std::initializer_list<std::pair<const char*, const char*>>;
+
+TEST_F(Preferences, SurviveARestartAndOverrideTheirPreset) {
+  const Pairs chosen = {{"Language", "ru"},   {"Quality", "Beautiful"}, {"SSAO", "Low"},     {"Resolution", "70"},
+                        {"Sound_Music", "35"}, {"Car_Nitro", "Q"},       {"InvMouseY", "true"}};
+  InEarlierRun([&] {
+    Start();
+    for (const auto& [key, text] : chosen) Set(key, text);
+    SettingsValues::me->Save();
+  });
+  Start();
+  for (const auto& [key, text] : chosen) EXPECT_EQ(Get(key), text) << key;
+  EXPECT_EQ(SettingsValues::me->keyboard->GetCode(InputBut::But::Car_Nitro), Key::Q);
+  EXPECT_EQ(render::Quality().lod_bias, 2.5f);
+  EXPECT_THAT(SettingsValues::GetDataString(),
+              testing::StartsWith(R"(<Settings><User Language="ru" ShowGui="true" HardLevel="Normal" MouseSenc="100")"));
+}
+
+TEST_F(Preferences, ARunKilledJustAfterAPresetFallsBackToFastest) {
+  InEarlierRun([&] { Start({}, R"(<Settings><Render Quality="Fantastic"/></Settings>)"); }, Ending::kCrash);
+  Start();
+  EXPECT_EQ(Get("Quality"), "Fastest");
+  EXPECT_THAT(SettingsValues::GetDataString(), HasSubstr(R"(Quality="Fastest")"));
+}
+
+TEST_F(Preferences, ARunKilledAfterFiftySecondsKeepsItsPreset) {
+  InEarlierRun(
+      [&] {
+        Start({}, R"(<Settings><Render Quality="Fantastic"/></Settings>)");
+        RunCalling(49s, [] { Settings::me->Up(); });
+        EXPECT_TRUE(store::Has(Settings::key_bad_settings));
+        RunCalling(2s, [] { Settings::me->Up(); });
+      },
+      Ending::kCrash);
+  Start();
+  EXPECT_EQ(Get("Quality"), "Fantastic");
+}
+
+TEST_F(Preferences, ABrokenDocumentGivesTheDefaults) {
+  for (const char* stored : {"", R"(<Settings><Render Quality="Fast)", "<Other><Thing/></Other>", "\x01\xFF<<&",
+                             R"(<Settings><Render Quality="Unknown" Shadow="7" ActiveDisplay="-2147483648"/>
+                                <Keyboard Car_Gaz="Nope"/><JoyStickS version="two" Car_Gaz="B"/></Settings>)",
+                             R"(<Settings><JoyStickS version="2" Car_Gaz="Count"/></Settings>)"}) {
+    InEarlierRun([&] {
+      Start({}, stored);
+      SettingsValues::me->FrameStep();
+      EXPECT_EQ(Get("Quality"), "Good") << stored;
+      EXPECT_EQ(Get("Shadow"), "On") << stored;
+      EXPECT_EQ(Get("Car_Gaz"), "W") << stored;
+      EXPECT_EQ(SettingsValues::me->joystick->GetJoyBut(InputBut::But::Car_Gaz), JoyStick::But::R_Trigger) << stored;
+    });
+  }
+}
+
+TEST_F(Preferences, TextsAreClampedSnappedOrReplaced) {
+  Start();
+  const std::array<const char*, 3> cases[] = {
+      {"TargetFPS", "144", "120"},      {"TargetFPS", "fast", "20"},   {"Language", "xx", "en"},
+      {"HardLevel", "hard", "Normal"},  {"Resolution", "149", "150"},  {"Resolution", "102", "100"},
+      {"Resolution", "103", "103"},     {"Anisotropic", "?", "ByTexture"}, {"Aliasing", "?", "FXAA_normal"},
+      {"ShowGui", "True", "false"},     {"FullScreenGUI", "false", "true"}, {"MaterialsQuality", "Null", "Maximum"}};
+  for (const auto& [key, text, result] : cases) {
+    Set(key, text);
+    EXPECT_EQ(Get(key), result) << key << '=' << text;
+  }
+}
+
+TEST_F(Preferences, TheFirstStartSuitsTheDevice) {
+  using enum OperatingSystem;
+  const auto expect = [&](DeviceDescription device, Pairs settings) {
+    InEarlierRun([&] {
+      Start(device);
+      for (const auto& [key, text] : settings) EXPECT_EQ(Get(key), text) << key << " with " << device.memory_mb;
+      store::DeleteAll();
+    });
+  };
+  expect({.displays = {{2560, 1440}}}, {{"Quality", "Good"}, {"Resolution", "75"}, {"ObjectsDencity", "104"}, {"SSAO", "Medium"}});
+  expect({.graphics_name = "Intel(R) HD 520"}, {{"Quality", "Fast"}, {"DefferedRendering", "false"}, {"ObjectsDencity", "25"}});
+  expect({.graphics_name = "llvmpipe (LLVM 15)"},
+         {{"Quality", "Fastest"}, {"Resolution", "100"}, {"FullScrean", "false"}, {"DefferedRendering", "false"}});
+  expect({.system = kAndroid, .memory_mb = 3000, .displays = {{2400, 1080}}},
+         {{"Quality", "Fast"}, {"Resolution", "45"}, {"DistanceView", "17"}, {"TargetFPS", "30"}, {"MaterialsQuality", "Good"}});
+  expect({.system = kAndroid, .memory_mb = 1599},
+         {{"Textures", "Half Size"}, {"FullScreenGUI", "false"}, {"MaterialsQuality", "Fastest"}});
+  expect({.system = kIPhone, .dpi = 0, .displays = {{1136, 640}}}, {{"Quality", "Beautiful"}, {"Resolution", "100"}});
+}
+
+TEST_F(Preferences, ASoftwareRasteriserLeavesStoredSettingsAlone) {
+  Start({.graphics_name = "llvmpipe"}, R"(<Settings><Render Quality="Beautiful"/></Settings>)");
+  EXPECT_EQ(Get("Quality"), "Beautiful");
+}
+
+TEST_F(Preferences, LeavingFullScreenOpensAWindowOfThreeQuarters) {
+  Start({.displays = {{1920, 1080}}});
+  SettingsValues::me->FrameStep();
+  ASSERT_TRUE(display::IsFullScreen());
+  Set("FullScrean", "false");
+  EXPECT_FALSE(display::IsFullScreen());
+  EXPECT_EQ(display::Size(), (Vec2{1440, 810}));
+}
+
+TEST_F(Preferences, VolumesReachTheMixerWithinItsRange) {
+  Start({}, R"(<Settings><Sound Sound_Total="50" Sound_Effects="-5" Sound_Music="900"/></Settings>)");
+  EXPECT_NEAR(audio::GroupDecibels(AudioGroup::kMaster), -10.36f, 0.01f);
+  EXPECT_EQ(audio::GroupDecibels(AudioGroup::kEffects), -80);
+  EXPECT_EQ(audio::GroupDecibels(AudioGroup::kMusic), 0);
+  Set("Sound_Enabled", "false");
+  EXPECT_EQ(audio::GroupDecibels(AudioGroup::kMaster), -80);
+}
+
+TEST_F(Preferences, SettingsConfigureTheWidgetsNamedAfterThem) {
+  Start();
+  const auto bound = []<class Widget>(const char* name) -> Widget& {
+    Widget& widget = SceneObject::CreateTemplate(name).Add<Widget>();
+    SettingsValues::me->FindValue(widget)->Init(widget);
+    return widget;
+  };
+  EXPECT_THAT(bound.operator()<MenuSettingText>("TargetFPS").values, testing::ElementsAre("30", "45", "60", "90", "120"));
+  EXPECT_EQ(bound.operator()<MenuSettingSlider>("Resolution").max, 150);
+  EXPECT_FALSE(bound.operator()<MenuSettingText>("ActiveDisplay").Object().IsActive());
+}
+
+TEST_F(Preferences, ThePresetPanelAppliesMarksAndSavesItsChoice) {
+  Start();
+  SceneObject& page = SceneObject::CreateTemplate("Presets");
+  SettingsQualityPanel& panel = page.Add<SettingsQualityPanel>();
+  for (auto* button : {&panel.fastest, &panel.fast, &panel.good, &panel.buteffull, &panel.fantastic}) {
+    *button = page.AddChild("Button").Add<MenuButton>();
+    UiImage::AddTo(UiRect::AddTo((*button)->Object(), "Current"), Color::kRed);
+  }
+  panel.WhenEnabled();
+  panel.Pressed(*panel.fantastic);
+  EXPECT_EQ(panel.fantastic->Object().GetBelow<UiImage>()->color, panel.curColor);
+  EXPECT_EQ(panel.good->Object().GetBelow<UiImage>()->color, panel.notCur);
+  EXPECT_EQ(render::Quality().shadow_distance, 200);
+  EXPECT_THAT(SettingsValues::GetDataString(), HasSubstr(R"(Quality="Fantastic")"));
+}
+
+}  // namespace
+}  // namespace kestro
