@@ -18,7 +18,7 @@ class Gate : public StartupTest {
   void StartGate(DeviceDescription device = {}) {
     const std::string address = Format("127.{}.{}.{}", 1 + (getpid() >> 16), getpid() >> 8 & 255, getpid() & 255);
     master.emplace(IpVersion::kV4, BuildVersion::kGatePort, address);
-    Boot({.device = std::move(device), .scene = "Gate", .prepare = [&] {
+    Boot({.scene = "Gate", .device = std::move(device), .prepare = [&] {
             Configuration::Get().master_servers = {address};
             Configuration::Get().game_server = address;
             scene::Register("Gate", [](SceneObject& scene) {

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Files.h"
 #include "engine/render/Texture.h"
 #include "game/core/components/Rotate.h"
 #include "game/startup/Loading.h"
@@ -17,7 +18,7 @@ constexpr float kHorizon = 0.3f;
 /// Views of the city: "Loading/View1.png", "Loading/View2.png" and so on, for as long as they exist.
 std::vector<std::shared_ptr<Texture>> LoadViews() {
   std::vector<std::shared_ptr<Texture>> views;
-  for (std::string path; assets::Exists(path = Format("Loading/View{}.png", views.size() + 1));) {
+  for (std::string path; files::DataExists(path = Format("Loading/View{}.png", views.size() + 1));) {
     const auto& view = views.emplace_back(assets::LoadTexture(path));
     if (view) view->SetSampling({.wrap = TextureWrap::kClamp});
   }
