@@ -1,6 +1,6 @@
-#include "game/online/SimpleUDP.h"
-
 #include <gtest/gtest.h>
+
+#include "game/online/SimpleUDP.h"
 
 namespace kestro {
 namespace {

@@ -1,8 +1,7 @@
-#include "game/startup/Loading.h"
-
 #include "StartupTest.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/Templates.h"
+#include "game/startup/Loading.h"
 #include "game/world/MapProLoader.h"
 
 namespace kestro {

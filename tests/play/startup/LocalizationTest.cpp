@@ -17,9 +17,17 @@ TEST_F(Localization, KeysAreFoundAloneOrInBrackets) {
   LocalizationManager::me->UpCurrent();
   SceneObject& object = SceneObject::Create("Label");
   const UiText& shown = theme::AddLocalized(object.Add<UiRect>(), "", {});
-  for (const auto& [source, text] : {std::pair{"a", "A"}, {"b", "first"}, {"self", "self"}, {"none", ""}, {"a]", "a]"},
-                                     {"5 #[a]#[b]]", "5 Afirst]"}, {"#[what] x", "what x"}, {"x#[", "x"}, {"x#[a", "x"},
-                                     {"#[]y", "y"}, {"#[loop]", "#[a]"}}) {
+  for (const auto& [source, text] : {std::pair{"a", "A"},
+                                     {"b", "first"},
+                                     {"self", "self"},
+                                     {"none", ""},
+                                     {"a]", "a]"},
+                                     {"5 #[a]#[b]]", "5 Afirst]"},
+                                     {"#[what] x", "what x"},
+                                     {"x#[", "x"},
+                                     {"x#[a", "x"},
+                                     {"#[]y", "y"},
+                                     {"#[loop]", "#[a]"}}) {
     object.Get<Localize>()->SetText(source);
     EXPECT_EQ(shown.text, text) << source;
   }

@@ -18,7 +18,7 @@ using testing::HasSubstr;
 using Pairs = std::initializer_list<std::pair<const char*, const char*>>;
 
 TEST_F(Preferences, SurviveARestartAndOverrideTheirPreset) {
-  const Pairs chosen = {{"Language", "ru"},   {"Quality", "Beautiful"}, {"SSAO", "Low"},     {"Resolution", "70"},
+  const Pairs chosen = {{"Language", "ru"},    {"Quality", "Beautiful"}, {"SSAO", "Low"},      {"Resolution", "70"},
                         {"Sound_Music", "35"}, {"Car_Nitro", "Q"},       {"InvMouseY", "true"}};
   InEarlierRun([&] {
     Start();
@@ -29,8 +29,9 @@ TEST_F(Preferences, SurviveARestartAndOverrideTheirPreset) {
   for (const auto& [key, text] : chosen) EXPECT_EQ(Get(key), text) << key;
   EXPECT_EQ(SettingsValues::me->keyboard->GetCode(InputBut::But::Car_Nitro), Key::Q);
   EXPECT_EQ(render::Quality().lod_bias, 2.5f);
-  EXPECT_THAT(SettingsValues::GetDataString(),
-              testing::StartsWith(R"(<Settings><User Language="ru" ShowGui="true" HardLevel="Normal" MouseSenc="100")"));
+  EXPECT_THAT(
+      SettingsValues::GetDataString(),
+      testing::StartsWith(R"(<Settings><User Language="ru" ShowGui="true" HardLevel="Normal" MouseSenc="100")"));
 }
 
 TEST_F(Preferences, ARunKilledJustAfterAPresetFallsBackToFastest) {
@@ -72,10 +73,10 @@ TEST_F(Preferences, ABrokenDocumentGivesTheDefaults) {
 TEST_F(Preferences, TextsAreClampedSnappedOrReplaced) {
   Start();
   const std::array<const char*, 3> cases[] = {
-      {"TargetFPS", "144", "120"},      {"TargetFPS", "fast", "20"},   {"Language", "xx", "en"},
-      {"HardLevel", "hard", "Normal"},  {"Resolution", "149", "150"},  {"Resolution", "102", "100"},
-      {"Resolution", "103", "103"},     {"Anisotropic", "?", "ByTexture"}, {"Aliasing", "?", "FXAA_normal"},
-      {"ShowGui", "True", "false"},     {"FullScreenGUI", "false", "true"}, {"MaterialsQuality", "Null", "Maximum"}};
+      {"TargetFPS", "144", "120"},     {"TargetFPS", "fast", "20"},        {"Language", "xx", "en"},
+      {"HardLevel", "hard", "Normal"}, {"Resolution", "149", "150"},       {"Resolution", "102", "100"},
+      {"Resolution", "103", "103"},    {"Anisotropic", "?", "ByTexture"},  {"Aliasing", "?", "FXAA_normal"},
+      {"ShowGui", "True", "false"},    {"FullScreenGUI", "false", "true"}, {"MaterialsQuality", "Null", "Maximum"}};
   for (const auto& [key, text, result] : cases) {
     Set(key, text);
     EXPECT_EQ(Get(key), result) << key << '=' << text;
@@ -91,12 +92,17 @@ TEST_F(Preferences, TheFirstStartSuitsTheDevice) {
       store::DeleteAll();
     });
   };
-  expect({.displays = {{2560, 1440}}}, {{"Quality", "Good"}, {"Resolution", "75"}, {"ObjectsDencity", "104"}, {"SSAO", "Medium"}});
-  expect({.graphics_name = "Intel(R) HD 520"}, {{"Quality", "Fast"}, {"DefferedRendering", "false"}, {"ObjectsDencity", "25"}});
+  expect({.displays = {{2560, 1440}}},
+         {{"Quality", "Good"}, {"Resolution", "75"}, {"ObjectsDencity", "104"}, {"SSAO", "Medium"}});
+  expect({.graphics_name = "Intel(R) HD 520"},
+         {{"Quality", "Fast"}, {"DefferedRendering", "false"}, {"ObjectsDencity", "25"}});
   expect({.graphics_name = "llvmpipe (LLVM 15)"},
          {{"Quality", "Fastest"}, {"Resolution", "100"}, {"FullScrean", "false"}, {"DefferedRendering", "false"}});
-  expect({.system = kAndroid, .memory_mb = 3000, .displays = {{2400, 1080}}},
-         {{"Quality", "Fast"}, {"Resolution", "45"}, {"DistanceView", "17"}, {"TargetFPS", "30"}, {"MaterialsQuality", "Good"}});
+  expect({.system = kAndroid, .memory_mb = 3000, .displays = {{2400, 1080}}}, {{"Quality", "Fast"},
+                                                                               {"Resolution", "45"},
+                                                                               {"DistanceView", "17"},
+                                                                               {"TargetFPS", "30"},
+                                                                               {"MaterialsQuality", "Good"}});
   expect({.system = kAndroid, .memory_mb = 1599},
          {{"Textures", "Half Size"}, {"FullScreenGUI", "false"}, {"MaterialsQuality", "Fastest"}});
   expect({.system = kIPhone, .dpi = 0, .displays = {{1136, 640}}}, {{"Quality", "Beautiful"}, {"Resolution", "100"}});
@@ -132,7 +138,8 @@ TEST_F(Preferences, SettingsConfigureTheWidgetsNamedAfterThem) {
     SettingsValues::me->FindValue(widget)->Init(widget);
     return widget;
   };
-  EXPECT_THAT(bound.operator()<MenuSettingText>("TargetFPS").values, testing::ElementsAre("30", "45", "60", "90", "120"));
+  EXPECT_THAT(bound.operator()<MenuSettingText>("TargetFPS").values,
+              testing::ElementsAre("30", "45", "60", "90", "120"));
   EXPECT_EQ(bound.operator()<MenuSettingSlider>("Resolution").max, 150);
   EXPECT_FALSE(bound.operator()<MenuSettingText>("ActiveDisplay").Object().IsActive());
 }

@@ -39,7 +39,8 @@ void AddSkyline(SceneObject& parent, uint64_t seed, float height, Color top, Col
     const float downtown = 0.22f + std::exp(-Square((left - 0.56f) / 0.17f));
     const float roof = kHorizon + height * downtown * random.Range(0.4f, 1.f);
     AddBand(parent, "Tower", {left, kHorizon}, {left + width, roof}, top, foot);
-    if (random.Value() < 0.4f) AddBand(parent, "Roof", {left + width * 0.25f, roof}, {left + width * 0.7f, roof + 0.014f}, top, top);
+    if (random.Value() < 0.4f)
+      AddBand(parent, "Roof", {left + width * 0.25f, roof}, {left + width * 0.7f, roof + 0.014f}, top, top);
   }
 }
 

@@ -12,7 +12,8 @@ namespace {
 constexpr int kSortOrder = 100;
 constexpr Vec2 kActionCenter{0, 62};
 
-SceneObject& AddPanel(SceneObject& parent, std::string name, std::string_view icon, std::string title, std::string text) {
+SceneObject& AddPanel(SceneObject& parent, std::string name, std::string_view icon, std::string title,
+                      std::string text) {
   UiRect& rect = UiRect::AddTo(parent, std::move(name)).Place(anchor::kCenter, {}, {500, 340});
   UiImage::AddTo(rect, theme::kPanel.WithAlpha(1), theme::kCornerRadius);
   SceneObject& panel = rect.Object();
@@ -21,7 +22,8 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, std::string_view ic
   };
   UiImage::AddIconTo(row("Icon", 36, 56), icon, theme::kAccent);
   theme::AddLocalized(row("Title", 106, 40), std::move(title), {30, FontWeight::kMedium}, anchor::kCenter);
-  theme::AddLocalized(row("Text", 156, 60), std::move(text), {.size = 19, .line_spacing = 1.15f}, anchor::kTop, theme::kDimText)
+  theme::AddLocalized(row("Text", 156, 60), std::move(text), {.size = 19, .line_spacing = 1.15f}, anchor::kTop,
+                      theme::kDimText)
       .wrap = true;
   return panel;
 }
