@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "engine/animation/HumanBone.h"
+#include "engine/scene/EnumNames.h"
 
 namespace kestro {
 
@@ -135,5 +136,8 @@ class Fight_AnimInfo {
   static std::deque<Fight_AnimInfo> _infos;
   static inline HumanBone curBone = HumanBone::kHips;  ///< For the entries added next.
 };
+
+template <>
+inline constexpr int kEnumValueLimit<Fight_AnimInfo::AnimType> = 150;
 
 }  // namespace kestro

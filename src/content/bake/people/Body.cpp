@@ -35,16 +35,16 @@ void Clothe(Rings& rings, float edge, float bulk) {
 
 Rings TorsoRings(const Look& look) {
   Rings rings = look.is_man ? Rings{{0.865f, 0.05f, 0.05f, 0.06f, {}, kFar},
-                                    {0.93f, 0.163f, 0.092f, 0.112f, {}, kFar},
+                                    {0.93f, 0.15f, 0.082f, 0.108f, {}, kFar},
                                     {1.01f, 0.16f, 0.1f, 0.105f},
                                     {1.11f, 0.145f, 0.1f, 0.085f, {}, kFar},
                                     {1.23f, 0.153f, 0.11f, 0.095f},
                                     {1.34f, 0.168f, 0.12f, 0.11f},
                                     {1.43f, 0.178f, 0.092f, 0.105f, {}, kFar},
-                                    {1.485f, 0.15f, 0.055f, 0.082f},
-                                    {1.525f, 0.062f, 0.04f, 0.066f, {}, kFar}}
-                            : Rings{{0.865f, 0.05f, 0.05f, 0.06f, {}, kFar}, {0.93f, 0.17f, 0.085f, 0.122f, {}, kFar},
-                                    {1.01f, 0.16f, 0.088f, 0.11f},           {1.13f, 0.116f, 0.078f, 0.068f, {}, kFar},
+                                    {1.48f, 0.148f, 0.058f, 0.084f},
+                                    {1.522f, 0.058f, 0.036f, 0.066f, {}, kFar}}
+                            : Rings{{0.865f, 0.05f, 0.05f, 0.06f, {}, kFar}, {0.93f, 0.152f, 0.078f, 0.114f, {}, kFar},
+                                    {1.01f, 0.155f, 0.086f, 0.108f},         {1.13f, 0.116f, 0.078f, 0.068f, {}, kFar},
                                     {1.25f, 0.128f, 0.092f, 0.078f},         {1.32f, 0.14f, 0.132f, 0.086f},
                                     {1.42f, 0.15f, 0.08f, 0.086f, {}, kFar}, {1.475f, 0.13f, 0.045f, 0.07f},
                                     {1.515f, 0.05f, 0.034f, 0.06f, {}, kFar}};
@@ -65,7 +65,7 @@ MeshBuilder Torso(const Look& look, Detail detail) {
     // A collar, which is higher behind.
     const float hood = look.top == Top::kHoodie ? 0.045f : 0;
     rings.back().back += hood;
-    rings.push_back({1.55f, 0.068f + hood * 0.4f, 0.03f, 0.078f + hood});
+    rings.push_back({1.548f, 0.07f + hood * 0.4f, 0.042f, 0.078f + hood});
   }
   MeshBuilder torso = Tube(rings, 12, panels::kTorso, detail, 0.55f);
   torso.Deform(
@@ -86,15 +86,15 @@ void Place(Rings& rings, float x, float girth) {
 }
 
 MeshBuilder Arm(const Look& look, Detail detail) {
-  Rings rings = {{kWristY - 0.005f, 0.022f, 0.028f, 0.028f, {}, kFar},
-                 {0.97f, 0.029f, 0.033f, 0.033f},
+  Rings rings = {{kWristY - 0.005f, 0.021f, 0.027f, 0.027f, {}, kFar},
+
                  {1.09f, 0.04f, 0.043f, 0.042f},
                  {kElbowY, 0.038f, 0.036f, 0.044f, {}, kFar},
                  {1.21f, 0.041f, 0.044f, 0.044f},
                  {1.34f, 0.046f, 0.052f, 0.052f},
-                 {1.43f, 0.054f, 0.055f, 0.058f, {-0.004f, 0}, kFar},
-                 {1.472f, 0.046f, 0.042f, 0.048f, {-0.02f, -0.004f}},
-                 {1.488f, 0.025f, 0.022f, 0.026f, {-0.045f, -0.008f}, kFar}};
+                 {1.42f, 0.053f, 0.056f, 0.058f, {-0.003f, 0}, kFar},
+                 {1.462f, 0.046f, 0.044f, 0.05f, {-0.016f, -0.003f}},
+                 {1.478f, 0.024f, 0.022f, 0.026f, {-0.042f, -0.008f}, kFar}};
   Place(rings, kShoulderHalfWidth - ShoulderNarrowing(look), (look.is_man ? 1 : 0.82f) + look.stoutness * 0.14f);
   const Cut cut = Cut::Of(look);
   Clothe(rings, cut.sleeve, Max(cut.bulk * 0.7f, 0.005f));
@@ -104,7 +104,7 @@ MeshBuilder Arm(const Look& look, Detail detail) {
   return Tube(rings, 8, panels::kArm, detail).BindBy([](Vec3 p) {
     return ChainWeights(
         p.y, kRightHand,
-        {{kRightLowerArm, kWristY - 0.01f, 0.025f}, {kRightUpperArm, kElbowY, 0.05f}, {kChest, 1.47f, 0.06f}});
+        {{kRightLowerArm, kWristY - 0.01f, 0.025f}, {kRightUpperArm, kElbowY, 0.05f}, {kChest, 1.485f, 0.07f}});
   });
 }
 
@@ -112,10 +112,10 @@ MeshBuilder Arm(const Look& look, Detail detail) {
 MeshBuilder Hand(const Look& look, Detail detail) {
   const float x = kShoulderHalfWidth - ShoulderNarrowing(look);
   const float girth = look.is_man ? 1 : 0.85f;
-  Rings rings = {{0.728f, 0.012f, 0.026f, 0.022f, {-0.034f, 0}, kFar},
-                 {0.756f, 0.015f, 0.04f, 0.036f, {-0.008f, 0}},
-                 {0.802f, 0.018f, 0.044f, 0.042f, {}, kFar},
-                 {0.855f, 0.022f, 0.04f, 0.038f, {-0.002f, 0}},
+  Rings rings = {{0.738f, 0.015f, 0.03f, 0.026f, {-0.03f, 0}, kFar},
+                 {0.757f, 0.027f, 0.04f, 0.036f, {-0.016f, 0}},
+                 {0.803f, 0.021f, 0.043f, 0.041f, {-0.002f, 0}, kFar},
+                 {0.85f, 0.026f, 0.04f, 0.038f, {-0.005f, 0}},
                  {0.9f, 0.019f, 0.025f, 0.025f, {}, kFar}};
   Place(rings, x, girth);
   MeshBuilder hand = Tube(rings, 6, panels::kHand, detail, 1).BindBy([](Vec3 p) {
@@ -123,8 +123,8 @@ MeshBuilder Hand(const Look& look, Detail detail) {
   });
   if (detail == Detail::kFar) return hand;
 
-  Rings thumb = {{0.792f, 0.009f, 0.009f, 0.009f, {-0.034f, 0.046f}},
-                 {0.825f, 0.014f, 0.015f, 0.014f, {-0.022f, 0.046f}},
+  Rings thumb = {{0.796f, 0.01f, 0.01f, 0.01f, {-0.036f, 0.038f}},
+                 {0.828f, 0.015f, 0.016f, 0.015f, {-0.024f, 0.042f}},
                  {0.875f, 0.016f, 0.018f, 0.018f, {-0.006f, 0.016f}}};
   Place(thumb, x, girth);
   return hand.Add(Tube(thumb, 4, panels::kHand, detail).BindTo(static_cast<int>(kRightHand)));
@@ -138,8 +138,8 @@ MeshBuilder Leg(const Look& look, Detail detail) {
                  {kKneeY, 0.05f, 0.06f, 0.048f, {}, kFar},
                  {0.58f, 0.056f, 0.062f, 0.056f},
                  {0.76f, 0.074f, 0.08f, 0.078f},
-                 {0.89f, 0.08f, 0.084f, 0.092f, {-0.004f, 0}, kFar},
-                 {0.99f, 0.062f, 0.066f, 0.074f, {-0.012f, 0}, kFar}};
+                 {0.89f, 0.084f, 0.086f, 0.1f, {-0.006f, 0}, kFar},
+                 {1, 0.072f, 0.072f, 0.086f, {-0.014f, 0}, kFar}};
   Place(rings, kHipHalfWidth, 0.97f + look.stoutness * 0.08f);
   if (!look.is_man) {
     for (Ring& ring : rings) Pad(ring, -0.005f * InverseLerp(0.9f, 0.6f, ring.y));
@@ -153,20 +153,18 @@ MeshBuilder Leg(const Look& look, Detail detail) {
       if (ring.y > cuff) Pad(ring, slack * InverseLerp(0.92f, 0.6f, ring.y));
     }
   }
-  return Tube(rings, 8, panels::kLeg, detail).BindBy([](Vec3 p) {
+  return Opened(Tube(rings, 8, panels::kLeg, detail)).BindBy([](Vec3 p) {
     return ChainWeights(p.y, kRightFoot,
                         {{kRightLowerLeg, 0.08f, 0.04f}, {kRightUpperLeg, kKneeY, 0.06f}, {kHips, 0.97f, 0.1f}});
   });
 }
 
 MeshBuilder Shoe(const Look& look, Detail detail) {
-  const float top = look.shoes == Shoes::kBoots ? 0.15f : 0.11f;
   const float ball = 0.07f;
   Rings rings = {{-look.SoleHeight(), 0.047f, kToeZ - ball, ball - kHeelZ, {0, ball}, kFar},
-                 {0.03f, 0.05f, kToeZ - ball + 0.004f, ball - kHeelZ + 0.004f, {0, ball}},
-                 {0.058f, 0.043f, kToeZ - ball - 0.02f, ball - kHeelZ, {0, ball}},
-                 {0.085f, 0.04f, 0.075f, 0.075f, {0, 0.018f}, kFar},
-                 {top, 0.037f, 0.045f, 0.048f}};
+                 {0.046f, 0.046f, kToeZ - ball - 0.008f, ball - kHeelZ, {0, ball}},
+                 {0.082f, 0.038f, 0.072f, 0.072f, {0, 0.018f}, kFar},
+                 {0.115f, 0.033f, 0.04f, 0.042f}};
   for (Ring& ring : rings) {
     ring.centre.x += kHipHalfWidth;
     if (look.is_man) continue;
@@ -183,9 +181,10 @@ MeshBuilder Skirt(const Look& look, Detail detail) {
   const float hem = Cut::Of(look).trouser;
   Ring waist = RingAt(TorsoRings(look), 1.01f);
   waist.far = true;
+  Pad(waist, 0.003f);
   const Rings rings = {{hem, 0.178f + flare, 0.098f + flare, 0.102f + flare, {}, kFar},
                        {0.8f, 0.183f + flare / 2, 0.1f + flare / 2, 0.118f + flare / 2},
-                       {0.92f, 0.181f, 0.1f, 0.13f, {}, kFar},
+                       {0.925f, 0.184f, 0.104f, 0.136f, {}, kFar},
                        waist};
   return Tube(rings, 12, panels::kSkirt, detail, 0.7f).BindBy([](Vec3 p) {
     const float thighs = SmoothStep(InverseLerp(1.02f, 0.78f, p.y));
@@ -212,7 +211,7 @@ Cut Cut::Of(const Look& look) {
     case Top::kWorkVest:
       return {kShortSleeve, 0.985f, trouser, 0.008f};
     case Top::kSuit:
-      return {kLongSleeve, look.is_man ? 0.94f : 0.985f, trouser, 0.012f};
+      return {kLongSleeve, look.is_man ? 0.955f : 0.985f, trouser, 0.016f};
     default:
       return {kLongSleeve, 0.985f, trouser, 0.013f};
   }
@@ -222,6 +221,11 @@ float ShoulderNarrowing(const Look& look) { return (look.is_man ? 0 : 0.026f) - 
 
 MeshBuilder MakeBody(const Look& look, Detail detail) {
   MeshBuilder body = Torso(look, detail).Smooth(kCreaseDegrees);
+  // Lit like the thighs, the crotch shows no seam against them.
+  for (Vertex& vertex : body.vertices) {
+    if (vertex.position.y < kHipJointY)
+      vertex.normal = Vec3{vertex.position.x * 0.6f, -0.005f, vertex.position.z}.Normalized();
+  }
   for (const auto limb : {Arm, Hand, Leg, Shoe}) body.Add(OnBothSides(limb(look, detail).Smooth(kCreaseDegrees)));
   if (look.bottom == Bottom::kSkirt) body.Add(Skirt(look, detail).Smooth(kCreaseDegrees));
   return body;

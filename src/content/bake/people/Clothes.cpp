@@ -18,8 +18,9 @@ void ShadeBelow(PanelBrush& brush, float edge) {
 }
 
 void Neckline(PanelBrush& brush, float lowest, Color inside, Color trim) {
-  brush.Oval({0, 1.56f}, {62, 1.572f - lowest}, trim);
-  brush.Oval({0, 1.56f}, {54, 1.56f - lowest}, inside);
+  const auto edge = [&](Vec2 p) { return Lerp(lowest, 1.522f, Square(p.x / 75)); };
+  brush.Wash(trim, [&](Vec2 p) { return InverseLerp(-0.014f, -0.01f, p.y - edge(p)); });
+  brush.Wash(inside, [&](Vec2 p) { return InverseLerp(-0.002f, 0.002f, p.y - edge(p)); });
 }
 
 void Buttons(PanelBrush& brush, std::initializer_list<float> heights, Color color) {
@@ -79,7 +80,7 @@ void PaintWorkVest(PanelBrush& brush, const Look& look, const Outfit& outfit) {
   brush.Oval({90, 1.42f}, {28, 0.15f}, outfit.under);
   brush.Polygon({{kMiddle, 1.3f}, {0, 1.3f}, {40, 1.52f}, {40, kAbove}, {kMiddle, kAbove}}, outfit.under);
   brush.Stroke({{0, 0.99f}, {0, 1.3f}}, 2, Seam(outfit.top));
-  Neckline(brush, 1.5f, look.skin, outfit.under);
+  Neckline(brush, 1.485f, look.skin, outfit.under);
 }
 
 /// Bare arms and shoulders but for a strap.
@@ -126,7 +127,7 @@ void PaintTop(PanelBrush& brush, const Look& look, const Outfit& outfit, const C
         brush.Polygon({{kMiddle, 1.275f}, {18, 1.275f}, {0, 1.36f}, {kMiddle, 1.36f}}, outfit.top);
       }
       for (float y = 1.03f; y < 1.4f && !look.is_man; y += 0.06f) brush.Band(y, y + 0.02f, outfit.accent);
-      return Neckline(brush, look.is_man ? 1.495f : 1.45f, look.skin, outfit.under);
+      return Neckline(brush, look.is_man ? 1.485f : 1.445f, look.skin, outfit.under);
   }
 }
 
@@ -190,7 +191,8 @@ void PaintShoe(Painter& atlas, const Look& look, const Outfit& outfit) {
   PanelBrush brush(atlas, panels::kShoe, outfit.shoes);
   switch (look.shoes) {
     case Shoes::kTrainers:
-      brush.Band(-1, 0.026f, palette::kChalk);
+      brush.Band(-1, 0.022f, palette::kChalk);
+      brush.Band(-1, 0.003f, palette::kGranite);
       for (const float y : {0.068f, 0.08f, 0.092f}) brush.Stroke({{0, y}, {22, y}}, 1.6f, palette::kChalk);
       return;
     case Shoes::kPlatforms:

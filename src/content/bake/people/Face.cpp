@@ -40,7 +40,7 @@ void PaintGlasses(PanelBrush& brush) {
 
 void PaintWhiskers(PanelBrush& brush, const Look& look) {
   if (look.whiskers == Whiskers::kStubble || look.whiskers == Whiskers::kBeard) {
-    brush.Wash(look.hair_color.WithAlpha(look.whiskers == Whiskers::kBeard ? 0.95f : 0.24f), [](Vec2 p) {
+    brush.Wash(look.hair_color.WithAlpha(look.whiskers == Whiskers::kBeard ? 0.95f : 0.3f), [](Vec2 p) {
       const float upper = 1.65f - 0.008f * InverseLerp(15, 30, p.x) + 0.07f * Square(InverseLerp(35, 80, p.x));
       return InverseLerp(upper + 0.003f, upper - 0.003f, p.y) * InverseLerp(1.56f, 1.57f, p.y) *
              InverseLerp(88, 80, p.x);
@@ -68,7 +68,7 @@ void PaintHead(Painter& atlas, const Look& look) {
   PaintEye(brush, look);
   if (look.glasses) PaintGlasses(brush);
   brush.Wash(look.hair_color.Shaded(0.9f), [&](Vec2 p) {
-    const float sideburn = look.is_man ? 0.03f * Clamp01(2 - std::abs(p.x - 77) / 4) : 0;
+    const float sideburn = look.is_man ? 0.018f * Clamp01(4 - std::abs(p.x - 78) / 2) : 0;
     const float edge = Max(Hairline(look, p.x), 1.6f) - sideburn;
     const float bald = look.hair == Hair::kFringe ? Max(InverseLerp(1.745f, 1.76f, p.y), InverseLerp(68, 60, p.x)) : 0;
     return InverseLerp(edge - 0.007f, edge - 0.001f, p.y) * (1 - bald);

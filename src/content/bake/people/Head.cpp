@@ -36,7 +36,7 @@ MeshBuilder Neck(const Look& look, Detail detail) {
   const Rings rings = {{1.46f, radius * 1.2f, radius, radius, {0, -0.012f}, kFar},
                        {1.55f, radius, radius, radius, {0, -0.01f}},
                        {1.64f, radius * 1.05f, radius, radius * 1.15f, {0, -0.004f}, kFar}};
-  MeshBuilder neck = Tube(rings, 8, panels::kHead, detail);
+  MeshBuilder neck = Opened(Tube(rings, 8, panels::kHead, detail));
   // The face is painted at the same heights, so the neck takes its colour from below the chin.
   for (Vertex& vertex : neck.vertices)
     vertex.uv = panels::kHead.Uv(90, Lerp(1.49f, 1.555f, InverseLerp(1.46f, 1.64f, vertex.position.y)));
@@ -68,7 +68,7 @@ MeshBuilder Shell(const Look& look, Detail detail, const Panel& panel, const std
                   const std::function<float(float degrees, float way)>& thickness, bool hangs = false) {
   const Rings skull = SkullRings(look);
   const std::vector<float> ways =
-      detail == Detail::kNear ? std::vector{0.f, 0.04f, 0.3f, 0.58f, 0.82f, 1.f} : std::vector{0.f, 0.55f, 0.92f};
+      detail == Detail::kNear ? std::vector{0.f, 0.04f, 0.32f, 0.62f, 0.9f} : std::vector{0.f, 0.55f, 0.92f};
   return Skin(static_cast<int>(ways.size()), detail == Detail::kNear ? kSkullSides : 6, panel,
               [&](int row, float degrees) {
                 const float from_nose = std::abs(AngleDifference(0, degrees));
@@ -76,7 +76,10 @@ MeshBuilder Shell(const Look& look, Detail detail, const Panel& panel, const std
                 const Vec3 point = RingAt(skull, hangs ? Max(y, kWidestY) : y).At(degrees, kSkullSquareness).WithY(y);
                 const Vec3 outwards = (point - Vec3{0, Min(y, kWidestY), 0}).Normalized();
                 if (detail == Detail::kFar) return point + outwards * (thickness(from_nose, ways[row]) + 0.014f);
-                return point + outwards * (row == 0 ? -0.004f : thickness(from_nose, ways[row]));
+                // The first row is tucked into the head, so that the edge has a thickness from every side.
+                if (row == 0)
+                  return hangs && y < kEyeY ? Vec3{point.x * 0.4f, kEyeY, point.z * 0.4f} : point - outwards * 0.004f;
+                return point + outwards * thickness(from_nose, ways[row]);
               });
 }
 
@@ -140,15 +143,21 @@ float Hairline(const Look& look, float degrees) {
     case Hair::kBob:
       return Curve::Linear({{30, 1.742f}, {50, 1.72f}, {70, 1.6f}, {180, 1.585f}}).Evaluate(degrees);
     case Hair::kLong:
-      return Curve::Linear({{0, 1.785f}, {26, 1.765f}, {51, 1.715f}, {77, 1.54f}, {130, 1.45f}, {180, 1.42f}})
+      return Curve::Linear({{0, 1.785f}, {26, 1.765f}, {51, 1.715f}, {77, 1.58f}, {130, 1.49f}, {180, 1.46f}})
           .Evaluate(degrees);
     case Hair::kPonytail:
     case Hair::kBun:
       return Curve::Linear({{0, 1.778f}, {30, 1.768f}, {77, 1.715f}, {103, 1.71f}, {130, 1.655f}, {180, 1.64f}})
           .Evaluate(degrees);
     default:
-      return Curve::Linear(
-                 {{0, 1.768f}, {26, 1.772f}, {51, 1.765f}, {77, 1.71f}, {103, 1.718f}, {130, 1.66f}, {180, 1.635f}})
+      return Curve::Linear({{0, 1.768f},
+                            {26, 1.772f},
+                            {51, 1.765f},
+                            {77, 1.71f},
+                            {103, 1.718f},
+                            {130, 1.66f},
+                            {155, 1.645f},
+                            {180, 1.645f}})
           .Evaluate(degrees);
   }
 }
@@ -157,10 +166,17 @@ MeshBuilder MakeHead(const Look& look, Detail detail) {
   constexpr float kCreaseDegrees = 70;
   MeshBuilder head =
       Tube(SkullRings(look), kSkullSides, panels::kHead, detail, kSkullSquareness).Smooth(kCreaseDegrees);
+  if (look.hair != Hair::kFringe) {
+    constexpr float kAlwaysCovered = 1.8f;
+    head.Extract([&](const Triangle& face) { return head.FaceCenter(face).y > kAlwaysCovered; });
+  }
   if (detail == Detail::kNear) head.Add(NoseAndEars(look).Smooth(kCreaseDegrees));
   head.Add(MakeHair(look, detail).Smooth(kCreaseDegrees)).Add(MakeHat(look, detail).Smooth(kCreaseDegrees));
+  // A little larger than life, to read from the camera's distance.
+  const Vec3 fixed_point{0, kCrownY, 0.01f};
+  head.Move(-fixed_point).Resize({1.1f, 1.07f, 1.05f}).Move(fixed_point);
   // Long hair lies on the back.
-  head.BindBy([](Vec3 p) { return ChainWeights(p.y, kChest, {{kHead, 1.51f, 0.065f}}); });
+  head.BindBy([](Vec3 p) { return ChainWeights(p.y, kChest, {{kHead, 1.49f, 0.06f}}); });
   return head.Add(Neck(look, detail).Smooth(kCreaseDegrees));
 }
 

@@ -63,6 +63,11 @@ MeshBuilder Tube(std::vector<Ring> rings, int sides, const Panel& panel, Detail 
   });
 }
 
+MeshBuilder Opened(MeshBuilder tube) {
+  tube.Extract([&](const Triangle& face) { return std::abs(tube.FaceNormal(face).y) > 0.999f; });
+  return tube;
+}
+
 std::vector<MeshBuilder::BoneWeight> ChainWeights(float y, HumanBone lowest, std::initializer_list<Joint> joints) {
   std::vector<MeshBuilder::BoneWeight> weights = {{static_cast<int>(lowest), 1}};
   for (const Joint& joint : joints) {

@@ -33,6 +33,9 @@ MeshBuilder Skin(int rows, int sides, const Panel& panel, const std::function<Ve
 /// The skin over rings. The far mesh has only its own rings, and half of the sides.
 MeshBuilder Tube(std::vector<Ring> rings, int sides, const Panel& panel, Detail detail, float squareness = 0);
 
+/// Removes the ends of a tube whose ends are hidden.
+MeshBuilder Opened(MeshBuilder tube);
+
 /// Where one bone of a chain hands over to the one above it.
 struct Joint {
   HumanBone above;

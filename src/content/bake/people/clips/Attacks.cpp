@@ -130,7 +130,10 @@ Vec3 KickPoint(const Aim& aim) { return aim.Within(0.16f + std::sqrt(Square(0.84
 Blow FrontKick(const Aim& aim) {
   Blow blow{OnOneLeg(aim, 0, 4), OnOneLeg(aim, 15, aim.height * 22)};
   Kick(blow.wound, aim, {aim.Out() * 0.1f, aim.height * 0.3f + 0.3f, 0.3f}, 25, 0);
-  Kick(blow.struck, aim, KickPoint(aim), -aim.height * 50 - 15, 0);
+  // Close to the victim the hips draw back, to leave the leg room.
+  const float cramped = InverseLerp(0.95f, 0.45f, aim.depth);
+  blow.struck.hips.z -= cramped * 0.26f;
+  Kick(blow.struck, aim, KickPoint(aim) + Vec3::kDown * (cramped * 0.15f), -aim.height * 50 - 15, 0);
   return blow;
 }
 

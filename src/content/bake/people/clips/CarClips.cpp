@@ -10,7 +10,7 @@ constexpr float kFloorY = -0.27f;
 /// A foot is lifted this high to cross the sill.
 constexpr float kOverSillY = -0.13f;
 constexpr Vec3 kEntryPoint = {-0.82f, kGroundY, -0.68f};
-constexpr Vec3 kExitPoint = {-1, kGroundY, -0.12f};
+constexpr Vec3 kExitPoint = {-0.9f, kGroundY, -0.16f};
 constexpr float kSeatSpacing = 0.76f;
 
 enum ExitType { kCalmly, kDead, kJumping, kHurrying, kDragged, kKicked };
@@ -181,17 +181,18 @@ Timeline CalmExit(bool low) {
   line.Key(0.88f, InDoorway(low));
 
   Stance& out = line.Key(1.1f, end);
-  out.hips = {-0.8f, 0.37f, -0.02f};
+  out.hips = {-0.76f, 0.39f, -0.04f};
+  out.legs[kRight].spot += {0.12f, 0.05f, 0};
   out.pelvis = {12, -12, 0};
   out.trunk.x = 12;
   out.gaze = {14, -10, 0};
   out.legs[kLeft] = HalfOut(low).legs[kLeft];
   out.legs[kLeft].pitch = 8;
 
-  Stance& closing = line.Key(1.26f, end);
-  closing.hips += {0.07f, -0.02f, 0.02f};
-  closing.legs[kLeft] = {{-0.98f, kGroundY + 0.06f, 0.04f}, -20, 12};
-  line.Key(1.42f, end);
+  Stance& closing = line.Key(1.24f, end);
+  closing.hips += {0.09f, -0.02f, 0.06f};
+  closing.legs[kLeft] = {{-0.84f, kGroundY + 0.04f, 0.12f}, -25, 15};
+  line.Key(1.46f, end);
   return line;
 }
 
@@ -199,7 +200,7 @@ Timeline CalmExit(bool low) {
 Stance Sprawled(Vec3 hips, float pitch) {
   Stance stance{.hips = hips, .pelvis = {pitch, -78, 0}, .trunk = {12, 0, 0}, .gaze = {pitch - 15, -78, 0}};
   for (const Side side : kBothSides) {
-    const float trail = side == kLeft ? 0.3f : 0.52f;
+    const float trail = side == kLeft ? 0.42f : 0.6f;
     stance.legs[side] = {{hips.x + trail + 0.1f, kGroundY, hips.z + Outwards(side) * 0.13f}, -78, 55};
     stance.arms[side] = Arm::Swung(side == kLeft ? 95 : 75, 40, 0.12f);
   }
@@ -229,7 +230,7 @@ Timeline RoughExit(ExitType type, bool low) {
   const bool flung = type == kJumping || type == kKicked;
   const float end_height = type == kDead ? -0.1f : type == kHurrying ? 0.22f : 0.05f;
   Stance& falling =
-      line.Key(1.3f * pace, Sprawled({flung ? -1.75f : -1.45f, end_height, 0.16f}, type == kHurrying ? 38 : 66));
+      line.Key(1.3f * pace, Sprawled({flung ? -1.85f : -1.6f, end_height, 0.16f}, type == kHurrying ? 38 : 66));
   if (flung) falling.legs[kRight].spot.y += 0.3f;
 
   for (Stance* stance : {&startled, &tipping, &leaving, &falling}) {
@@ -296,7 +297,8 @@ Performance ThroughWindow() {
       stance.arms[side] = Arm::Swung(70 + pitch, 45, 0.1f);
     }
   };
-  key(0.14f, {0, 0.36f, 0.55f}, 55, {0, -0.15f, 0.3f});
+  key(0.06f, {0, 0.04f, 0.12f}, 38, {0, -0.18f, 0.55f});
+  key(0.16f, {0, 0.4f, 0.62f}, 66, {0, -0.05f, 0.15f});
   key(0.35f, {0, 1.05f, 1.9f}, 76, {0, 0.85f, 1.08f});
   return line.Perform("Window");
 }

@@ -16,8 +16,8 @@ void PutHandOnHip(Stance& stance) {
   stance.hips.x += 0.035f;
   stance.pelvis.z += 4;
   stance.trunk.z -= 7;
-  stance.arms[kRight] = {.elbow = {1, 0, -0.5f}, .twist = 70, .flex = -35, .fist = 0.3f};
-  stance.Reach(kRight, stance.hips + Vec3{0.205f, 0.08f, -0.01f});
+  stance.arms[kRight] = {.elbow = {1, 0, -0.5f}, .twist = 70, .flex = -25, .fist = 0.8f};
+  stance.Reach(kRight, stance.hips + Vec3{0.235f, 0.11f, -0.01f});
 }
 
 /// Breathes, shifts its weight and looks about.
@@ -66,11 +66,12 @@ Timeline StandingJump() {
       stance.legs[side].spot += Vec3{0, side == kLeft ? lift * 1.25f : lift, -pitch * 0.001f};
       stance.legs[side].pitch = pitch;
       stance.arms[side] = arm;
+      stance.arms[side].fist = 0.6f;
     }
   };
-  key(0.08f, 1.03f, 0, 40, 2, Arm::Swung(25, 60, 0.1f));
-  key(0.28f, 1, 0.2f, 30, 14, Arm::Swung(35, 70, 0.2f));
-  key(0.48f, 1, 0, 18, 6, Arm::Swung(10, 45, 0.2f));
+  key(0.08f, 1.08f, 0, 42, 2, Arm::Swung(15, 85, 0.1f));
+  key(0.28f, 1, 0.2f, 30, 14, Arm::Swung(25, 105, 0.2f));
+  key(0.48f, 1.03f, 0, 18, 6, Arm::Swung(-8, 60, 0.24f));
   key(kJumpLength, 0.86f, 0, 0, 24, Arm::Swung(12, 45, 0.12f));
   return line;
 }
@@ -148,7 +149,7 @@ Performance Hit(int from, int push, int high, int hard) {
   struck.trunk = Vec3{fold * 0.8f, push * 16.f, push * -9.f} * force;
   struck.gaze = Vec3{high ? from * -32.f : fold, push * 35.f, push * -14.f} * force;
   struck.legs[kRight].spot += stagger * 0.5f + Vec3::kUp * (hard * 0.06f);
-  for (Arm& arm : struck.arms) arm = high ? Arm::Swung(12, 65, 0.16f) : Arm::Swung(15, 85, -0.1f);
+  for (Arm& arm : struck.arms) arm = high ? Arm::Swung(0, 70, 0.2f) : Arm::Swung(15, 85, -0.1f);
 
   Stance& reeling = line.Key(0.26f);
   reeling.root = stagger * 0.85f;

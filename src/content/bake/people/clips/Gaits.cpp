@@ -55,12 +55,12 @@ Leg StepAt(const Gait& gait, Side side, float phase) {
   // In the air the foot starts and ends with some of the ground's speed, so that it neither jerks off nor stamps.
   const Curve along{{{0, front, 0, -slide},
                      {contact, back, -slide, -slide * Lerp(0.8f, 0.55f, gait.running)},
-                     {1, front, -slide * Lerp(0.35f, 0.5f, gait.running), 0}}};
-  const float high = gait.IsBackwards() ? 0.1f : gait.Pick(0.035f, 0.17f, 0.36f);
+                     {1, front, -slide * Lerp(0.35f, 0.42f, gait.running), 0}}};
+  const float high = gait.IsBackwards() ? 0.1f : gait.Pick(0.025f, 0.16f, 0.36f);
   const Curve lift = Curve::Smooth({{contact, 0},
                                     {swung(0.3f), high},
-                                    {swung(0.68f), gait.Pick(0.03f, 0.13f, 0.3f)},
-                                    {swung(0.88f), gait.Pick(0.02f, 0.05f, 0.11f)},
+                                    {swung(0.68f), gait.Pick(0.022f, 0.1f, 0.2f)},
+                                    {swung(0.88f), gait.Pick(0.012f, 0.04f, 0.07f)},
                                     {1, 0}});
   const float landing = gait.Pick(-17, -9, -2);
   const Curve pitch = gait.IsBackwards()
@@ -90,7 +90,7 @@ void MoveTrunk(Stance& stance, const Gait& gait, float phase) {
   const float on_left = Wave(phase + 0.25f - gait.contact / 2);
   // A walker is highest over the standing foot, a runner lowest.
   const float bounce = Wave(2 * phase + 0.25f - gait.contact + 0.06f * (1 - gait.running));
-  const float height = stance.hips.y - gait.Pick(0.022f, 0.035f, 0.05f) + bounce * gait.Pick(0.02f, -0.03f, -0.036f);
+  const float height = stance.hips.y - gait.Pick(0.014f, 0.03f, 0.042f) + bounce * gait.Pick(0.016f, -0.03f, -0.036f);
   const Vec3 right = Quat::FromEuler(0, gait.heading, 0) * Vec3::kRight;
   stance.hips = right * (-on_left * gait.Pick(0.022f, 0.012f, 0.008f)) + Vec3::kUp * height;
 
@@ -112,13 +112,12 @@ Arm SwingAt(const Gait& gait, float leg_phase) {
   const float lead = gait.Pick(-0.02f, 0.07f, 0.1f);
   const float ahead = -Wave(leg_phase + 0.25f + lead) * (gait.IsBackwards() ? -1 : 1);
   const float forearm_ahead = -Wave(leg_phase + 0.18f + lead);
-  Arm arm = Arm::Swung(-6 + gait.Pick(2, -6, 0) + ahead * gait.Pick(17, 28, 50),
-                       22 + gait.Pick(2, 62, 64) + forearm_ahead * gait.Pick(10, 14, 20),
+  Arm arm = Arm::Swung(-6 + gait.Pick(2, -8, -2) + ahead * gait.Pick(17, 28, 50),
+                       22 + gait.Pick(2, 72, 70) + forearm_ahead * gait.Pick(10, 14, 20),
                        0.055f - gait.Pick(0, 0.04f, 0.04f) - ahead * gait.Pick(0.012f, 0.055f, 0.06f));
   arm.twist = 18;
   arm.fist = Lerp(0.2f, 0.8f, gait.running);
-  if (!gait.aiming) return arm;
-  return Stance::Guard().arms[kLeft];
+  return arm;
 }
 
 Performance Perform(std::string name, const Gait& gait) {
@@ -130,6 +129,8 @@ Performance Perform(std::string name, const Gait& gait) {
               const float leg_phase = Wrap(phase + (side == kLeft ? 0 : 0.5f), 1);
               stance.legs[side] = StepAt(gait, side, leg_phase);
               stance.arms[side] = SwingAt(gait, leg_phase);
+              // Whoever moves sideways is aiming or fighting, and keeps the arms close.
+              if (gait.aiming) stance.arms[side].wrist = Lerp(stance.arms[side].wrist, {-0.04f, -0.16f, 0.24f}, 0.65f);
             }
             return stance.Carried(gait.Way() * (gait.speed * kRootShare * time));
           }};

@@ -13,7 +13,7 @@ using Body = PerBone<Placement>;
 constexpr float kThigh = kHipJointY - kKneeY, kShin = kKneeY - kAnkleY;
 constexpr float kUpperArm = kShoulderY - kElbowY, kForearm = kElbowY - kWristY;
 constexpr float kToePivotZ = (kBallZ + kToeZ) / 2;
-constexpr float kFistCurl = 100;  // Degrees at the knuckles.
+constexpr float kFistCurl = 112;  // Degrees at the knuckles.
 
 Quat AboutX(float degrees) { return Quat::AboutAxis(Vec3::kRight, degrees); }
 Quat AboutY(float degrees) { return Quat::AboutAxis(Vec3::kUp, degrees); }

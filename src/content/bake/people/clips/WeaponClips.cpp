@@ -108,7 +108,7 @@ void AddBomb(Performances& clips) {
 }  // namespace
 
 void AddWeaponClips(Performances& clips) {
-  AddSidearm(clips, "Gun", 0.3f, {0.15f, 1.47f, 0.63f}, 14);
+  AddSidearm(clips, "Gun", 0.3f, {0.16f, 1.48f, 0.66f}, 14);
   AddSidearm(clips, "Uzi", 0.08f, {0.16f, 1.4f, 0.56f}, 3);
   AddBomb(clips);
   AddTwoHander(clips, "Ak47", TwoHanded({0.14f, 1.15f, 0.21f}, {18, -38, 0}), {0.11f, 1.38f, 0.27f});
