@@ -28,8 +28,8 @@ constexpr Swatch kSwatches[] = {
     {Color::Hex(0x2b2d31), 0.15f},
     {Color::Hex(0x111216), 0.6f},
     {Color::Hex(0x28292c), 0.05f},
-    {palette::kChrome, 1},
-    {Color::Hex(0xc9cdd2), 0.5f},
+    {Color::Hex(0xb4bac2), 1},
+    {Color::Hex(0xb2b7be), 0.6f},
     {Color::Hex(0x62676e), 0.3f},
     {palette::kChalk, 0.3f},
     {kAmber, 0.5f},
@@ -37,7 +37,7 @@ constexpr Swatch kSwatches[] = {
     {Color::Hex(0x1c2835), 1},
     {Color::Hex(0x8c8880), 0},
     {Color::Hex(0x35373c), 0},
-    {Color::Hex(0x9a6a45), 0.1f},
+    {Color::Hex(0x7d563c), 0.1f},
 };
 static_assert(std::size(kSwatches) == static_cast<int>(Trim::kLeather) - static_cast<int>(Trim::kShadow) + 1);
 
@@ -226,6 +226,41 @@ Painter Name(const CarDesign& car) {
   return p;
 }
 
+void PaintStarCrack(Painter& p, Vec2 center, float reach, Random& random) {
+  constexpr int kRays = 11, kRings = 5;
+  Vec2 joints[kRays][kRings];
+  for (int ray = 0; ray < kRays; ++ray) {
+    for (int ring = 0; ring < kRings; ++ring) {
+      const float angle = 2 * kPi * (ray + random.Range(-0.25f, 0.25f)) / kRays;
+      const float radius = reach * Square((ring + random.Range(0.8f, 1.2f)) / kRings);
+      joints[ray][ring] = center + Vec2{std::cos(angle), std::sin(angle)} * radius;
+    }
+  }
+  for (int ray = 0; ray < kRays; ++ray) {
+    for (int ring = 0; ring < kRings; ++ring) {
+      p.Line(ring > 0 ? joints[ray][ring - 1] : center, joints[ray][ring], 1.8f, Color::kRed);
+      if (random.Chance(1.1f - 0.28f * ring)) p.Line(joints[ray][ring], joints[(ray + 1) % kRays][ring], 1.3f, Color::kRed);
+    }
+  }
+}
+
+/// Red: the cracks of a pane. Green: the shards that stay in the frame when it shatters.
+Painter BrokenGlass() {
+  Random random = RandomFor(kBrokenGlassPath);
+  Painter p(256, 128, Color::kGreen);
+  std::vector<Vec2> hole;
+  for (int i = 0, corners = 34; i < corners; ++i) {
+    const Vec2 out{std::cos(2 * kPi * i / corners), std::sin(2 * kPi * i / corners)};
+    const float share = i % 2 ? random.Range(0.62f, 0.9f) : random.Range(0.94f, 1);
+    hole.push_back(p.Area().Center() + Scale(out, p.Area().Size() / 2) * (share / Max(std::abs(out.x), std::abs(out.y))));
+  }
+  p.FillPolygon(hole, Color::kBlack);
+  p.blend = Painter::Blend::kAdd;
+  PaintStarCrack(p, {84, 70}, 130, random);
+  PaintStarCrack(p, {196, 44}, 80, random);
+  return p;
+}
+
 struct Picture {
   Painter (*paint)();
   float gloss;
@@ -284,6 +319,7 @@ void BakeCarAtlas(const Output& output) {
   }
   output.WriteImage(kCarAtlasPath, atlas);
   output.WriteImage(kCarNightAtlasPath, night);
+  output.WriteImage(kBrokenGlassPath, BrokenGlass());
 }
 
 }  // namespace kestro::bake

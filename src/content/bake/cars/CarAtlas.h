@@ -17,6 +17,7 @@ inline constexpr char kTailLamp[] = "TailLamp";
 }  // namespace car_material
 
 inline constexpr char kCarAtlasPath[] = "Textures/Cars/Trim.png";
+inline constexpr char kBrokenGlassPath[] = "Textures/Cars/BrokenGlass.png";
 inline constexpr char kCarNightAtlasPath[] = "Textures/Cars/TrimAtNight.png";
 
 /// A picture or a plain colour of the one texture that all cars share. A car's vertex colours carry its damage, so

@@ -192,7 +192,7 @@ class Extras {
     const Vec3 mouth = surface_.Side(surface_.EndStation(false, 58), 0.1f) + Vec3{0, -0.005f, -0.05f};
     MeshBuilder pipe = Trimmed(Lathe(Outline{{kRadius, -0.2f}, {kRadius, 0}, {kRadius * 0.75f, 0}}, 10), Trim::kChrome);
     pipe.Add(Trimmed(Lathe(Outline{{kRadius * 0.75f, 0}, {0, -0.01f}}, 10), Trim::kShadow));
-    return pipe.Rotate({-90, 0, 0}).Resize({1.3f, 0.9f, 1}).Move(mouth.WithY(Min(mouth.y, design_.body.sill + 0.15f)));
+    return pipe.Rotate({-90, 0, 0}).Resize({1.3f, 0.9f, 1}).Move(mouth.WithY(Min(mouth.y, design_.body.sill + 0.2f)));
   }
 
   MeshBuilder Aerial() const {

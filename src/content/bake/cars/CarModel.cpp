@@ -26,7 +26,7 @@ std::vector<MaterialSpec> CarMaterials(const CarDesign& design) {
       {kPaint, "Vehicle", design.color, "", {{"_Gloss", 0.75f}, {"_Mettalic", 0.3f}}},
       {kTrim, "Vehicle", Color::kWhite, kCarAtlasPath, trim, night, night_map},
       {kWheel, "Vehicle", Color::kWhite, kCarAtlasPath, trim},
-      {kGlass, "Transparent", Color::kBlack.WithAlpha(0.4f)},
+      {kGlass, "Window", Color::kBlack.WithAlpha(0.4f), kBrokenGlassPath},
       {kHeadLamp, "Lamp", Color::kWhite, kCarAtlasPath, trim},
       {kTailLamp, "Lamp", Color::kWhite, kCarAtlasPath, trim, night, night_map},
   };
@@ -70,8 +70,7 @@ MeshBuilder ShadowCaster(const CarSurface& surface) {
   CarShell shell = ShellWithExtras(surface, CarDetailLevel::kFar);
   return shell.body.Add(AllGlass(shell))
       .Add(AllWheels(surface.Design(), CarDetailLevel::kFar))
-      .Resize(kShrink)
-      .UseMaterial("");
+      .Resize(kShrink).UseMaterial(car_material::kTrim);
 }
 
 /// Chamfered, and lifted under the overhangs so that kerbs and ramps pass below.

@@ -141,7 +141,7 @@ class ShellBuilder {
       lowest = surface_.LevelAtHeight(station, design_.wheels.radius + rise);
     }
     Vec3 point = surface_.Side(station, Max(level, lowest));
-    if (level == 0 && lowest > 0) point.x = design_.body.half_width + design_.body.flare + kLipProud;
+    if (level == 0 && lowest > 0) point.x = Max(point.x, surface_.Side(station, Min(lowest, 0.78f)).x) + kLipProud;
     point.z -= offset * (1 - shrink);
     return point;
   }

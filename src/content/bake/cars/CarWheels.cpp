@@ -8,7 +8,7 @@ namespace {
 MeshBuilder Turned(const Outline& profile, int sides, Trim trim) { return Trimmed(Lathe(profile, sides), trim); }
 
 MeshBuilder DetailedWheel(const CarDesign::Wheels& wheels) {
-  constexpr int kSides = 20;
+  constexpr int kSides = 18;
   const float tyre = wheels.radius;
   const float rim = tyre * wheels.rim;
   const float face = wheels.width / 2;

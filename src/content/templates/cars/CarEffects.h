@@ -1,0 +1,17 @@
+#pragma once
+
+namespace kestro {
+
+class CarControl;
+class CarEngine;
+namespace bake {
+struct CarDesign;
+}
+
+/// Gives a finished car template what it sounds like and what it is made of: its horn, and the surfaces of its body
+/// and its hit meshes.
+void AddCarEffects(CarControl& car, const bake::CarDesign& design);
+/// Gives an engine template its sound.
+void AddEngineSound(CarEngine& engine, const bake::CarDesign& design);
+
+}  // namespace kestro

@@ -1,0 +1,174 @@
+#include "content/templates/cars/CarTemplates.h"
+
+#include "content/bake/cars/CarModel.h"
+#include "content/templates/cars/CarEffects.h"
+#include "content/templates/cars/CarView.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/scene/Templates.h"
+#include "game/actors/ControlTriggers.h"
+#include "game/core/Layers.h"
+#include "game/garage/CarColorGenerator.h"
+#include "game/garage/CarMaterial.h"
+#include "game/vehicles/CarControl.h"
+#include "game/vehicles/damage/CarDamage.h"
+#include "game/vehicles/lights/CarLights.h"
+#include "game/vehicles/physics/CarEngine.h"
+#include "game/vehicles/physics/CarPh.h"
+#include "game/vehicles/physics/CenterOfMassPosition.h"
+#include "game/vehicles/physics/ParamWheel.h"
+
+namespace kestro {
+namespace {
+
+using bake::CarDesign;
+using Category = CarDesign::Category;
+
+std::string EnginePath(const CarDesign& design) { return "Engines/" + design.name; }
+
+CarControl::View ShopEntry(const CarDesign& design) {
+  constexpr float kShowroomGloss = 0.8f, kShowroomMetal = 0.3f;
+  return {.name = design.name,
+          .Race = design.category != Category::kLorry,
+          .useCoins = true,
+          .Cost = design.price,
+          .sport = design.category == Category::kSport,
+          .selo = design.category == Category::kCountry,
+          .jip = design.category == Category::kOffRoad,
+          .kamaz = design.category == Category::kLorry,
+          .menuColor = design.color,
+          .menuGloss = kShowroomGloss,
+          .menuMettalic = kShowroomMetal,
+          .sort_val = static_cast<float>(design.price),
+          .isSittingLow = design.SitsLow()};
+}
+
+void BuildEngine(SceneObject& root, const CarDesign& design) {
+  // Traffic holds a light throttle and has no other speed limit: it settles in the dip at 30 km/h, which is therefore
+  // the same for every car.
+  const float power = design.handling.power;
+  const float top = design.handling.top_speed / 100;
+  CarEngine& engine = root.Add<CarEngine>();
+  engine.forward = Curve::Smooth({{0, 0.8f * power}, {0.15f, 0.7f * power}, {0.3f, 0.25f}, {0.4f, 0.3f},
+                                  {0.6f, 0.8f * power}, {top * 0.7f, 0.85f * power}, {top * 1.1f, 0.15f}});
+  engine.top_gear *= design.wheels.radius / CarDesign::Wheels().radius * std::sqrt(2 / top);
+  engine.canUseInRace = design.category != Category::kLorry;
+  AddEngineSound(engine, design);
+}
+
+/// Far above that of a box of the car's size: with less, a car that gets its full physics only every few steps rocks
+/// for ever.
+Vec3 Inertia(const CarDesign& design) {
+  constexpr Vec3 kPerKilogram{2.64f, 2.8f, 0.62f};  // Of the saloon (m²).
+  const CarDesign saloon;
+  const float length = Square(design.wheels.base / saloon.wheels.base);
+  const float width = Square(design.body.half_width / saloon.body.half_width);
+  return Scale(kPerKilogram, {length, length, width}) * design.handling.mass;
+}
+
+void AddSuspension(SceneObject& body, const CarDesign::Handling& handling) {
+  ParamWheel& wheels = body.Add<ParamWheel>();
+  wheels.susp_cm = handling.travel * 100;
+  wheels.damper = handling.damper;
+  wheels.friction = handling.grip;
+}
+
+/// Reaches far ahead, for it is how traffic sees, and a little to the sides, for people who walk up to the car.
+void AddSensor(SceneObject& body, const Bounds& hull) {
+  constexpr float kAhead = 14, kAround = 1.2f;
+  Bounds reach = hull.Grown(kAround);
+  reach.max.z = hull.max.z + kAhead;
+  reach.min.y = hull.min.y;
+  SceneObject& sensor = body.AddChild("Triggers");
+  sensor.SetLayer(layers::kTriggers);
+  sensor.Add<BoxCollider>(reach.Size(), reach.Center()).SetTrigger(true);
+  sensor.Add<ControlTriggers>();
+}
+
+void AddWalkingObstacle(SceneObject& body, Bounds hull, float ground) {
+  hull.min.y = ground;
+  SceneObject& obstacle = body.AddChild("Obstacle");
+  obstacle.SetLayer(layers::kNavMesh);
+  obstacle.Add<BoxCollider>(hull.Size(), hull.Center());
+}
+
+void AddBody(CarControl& car, const CarDesign& design, const Model& model) {
+  constexpr float kCenterOfMassShare = 0.34f;  // Of the half width: low enough that a car slides before it tips.
+  const Vec3 center_of_mass{0, design.body.half_width * kCenterOfMassShare - design.OriginHeight(), 0};
+  SceneObject& body = car.Object().AddChild("Body");
+  body.SetLayer(layers::kCar);
+  car.body = body.Add<RigidBody>(RigidBody::Properties{.mass = design.handling.mass,
+                                                       .center_of_mass = center_of_mass,
+                                                       .inertia = Inertia(design),
+                                                       .sleeps_by_itself = false});
+  body.Add<CenterOfMassPosition>().CenterOfMass = center_of_mass;
+  car.body_collider = body.Add<MeshCollider>(model.RequireNode(bake::car_node::kHull).mesh, MeshCollider::Form::kConvex);
+  car.ph_car = body.Add<CarPh>();
+  car.ph_car->engine = templates::Require(EnginePath(design)).Get<CarEngine>();
+  AddSuspension(body, design.handling);
+  AddSensor(body, car.body_collider->LocalBounds());
+  AddWalkingObstacle(body, car.body_collider->LocalBounds(), -design.OriginHeight());
+}
+
+void AddPaint(CarControl& car, const Model& model) {
+  CarMaterial& paint = car.Object().Add<CarMaterial>();
+  paint.body = {model.FindMaterial(bake::car_material::kPaint), car.view.menuColor, car.view.menuMettalic,
+                car.view.menuGloss};
+  paint.wheel = {model.FindMaterial(bake::car_material::kWheel), Color::kWhite, car.view.menuMettalic,
+                 car.view.menuGloss};
+}
+
+void AddCameras(CarControl& car, const CarDesign& design) {
+  const auto add = [&](const char* name, Vec3 position, Vec3 euler, float field_of_view) {
+    const Vec3 local = position - Vec3{0, design.OriginHeight(), 0};
+    Camera& camera = car.tr_view->AddChild(name, local, Quat::FromEuler(euler)).Add<Camera>();
+    camera.field_of_view = field_of_view;
+    camera.SetEnabled(false);
+  };
+  const CarDesign::Cabin& cabin = design.cabin;
+  add("Cam_Hood", {0, design.body.belt + 0.36f, cabin.front.foot + 0.02f}, {5, 0, 0}, 60);
+  add("Bumper", {0, design.body.sill + 0.4f, design.body.nose.z + 0.05f}, {}, 65);
+  add("Cam_Wheel", {-design.body.half_width - 0.4f, design.wheels.radius + 0.2f, -0.3f}, {2, 4, 0}, 65);
+  add("Cam_FirstPerson", {-design.body.half_width * 0.42f, cabin.seat_height + 0.66f, cabin.seat_rows[0] - 0.1f}, {}, 65);
+}
+
+void BuildCar(SceneObject& root, const CarDesign& design) {
+  const Model& model = assets::RequireModel(design.ModelPath());
+  CarControl& car = root.Add<CarControl>();
+  car.view = ShopEntry(design);
+  car.buttomY = design.OriginHeight();
+  car.engine_pos = model.RequireNode(bake::car_node::kEngine).position;
+  car.hardness = 1 / design.handling.toughness;
+  AddBody(car, design, model);
+  AddPaint(car, model);
+  root.Add<CarDamage>();
+  car.lights = root.Add<CarLights>();
+  AddCarView(car, design);
+  AddCameras(car, design);
+  AddCarEffects(car, design);
+  car.InitControl_InEditor();
+}
+
+}  // namespace
+
+void RegisterCars() {
+  templates::Register(kWheelGripsPath, BuildWheelGrips);
+  for (const CarDesign& design : bake::CarDesigns()) {
+    templates::Register("Actors/Cars/" + design.name, [&design](SceneObject& root) { BuildCar(root, design); });
+    templates::Register("Cars/" + design.name, [&design](SceneObject& root) { BuildCarPackage(root, design); });
+    templates::Register(EnginePath(design), [&design](SceneObject& root) { BuildEngine(root, design); });
+  }
+}
+
+void AddCarColors(SceneObject& scene) {
+  // The generator strays far from each of these, so they only set the mix of pale, dark and strong paints.
+  scene.AddChild("CarColorGenerator").Add<CarColorGenerator>().colors = {
+      {Color::Hex(0xdfe2e6), 30}, {Color::Hex(0x9ea4ad), 22}, {Color::Hex(0x3c4048), 22}, {Color::Hex(0x24508f), 24},
+      {Color::Hex(0xb02a25), 24}, {Color::Hex(0x2b5a66), 10}, {Color::Hex(0xc9b08a), 8},  {Color::Hex(0xd9701f), 6},
+  };
+}
+
+}  // namespace kestro
