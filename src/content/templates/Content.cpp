@@ -1,5 +1,6 @@
 #include "content/templates/Content.h"
 
+#include "content/templates/cars/CarTemplates.h"
 #include "content/templates/people/PersonView.h"
 #include "content/templates/startup/Startup.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +8,7 @@
 namespace kestro {
 
 void RegisterContent() {
+  RegisterCars();
   RegisterPeoplePackages();
   RegisterStartup();
 }

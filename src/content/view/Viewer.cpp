@@ -5,6 +5,7 @@
 #include "content/bake/toolkit/Palette.h"
 #include "engine/assets/Assets.h"
 #include "engine/platform/Process.h"
+#include "engine/render/BoxProjector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LodGroup.h"
@@ -28,7 +29,7 @@ constexpr int kSupersampling = 2;
 
 bool IsPartOfTheLook(const Component* component) {
   return dynamic_cast<const MeshRenderer*>(component) || dynamic_cast<const LodGroup*>(component) ||
-         dynamic_cast<const Light*>(component);
+         dynamic_cast<const Light*>(component) || dynamic_cast<const BoxProjector*>(component);
 }
 
 bool IsChosen(const SceneObject* object, const ViewOptions& options) {

@@ -239,7 +239,8 @@ void PaintStarCrack(Painter& p, Vec2 center, float reach, Random& random) {
   for (int ray = 0; ray < kRays; ++ray) {
     for (int ring = 0; ring < kRings; ++ring) {
       p.Line(ring > 0 ? joints[ray][ring - 1] : center, joints[ray][ring], 1.8f, Color::kRed);
-      if (random.Chance(1.1f - 0.28f * ring)) p.Line(joints[ray][ring], joints[(ray + 1) % kRays][ring], 1.3f, Color::kRed);
+      if (random.Chance(1.1f - 0.28f * ring))
+        p.Line(joints[ray][ring], joints[(ray + 1) % kRays][ring], 1.3f, Color::kRed);
     }
   }
 }
@@ -252,7 +253,8 @@ Painter BrokenGlass() {
   for (int i = 0, corners = 34; i < corners; ++i) {
     const Vec2 out{std::cos(2 * kPi * i / corners), std::sin(2 * kPi * i / corners)};
     const float share = i % 2 ? random.Range(0.62f, 0.9f) : random.Range(0.94f, 1);
-    hole.push_back(p.Area().Center() + Scale(out, p.Area().Size() / 2) * (share / Max(std::abs(out.x), std::abs(out.y))));
+    hole.push_back(p.Area().Center() +
+                   Scale(out, p.Area().Size() / 2) * (share / Max(std::abs(out.x), std::abs(out.y))));
   }
   p.FillPolygon(hole, Color::kBlack);
   p.blend = Painter::Blend::kAdd;

@@ -85,7 +85,8 @@ MeshBuilder Mirror(const CarSurface& surface) {
 
 Vec3 SeatPosition(const CarDesign& design, int row) {
   constexpr float kElbowRoom = 0.52f, kClearOfTheWheels = 0.05f;
-  return {design.body.half_width - kElbowRoom - row * kClearOfTheWheels, design.cabin.seat_height, design.cabin.seat_rows.at(row)};
+  return {design.body.half_width - kElbowRoom - row * kClearOfTheWheels, design.cabin.seat_height,
+          design.cabin.seat_rows.at(row)};
 }
 
 Vec3 DoorHinge(const CarSurface& surface, int door) {

@@ -70,7 +70,8 @@ MeshBuilder ShadowCaster(const CarSurface& surface) {
   CarShell shell = ShellWithExtras(surface, CarDetailLevel::kFar);
   return shell.body.Add(AllGlass(shell))
       .Add(AllWheels(surface.Design(), CarDetailLevel::kFar))
-      .Resize(kShrink).UseMaterial(car_material::kTrim);
+      .Resize(kShrink)
+      .UseMaterial(car_material::kTrim);
 }
 
 /// Chamfered, and lifted under the overhangs so that kerbs and ramps pass below.

@@ -12,8 +12,8 @@ constexpr float kRoofCrown = 0.075f;
 constexpr float kGlassBulge = 0.022f;
 
 // How far the surface lies inside its widest outline, by level. The step in the ends is the top of the bumper.
-const Curve kSideInset =
-    Curve::Linear({{0, 0.05f}, {0.1f, 0.035f}, {0.42f, 0.022f}, {0.5f, 0.012f}, {0.78f, 0}, {0.93f, 0.055f}, {1, 0.115f}});
+const Curve kSideInset = Curve::Linear(
+    {{0, 0.05f}, {0.1f, 0.035f}, {0.42f, 0.022f}, {0.5f, 0.012f}, {0.78f, 0}, {0.93f, 0.055f}, {1, 0.115f}});
 const Curve kEndInset =
     Curve::Linear({{0, 0.05f}, {0.1f, 0.02f}, {0.42f, 0}, {0.5f, 0.035f}, {0.78f, 0.045f}, {0.93f, 0.08f}, {1, 0.15f}});
 const Curve kRakeShare = Curve::Linear({{0.5f, 0}, {0.78f, 0.25f}, {0.93f, 0.6f}, {1, 1}});

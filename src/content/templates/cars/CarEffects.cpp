@@ -10,8 +10,8 @@ namespace kestro {
 // TODO(surfaces): the horn's type, metal and glass as the `phMat` of each WeaponeCollisionMesh, and the engine's loop.
 
 void AddCarEffects(CarControl& car, const bake::CarDesign&) {
-  static const auto bodywork = std::make_shared<const SurfaceMaterial>(
-      SurfaceMaterial{.name = "Bodywork", .friction = 0.3f, .bounciness = 0.1f, .blend = SurfaceMaterial::Blend::kLower});
+  static const auto bodywork = std::make_shared<const SurfaceMaterial>(SurfaceMaterial{
+      .name = "Bodywork", .friction = 0.3f, .bounciness = 0.1f, .blend = SurfaceMaterial::Blend::kLower});
   car.body_collider->SetSurface(bodywork);
   car.sound = car.Object().Add<CarSound>();
 }

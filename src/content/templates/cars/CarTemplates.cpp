@@ -52,8 +52,13 @@ void BuildEngine(SceneObject& root, const CarDesign& design) {
   const float power = design.handling.power;
   const float top = design.handling.top_speed / 100;
   CarEngine& engine = root.Add<CarEngine>();
-  engine.forward = Curve::Smooth({{0, 0.8f * power}, {0.15f, 0.7f * power}, {0.3f, 0.25f}, {0.4f, 0.3f},
-                                  {0.6f, 0.8f * power}, {top * 0.7f, 0.85f * power}, {top * 1.1f, 0.15f}});
+  engine.forward = Curve::Smooth({{0, 0.8f * power},
+                                  {0.15f, 0.7f * power},
+                                  {0.3f, 0.25f},
+                                  {0.4f, 0.3f},
+                                  {0.6f, 0.8f * power},
+                                  {top * 0.7f, 0.85f * power},
+                                  {top * 1.1f, 0.15f}});
   engine.top_gear *= design.wheels.radius / CarDesign::Wheels().radius * std::sqrt(2 / top);
   engine.canUseInRace = design.category != Category::kLorry;
   AddEngineSound(engine, design);
@@ -105,7 +110,8 @@ void AddBody(CarControl& car, const CarDesign& design, const Model& model) {
                                                        .inertia = Inertia(design),
                                                        .sleeps_by_itself = false});
   body.Add<CenterOfMassPosition>().CenterOfMass = center_of_mass;
-  car.body_collider = body.Add<MeshCollider>(model.RequireNode(bake::car_node::kHull).mesh, MeshCollider::Form::kConvex);
+  car.body_collider =
+      body.Add<MeshCollider>(model.RequireNode(bake::car_node::kHull).mesh, MeshCollider::Form::kConvex);
   car.ph_car = body.Add<CarPh>();
   car.ph_car->engine = templates::Require(EnginePath(design)).Get<CarEngine>();
   AddSuspension(body, design.handling);
@@ -132,7 +138,8 @@ void AddCameras(CarControl& car, const CarDesign& design) {
   add("Cam_Hood", {0, design.body.belt + 0.36f, cabin.front.foot + 0.02f}, {5, 0, 0}, 60);
   add("Bumper", {0, design.body.sill + 0.4f, design.body.nose.z + 0.05f}, {}, 65);
   add("Cam_Wheel", {-design.body.half_width - 0.4f, design.wheels.radius + 0.2f, -0.3f}, {2, 4, 0}, 65);
-  add("Cam_FirstPerson", {-design.body.half_width * 0.42f, cabin.seat_height + 0.66f, cabin.seat_rows[0] - 0.1f}, {}, 65);
+  add("Cam_FirstPerson", {-design.body.half_width * 0.42f, cabin.seat_height + 0.66f, cabin.seat_rows[0] - 0.1f}, {},
+      65);
 }
 
 void BuildCar(SceneObject& root, const CarDesign& design) {

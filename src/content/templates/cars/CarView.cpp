@@ -103,7 +103,8 @@ void MakeWheel(SceneObject& object, CarControl& car, const CarDesign& design) {
   physical.Radius_cm = design.wheels.radius * 100;
   physical.Width_cm = design.wheels.width * 100;
   CarWheel& wheel = object.Add<CarWheel>();
-  wheel.is_leading = design.handling.drive != (is_front ? CarDesign::Drive::kRearWheels : CarDesign::Drive::kFrontWheels);
+  wheel.is_leading =
+      design.handling.drive != (is_front ? CarDesign::Drive::kRearWheels : CarDesign::Drive::kFrontWheels);
   car.wheels.push_back(wheel);
 }
 
@@ -146,7 +147,8 @@ void AddLevelsOfDetail(SceneObject& view) {
   for (const Ref<MeshRenderer>& renderer : view.GetAllBelow<MeshRenderer>()) {
     const std::string& name = renderer->Name();
     renderer->shadows = name == node::kShadow ? ShadowCasting::kShadowsOnly : ShadowCasting::kOff;
-    if (name != node::kShadow) levels[name == node::kFar ? 2 : name == node::kMiddle ? 1 : 0].renderers.push_back(renderer);
+    if (name != node::kShadow)
+      levels[name == node::kFar ? 2 : name == node::kMiddle ? 1 : 0].renderers.push_back(renderer);
   }
   view.Add<LodGroup>().SetLevels(std::move(levels));
 }
