@@ -3,6 +3,7 @@
 #include "content/templates/cars/CarTemplates.h"
 #include "content/templates/people/PersonView.h"
 #include "content/templates/startup/Startup.h"
+#include "content/templates/MiscScene.h"
 #include "engine/scene/Scene.h"
 
 namespace kestro {
@@ -11,6 +12,7 @@ void RegisterContent() {
   RegisterCars();
   RegisterPeoplePackages();
   RegisterStartup();
+  scene::Register("Misc", BuildMiscScene);
 }
 
 }  // namespace kestro

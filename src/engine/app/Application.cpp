@@ -117,23 +117,23 @@ void Application::Run() {
     std::this_thread::sleep_for(Seconds(pacer.TimeToWait(SteadyTime(), display::TargetFrameRate())));
     const int64_t frames = std::min<int64_t>(pacer.TakeFrames(SteadyTime()), frames_left);
     frames_left -= frames;
-    for (int i = 1; i < frames; ++i) Step();
-    StepAndDraw(frames_left == 0 ? options_.screenshot : std::filesystem::path());
+    StepAndDraw(frames_left == 0 ? options_.screenshot : std::filesystem::path(), static_cast<int>(frames));
   }
 }
 
 void Application::Step() { Step(logic_systems_); }
 
-void Application::StepAndDraw(const std::filesystem::path& picture_file) {
+void Application::StepAndDraw(const std::filesystem::path& picture_file, int logic_frames) {
+  for (int left = logic_frames; left > 1; --left) Step(logic_systems_, left);
   Step(all_systems_);
   if (!picture_file.empty()) display::SavePicture(picture_file);
   display::Present();
 }
 
-void Application::Step(const FrameSystems& systems) {
+void Application::Step(const FrameSystems& systems, int frames_to_picture) {
   constexpr double kUnhurried = 3600;
   if (events_) events_->Poll();
-  input::feed::BeginFrame();
+  input::feed::BeginFrame(frames_to_picture);
   render::SetScreenSize(display::Width(), display::Height());
   Guarded("Loading", [&] { options_.repeatable ? assets::ServeRequests(kUnhurried) : assets::ServeRequests(); });
   RunFrame(timing::kPhysicsStep, systems);

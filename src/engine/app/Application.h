@@ -29,13 +29,13 @@ class Application {
 
   /// One logic frame of 1/60 s, which only keeps up with time.
   void Step();
-  /// One logic frame that ends in a picture, which is also saved as a PNG if a file is given.
-  void StepAndDraw(const std::filesystem::path& picture_file = {});
+  /// Logic frames that end in one picture, which is also saved as a PNG if a file is given.
+  void StepAndDraw(const std::filesystem::path& picture_file = {}, int logic_frames = 1);
 
  private:
   void OpenFolders();
   void OpenLogFile();
-  void Step(const FrameSystems& systems);
+  void Step(const FrameSystems& systems, int frames_to_picture = 1);
 
   Options options_;
   std::optional<LogListener> log_writer_;

@@ -117,10 +117,13 @@ float PadAxis(int pad, int axis) { return IsPadAxis(pad, axis) ? state.levels.pa
 
 namespace feed {
 
-void BeginFrame() {
+void BeginFrame(int frames_to_picture) {
   for (KeyState& key : state.keys) key.BeginFrame();
   MergePadButtons();
   state.motion = std::exchange(state.fed_motion, {});
+  const Vec2 unshared = state.motion.mouse;
+  state.motion.mouse = unshared / static_cast<float>(frames_to_picture);
+  state.fed_motion.mouse = unshared - state.motion.mouse;
   state.levels = state.fed_levels;
   state.touches.BeginFrame();
 }

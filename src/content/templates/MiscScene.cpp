@@ -1,0 +1,31 @@
+#include "content/templates/MiscScene.h"
+
+#include "content/templates/actors/ActorManagers.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/CreateUserInput.h"
+#include "game/core/Radurido.h"
+#include "game/core/components/Created.h"
+#include "game/net/NetManager.h"
+
+namespace kestro {
+
+namespace {
+
+Radurido& AddRoot(SceneObject& scene) {
+  SceneObject& root = scene.AddChild("Radurido");
+  root.Add<CreateUserInput>();
+  return root.Add<Radurido>();
+}
+
+}  // namespace
+
+// Objects are created in this order, and each may rely on those above it.
+void BuildMiscScene(SceneObject& scene) {
+  Created::AddTo(scene.AddChild("Created"));
+  scene.AddChild("NetManager").Add<NetManager>();
+  AddCameraRig(scene);
+  [[maybe_unused]] Radurido& root = AddRoot(scene);
+  AddActorPools(scene);
+}
+
+}  // namespace kestro
