@@ -1,9 +1,9 @@
 #include "content/templates/Content.h"
 
+#include "content/templates/MiscScene.h"
 #include "content/templates/cars/CarTemplates.h"
 #include "content/templates/people/PersonView.h"
 #include "content/templates/startup/Startup.h"
-#include "content/templates/MiscScene.h"
 #include "engine/scene/Scene.h"
 
 namespace kestro {
