@@ -14,6 +14,8 @@ namespace {
 /// No shader reads this unit, so binding to it disturbs no draw.
 constexpr int kSpareUnit = 15;
 constexpr int kForcedAnisotropy = 8;
+/// Stands in for anisotropic filtering where that is too slow (mip levels).
+constexpr float kSharpeningBias = -0.7f;
 /// Textures this small keep their finest level whatever the mip limit.
 constexpr int kSmallestLimitedSize = 64;
 
@@ -44,6 +46,13 @@ int AnisotropyOf(const Sampling& sampling) {
   const Anisotropy mode = render::Quality().anisotropy;
   if (!sampling.mipmaps || mode == Anisotropy::kOff) return 1;
   return std::max(sampling.anisotropy, mode == Anisotropy::kForced ? kForcedAnisotropy : 1);
+}
+
+/// Mesa's software rasterisers offer it, but take seconds for one picture.
+bool HasFastAnisotropy() {
+  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+  return !software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
 }
 
 Sampling SamplingFor(PixelFormat format) {
@@ -113,8 +122,13 @@ void Texture::ApplySampling() const {
   const int mip_limit = render::Quality().mip_limit;
   const bool limited = sampling_.mipmaps && mip_limit > 0 && std::max(Width(), Height()) > kSmallestLimitedSize;
   glTexParameterf(target, GL_TEXTURE_MIN_LOD, limited ? mip_limit : -1000);
-  static const bool has_anisotropy = epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
-  if (has_anisotropy) glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, AnisotropyOf(sampling_));
+  static const bool fast_anisotropy = HasFastAnisotropy();
+  const int anisotropy = AnisotropyOf(sampling_);
+  if (fast_anisotropy) {
+    glTexParameterf(target, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+  } else {
+    glTexParameterf(target, GL_TEXTURE_LOD_BIAS, anisotropy > 1 ? kSharpeningBias : 0);
+  }
 }
 
 RenderTexture::RenderTexture(RenderTextureLayout layout)

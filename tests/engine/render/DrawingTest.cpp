@@ -1,0 +1,246 @@
+#include "RenderTest.h"
+#include "engine/platform/Files.h"
+#include "engine/render/BoxProjector.h"
+#include "engine/render/LodGroup.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/gl/Program.h"
+
+namespace kestro {
+namespace {
+
+using Drawing = RenderTest;
+
+constexpr RenderPath kPaths[] = {RenderPath::kForward, RenderPath::kDeferred};
+
+TEST_F(Drawing, EveryStockShaderCompilesWithNoneAndAllOfItsFeatures) {
+  const std::filesystem::path folder = files::DataFolder() / "shaders";
+  int passes = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() != ".shader") continue;
+    const auto shader = Shader::Find(entry.path().lexically_relative(folder).replace_extension().string());
+    for (int pass = 0; pass < std::ssize(shader->Passes()); ++pass, ++passes) {
+      EXPECT_TRUE(gl::Program(*shader, pass, 0, {.detail = 1}).IsUsable());
+      EXPECT_TRUE(gl::Program(*shader, pass, ~0u, {true, true, true, true, true, true, 4}).IsUsable());
+    }
+  }
+  EXPECT_GT(passes, 30);
+}
+
+TEST_F(Drawing, TextureAppearsUprightOnTheClockwiseSideOnly) {
+  const Color8 red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
+  const auto texture = Texture::Create({2, 2, {red, green, blue, blue}}, {.filter = TextureFilter::kNearest});
+  SceneObject& sign = SceneObject::Create("Sign");
+  sign.SetPosition({0, 0, 2});
+  sign.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit", Color::kWhite, texture));
+  EXPECT_EQ(Picture().At(70, 50), red);
+  EXPECT_EQ(Picture().At(90, 50), green);
+  EXPECT_EQ(Picture().At(70, 70), blue);
+
+  sign.SetLocalScale({-1, 1, 1});
+  EXPECT_EQ(Picture().At(70, 50), green) << "a mirrored object keeps its front";
+  sign.SetRotation(Quat::FromEuler(0, 180, 0));
+  EXPECT_EQ(Picture().At(70, 50), Color8{});
+}
+
+TEST_F(Drawing, EqualRenderersShareADrawAndUnseenOnesCostNone) {
+  const auto material = Unlit(Color::kRed);
+  for (int i = 0; i < 20; ++i) AddBox({i - 10.f, 0, 30}, Vec3::kOne, material);
+  MeshRenderer& behind = AddBox({0, 0, -5}, Vec3::kOne, material);
+  AddBox({0, 0, 5}, Vec3::kOne, material).Object().SetLayer(3);
+  camera->layer_mask = ~(1u << 3);
+  Picture();
+  Picture();
+  EXPECT_EQ(render::Counters().draws, 1);
+  EXPECT_EQ(render::Counters().triangles, 20 * 12);
+  EXPECT_FALSE(behind.WasVisible());
+
+  behind.Object().SetPosition({0, 2, 10});
+  EXPECT_TRUE(Near(ColorAt({0, 2, 10}), Color::kRed));
+  EXPECT_TRUE(behind.WasVisible());
+}
+
+TEST_F(Drawing, EditedMeshIsUploadedAndCulledAnew) {
+  MeshRenderer& box = AddBox({0, 0, -5}, Vec3::kOne, Unlit(Color::kWhite));
+  Mesh& mesh = *box.OwnMesh();
+  Picture();
+  for (Vec3& position : mesh.Edit().positions) position.z += 10;
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kWhite));
+  mesh.Edit().colors.assign(mesh.VertexCount(), Color::kGreen);
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kGreen));
+
+  ExpectError("does not exist");
+  mesh.SetTriangles({0, 1, 1000});
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kBlack));
+}
+
+TEST_F(Drawing, LevelOfDetailFollowsScreenHeightAndBias) {
+  camera->field_of_view = 90;
+  MeshRenderer& fine = AddBox({}, Vec3::kOne * 4, Unlit(Color::kRed));
+  MeshRenderer& coarse = fine.Object().AddChild("Coarse").Add<MeshRenderer>(Mesh::Cube(), Unlit(Color::kGreen));
+  fine.Object().Add<LodGroup>().SetLevels({{0.2f, {fine}}, {0.1f, {coarse}}});
+
+  // A 4 m box fills a fifth of the screen's height at 10 m, and a tenth at 20 m.
+  const struct {
+    float distance, bias;
+    Color shown;
+  } cases[] = {{9, 1, Color::kRed}, {11, 1, Color::kGreen}, {21, 1, Color::kBlack}, {19, 2, Color::kRed}};
+  for (const auto& [distance, bias, shown] : cases) {
+    fine.Object().SetPosition({0, 0, distance});
+    render::Quality().lod_bias = bias;
+    EXPECT_TRUE(Near(ColorAt({0, 0, distance}), shown)) << distance;
+  }
+}
+
+TEST_F(Drawing, BlendedThingsGoFarToNearUnlessOrdered) {
+  AddBox({0, 0, 4}, Vec3::kOne, Material::Create("UnlitTransparent", Color::kRed.WithAlpha(0.5f)));
+  MeshRenderer& far = AddBox({0, 0, 8}, Vec3::kOne, Material::Create("UnlitTransparent", Color::kBlue.WithAlpha(0.5f)));
+  EXPECT_TRUE(Near(ColorAt({0, 0, 4}), {0.5f, 0, 0.25f}));
+  far.sorting_order = 1;
+  EXPECT_TRUE(Near(ColorAt({0, 0, 4}), {0.25f, 0, 0.5f}));
+}
+
+TEST_F(Drawing, FogFollowsItsFormulaOnBothPaths) {
+  render::GetEnvironment() = {
+      .ambient_intensity = 0, .fog_color = Color::kWhite, .fog_density = 0.02f, .fog_start = 10, .fog_end = 70};
+  AddBox({0, 0, 25.5f}, {50, 50, 1}, Material::Create("Lit", Color::kBlack));
+  const std::pair<FogMode, float> cases[] = {{FogMode::kLinear, 0.25f},
+                                             {FogMode::kExponential, 1 - std::exp(-0.5f)},
+                                             {FogMode::kExponentialSquared, 1 - std::exp(-0.25f)}};
+  for (RenderPath path : kPaths) {
+    for (const auto& [mode, amount] : cases) {
+      camera->path = path;
+      render::GetEnvironment().fog_mode = mode;
+      EXPECT_NEAR(ColorAt({0, 0, 25}).r, amount, 0.01f);
+    }
+  }
+}
+
+TEST_F(Drawing, ShadowFallsAwayFromTheSunInEveryCascade) {
+  AddFloor();
+  AddSun();
+  // Out of the picture, and never drawn in any case: only its shadow, 30 m along x, shows.
+  AddBox({-30, 30, 0}, Vec3::kOne * 2, Unlit(Color::kRed)).shadows = ShadowCasting::kShadowsOnly;
+  const std::pair<int, float> cases[] = {{0, 30}, {2, 30}, {2, 100}, {4, 20}, {4, 50}, {4, 130}, {4, 400}};
+  for (const auto& [cascades, distance] : cases) {
+    render::Quality() = {.shadow_cascades = cascades, .shadow_distance = distance};
+    const float lit = ColorAt({-4, 0, 0}).r;
+    EXPECT_LT(ColorAt({0, 0, 0}).r, lit * 0.7f) << cascades << " cascades to " << distance;
+    render::Quality().shadows = false;
+    EXPECT_NEAR(ColorAt({0, 0, 0}).r, lit, 0.01f) << "the floor must not shadow itself";
+  }
+}
+
+TEST_F(Drawing, BothPathsGiveNearlyTheSamePicture) {
+  render::GetEnvironment() = {.fog_density = 0.01f};
+  camera->background = Background::kSky;
+  AddFloor();
+  AddSun();
+  camera->Object().SetPose({0, 3, -8}, Quat::FromEuler(10, 0, 0));
+  const auto paint = Material::Create("Vehicle", Color::kRed), lamp = Material::Create("Lit", Color::kBlue);
+  paint->SetFloat("_Gloss", 0.8f);
+  lamp->SetColor("_Emission", Color::kYellow.Shaded(0.5f));
+  AddBox({-3, 1, 0}, Vec3::kOne * 2, paint);
+  AddBox({3, 1, 0}, Vec3::kOne * 2, lamp).receives_shadows = false;
+  AddBox({0, 1, -3}, Vec3::kOne, Material::Create("Transparent", Color::kGreen.WithAlpha(0.4f)));
+  AddBox({0, 3, 4}, Vec3::kOne, Unlit(Color::kGreen));
+  SceneObject::Create("Lamp").Add<Light>().Object().SetPosition({0, 2, 0});
+
+  const Bitmap forward = Picture();
+  const int forward_draws = render::Counters().draws;
+  camera->path = RenderPath::kDeferred;
+  EXPECT_LT(MeanDifference(forward, Picture()), 1);
+  EXPECT_GT(render::Counters().draws, forward_draws);
+}
+
+TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {
+  render::GetEnvironment().ambient_intensity = 0;
+  AddFloor();
+  Light& spot = SceneObject::Create("Spot").Add<Light>(LightType::kSpot);
+  spot.Object().SetPose({0, 4, 0}, Quat::FromEuler(90, 0, 0));
+  spot.color = Color::kGreen;
+  for (RenderPath path : kPaths) {
+    camera->path = path;
+    spot.range = 10;
+    EXPECT_GT(ColorAt({1, 0, 0}).g, 0.3f);
+    EXPECT_TRUE(Near(ColorAt({2.6f, 0, 0}), Color::kBlack)) << "30 degrees from 4 m up reach 2.3 m";
+    spot.range = 3.9f;
+    EXPECT_TRUE(Near(ColorAt({0, 0, 0}), Color::kBlack));
+  }
+}
+
+TEST_F(Drawing, NightLightsTheWindows) {
+  render::GetEnvironment().ambient_intensity = 0;
+  AddBox({0, 0, 4}, Vec3::kOne, Material::Create("Lit")).SharedMaterial()->SetColor("_NightEmission", {0.6f, 0.4f, 0});
+  EXPECT_TRUE(Near(ColorAt({0, 0, 4}), Color::kBlack));
+  render::Globals().SetFloat("_Night", 1);
+  EXPECT_TRUE(Near(ColorAt({0, 0, 4}), {0.6f, 0.4f, 0}));
+}
+
+TEST_F(Drawing, BonesMoveTheMeshInBothEncodings) {
+  const auto material = Unlit(Color::kWhite);
+  MeshRenderer& body = AddBox({0, 0, 10}, Vec3::kOne, material);
+  body.OwnMesh()->Edit().bone_weights.assign(24, {{1, 0}, {0.5f, 0.5f}});
+  material->SetMatrices("bones", std::array{Mat4{}, Mat4::Compose({4, 0, 0})});
+  EXPECT_TRUE(Near(ColorAt({2, 0, 10}), Color::kWhite));
+
+  material->SetKeyword("ONE_BONE_PER_VERTEX", true);
+  EXPECT_TRUE(Near(ColorAt({4, 0, 10}), Color::kWhite));
+
+  // The second bone turns x into y and triples it, and rises by 2.
+  material->SetVectors("bones_vec", std::array<Vec4, 6>{{{}, {}, {}, {0, 3, 0, 0}, {-1, 0, 0, 2}, {0, 0, 1, 0}}});
+  EXPECT_TRUE(Near(ColorAt({0, 3.2f, 10}), Color::kWhite));
+  EXPECT_TRUE(Near(ColorAt({1.2f, 2, 10}), Color::kBlack));
+}
+
+TEST_F(Drawing, ProjectorDarkensOnlyInsideItsBox) {
+  AddFloor();
+  const float plain = ColorAt({}).g;
+  BoxProjector& blob = SceneObject::Create("Blob").Add<BoxProjector>();
+  blob.material = Material::Create("BlobShadow");
+  blob.aspect = 3;
+  blob.Object().SetPose({0, 0.4f, 0}, Quat::FromEuler(90, 0, 0));
+  EXPECT_LT(ColorAt({1.2f, 0, 0}).g, plain * 0.7f);
+  EXPECT_NEAR(ColorAt({0, 0, 1.2f}).g, plain, 0.01f);
+  blob.Object().SetPosition({0, 1.1f, 0});
+  EXPECT_NEAR(ColorAt({}).g, plain, 0.01f);
+}
+
+TEST_F(Drawing, ParticlesAndFlaresShowUnlessCovered) {
+  ParticleSystem& fire = SceneObject::Create("Fire").Add<ParticleSystem>();
+  fire.Object().SetPosition({-2, 0, 8});
+  fire.material = Material::Create("ParticleAdditive", Color::kRed);
+  fire.Emit(1);
+  SceneObject::Create("Flare").Add<LensFlare>().Object().SetPosition({2, 0, 8});
+  render::Quality().soft_particles = true;
+  EXPECT_GT(ColorAt({-2, 0, 8}).r, 0.8f);
+  EXPECT_GT(ColorAt({2, 0, 8}).g, 0.3f);
+
+  AddBox({0, 0, 5}, {9, 9, 1}, Unlit(Color::kBlue));
+  EXPECT_TRUE(Near(ColorAt({-2, 0, 8}), Color::kBlue));
+  EXPECT_TRUE(Near(ColorAt({2, 0, 8}), Color::kBlue));
+}
+
+TEST_F(Drawing, CameraWithATargetLeavesTheScreenBlack) {
+  AddBox({0, 0, 4}, Vec3::kOne, Unlit(Color::kRed));
+  Picture();
+  camera->target = RenderTexture::Create({48, 32, PixelFormat::kRgba8, true});
+  EXPECT_EQ(Picture().At(80, 60), Color8{});
+  EXPECT_EQ(camera->target->Read().At(24, 16), Color8::From(Color::kRed));
+}
+
+/// Destroys its own object from inside the camera's callback.
+class Vanishing : public Component {
+ public:
+  void BeforeCameraRenders(Camera&) override { Object().DestroyNow(); }
+};
+
+TEST_F(Drawing, CameraCallbackReachesOnlyWhatIsSeenAndMayDestroyIt) {
+  const Ref<Vanishing> seen = AddBox({0, 0, 4}, Vec3::kOne, Unlit(Color::kRed)).Object().Add<Vanishing>();
+  const Ref<Vanishing> unseen = AddBox({0, 0, -4}, Vec3::kOne, Unlit(Color::kRed)).Object().Add<Vanishing>();
+  EXPECT_TRUE(Near(ColorAt({0, 0, 4}), Color::kBlack));
+  EXPECT_FALSE(seen);
+  EXPECT_TRUE(unseen);
+}
+
+}  // namespace
+}  // namespace kestro

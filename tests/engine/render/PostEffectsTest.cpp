@@ -1,0 +1,116 @@
+#include "RenderTest.h"
+#include "engine/render/PostEffects.h"
+
+namespace kestro {
+namespace {
+
+class Effects : public RenderTest {
+ protected:
+  void SetUp() override {
+    RenderTest::SetUp();
+    camera->Object().Add<PostEffects>().profile = profile;
+  }
+  void TearDown() override {
+    PostEffects::motion_step_count = 1;
+    RenderTest::TearDown();
+  }
+
+  /// Pixels that are neither black nor white.
+  static int GreyPixels(const Bitmap& picture) {
+    return std::ranges::count_if(picture.pixels, [](Color8 pixel) { return pixel.g > 20 && pixel.g < 235; });
+  }
+
+  const std::shared_ptr<PostProfile> profile = std::make_shared<PostProfile>();
+};
+
+TEST_F(Effects, OcclusionDarkensCreasesAndNotPlanes) {
+  AddFloor();
+  AddBox({0, 2, 1}, {8, 4, 2}, Material::Create("Lit"));
+  const Vec3 crease{0, 0, -0.15f}, open{0, 0, -3};
+  const float plain = ColorAt(crease).g;
+  profile->ambient_occlusion = true;
+  EXPECT_LT(ColorAt(crease).g, plain * 0.93f);
+  EXPECT_NEAR(ColorAt(open).g, plain, 0.005f);
+}
+
+TEST_F(Effects, PolishedFloorMirrorsTheScene) {
+  camera->path = RenderPath::kDeferred;
+  const auto floor = AddFloor().SharedMaterial();
+  floor->SetFloat("_Gloss", 1);
+  floor->SetFloat("_Mettalic", 1);
+  AddBox({0, 2, 1}, {4, 4, 2}, Unlit(Color::kRed));
+  const Color plain = ColorAt({0, 0, -1.5f}), aside = ColorAt({5, 0, -1.5f});
+  profile->screen_reflections = true;
+  EXPECT_GT(ColorAt({0, 0, -1.5f}).r, plain.r + 0.1f);
+  EXPECT_TRUE(Near(ColorAt({5, 0, -1.5f}), aside));
+}
+
+TEST_F(Effects, MotionBlurNeedsMotionAndKeepsItThroughAFrameWithoutSteps) {
+  AddBox({0, 0, 40}, {10, 10, 1}, Unlit(Color::kWhite));
+  *profile = {.motion_blur = true, .shutter = 1};
+  Picture();
+  EXPECT_EQ(GreyPixels(Picture()), 0);
+  camera->Object().SetRotation(Quat::FromEuler(0, 5, 0));
+  EXPECT_GT(GreyPixels(Picture()), 40);
+  PostEffects::motion_step_count = 0;
+  EXPECT_GT(GreyPixels(Picture()), 40);
+  PostEffects::motion_step_count = 1;
+  EXPECT_EQ(GreyPixels(Picture()), 0);
+}
+
+TEST_F(Effects, SmoothingFillsTheStepsOfASlantedEdge) {
+  AddBox({0, 0, 3}, {1, 1, 0.01f}, Unlit(Color::kWhite)).Object().SetRotation(Quat::FromEuler(0, 0, 15));
+  EXPECT_EQ(GreyPixels(Picture()), 0);
+  profile->edge_smoothing = PostProfile::EdgeSmoothing::kQuality;
+  EXPECT_GT(GreyPixels(Picture()), 60);
+  EXPECT_TRUE(Near(ColorAt({0, 0, 3}), Color::kWhite));
+}
+
+TEST_F(Effects, OnlyBrightThingsBloom) {
+  const auto material = AddBox({0, 0, 3}, {1, 1, 0.01f}, Unlit(Color::kGrey)).SharedMaterial();
+  profile->bloom = true;
+  EXPECT_EQ(ColorAt({0.6f, 0, 3}).g, 0);
+  material->SetMainColor(Color::kWhite);
+  EXPECT_GT(ColorAt({0.6f, 0, 3}).g, 0.04f);
+}
+
+TEST_F(Effects, EyeAdaptsGradually) {
+  *profile = {.eye_adaptation = true, .min_exposure = 0.5f, .max_exposure = 1.5f};
+  camera->background_color = Color::kWhite;
+  Picture();
+  camera->background_color = Color::kWhite.Shaded(0.2f);
+  RunFrames();
+  EXPECT_LT(ColorAt(Vec3::kForward).g, 0.17f);
+  RunFrames(600);
+  EXPECT_NEAR(ColorAt(Vec3::kForward).g, 0.3f, 0.01f);
+}
+
+TEST_F(Effects, GradingVignetteAndGrainApplyOnlyWhileTheComponentIsEnabled) {
+  camera->background_color = {0.6f, 0.4f, 0.4f};
+  const Bitmap plain = Picture();
+  *profile = {.color_grading = true, .saturation = 0, .shadow_tint = Color::kWhite, .highlight_tint = Color::kWhite};
+  EXPECT_EQ(Picture().At(80, 60).r, Picture().At(80, 60).g);
+  *profile = {.vignette = true};
+  EXPECT_EQ(Picture().At(80, 60), plain.At(80, 60));
+  EXPECT_LT(Picture().At(0, 0).r, plain.At(0, 0).r - 20);
+  *profile = {.grain = true, .grain_strength = 0.1f};
+  EXPECT_NEAR(MeanDifference(plain, Picture()), 255 * 0.1f / 4, 1);
+
+  camera->Object().Get<PostEffects>()->SetEnabled(false);
+  EXPECT_EQ(MeanDifference(plain, Picture()), 0);
+}
+
+TEST_F(Effects, BackgroundBlurIsACopyThatGoesWithItsComponent) {
+  AddBox({0, 0, 3}, {1, 1, 0.01f}, Unlit(Color::kWhite));
+  BackgroundBlur& blur = camera->Object().Add<BackgroundBlur>();
+  EXPECT_EQ(GreyPixels(Picture()), 0);
+  const int narrow = GreyPixels(render::BlurredBackground()->Read());
+  blur.radius *= 4;
+  Picture();
+  EXPECT_GT(GreyPixels(render::BlurredBackground()->Read()), narrow * 2);
+  blur.SetEnabled(false);
+  EXPECT_FALSE(render::BlurredBackground());
+}
+
+}  // namespace
+}  // namespace kestro
