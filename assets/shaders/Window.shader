@@ -31,8 +31,8 @@ void main() {
   // Only the outside mirrors the sky. The inside is clearer too, so that a car stays see-through from behind.
   float outside = step(dot(normal, v_offset), 0.0);
   vec3 share;
-  vec3 mirrored = Reflection(Surface(kTint, vec3(0.3), 0.93, normal, vec3(0.0)), v_offset, 1.0, share) * outside;
-  float opacity = mix(_Color.a * mix(0.5, 1.5, outside), 1.0, Saturate(share.g * outside));
+  vec3 mirrored = Reflection(Surface(kTint, vec3(0.24), 0.93, normal, vec3(0.0)), v_offset, 1.0, share) * outside;
+  float opacity = mix(_Color.a * mix(0.4, 1.2, outside), 1.0, Saturate(share.g * outside));
   vec3 color = sqrt(kTint * kTint * Ambient(normal) + mirrored / opacity);
 
   vec2 damage = texture(_Main, v_uv).rg;

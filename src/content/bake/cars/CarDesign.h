@@ -80,6 +80,7 @@ struct CarDesign {
     kBullBar,
     kLoadBed,
     kCargoBox,
+    kRearDoors,
     kExhaust,
     kTwinExhausts,
     kAerial,

@@ -148,7 +148,7 @@ std::vector<CarDesign> AllDesigns() {
                   {kBack, kShadow, {0, 1.3f}, {0.014f, 1.4f}},
                   {kBack, kPlastic, {0.13f, 1.03f}, {0.16f, 0.05f}, 0.02f},
                   {kBack, kPlate, {0, 0.4f}, kPlateSize}},
-     .extras = {kCladding, kPlasticBumpers, kExhaust}},
+     .extras = {kCladding, kPlasticBumpers, kRearDoors, kExhaust}},
 
     {.name = "Mammet", .plate = "MM 610 T", .category = kLorry, .price = 60000, .color = Color::Hex(0xb8352c),
      .handling = {.mass = 4800, .drive = kRearWheels, .power = 0.58f, .top_speed = 120, .grip = 1.45f, .travel = 0.18f,

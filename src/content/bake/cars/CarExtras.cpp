@@ -39,7 +39,8 @@ class Extras {
         return far_ ? MeshBuilder() : RollBar();
       case Extra::kCargoBox:
         return CargoBox();
-      case Extra::kExhaust:
+      case Extra::kRearDoors: return far_ ? MeshBuilder() : RearDoorPost();
+ case Extra::kExhaust:
         return near_ ? Exhaust() : MeshBuilder();
       case Extra::kTwinExhausts:
         return near_ ? Exhaust().AddMirrorImage() : MeshBuilder();
@@ -185,6 +186,10 @@ class Extras {
     const float flap = wheel.z - wheel.y - 0.1f;
     right.Add(Trimmed(BoxBetween({0.66f, 0.24f, flap - 0.02f}, {x, kFloor, flap}), Trim::kTyre));
     return mesh.Add(right.AddMirrorImage());
+  }
+
+  MeshBuilder RearDoorPost() const {
+    return Painted(Beam(surface_.CabinEnd(false, 0, 0), surface_.CabinEnd(false, 0, 0.52f), {0.14f, 0.012f}, Vec3::kBack));
   }
 
   MeshBuilder Exhaust() const {

@@ -43,7 +43,7 @@ MeshBuilder Cut(MeshBuilder panel, const Fitting& fitting, const CarDesign& desi
                         : fitting.face == Face::kSide ? design.body.half_width * 0.7f
                                                       : design.body.nose.height - 0.05f;
   MeshBuilder piece = panel.Extract([&](const Triangle& face) {
-    const bool takes_it = fitting.face != Face::kTop || panel.materials[face.material] == car_material::kPaint;
+    const bool takes_it = fitting.face != Face::kTop || (panel.materials[face.material] == car_material::kPaint && panel.FaceNormal(face).y > 0.8f);
     return takes_it && Dot(panel.FaceNormal(face), view.out) > 0.1f && Dot(panel.FaceCenter(face), view.out) > nearest;
   });
   const Outline outline = OutlineOf(fitting, level);

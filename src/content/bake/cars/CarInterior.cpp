@@ -1,4 +1,5 @@
 #include "content/bake/cars/CarParts.h"
+#include "content/bake/toolkit/MeshTools.h"
 #include "content/bake/toolkit/Shapes.h"
 
 namespace kestro::bake {
@@ -57,10 +58,10 @@ MeshBuilder DoorCard(const CarSurface& surface, const Bounds& door) {
     const float arch = from_axle < surface.LipRadius() ? design.wheels.radius + surface.LipRadius() : 0;
     const Vec3 top = surface.Side(z, 1);
     const float bottom = Max(door.min.y, Min(arch, top.y - 0.15f));
-    const float outer = design.body.half_width - 0.03f;
+    const float outer = design.body.half_width - 0.06f;
     const float inner = top.x - kDoorThickness / 2;
     sections.push_back({{outer, bottom, z},
-                        {outer, top.y - 0.1f, z},
+                        {outer, top.y - 0.09f, z},
                         {top.x - 0.004f, top.y - 0.004f, z},
                         {inner, top.y - 0.01f, z},
                         {inner, bottom, z}});
@@ -141,11 +142,11 @@ MeshBuilder BuildInterior(const CarSurface& surface) {
 
 void FinishPanels(const CarSurface& surface, CarShell& shell) {
   OpenShutLines(shell.hood, {1, 0, 1});
-  // Painted inside as well, so that it stays one draw.
-  MeshBuilder underside = shell.hood;
-  underside = underside.Extract(
-      [&](const Triangle& face) { return underside.materials[face.material] == car_material::kPaint; });
-  shell.hood.Add(underside.Flip().Move({0, -0.01f, 0}));
+  // The hood is painted inside as well, so that it stays one draw. What is only seen from within can be coarse.
+  constexpr float kHiddenError = 0.004f;
+  shell.hood.Add(Simplified(Painted(shell.hood), 0, 2 * kHiddenError).Flip().Move({0, -0.015f, 0}));
+  shell.lining = Simplified(shell.lining, 0, kHiddenError);
+  shell.hollows = Simplified(shell.hollows, 0, kHiddenError / 2);
 
   for (int index = 0; index < std::ssize(shell.doors); ++index) {
     MeshBuilder& door = shell.doors[index];

@@ -229,13 +229,13 @@ class ShellBuilder {
       const Vec3 a = surface_.CabinSide(back, low), b = surface_.CabinSide(back, high);
       const Vec3 c = surface_.CabinSide(front, high), d = surface_.CabinSide(front, low);
       const bool is_seal = high <= kGlassFoot;
+      const bool is_frame = between_windows && (low < kGlassHead || IsNear());
       if (window >= 0 && !is_seal && low < kGlassHead) {
         AddFace(shell_.side_windows[window], Trim::kDarkGlass, a, b, c, d);
       } else if (between_windows && is_seal && WindowAt(middle, true) < std::ssize(shell_.doors)) {
         AddFace(shell_.doors[WindowAt(middle, true)], Trim::kGlossBlack, a, b, c, d);
       } else {
-        AddCabinFace(between_windows ? Finish(low < kGlassHead || IsNear() ? Finish(Trim::kGlossBlack) : std::nullopt)
-                                     : std::nullopt,
+        AddCabinFace(is_frame ? Finish(Trim::kGlossBlack) : std::nullopt,
                      a, b, c, d);
       }
     });
@@ -254,7 +254,8 @@ class ShellBuilder {
         const auto [left, right] = front ? std::pair(outer, inner) : std::pair(inner, outer);
         const Vec3 a = surface_.CabinEnd(front, left, low), b = surface_.CabinEnd(front, left, high);
         const Vec3 c = surface_.CabinEnd(front, right, high), d = surface_.CabinEnd(front, right, low);
-        if (outer > kPanelEdge || (low >= kGlassHead && !IsNear())) {
+        const bool is_door = !front && design_.Has(Extra::kRearDoors) && high > 0.5f;
+        if (outer > kPanelEdge || is_door || (low >= kGlassHead && !IsNear())) {
           AddCabinFace({}, a, b, c, d);
         } else if (high <= kGlassFoot || low >= kGlassHead) {
           AddCabinFace(Trim::kGlossBlack, a, b, c, d);
