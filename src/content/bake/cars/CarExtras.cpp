@@ -39,8 +39,9 @@ class Extras {
         return far_ ? MeshBuilder() : RollBar();
       case Extra::kCargoBox:
         return CargoBox();
-      case Extra::kRearDoors: return far_ ? MeshBuilder() : RearDoorPost();
- case Extra::kExhaust:
+      case Extra::kRearDoors:
+        return far_ ? MeshBuilder() : RearDoorPost();
+      case Extra::kExhaust:
         return near_ ? Exhaust() : MeshBuilder();
       case Extra::kTwinExhausts:
         return near_ ? Exhaust().AddMirrorImage() : MeshBuilder();
@@ -189,7 +190,8 @@ class Extras {
   }
 
   MeshBuilder RearDoorPost() const {
-    return Painted(Beam(surface_.CabinEnd(false, 0, 0), surface_.CabinEnd(false, 0, 0.52f), {0.14f, 0.012f}, Vec3::kBack));
+    return Painted(
+        Beam(surface_.CabinEnd(false, 0, 0), surface_.CabinEnd(false, 0, 0.52f), {0.14f, 0.012f}, Vec3::kBack));
   }
 
   MeshBuilder Exhaust() const {

@@ -26,7 +26,8 @@ Outline OutlineOf(const Fitting& fitting, CarDetailLevel level) {
   const bool is_round = fitting.rounding > 0.35f * Min(fitting.size.x, fitting.size.y) && fitting.size.y > 0.1f;
   const bool near = level == CarDetailLevel::kNear;
   Outline outline =
-      RectangleOutline(fitting.size, near || is_round ? fitting.rounding : 0, near ? (is_round ? 4 : 2) : 1);
+      RectangleOutline(fitting.size, near || (is_round && level == CarDetailLevel::kMiddle) ? fitting.rounding : 0,
+                       near && is_round ? 4 : 2);
   for (Vec2& point : outline) {
     point.x *= 1 - fitting.taper * (0.5f - point.y / fitting.size.y);
     point = fitting.center + Vec2{point.x, point.y + point.x * fitting.slant};
@@ -43,7 +44,8 @@ MeshBuilder Cut(MeshBuilder panel, const Fitting& fitting, const CarDesign& desi
                         : fitting.face == Face::kSide ? design.body.half_width * 0.7f
                                                       : design.body.nose.height - 0.05f;
   MeshBuilder piece = panel.Extract([&](const Triangle& face) {
-    const bool takes_it = fitting.face != Face::kTop || (panel.materials[face.material] == car_material::kPaint && panel.FaceNormal(face).y > 0.8f);
+    const bool takes_it = fitting.face != Face::kTop ||
+                          (panel.materials[face.material] == car_material::kPaint && panel.FaceNormal(face).y > 0.8f);
     return takes_it && Dot(panel.FaceNormal(face), view.out) > 0.1f && Dot(panel.FaceCenter(face), view.out) > nearest;
   });
   const Outline outline = OutlineOf(fitting, level);
@@ -71,7 +73,7 @@ void Map(MeshBuilder& piece, const Fitting& fitting, bool reversed, int car) {
 }
 
 bool ShowsAt(const Fitting& fitting, CarDetailLevel level) {
-  constexpr float kLeastArea[] = {0, 0.03f, 0.14f};
+  constexpr float kLeastArea[] = {0, 0.03f, 0.1f};
   return fitting.role == CarDesign::Role::kLamp ||
          fitting.size.x * fitting.size.y > kLeastArea[static_cast<int>(level)];
 }

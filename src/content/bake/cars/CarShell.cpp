@@ -235,8 +235,7 @@ class ShellBuilder {
       } else if (between_windows && is_seal && WindowAt(middle, true) < std::ssize(shell_.doors)) {
         AddFace(shell_.doors[WindowAt(middle, true)], Trim::kGlossBlack, a, b, c, d);
       } else {
-        AddCabinFace(is_frame ? Finish(Trim::kGlossBlack) : std::nullopt,
-                     a, b, c, d);
+        AddCabinFace(is_frame ? Finish(Trim::kGlossBlack) : std::nullopt, a, b, c, d);
       }
     });
   }
@@ -249,13 +248,15 @@ class ShellBuilder {
   }
 
   void AddCabinEnd(bool front) {
+    // Rear doors are glazed only half way up.
+    const bool has_doors = !front && design_.Has(Extra::kRearDoors);
+    const std::vector<float> rises = has_doors && !IsNear() ? std::vector{0.f, 0.5f, 1.f} : fine_.rises;
     ForEachGap(fine_.across, [&](float inner, float outer) {
-      ForEachGap(fine_.rises, [&](float low, float high) {
+      ForEachGap(rises, [&](float low, float high) {
         const auto [left, right] = front ? std::pair(outer, inner) : std::pair(inner, outer);
         const Vec3 a = surface_.CabinEnd(front, left, low), b = surface_.CabinEnd(front, left, high);
         const Vec3 c = surface_.CabinEnd(front, right, high), d = surface_.CabinEnd(front, right, low);
-        const bool is_door = !front && design_.Has(Extra::kRearDoors) && high > 0.5f;
-        if (outer > kPanelEdge || is_door || (low >= kGlassHead && !IsNear())) {
+        if (outer > kPanelEdge || (has_doors && high > 0.5f) || (low >= kGlassHead && !IsNear())) {
           AddCabinFace({}, a, b, c, d);
         } else if (high <= kGlassFoot || low >= kGlassHead) {
           AddCabinFace(Trim::kGlossBlack, a, b, c, d);

@@ -13,7 +13,8 @@ MeshBuilder DetailedWheel(const CarDesign::Wheels& wheels) {
   const float rim = tyre * wheels.rim;
   const float face = wheels.width / 2;
   MeshBuilder mesh =
-      Turned({{0, -face}, {tyre, -face}, {tyre, face - 0.04f}, {tyre - 0.035f, face}, {rim, face - 0.006f}}, kSides, Trim::kTyre);
+      Turned({{0, -face}, {tyre, -face}, {tyre, face - 0.04f}, {tyre - 0.035f, face}, {rim, face - 0.006f}}, kSides,
+             Trim::kTyre);
   mesh.Add(Turned({{rim, face - 0.006f}, {rim - 0.022f, face - 0.012f}}, kSides, wheels.finish));
   mesh.Add(Turned({{rim - 0.022f, face - 0.012f}, {0, face - 0.11f}}, kSides, Trim::kShadow));
   mesh.Add(Turned({{rim * 0.3f, face - 0.03f}, {rim * 0.2f, face - 0.012f}, {0, face - 0.01f}}, 8, wheels.finish));
