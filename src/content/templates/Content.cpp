@@ -2,7 +2,7 @@
 
 #include "content/templates/MiscScene.h"
 #include "content/templates/cars/CarTemplates.h"
-#include "content/templates/people/PersonView.h"
+#include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "engine/scene/Scene.h"
 
@@ -10,7 +10,7 @@ namespace kestro {
 
 void RegisterContent() {
   RegisterCars();
-  RegisterPeoplePackages();
+  RegisterPeople();
   RegisterStartup();
   scene::Register("Misc", BuildMiscScene);
 }

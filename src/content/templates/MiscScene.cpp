@@ -1,6 +1,8 @@
 #include "content/templates/MiscScene.h"
 
+#include "content/templates/FrameRateCounter.h"
 #include "content/templates/actors/ActorManagers.h"
+#include "content/templates/people/PeopleTemplates.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/CreateUserInput.h"
 #include "game/core/Radurido.h"
@@ -24,8 +26,10 @@ void BuildMiscScene(SceneObject& scene) {
   Created::AddTo(scene.AddChild("Created"));
   scene.AddChild("NetManager").Add<NetManager>();
   AddCameraRig(scene);
+  AddPeopleServices(scene);
   [[maybe_unused]] Radurido& root = AddRoot(scene);
   AddActorPools(scene);
+  AddFrameRateCounter(scene);
 }
 
 }  // namespace kestro

@@ -4,6 +4,8 @@
 
 namespace kestro {
 
+class AI_Human_Traffic;
+
 class Control;
 
 // TODO(traffic): the hub.
@@ -11,6 +13,8 @@ class AI : public Component {
  public:
   bool isAiRacing() const { return false; }
   void CurrentChanged(Control* /*wasControl*/) {}
+  void InitAiHumanTraffic() {}
+  Ref<AI_Human_Traffic> GetAiHumanTraffic() const { return {}; }
 };
 
 }  // namespace kestro

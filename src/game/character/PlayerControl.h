@@ -45,6 +45,8 @@ class PlayerControl : public Control {
   static constexpr AnimatorKey flyDown_ID = "FlyDown";
   static constexpr AnimatorKey id_only_forward = "only_forward";
 
+  static constexpr float kHipsHeight = 1;  ///< Above the soles, standing (m).
+
   static inline std::string curPlayerPrefabName;  ///< Of the character that the local player last had.
 
   // Set by the template.
@@ -92,6 +94,8 @@ class PlayerControl : public Control {
   void SetStateStartCarExit();
   /// From a seated character's body to its hips.
   static Vec3 GetOffsetForBodyWhenHaveParent(Quat rotation);
+  /// While the body is a trigger: moves it to where the view is.
+  void FollowViewWithBody();
   void CurDirByBodyRot() {}
 
   void SetParentControlV(const SetParentData& data) override;
@@ -122,8 +126,8 @@ class PlayerControl : public Control {
  private:
   void SetEnable(bool on);
   void GiveBareHands();
+  /// Returns whether the capsule's physics is to run.
   bool StepOnFoot();
-  void FollowViewWithBody();
   void ForgetOldBlow();
   void UpdateAnimatorData();
   void HandRootMotionToBody();

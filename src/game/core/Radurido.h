@@ -93,6 +93,8 @@ class Radurido : public Component {
   Ref<MenuEsc> Esc(bool joyRacePause);
   void ApplyOffset();
   void OnLowMemory();
+  /// One step of every actor.
+  void FixedUpForControls();
 
   void WhenCreated() override;
   void WhenEnabled() override;
@@ -105,7 +107,6 @@ class Radurido : public Component {
   void WhenDestroyed() override;
 
  private:
-  void FixedUpForControls();
   void NextControl();
   void UpdatePause();
   void UpEsc();

@@ -7,6 +7,7 @@ namespace kestro {
 class CarLockedUI {
  public:
   static bool isAnyCarUnlocked() { return false; }
+  static void Show() {}
 };
 
 }  // namespace kestro

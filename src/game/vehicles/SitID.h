@@ -9,6 +9,7 @@ struct SitID {
   bool isLeft = false;
   uint8_t zIndex = 0;  ///< The row, from 1 at the front; 0 means no seat.
 
+  bool isValid() const { return zIndex != 0; }
   bool operator==(const SitID&) const = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/SurfaceMaterial.h"
 #include "engine/scene/Component.h"
+#include "game/core/hPhysics.h"
 
 namespace kestro {
 
@@ -15,6 +16,8 @@ class WeaponeCollisionMesh : public Component {
  public:
   std::shared_ptr<Mesh> mesh;  ///< In its object's space.
   SurfaceMaterialPtr phMat;    ///< What a hit reports as the surface.
+
+  bool ProcessShot(const Ray&, float& /*curDist*/, hPhysics::RayShotResult&) { return false; }
 };
 
 }  // namespace kestro

@@ -31,9 +31,11 @@ class PlayerDoorIK : public TargetIK {
 
   Vec3 GetPosToIK() const override;
   void PhysicsStep() override;
-  void WhenDisabled() override;
+  void WhenDisabled() override { Forget(); }
 
  private:
+  void Forget();
+  bool HasFallenOff() const;
   bool CheckDistFail();
   float SwingStep() const;
 

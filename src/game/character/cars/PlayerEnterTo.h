@@ -10,7 +10,6 @@
 namespace kestro {
 
 class PlayerControl;
-class PlayerRagDoll;
 
 /// Walks a character to a car's door, gets it into the seat, and poses it there.
 class PlayerEnterTo : public Component {
@@ -34,6 +33,8 @@ class PlayerEnterTo : public Component {
   float start_exit_from_control_time = 0;
 
   void Init(PlayerControl& character);
+  /// Nothing when the car has no such seat.
+  static Ref<Sitdown> FindSeat(const Control& car, SitID id);
 
   /// The nearest car within reach.
   Ref<Control> CanInterTo() const;
@@ -48,6 +49,7 @@ class PlayerEnterTo : public Component {
   void InitExitType();
   CarExitType exitType() const { return _exitType; }
   void SetExitType(CarExitType value);
+  void ShowExitTypeInAnimator();
   /// One physics step of the walk.
   void UpEnterTo();
   /// Ends the walk.
@@ -58,7 +60,6 @@ class PlayerEnterTo : public Component {
 
   /// Puts a seated character's view into its seat.
   void UpdateViewPos();
-  void UpPosRot(const Control& car, float alpha);
 
   /// Moves over to another seat of the same car, once that is free.
   void SwithSit(SitID to_sit, bool setNeedExitAfterSwithSit);
@@ -72,8 +73,12 @@ class PlayerEnterTo : public Component {
  private:
   bool isNeedIgnore() const;
   bool UpMove2Point();
-  void WalkTowards(Vec3 entry_point);
+  void WalkOn(float distance_left);
+  void GlideToEntryPoint();
   void ResetUpValue();
+  /// `alpha` runs from 0 to 1 while the character gets in or out.
+  void UpPosRot(const Control& car, float alpha);
+  Vec3 EntryOffset() const;
   Vec3 EntryPoint() const;
   void UpdatePath();
   bool isFreeAndCanEnter();

@@ -31,6 +31,7 @@ class PlayerInCar : public Component {
 
   CarState carState() const { return _carState; }
   void SetCarState(CarState state);
+  bool IsLeaving() const { return IsExit(_carState); }
   /// Both write to the animator.
   void SetCarState2SateMachine(bool forcedReset = false);
   void UpSittingState();
@@ -39,9 +40,10 @@ class PlayerInCar : public Component {
   void ExitFromParent();
   /// A car clip has ended that began in the state `wasState`.
   void EndAnimPlayerInCar(CarState wasState);
-  void FinishEntering();
 
  private:
+  static bool IsExit(CarState state) { return state == CarState::StartCarExit || state == CarState::StartExit_Window; }
+  void FinishEntering();
   void FlyThroughWindow();
   void StepOut();
 

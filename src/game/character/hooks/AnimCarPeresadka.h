@@ -9,7 +9,7 @@ namespace kestro {
 class AnimCarPeresadka : public AnimCachPlayer, public PlayerIK::IMaxWeidth {
  public:
   void WhenStateEntered(Animator& animator, const StateInfo&) override;
-  void StateStep(Animator& animator, const StateInfo& state) override;
+  void StateStep(Animator&, const StateInfo& state) override;
   void WhenStateLeft(Animator& animator, const StateInfo&) override;
   float GetMaxWeidth() const override { return max_ik_weidth; }
 

@@ -10,7 +10,7 @@ class Weapone;
 class AnimWeaponeShot : public AnimCachPlayer {
  public:
   void WhenStateEntered(Animator& animator, const StateInfo&) override;
-  void StateStep(Animator& animator, const StateInfo& state) override;
+  void StateStep(Animator&, const StateInfo& state) override;
 
  private:
   Ref<Weapone> weapone;

@@ -30,7 +30,6 @@ class Anim2Shader : public Component {
   void UpdateManual();
 
   void WhenEnabled() override;
-  void WhenStarted() override;
   void WhenDisabled() override;
   /// The bones are read here, so that the skin shows this frame's final pose and frames without a picture cost nothing.
   void BeforeCameraRenders(Camera&) override;
@@ -38,8 +37,9 @@ class Anim2Shader : public Component {
  private:
   float UploadInterval();
   void ReadBones();
-  void Upload(Material& material) const;
-  void UpBonesCountByDist();
+  void UploadPose();
+  void GiveBonesTo(Material& material) const;
+  bool WantsFourBones() const;
   void SetMotionBlurUsed(bool used);
   void ApplyMotionBlur(float dist2Cam);
 
@@ -48,7 +48,7 @@ class Anim2Shader : public Component {
   std::vector<Mat4> bones_mats;
   std::vector<Vec4> bones_vec;  ///< The same matrices, in three vectors each.
   bool upload_due_ = true;
-  bool one_bone_per_vertex_ = false;
+  int64_t due_since_picture_ = 0;
   float lastTimeUp = 0;                ///< Game time (ms).
   float SkipByInCarModeStartTime = 0;  ///< Since when the character has been sitting still (game ms).
 };

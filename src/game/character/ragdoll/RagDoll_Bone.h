@@ -15,24 +15,26 @@ class RagDoll_Bone : public ImpactHandler {
  public:
   std::vector<Ref<RagDoll_Bone>> childs;
   HumanBone boneType = HumanBone::kHips;
+  Vec3 offset_in_parent;  ///< Of its joint. The bones' objects are siblings, since each moves by itself.
   Ref<RigidBody> body;
   Ref<PlayerRagDoll_Item> curBoneRef;  ///< The same bone of the character.
   Ref<PlayerControl> player;
 
-  /// Takes the character's pose. `andSetPos` is for the root: the other bones only take rotations.
+  /// Takes the character's pose. `andSetPos` is for the root: the other bones only take rotations, and hang from their
+  /// joints.
   void Init2animator(PlayerControl& character, bool andSetPos);
   /// Gives the pose back.
   void UpdateBonePos(bool andSetPos);
   void SetBodyesVelocity(Vec3 velocity);
   /// The head counts half, since it lolls.
   float GetMaxBodyVelocity() const;
-  void ResetBodyForcesRecurcive();
 
   /// Explosions reach the character through its body instead.
   void Impact(Data& data) override;
 
  private:
-  void ParkIfLost();
+  /// Stills a ragdoll that has left the world, so that it does not fall for ever.
+  void Park(Vec3 position);
 };
 
 }  // namespace kestro

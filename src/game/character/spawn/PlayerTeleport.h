@@ -25,7 +25,7 @@ class PlayerTeleport : public Component {
   void WhenDestroyed() override { RemoveData(); }
 
  private:
-  void CreateLoadCamera();
+  bool CreateLoadCamera();
   void HoldActor();
 
   Ref<CamCurrent> cam;

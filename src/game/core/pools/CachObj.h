@@ -14,8 +14,8 @@ class CachObj : public Component {
  public:
   /// One copy. An item stays where it is for as long as the pool lives, so a pointer to it may be kept.
   struct Item {
-    Ref<SceneObject> fromObject;  ///< The template.
-    Ref<SceneObject> obj;         ///< The copy; empty if it was destroyed with a borrowed parent.
+    Ref<const SceneObject> fromObject;  ///< The template.
+    Ref<SceneObject> obj;               ///< The copy; empty if it was destroyed with a borrowed parent.
     bool isUsed = true;
     std::vector<Ref<ParticleSystem>> partiles;  ///< Known once it has been returned to fade out.
 

@@ -21,10 +21,11 @@ class CachParticles : public Component {
   struct Item {
     std::vector<Ref<ParticleSystem>> systesm;
     std::vector<Ref<FlipBook>> uv_animators;
-    Ref<SceneObject> fromObject;  ///< The template.
-    Ref<SceneObject> obj;         ///< The copy.
+    Ref<const SceneObject> fromObject;  ///< The template.
+    Ref<SceneObject> obj;               ///< The copy.
     Ref<AudioSource> sound;
     float baseVolume = 0;  ///< The sound's volume in the template.
+    float basePitch = 1;
     Ref<AudioInfo> audioInfo;
     Ref<LightCurve> lightCurve;
     uint32_t playInFrameID = 0;  ///< It counts as playing up to this frame.

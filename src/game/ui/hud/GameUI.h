@@ -21,6 +21,7 @@ class GameUI : public Component {
   void ShowPopup(std::string_view /*text*/, float /*seconds*/, bool /*bottom*/) {}
   Ref<Touchs> touchs;
   void Init() {}
+  void ShowBlood() {}
 };
 
 }  // namespace kestro

@@ -4,6 +4,8 @@
 
 namespace kestro {
 
+class CarControl;
+
 /// The main and pause menu.
 // TODO(menus): the menu itself.
 class MenuEsc : public Component {
@@ -17,6 +19,7 @@ class MenuEsc : public Component {
   void ResetAllShowAs();
   void BackToGame();
   void BackPressed();
+  static inline Ref<CarControl> editCarInSceneGarage;
 };
 
 }  // namespace kestro

@@ -1,0 +1,19 @@
+#include "content/templates/FrameRateCounter.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/UiText.h"
+#include "game/core/hFPS.h"
+
+namespace kestro {
+
+void AddFrameRateCounter(SceneObject& holder) {
+  constexpr int kOverEverything = 1000;
+  SceneObject& object = holder.AddChild("FPS");
+  auto& counter = object.Add<hFPS>();
+  counter.canvas = Canvas::AddTo(object.AddChild("Canvas"), {1280, 720}, kOverEverything);
+  UiRect& label = UiRect::AddTo(counter.canvas->Object(), "Count").Place(anchor::kTopLeft, {8, -4}, {80, 24});
+  counter.fps = UiText::AddTo(label, "", {.size = 18});
+  counter.fps->shadow = Color::kBlack;
+}
+
+}  // namespace kestro

@@ -1,0 +1,119 @@
+#include "content/templates/people/PeopleTemplates.h"
+
+#include "content/bake/city/Places.h"
+#include "content/templates/people/HumanActor.h"
+#include "content/templates/people/PersonView.h"
+#include "content/templates/people/RagDollTemplate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Templates.h"
+#include "game/actors/camera/CamCurrent.h"
+#include "game/character/PlayerGlobalData.h"
+#include "game/character/look/Anim2Shader.h"
+#include "game/character/ragdoll/RagDoll.h"
+#include "game/character/spawn/SpawnPos.h"
+
+namespace kestro {
+
+namespace {
+
+constexpr char kRagDoll[] = "People/RagDoll";
+constexpr char kShotEffect[] = "People/Effects/Shot";
+constexpr int kImpactGrades = 3;
+
+std::string ImpactEffect(int grade) { return Format("People/Effects/Impact{}", grade); }
+
+ParticleSystem& AddBurst(SceneObject& root, Color color, int count) {
+  auto& burst = root.Add<ParticleSystem>();
+  burst.material = Material::Create("Particle");
+  burst.plays_on_enable = burst.looping = false;
+  burst.duration = 0.1f;
+  burst.rate = 0;
+  burst.burst = count;
+  burst.start_color = color;
+  burst.drag = 3;
+  return burst;
+}
+
+/// Dust knocked out of the clothes.
+void BuildImpactEffect(SceneObject& root, int grade) {
+  ParticleSystem& dust = AddBurst(root, Color::Hex(0xcfc6b8, 0.45f), 4 + 4 * grade);
+  dust.spread = 120;
+  dust.radius = 0.15f;
+  dust.lifetime = {0.35f, 0.7f};
+  dust.speed = {0.5f, 1.2f + 0.6f * grade};
+  dust.size = {0.2f, 0.35f + 0.1f * grade};
+  dust.size_over_life = Curve::Linear({{0, 0.6f}, {1, 1.6f}});
+}
+
+void BuildShotEffect(SceneObject& root) {
+  ParticleSystem& spray = AddBurst(root, Color::Hex(0x9c1616, 0.9f), 10);
+  spray.spread = 40;
+  spray.lifetime = {0.2f, 0.45f};
+  spray.speed = {1, 3.5f};
+  spray.size = {0.05f, 0.14f};
+  spray.gravity = 1;
+}
+
+void AddGlobalData(SceneObject& object) {
+  auto& data = object.Add<PlayerGlobalData>();
+  data.ragDoll = templates::Require(kRagDoll).Get<RagDoll>();
+  for (int grade = 0; grade < kImpactGrades; ++grade)
+    data.impactParticles.push_back(templates::Find(ImpactEffect(grade)));
+  data.armShots = {data.impactParticles.front()};
+  data.ShotsParticles = {{templates::Find(kShotEffect)}};
+}
+
+SceneObject& AddMarker(SceneObject& parent, std::string name, SpawnPos::Type type, const places::Place& place) {
+  SceneObject& marker = parent.AddChild(std::move(name), place.position, place.Rotation());
+  marker.Add<SpawnPos>().type = type;
+  return marker;
+}
+
+/// The world streams in around this until there is a player.
+void AddHomeCamera(SceneObject& home) {
+  SceneObject& object = home.AddChild("Home Camera");
+  object.SetPose(places::kHomeCamera.position, places::kHomeCamera.Rotation());
+  auto& source = object.Add<CamCurrent>();
+  source.isView = source.isSceneLoad = true;
+  source.layerIndex = 1;
+  source.engineCam = object.Add<Camera>();
+  source.engineCam->SetEnabled(false);
+}
+
+void AddSpawnMarkers(SceneObject& parent) {
+  constexpr int kZonePlaces = 16;
+  constexpr float kZoneRadius = 12;
+  AddHomeCamera(AddMarker(parent, "Home", SpawnPos::Type::Only_Player1, places::kHome));
+  AddMarker(parent, "Hospital", SpawnPos::Type::Hospital, places::kHospital);
+  AddMarker(parent, "Car Lot", SpawnPos::Type::NetPos, places::kCarLot);
+  SceneObject& zone = AddMarker(parent, "Stunt Yard", SpawnPos::Type::NetZone, places::kStuntYard);
+  for (int i = 0; i < kZonePlaces; ++i) {
+    zone.AddChild(Format("Place {}", i), Quat::FromEuler(0, 360.f * i / kZonePlaces, 0) * Vec3::kForward * kZoneRadius);
+  }
+}
+
+}  // namespace
+
+void RegisterPeople() {
+  RegisterPeoplePackages();
+  for (const PersonInfo& person : AllPeople()) {
+    templates::Register(Format("Actors/Humans/{}", person.name),
+                        [person](SceneObject& root) { BuildHumanActor(root, person); });
+  }
+  templates::Register(kRagDoll, BuildRagDoll);
+  templates::Register(kShotEffect, BuildShotEffect);
+  for (int grade = 0; grade < kImpactGrades; ++grade) {
+    templates::Register(ImpactEffect(grade), [grade](SceneObject& root) { BuildImpactEffect(root, grade); });
+  }
+}
+
+void AddPeopleServices(SceneObject& holder) {
+  SceneObject& people = holder.AddChild("People");
+  AddGlobalData(people);
+  people.Add<Anim2Shaders>();
+  AddSpawnMarkers(holder.AddChild("Spawn Points"));
+}
+
+}  // namespace kestro

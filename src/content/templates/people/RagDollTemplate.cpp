@@ -1,0 +1,91 @@
+#include "content/templates/people/RagDollTemplate.h"
+
+#include "content/bake/people/Skeleton.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/scene/SceneObject.h"
+#include "game/character/ragdoll/RagDoll.h"
+#include "game/character/ragdoll/RagDoll_Bone.h"
+#include "game/core/Layers.h"
+
+namespace kestro {
+
+namespace {
+
+using enum HumanBone;
+
+/// One rigid piece of the body. The limits are degrees from the rest pose: +x swings a hanging limb backwards and bends
+/// the back forwards, y twists, and +z lifts a limb to the right.
+struct Piece {
+  HumanBone bone;
+  HumanBone parent;
+  float mass;  ///< kg.
+  Vec3 low, high;
+  Vec3 box;  ///< The size of a box, which does not roll; without one the piece is a capsule.
+  float box_y = 0;
+};
+
+/// The middle and the right side, parents first.
+constexpr Piece kPieces[] = {
+    {kHips, kHips, 14, {}, {}, {0.28f, 0.3f, 0.21f}, 0.06f},
+    {kChest, kHips, 16, {-20, -25, -20}, {45, 25, 20}, {0.28f, 0.27f, 0.23f}, 0.135f},
+    {kHead, kChest, 6, {-35, -45, -25}, {45, 45, 25}},
+    {kRightUpperLeg, kHips, 8, {-100, -25, -10}, {20, 25, 40}},
+    {kRightLowerLeg, kRightUpperLeg, 5, {0, 0, 0}, {125, 0, 0}},
+    {kRightUpperArm, kChest, 3, {-140, -50, -10}, {50, 50, 110}},
+    {kRightLowerArm, kRightUpperArm, 3, {-130, 0, 0}, {0, 0, 0}},
+};
+
+Piece Mirrored(Piece piece) {
+  const auto opposite = [](HumanBone bone) { return static_cast<HumanBone>(kHumanBones[bone].opposite); };
+  return {opposite(piece.bone),
+          opposite(piece.parent),
+          piece.mass,
+          {piece.low.x, -piece.high.y, -piece.high.z},
+          {piece.high.x, -piece.low.y, -piece.low.z}};
+}
+
+Collider& AddShape(SceneObject& object, const Piece& piece) {
+  if (piece.box != Vec3::kZero) return object.Add<BoxCollider>(piece.box, Vec3::kUp * piece.box_y);
+  const skeleton::BoneShape& shape = skeleton::kShapes[piece.bone];
+  // The last piece of a limb takes in the hand or the foot.
+  const bool is_end = kHumanBones[piece.parent].opposite != static_cast<int>(piece.parent) || piece.bone == kHead;
+  const float reach = shape.end.y - shape.joint.y;
+  const float length = std::abs(reach) + (is_end ? 0.09f : 0);
+  return object.Add<CapsuleCollider>(shape.radius, length, Vec3::kUp * (Sign(reach) * length / 2));
+}
+
+RagDoll_Bone& AddPiece(SceneObject& root, const Piece& piece, RagDoll_Bone* parent) {
+  static const auto kClothes =
+      std::make_shared<const SurfaceMaterial>(SurfaceMaterial{.name = "Ragdoll", .friction = 0.9f});
+  const Vec3 joint = skeleton::kShapes[piece.bone].joint;
+  SceneObject& object = root.AddChild(std::string(kHumanBones[piece.bone].name), joint);
+  RagDoll_Bone& bone = object.Add<RagDoll_Bone>();
+  bone.boneType = piece.bone;
+  // A thin limb's true inertia about its length would let the solver spin it wildly.
+  bone.body = object.Add<RigidBody>(RigidBody::Properties{
+      .mass = piece.mass, .drag = 0.1f, .angular_drag = 2.5f, .inertia = Vec3::kOne * (piece.mass * 0.025f)});
+  AddShape(object, piece).SetSurface(kClothes);
+  if (!parent) return bone;
+  bone.offset_in_parent = parent->Object().PointToLocal(joint);
+  parent->childs.emplace_back(bone);
+  object.Add<Joint>().Connect(*parent->body, {piece.low, piece.high});
+  return bone;
+}
+
+}  // namespace
+
+void BuildRagDoll(SceneObject& root) {
+  root.SetActive(false);
+  root.SetLayer(layers::kWheelsIgnore);  // Or the camera would take its own player for a wall.
+  PerBone<RagDoll_Bone*> bones{};
+  const auto add = [&](const Piece& piece) { bones[piece.bone] = &AddPiece(root, piece, bones[piece.parent]); };
+  for (const Piece& piece : kPieces) {
+    add(piece);
+    if (const Piece left = Mirrored(piece); left.bone != piece.bone) add(left);
+  }
+  root.Add<RagDoll>().rootBodyParts = bones[kHips];
+}
+
+}  // namespace kestro

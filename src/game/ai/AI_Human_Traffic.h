@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+/// A pedestrian's mind.
+// TODO(traffic): the pedestrian.
+class AI_Human_Traffic : public Component {
+ public:
+  void SetJustStay(bool /*set*/) {}
+  bool isPlyaerFixedRot() const { return false; }
+};
+
+}  // namespace kestro

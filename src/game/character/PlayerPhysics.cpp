@@ -1,0 +1,303 @@
+#include "game/character/PlayerPhysics.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
+#include "game/actors/camera/Cam.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/AI.h"
+#include "game/ai/AI_Human_Traffic.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerEnterTo.h"
+#include "game/character/cars/PlayerInCar.h"
+#include "game/character/ragdoll/PlayerRagDoll.h"
+#include "game/character/sound/PlayerSoundCollision.h"
+#include "game/core/Statistics.h"
+#include "game/core/hPhysics.h"
+#include "game/core/math/nuBase.h"
+#include "game/core/nHelp.h"
+#include "game/core/nTime.h"
+#include "game/startup/Platform.h"
+#include "game/vehicles/damage/CarWindow.h"
+#include "game/vehicles/seats/Sitdown.h"
+#include "game/weapons/Weapone.h"
+
+namespace kestro {
+
+namespace {
+
+constexpr float kGroundRayLength = 1.5f;
+
+/// The rotation about the vertical that faces along `direction`.
+Quat Heading(Vec3 direction) { return Quat::FromEuler(0, std::atan2(direction.x, direction.z) * kRadToDeg, 0); }
+
+/// The legs slow down faster than they speed up.
+float StepMoveValue(float value, float target) {
+  return nuBase::FloatStep(value, target, value < target ? 0.07f : 0.15f, 0.07f);
+}
+
+}  // namespace
+
+void PlayerPhysics::Capsule::Init(PlayerControl& character) {
+  collider = character.body_collider.As<CapsuleCollider>();
+  DefH = collider->Height();
+  DefY = collider->Center().y;
+  DefRad = collider->Radius();
+  UpSize();
+}
+
+void PlayerPhysics::Capsule::UpSize() {
+  collider->SetHeight((DefH - offsetY()) * _totalSize);
+  collider->SetCenter({0, (offsetY() / 2 + DefY) * _totalSize, 0});
+  collider->SetRadius(DefRad * _totalSize);
+}
+
+void PlayerPhysics::Capsule::SetFootOffsetY(float metres) {
+  _footSize = metres;
+  UpSize();
+}
+
+void PlayerPhysics::Capsule::SetSitDown(float metres) {
+  _sitDown = metres;
+  UpSize();
+}
+
+void PlayerPhysics::Capsule::SetTotalSize(float scale) {
+  _totalSize = Clamp(scale, 0.2f, 1);
+  UpSize();
+}
+
+void PlayerPhysics::Init(PlayerControl& character) {
+  player = character;
+  capsule.Init(character);
+  ragdoll = character.ragdoll;
+  body = character.body;
+  foots = {character.animator->Bone(HumanBone::kLeftFoot), character.animator->Bone(HumanBone::kRightFoot)};
+  defFootY = GetFootY();
+}
+
+float PlayerPhysics::GetFootY() const {
+  float highest = 0;
+  for (const Ref<SceneObject>& foot : foots) highest = Max(highest, player->tr_view->PointToLocal(foot->Position()).y);
+  return highest;
+}
+
+Vec3 PlayerPhysics::body_linear() const { return player->body_rot_inv * player->body_linearW; }
+
+void PlayerPhysics::BodyNotMoreTrigger() {
+  capsule.time2BlendBodySize = nTime::Game();
+  UpdateCapsuleSize();
+}
+
+bool PlayerPhysics::DoRaycast(float distToCam) {
+  if (body->IsSleeping() || capsule.collider->IsTrigger()) return false;
+  r = {player->body_pos + Vec3::kUp * (capsule.offsetY() + addOffset), Vec3::kDown};
+  if (isSkipRayCast(distToCam, player->body_pos)) return true;
+
+  lastRayCastPos = player->body_pos;
+  skip_ray_cast_count = 0;
+  if (RayHit hit; hPhysics::RaycastNoTriggers(r, hit, kGroundRayLength, body)) {
+    planeContact = Plane::Through(hit.point, hit.normal);
+    contactInfo.SetHit(hit);
+  } else {
+    planeContact = Plane::Through(r.At(kGroundRayLength), Vec3::kUp);
+  }
+  return true;
+}
+
+bool PlayerPhysics::isSkipRayCast(float distToCam, Vec3 position) {
+  struct Limits {
+    int skips;
+    float metres;
+  };
+  constexpr float kStandingStill = 0.05f;
+  const Limits limits = distToCam < 5 ? Limits{30, 0.5f} : distToCam < 15 ? Limits{60, 1} : Limits{80, 1.5f};
+  const float moved = DistanceBetween(lastRayCastPos, position);
+  if (!contactInfo.isInContact) return false;
+  if (moved >= kStandingStill && (moved > limits.metres || skip_ray_cast_count > limits.skips)) return false;
+  skip_ray_cast_count = std::min(skip_ray_cast_count + 1, kMustCast);
+  return true;
+}
+
+void PlayerPhysics::UpdatePhyscis() {
+  // The legs move the body; whatever else has pushed it along the ground soon dies away.
+  constexpr Vec3 kDamping{0.75f, 1, 0.75f};
+  const nTime::Watch watch = nTime::Cur();
+  RayCastPlane();
+  UpFlyDown();
+  UpdateCapsuleSize();
+  Vec3 velocity = Scale(body_linear(), kDamping);
+  if (ragdoll->isRagdolled()) {
+    up_speed = 0;
+    velocity.z *= kDamping.z;
+  } else {
+    Steer();
+  }
+  player->body_linearW = player->body_rot * velocity;
+  if (!player->isBodySleep) {
+    body->SetVelocity(player->body_linearW);
+    body->SetPose(player->body_pos, player->body_rot);
+    body->SetAngularVelocity({});
+  }
+  Statistics::up_player_threaded += watch.Ms();
+}
+
+void PlayerPhysics::RayCastPlane() {
+  constexpr float kNoGround = 10, kHoverReach = 0.12f, kContactReach = 0.5f;
+  constexpr float kMostSink = 0.06f, kMostRise = 0.03f;  // m a step.
+  distToRayCast = kNoGround;
+  const std::optional<float> distance = planeContact.Hit(r);
+  if (!distance) return;
+
+  distToRayCast = *distance - addOffset;
+  const float hover_height = capsule.footOffsetY() + cur_foots_size_y;
+  const bool hovers = distToRayCast <= hover_height + kHoverReach;
+  if (hovers) {
+    player->body_pos.y += Clamp(hover_height - distToRayCast, player->beginJumpTime > 0 ? 0 : -kMostSink, kMostRise);
+    player->body_linearW.y *= 0.85f;
+  }
+  contactInfo.isInContact = hovers || distToRayCast < kContactReach;
+  if (contactInfo.isInContact) time_collision_ground = nTime::GameThisFrame;
+}
+
+void PlayerPhysics::UpFlyDown() {
+  constexpr float kFallingSpeed = -1.5f, kLeastAirTime = 50;
+  const bool falling = !player->parent_control && !ragdoll->isRagdolled() && body_linear().y <= kFallingSpeed &&
+                       nTime::GameThisFrame - time_collision_ground >= kLeastAirTime;
+  if (falling == (start_fly_time > 0)) return;
+  start_fly_time = falling ? nTime::GameThisFrame : 0;
+  if (player->AnimatorActive()) player->animator->SetBool(PlayerControl::flyDown_ID, falling);
+}
+
+void PlayerPhysics::UpdateCapsuleSize() {
+  constexpr float kRegrowTime = 400, kLongestJump = 2000, kLegStep = 0.05f;
+  if (capsule.time2BlendBodySize > kFloatEpsilon) {
+    const float grown = (nTime::Game() - capsule.time2BlendBodySize) / kRegrowTime;
+    capsule.SetTotalSize(grown);
+    if (grown >= 1) capsule.time2BlendBodySize = 0;
+  } else if (player->beginJumpTime > 0) {
+    capsule.SetSitDown(nuBase::FloatStep(capsule.sitDown(), GetFootY() - defFootY, kLegStep, 0.05f));
+    if (nTime::GameThisFrame - player->beginJumpTime > kLongestJump) player->beginJumpTime = 0;
+  } else if (capsule.sitDown() != 0) {
+    capsule.SetSitDown(Clamp01(capsule.sitDown() - kLegStep));
+  }
+}
+
+void PlayerPhysics::Steer() {
+  const InputControl* controller = player->input;
+  Weapone* weapon = player->selectWeapone;
+  const Ref<AI_Human_Traffic> pedestrian = controller && controller->ai ? controller->ai->GetAiHumanTraffic() : nullptr;
+  const bool is_fixed = (weapon && weapon->ForceRotatePlayer()) || (pedestrian && pedestrian->isPlyaerFixedRot());
+  const bool is_first_person = player->isInputFromUser() && Cam::isFirstPerson();
+  Vec2 stick;
+  if (controller) stick = {controller->buts->GetHorizontal(), controller->buts->GetVertical()};
+  if (weapon) weapon->CheckPlayerMoveValues(stick);
+  UpRotation(is_fixed, is_first_person, stick);
+  UpMoveSpeed(is_fixed, is_first_person, stick);
+}
+
+void PlayerPhysics::UpRotation(bool isFixed, bool isFp, Vec2 stick) {
+  constexpr float kTurnShare = 0.1f;
+  Quat& rotation = player->body_rot;
+  if (isFixed && !isFp) {
+    rotation = Heading(player->cur_cam_dir * Vec3::kForward);
+    if (player->selectWeapone) player->selectWeapone->OverrideRotatePlayerIfNeed(rotation);
+    return;
+  }
+  rotation = Heading(rotation * Vec3::kForward);
+  const Vec3 wanted = GetDirectionForRotation(isFp, stick);
+  if (wanted.Length() > 0.1f && std::abs(up_speed) > 0.01f && player->beginJumpTime < kFloatEpsilon) {
+    rotation = Slerp(rotation, Heading(wanted), kTurnShare);
+  }
+}
+
+Vec3 PlayerPhysics::GetDirectionForRotation(bool isFp, Vec2 stick) const {
+  if (isFp || !player->input) return {};
+  const InputControl::Type type = player->input->type();
+  const bool is_person = type == InputControl::Type::User || type == InputControl::Type::NetUser;
+  return player->cur_cam_dir * (is_person ? Vec3{-stick.x, 0, stick.y} : Vec3::kForward);
+}
+
+void PlayerPhysics::UpMoveSpeed(bool isFixed, bool isFp, Vec2 stick) {
+  constexpr float kWalk = 1, kRun = 4;
+  if (player->isCanMove() && player->input) {
+    const bool strafes = isFixed || isFp;
+    const float gait = player->input->buts->isPressed(InputBut::But::Human_Walk) ? kWalk : kRun;
+    up_speed = strafes ? std::sqrt(stick.Length()) : stick.Length() * gait;
+    stick = strafes ? stick.Normalized() : Vec2{0, up_speed};
+    move_speed = nuBase::FloatStep(move_speed, strafes ? up_speed : 1, 0.05f, 0.05f);
+    if (player->AnimatorActive()) player->animator->SetFloat(PlayerControl::id_only_forward, strafes ? 0 : 1);
+  }
+  animator_move_val = {StepMoveValue(animator_move_val.x, stick.x), StepMoveValue(animator_move_val.y, stick.y)};
+}
+
+void PlayerPhysics::BodyContact(const Contact& contact, bool begins) {
+  constexpr float kHeadHeight = 1.6f, kFeet = 0.1f;
+  if (!player || ragdoll->isRagdolled()) return;
+  NoteWalls(contact);
+  const nHelp::Impact impact = nHelp::GetMaxImpact(contact);
+  if (impact.impulce <= 0) return;
+  const Vec3 point = impact.point.point;
+  if (begins) PlayerSoundCollision::NewImpact(impact.impulce, {.pos = point}, *player);
+
+  const float height = Clamp01(std::abs(point.y - player->body_pos.y) / kHeadHeight);
+  if (height < kFeet) {
+    time_collision_ground = nTime::Game();
+    contactInfo.SetHit(contact.other_collider);
+  }
+  // The higher up a blow lands, the worse it is; and a fall hurts even on the feet.
+  const float severity = impact.impulce * (std::sqrt(height) + (start_fly_time > 0 ? 0.1f : 0));
+  if (impact.impulce <= 90 || severity <= 70) return;
+  player->MinusLive(point, (severity - 60) * Random::Shared().Range(0.7f, 2),
+                    contact.other_collider->Object().GetAbove<Control>());
+  ragdoll->Ragdoled();
+}
+
+void PlayerPhysics::NoteWalls(const Contact& contact) {
+  constexpr float kSteepest = 0.7f;  // The upward part of the normal of the steepest slope that is no wall.
+  const RigidBody* other = contact.other_body;
+  if (other && !other->IsKinematic() && other->Mass() < body->Mass() * 2) return;
+  for (const ContactPoint& point : contact.points) {
+    if (std::abs(point.normal.y) < kSteepest) wall_normals_.push_back(point.normal.WithY(0).Normalized());
+  }
+}
+
+Vec3 PlayerPhysics::SlideAlongWalls(Vec3 step) const {
+  // Root motion teleports the body, and at a run it would enter a wall faster than the solver pushes it out.
+  constexpr float kTolerance = 1e-3f;
+  for (const Vec3 normal : wall_normals_) step -= normal * Min(Dot(step, normal), 0);
+  const bool cornered =
+      std::ranges::any_of(wall_normals_, [&](Vec3 normal) { return Dot(step, normal) < -kTolerance; });
+  return cornered ? Vec3::kZero : step;
+}
+
+bool PlayerPhysics::can_catapulta_do() const {
+  const Ref<Sitdown> seat = player->enterTo->sit_data;
+  return player->InCar->carState() == PlayerInCar::CarState::InCar && seat && seat->sitID.zIndex <= 1;
+}
+
+bool PlayerPhysics::ExitTrougtWindow(bool isCatapulta) {
+  if (player->InCar->carState() != PlayerInCar::CarState::InCar) return false;
+  if (!can_catapulta_do()) {
+    if (Platform::isEditor() && player->enterTo->sit_data) {
+      LogInfo("Ignore ExitTrougtWindow because sit have '_b_' in name, sit name: {}",
+              player->enterTo->sit_data->Name());
+    }
+    return false;
+  }
+  const Control& car = *player->parent_control;
+  for (const Ref<CarWindow>& glass : car.Object().GetAllBelow<CarWindow>()) glass->DestroyIfFront();
+  player->InCar->SetCarState(PlayerInCar::CarState::StartExit_Window);
+  player->animator->SetBool("CarExit_Window", true);
+
+  const auto ahead = [&](float degrees_up) {
+    return car.body_rot * Quat::FromEuler(-degrees_up, 0, 0) * Vec3::kForward;
+  };
+  const float speed = std::abs(car.body_linear.z);
+  carLinearWhenStartExitWindow = ahead(5) * speed;
+  if (isCatapulta) carLinearWhenStartExitWindow += ahead(20) * (8 - Clamp01(0.7f * speed));
+  return true;
+}
+
+}  // namespace kestro

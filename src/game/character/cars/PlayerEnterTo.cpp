@@ -1,0 +1,293 @@
+#include "game/character/cars/PlayerEnterTo.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/scene/EnumNames.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/NavMeshManager.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerDoorIK.h"
+#include "game/character/cars/PlayerInCar.h"
+#include "game/character/ik/PlayerIK.h"
+#include "game/character/ragdoll/PlayerRagDoll.h"
+#include "game/core/mRandom.h"
+#include "game/core/nTime.h"
+#include "game/garage/CarLockedUI.h"
+#include "game/net/NetControl.h"
+#include "game/net/NetManager.h"
+#include "game/net/NetSyncPlayer.h"
+#include "game/startup/services/Analitics.h"
+#include "game/ui/hud/WeaponeSelectItem.h"
+#include "game/vehicles/CarControl.h"
+#include "game/vehicles/damage/CarDoor.h"
+#include "game/vehicles/seats/Sitdown.h"
+
+namespace kestro {
+
+namespace {
+
+using CarState = PlayerInCar::CarState;
+
+float GroundDistance(Vec3 a, Vec3 b) { return DistanceBetween(a.XZ(), b.XZ()); }
+
+/// The first free seat with a steering wheel, else the last free seat.
+SitID AnyFreeSeat(const Control& car) {
+  SitID found;
+  for (const Ref<Sitdown>& seat : car.sitdowns) {
+    if (seat->who_sit_here()) continue;
+    found = seat->sitID;
+    if (seat->steering_wheel) break;
+  }
+  return found;
+}
+
+/// The first seat with a steering wheel, else the first seat.
+SitID DriversSeat(const Control& car) {
+  for (const Ref<Sitdown>& seat : car.sitdowns) {
+    if (seat->steering_wheel) return seat->sitID;
+  }
+  return car.sitdowns.empty() ? SitID{} : car.sitdowns.front()->sitID;
+}
+
+}  // namespace
+
+void PlayerEnterTo::Init(PlayerControl& character) { player = character; }
+
+void PlayerEnterTo::WhenDisabled() {
+  diffWhenSitPos = {};
+  if (player) ResetInterTo();
+}
+
+Ref<Sitdown> PlayerEnterTo::FindSeat(const Control& car, SitID id) {
+  for (const Ref<Sitdown>& seat : car.sitdowns) {
+    if (seat->sitID == id) return seat;
+  }
+  return {};
+}
+
+Ref<Control> PlayerEnterTo::CanInterTo() const {
+  Ref<Control> nearest;
+  float reach = 8;
+  for (const Ref<Control>& actor : Control::controls) {
+    const float distance = DistanceBetween(actor->body_pos, player->body_pos);
+    if (distance >= reach || !actor->ToCar() || actor->isDead() || actor->parent_control) continue;
+    nearest = actor;
+    reach = distance;
+  }
+  return nearest;
+}
+
+PlayerEnterTo::Side PlayerEnterTo::GetSideByCar(const Control& car) const {
+  constexpr float kInLineAngle = 25;
+  const Vec2 offset = (player->body_pos - car.body_pos).XZ(), forward = car.body_dir.XZ();
+  const float angle = AngleBetween(offset, forward);
+  if (offset.Length() < 1 || Min(angle, 180 - angle) < kInLineAngle) return Side::Middle;
+  return Cross(offset, forward) >= 0 ? Side::Right : Side::Left;
+}
+
+SitID PlayerEnterTo::GetNearSitFreePlace(const Control& car, bool onlyFreeSeats) const {
+  const Side side = GetSideByCar(car);
+  for (const Ref<Sitdown>& seat : car.sitdowns) {
+    if (seat->steering_wheel && seat->IsGoodSide(side)) return seat->sitID;
+  }
+  SitID candidate;
+  for (const Ref<Sitdown>& seat : car.sitdowns) {
+    if (onlyFreeSeats && seat->who_sit_here()) continue;
+    candidate = seat->sitID;
+    if (seat->IsGoodSide(side)) break;
+  }
+  return candidate;
+}
+
+void PlayerEnterTo::SetSitTo(Control& setControl, SitID setSit, SitID setNeedPeresadkaAfterSit) {
+  ResetInterTo();
+  needPeresadkaAfterSitID = setNeedPeresadkaAfterSit;
+  InitSitDataForControl(Control::SetParentData::Def(&setControl, setSit, CarExitType::Def));
+  InitExitType();
+}
+
+void PlayerEnterTo::InitSitDataForControl(const Control::SetParentData& data) {
+  const Control& car = *data.control;
+  sitID = data.sitID.isValid() ? data.sitID : DriversSeat(car);
+  sit_data = FindSeat(car, sitID);
+  if (!sit_data) {
+    LogError("Fail to find sit_data, sitID: {}_{} car {}", sitID.isLeft ? 'L' : 'R', sitID.zIndex, car.Name());
+    enter_to_control = nullptr;
+    needPeresadkaAfterSitID = {};
+    return;
+  }
+  enter_to_control = data.control;
+  hook_is_traktor = car.Name().find("Traktor") != std::string::npos;
+  enter_pos_in_vehice = sit_data->GetZopaPos() - EntryOffset();
+  need_move2point = true;
+  start_time = nTime::GameThisFrame;
+  path_time_ = 0;
+  SetExitType(data.ExitType);
+}
+
+void PlayerEnterTo::InitExitType() {
+  const Ref<Control> occupant = sit_data ? sit_data->who_sit_here() : nullptr;
+  if (!occupant) return SetExitType(CarExitType::Def);
+  if (occupant->isDead()) return SetExitType(CarExitType::Dead);
+  const float draw = mRandom::Range01();
+  SetExitType(draw < 0.3f   ? CarExitType::OutOfCar_UnderHands
+              : draw < 0.6f ? CarExitType::OutOfCar_ExitAndGo
+                            : CarExitType::OutOfCar_Kik);
+}
+
+void PlayerEnterTo::SetExitType(CarExitType value) {
+  if (value == _exitType) return;
+  if (NetManager::isLogType(NetManager::mLogType::Info) && !NetManager::isSingleMode()) {
+    LogInfo("{} SetExitType: {}    ---  was {}", Name(), EnumName(value), EnumName(_exitType));
+  }
+  _exitType = value;
+  ShowExitTypeInAnimator();
+}
+
+void PlayerEnterTo::ShowExitTypeInAnimator() {
+  if (player->AnimatorActive()) player->animator->SetFloat(car_exit_type_ID, static_cast<float>(_exitType));
+}
+
+int PlayerEnterTo::MinusOneIfRightSit() const { return sit_data && !sit_data->sitID.isLeft ? -1 : 1; }
+
+/// From the entry point to the seat, in the car's frame. The clips of getting in start from there.
+Vec3 PlayerEnterTo::EntryOffset() const { return {0.82f * MinusOneIfRightSit(), 0.54f, 0.68f}; }
+
+Vec3 PlayerEnterTo::EntryPoint() const { return enter_to_control->locaToGlobal(enter_pos_in_vehice); }
+
+void PlayerEnterTo::UpEnterTo() {
+  if (!enter_to_control || player->InCar->carState() == CarState::CarStartEnter) return;
+  if (isNeedIgnore()) return ResetInterTo();
+  if (UpMove2Point() && player->player_ik->door_ik->state == PlayerDoorIK::State::Unused && enter_to_control) {
+    RequestSeat();
+  }
+}
+
+bool PlayerEnterTo::isNeedIgnore() const {
+  constexpr float kGraceTime = 500, kFirmPush = 0.6f;
+  // The car may have gone back to its pool meanwhile.
+  if (player->ragdoll->isRagdolled() || !enter_to_control->IsActiveAndEnabled()) return true;
+  if (!player->input || nTime::GameThisFrame - start_time < kGraceTime) return false;
+  const InputBut& buttons = *player->input->buts;
+  return Max(std::abs(buttons.GetHorizontal()), -buttons.GetVertical()) >= kFirmPush;
+}
+
+bool PlayerEnterTo::UpMove2Point() {
+  if (!need_move2point) {
+    GlideToEntryPoint();
+    return true;
+  }
+  const float distance = GroundDistance(player->body_pos, EntryPoint());
+  if (distance >= (hook_is_traktor ? 0.8f : 0.4f)) {
+    WalkOn(distance);
+    return false;
+  }
+  if (enter_to_control->isLocked) {
+    ResetInterTo();
+    CarLockedUI::Show();
+    return false;
+  }
+  ResetUpValue();
+  GlideToEntryPoint();
+  if (!isFreeAndCanEnter()) return false;
+  need_move2point = false;
+  return true;
+}
+
+void PlayerEnterTo::WalkOn(float distance_left) {
+  constexpr float kPathLifetime = 500, kCornerReach = 0.5f;
+  constexpr float kJog = 10, kStroll = 5, kSlowDownDistance = 1.5f;
+  if (path_time_ == 0 || nTime::GameThisFrame - path_time_ >= kPathLifetime) UpdatePath();
+  // In order: the nearest corner may well be the last one, on the other side of the car.
+  while (!_corners.empty() && GroundDistance(_corners.front(), player->body_pos) < kCornerReach) {
+    _corners.erase(_corners.begin());
+  }
+  player->SetCamDirByWorldPoint(_corners.empty() ? EntryPoint() : _corners.front());
+  _lastSetUpValue = distance_left > kSlowDownDistance ? kJog : kStroll;
+  if (player->input) player->input->buts->SetMoveSpeed(_lastSetUpValue);
+}
+
+void PlayerEnterTo::UpdatePath() {
+  path_time_ = nTime::GameThisFrame;
+  _corners.clear();
+  const Ref<NavMeshManager> navigation = NavMeshManager::Instance();
+  if (!navigation) return;
+  Guarded("The path to a car", [&] {
+    navigation->CreateNavMesh(enter_to_control->body_pos, Object());
+    _corners = navigation->FindPath(player->body_pos, EntryPoint());
+  });
+}
+
+void PlayerEnterTo::GlideToEntryPoint() {
+  constexpr float kShare = 0.1f;
+  diffWhenSitPos = EntryPoint() - player->body_pos;
+  player->body_rot = Slerp(player->body_rot, enter_to_control->body_rot, kShare);
+  player->body_pos += diffWhenSitPos * kShare;
+}
+
+void PlayerEnterTo::ResetUpValue() {
+  if (std::exchange(_lastSetUpValue, 0) == 0 || !player->input) return;
+  player->input->buts->SetValExternal(InputBut::But::Human_Up, 0);
+}
+
+bool PlayerEnterTo::isFreeAndCanEnter() {
+  if (const Ref<CarDoor> door = sit_data->nearDoor; door && !door->isOpened()) {
+    PlayerDoorIK& hand = *player->player_ik->door_ik;
+    if (hand.state != PlayerDoorIK::State::Unused) return false;
+    if (player->net_control && player->net_control->hasAuthority()) {
+      player->net_control->syncPlayer->CallCmd_OpenOrCloseDoor(enter_to_control->net_control->Object(), sitID,
+                                                               CarExitType::Def, true);
+    }
+    hand.SetOpenDoor(door, true);
+    return false;
+  }
+  const Ref<PlayerControl> occupant = sit_data->who_sit_here().As<PlayerControl>();
+  if (!occupant) {
+    SetExitType(CarExitType::Def);  // Whoever was to be pulled out has gone.
+    return true;
+  }
+  if (!NetManager::isSingleMode() || occupant->InCar->carState() != CarState::InCar) return false;
+  occupant->ExitFromParent();
+  occupant->enterTo->SetExitType(_exitType);
+  return _exitType != CarExitType::Def;
+}
+
+void PlayerEnterTo::RequestSeat() {
+  Analitics::SendEvent("EnterCar", "name", enter_to_control->Name());
+  auto data = Control::SetParentData::Def(enter_to_control, sitID, _exitType);
+  data.needAnimEnter = MinusOneIfRightSit();
+  const SitID seat_after = needPeresadkaAfterSitID;
+  ResetInterTo(_exitType);
+  needPeresadkaAfterSitID = seat_after;
+  if (player->net_control) {
+    player->net_control->Send2Server_TrySetParent(data);
+  } else {
+    player->SetParentControlV(data);
+  }
+  WeaponeSelectItem::canUseCanDelivery = false;
+}
+
+void PlayerEnterTo::ResetInterTo(CarExitType exitType) {
+  enter_to_control = nullptr;
+  enter_to_control_time = start_time = 0;
+  need_move2point = needExitAfterSwithSit = false;
+  if (player->InCar->carState() == CarState::CarStartEnter) player->InCar->SetCarState(CarState::None);
+  sitID = needPeresadkaAfterSitID = {};
+  sit_data = nullptr;
+  SetExitType(exitType);
+  ShowExitTypeInAnimator();
+  ResetUpValue();
+  _corners.clear();
+  if (std::exchange(path_time_, 0) == 0) return;
+  if (const Ref<NavMeshManager> navigation = NavMeshManager::Instance()) navigation->ClearNavMesh(Object());
+}
+
+bool PlayerEnterTo::TrySetParentByThisData(Control::SetParentData& data) const {
+  if (!data.control) return true;
+  const Control& car = *data.control;
+  if (!car.ToCar() || (car.net_control && car.net_control->isLocked)) return false;
+  const Ref<Sitdown> seat = FindSeat(car, data.sitID);
+  if (!seat || seat->who_sit_here()) data.sitID = AnyFreeSeat(car);
+  return data.sitID.isValid();
+}
+
+}  // namespace kestro

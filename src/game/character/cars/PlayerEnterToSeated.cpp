@@ -1,0 +1,85 @@
+#include "engine/animation/Animator.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerDoorIK.h"
+#include "game/character/cars/PlayerEnterTo.h"
+#include "game/character/cars/PlayerInCar.h"
+#include "game/character/ik/PlayerIK.h"
+#include "game/core/hPhysics.h"
+#include "game/core/nTime.h"
+#include "game/net/NetManager.h"
+#include "game/vehicles/CarData.h"
+#include "game/vehicles/damage/CarDoor.h"
+#include "game/vehicles/seats/Sitdown.h"
+
+namespace kestro {
+
+using CarState = PlayerInCar::CarState;
+
+void PlayerEnterTo::UpdateViewPos() {
+  constexpr float kExitTime = 2500, kEnterTime = 1500;
+  const float alpha = player->InCar->carState() == CarState::StartCarExit
+                          ? (nTime::GameThisFrame - start_exit_from_control_time) / kExitTime
+                          : (nTime::GameThisFrame - enter_to_control_time) / kEnterTime;
+  UpPosRot(*player->parent_control, Min(alpha, 1));
+}
+
+void PlayerEnterTo::UpPosRot(const Control& car, float alpha) {
+  UpNeed2Sit();
+  Vec3 seat = sit_data ? sit_data->GetZopaPos() : Vec3::kZero;
+  Vec3 lag;
+  if (player->InCar->carState() == CarState::StartCarExit) {
+    const float lowered = CarData::me->exitFromCarAlpha.Evaluate(alpha);
+    if (lowered > 0.05f) seat.y -= lowered * CaclGroundY(car.body_pos, car.body_rot, seat);
+  } else if (alpha < 1 && enter_to_control_time > 0) {
+    lag = diffWhenSitPos * (1 - CarData::me->Enter2CarAlpha.Evaluate(alpha));
+  }
+  player->tr_view->SetPose(car.locaToGlobal(seat) - lag, car.body_rot);
+}
+
+float PlayerEnterTo::CaclGroundY(Vec3 car_position, Quat car_rotation, Vec3 offset) {
+  constexpr float kLifetime = 500, kAbove = 1.5f, kBelow = 1;
+  if (calcGroundYTime > 0 && nTime::GameThisFrame - calcGroundYTime < kLifetime) return calcGroundYVal;
+  calcGroundYTime = nTime::GameThisFrame;
+  const Ray down(car_position + car_rotation * (offset + Vec3::kUp * kAbove), car_rotation * Vec3::kDown);
+  RayHit hit;
+  calcGroundYVal = hPhysics::RaycastOnlyStatic(down, hit, kAbove + kBelow) ? hit.distance - kAbove : 0;
+  return calcGroundYVal;
+}
+
+void PlayerEnterTo::SwithSit(SitID to_sit, bool setNeedExitAfterSwithSit) {
+  if (!NetManager::isServerOrSingleMode() || !player->parent_control) return;
+  needPeresadkaAfterSitID = {};
+  need_2_sit = FindSeat(*player->parent_control, to_sit);
+  needExitAfterSwithSit = need_2_sit && setNeedExitAfterSwithSit;
+  UpNeed2Sit();
+}
+
+void PlayerEnterTo::UpNeed2Sit() {
+  if (need_2_sit == sit_data) need_2_sit = nullptr;
+  if (!need_2_sit || player->InCar->carState() != CarState::InCar) return;
+  if (const Ref<PlayerControl> occupant = need_2_sit->who_sit_here().As<PlayerControl>()) {
+    if (occupant->InCar->carState() == CarState::InCar) occupant->ExitFromParent();
+    return;
+  }
+  sit_data = std::exchange(need_2_sit, nullptr);
+  player->player_ik->SetSitData(sit_data);
+  player->animator->SetBool("CarPeresadca", true);
+}
+
+void PlayerEnterTo::PeresadkaEnd() {
+  player->InCar->SetCarState2SateMachine();
+  player->InCar->UpSittingState();
+  if (std::exchange(needExitAfterSwithSit, false) && player->parent_control) player->ExitFromParent();
+}
+
+void PlayerEnterTo::NowInCar() {
+  const SitID seat = std::exchange(needPeresadkaAfterSitID, {});
+  if (seat.isValid()) SwithSit(seat, false);
+}
+
+void PlayerEnterTo::closeDoorIfNeed(const Control::SetParentData& data, const Control* wasParent) {
+  const Ref<Sitdown> seat = wasParent ? FindSeat(*wasParent, data.sitID) : nullptr;
+  if (seat) player->player_ik->door_ik->SetOpenDoor(seat->nearDoor, false);
+}
+
+}  // namespace kestro

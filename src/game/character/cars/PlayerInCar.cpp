@@ -1,0 +1,134 @@
+#include "game/character/cars/PlayerInCar.h"
+
+#include "engine/animation/Animator.h"
+#include "game/actors/camera/Cam.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/PlayerPhysics.h"
+#include "game/character/cars/PlayerDoorIK.h"
+#include "game/character/cars/PlayerEnterTo.h"
+#include "game/character/ik/PlayerIK.h"
+#include "game/character/ragdoll/PlayerRagDoll.h"
+#include "game/core/mRandom.h"
+#include "game/net/NetCompress.h"
+#include "game/net/NetControl.h"
+#include "game/net/NetManager.h"
+#include "game/net/NetSyncPlayer.h"
+#include "game/vehicles/CarControl.h"
+#include "game/vehicles/damage/CarDoor.h"
+#include "game/vehicles/seats/Sitdown.h"
+
+namespace kestro {
+
+namespace {
+
+CarExitType ChooseExit(const PlayerControl& character) {
+  constexpr float kSafeSpeed = 40 / 3.6f, kWreckHealth = 15;
+  if (character.isDead()) return CarExitType::Dead;
+  const Control& car = *character.parent_control;
+  const bool dangerous = std::abs(car.body_linear.z) > kSafeSpeed || car.live() < kWreckHealth;
+  return NetManager::isSingleMode() && dangerous ? CarExitType::CarExit_Jump : CarExitType::Def;
+}
+
+void BlendCameraOf(const PlayerControl& character) {
+  if (character.isInputFromUser() && Cam::me) Cam::me->ApplyBlend(300, true, true);
+}
+
+}  // namespace
+
+void PlayerInCar::SetCarState(CarState state) {
+  if (state == _carState) return;
+  _carState = state;
+  if (state == CarState::None || IsExit(state)) exit_when_seated = false;
+  SetCarState2SateMachine();
+}
+
+void PlayerInCar::SetCarState2SateMachine(bool forcedReset) {
+  if (!player->AnimatorActive()) return;
+  Animator& animator = *player->animator;
+  const int value = static_cast<int>(_carState);
+  animator.SetBool(id_InCarRight, player->enterTo->MinusOneIfRightSit() == -1);
+  // The next value up is the graph's own way of saying that it has seen this one.
+  if (forcedReset || animator.GetInt(car_id) != value + 1) animator.SetInt(car_id, value);
+}
+
+void PlayerInCar::UpSittingState() {
+  const Ref<CarControl> car = player->parent_control.As<CarControl>();
+  if (!car || !player->AnimatorActive()) return;
+  player->animator->SetFloat(id_car_sitting_low, car->view.isSittingLow ? 1 : 0);
+  player->animator->SetFloat(id_car_hands_up, player->isPossibleToHandleParent() ? 1 : 0);
+}
+
+void PlayerInCar::ExitFromParent() {
+  if (player->net_control && !player->net_control->hasAuthority()) {
+    exit_when_seated = false;
+    return LogInfo("Try to ExitFromParent, ingore becase: but have no autorization");
+  }
+  const CarExitType exit = ChooseExit(*player);
+  player->enterTo->SetExitType(exit);
+  if (const Ref<Sitdown> seat = player->player_ik->curSit) player->player_ik->door_ik->NowExitFromCar(seat->nearDoor);
+  player->SetStateStartCarExit();
+  if (player->net_control) player->net_control->syncPlayer->CallCmd_PlayerExitFromCar(exit);
+  const Ref<CarControl> car = player->parent_control.As<CarControl>();
+  if (car && player->isPossibleToHandleParent()) car->NotUseHandBreakWhenEmpty = exit != CarExitType::Def;
+}
+
+void PlayerInCar::EndAnimPlayerInCar(CarState wasState) {
+  switch (_carState) {
+    case CarState::OutOfCar:
+      return SetCarState(CarState::CarStartEnter);
+    case CarState::CarStartEnter:
+      return FinishEntering();
+    case CarState::StartExit_Window:
+      player->player_ik->CheckOnEnable();
+      if (wasState == CarState::StartExit_Window) FlyThroughWindow();
+      return;
+    case CarState::StartCarExit:
+      if (IsExit(wasState)) StepOut();
+      return;
+    default:  // Something else has taken the character out, or seated it, while the clip played.
+      return;
+  }
+}
+
+void PlayerInCar::FinishEntering() {
+  const Ref<Sitdown> seat = player->enterTo->sit_data;
+  SetCarState(CarState::InCar);
+  player->player_ik->SetSitData(seat);
+  player->player_ik->FixedUpAfterControls();
+  if (seat) player->player_ik->door_ik->SetOpenDoor(seat->nearDoor, false);
+  player->enterTo->NowInCar();
+}
+
+void PlayerInCar::FlyThroughWindow() {
+  if (player->parent_control) player->enterTo->UpdateViewPos();
+  player->ragdoll->velocity_when_ragdolled = player->physics->carLinearWhenStartExitWindow;
+  player->SetParentControl(nullptr);
+  player->ragdoll->Ragdoled();
+  BlendCameraOf(*player);
+}
+
+void PlayerInCar::StepOut() {
+  PlayerEnterTo& entering = *player->enterTo;
+  if (player->parent_control) {
+    // The view lags behind a moving car, and off screen it is not moved at all.
+    entering.UpdateViewPos();
+    player->FollowViewWithBody();
+  }
+  const Control::SetParentData data{.sitID = entering.sit_data ? entering.sit_data->sitID : SitID{},
+                                    .resetPosRot = true,
+                                    .pos = player->body_pos,
+                                    .rot = NetCompress::Rotation::Compress(player->body_rot)};
+  if (!player->net_control) {
+    player->SetParentControlV(data);
+  } else if (NetManager::isServer()) {
+    player->net_control->Send2Server_TrySetParent(data);
+  }
+  if (entering.exitType() != CarExitType::Def || player->isDead()) {
+    const int shortest = entering.exitType() == CarExitType::OutOfCar_Kik ? 2000 : 1500;
+    player->ragdoll->Ragdoled();
+    player->ragdoll->MinTimeBeforeCanStandUp = static_cast<float>(mRandom::Range(shortest, shortest + 1500));
+  }
+  BlendCameraOf(*player);
+}
+
+}  // namespace kestro

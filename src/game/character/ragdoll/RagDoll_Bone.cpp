@@ -1,0 +1,59 @@
+#include "game/character/ragdoll/RagDoll_Bone.h"
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/ragdoll/PlayerRagDoll_Item.h"
+#include "game/core/nHelp.h"
+
+namespace kestro {
+
+void RagDoll_Bone::Init2animator(PlayerControl& character, bool andSetPos) {
+  player = character;
+  body = Object().Get<RigidBody>();
+  if (const Ref<SceneObject> bone = character.animator->Bone(boneType)) {
+    curBoneRef = bone->Get<PlayerRagDoll_Item>();
+    Object().SetPose(andSetPos ? bone->Position() : Object().Position(), bone->Rotation());
+  }
+  for (const Ref<RagDoll_Bone>& child : childs) {
+    child->Object().SetPosition(Object().PointToWorld(child->offset_in_parent));
+    child->Init2animator(character, false);
+  }
+}
+
+void RagDoll_Bone::UpdateBonePos(bool andSetPos) {
+  constexpr float kLostHeight = 1000, kParkingHeight = 30;
+  if (!curBoneRef) return;
+  SceneObject& bone = curBoneRef->Object();
+  if (andSetPos) {
+    const Vec3 position = Object().Position();
+    if (std::abs(position.y) > kLostHeight) Park(position.WithY(kParkingHeight));
+    bone.SetPosition(Object().Position());
+  }
+  bone.SetRotation(Object().Rotation() * Quat::FromEuler(curBoneRef->additionalRot));
+  for (const Ref<RagDoll_Bone>& child : childs) child->UpdateBonePos(false);
+}
+
+void RagDoll_Bone::Park(Vec3 position) {
+  if (body) nHelp::ResetForces(*body);
+  Object().SetActive(false);
+  Object().SetPosition(position);
+  for (const Ref<RagDoll_Bone>& child : childs) child->Park(Object().PointToWorld(child->offset_in_parent));
+}
+
+void RagDoll_Bone::SetBodyesVelocity(Vec3 velocity) {
+  if (body) body->SetVelocity(velocity);
+  for (const Ref<RagDoll_Bone>& child : childs) child->SetBodyesVelocity(velocity);
+}
+
+float RagDoll_Bone::GetMaxBodyVelocity() const {
+  float fastest = body ? body->Velocity().Length() * (boneType == HumanBone::kHead ? 0.5f : 1) : 0;
+  for (const Ref<RagDoll_Bone>& child : childs) fastest = Max(fastest, child->GetMaxBodyVelocity());
+  return fastest;
+}
+
+void RagDoll_Bone::Impact(Data& data) {
+  if (player && data.type != Type::Mine) player->ImpactCallBack(data);
+}
+
+}  // namespace kestro

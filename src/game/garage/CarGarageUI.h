@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+/// The garage's paint editor.
+// TODO(garage): the editor.
+class CarGarageUI : public Component {
+ public:
+  static inline int createdCount = 0;  ///< Open editors.
+};
+
+}  // namespace kestro

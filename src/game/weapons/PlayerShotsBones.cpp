@@ -1,0 +1,30 @@
+#include "game/weapons/PlayerShotsBones.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/character/PlayerControl.h"
+
+namespace kestro {
+
+bool PlayerShotsBones::Bone::ProcessShot(const Ray& ray, hPhysics::RayShotResult& shot) const {
+  for (const Vec3 offset : offsets) {
+    float distance = 0;
+    if (!hPhysics::isIntersectSphere(ray, tr->PointToWorld(offset), radius, distance) || distance > shot.hitDist)
+      continue;
+    shot.hitBone = bone;
+    shot.hitDist = distance;
+    return true;
+  }
+  return false;
+}
+
+bool PlayerShotsBones::ProcessShot(const Ray& ray, hPhysics::RayShotResult& shot) const {
+  if (std::ranges::none_of(bones, [&](const Bone& bone) { return bone.ProcessShot(ray, shot); })) return false;
+  shot.rigidbody = playerControl->body;
+  shot.collider = playerControl->body_collider;
+  shot.hitNormal = -ray.direction;
+  shot.isHitPlayer = shot.haveResult = true;
+  return true;
+}
+
+}  // namespace kestro
