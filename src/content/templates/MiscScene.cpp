@@ -3,7 +3,9 @@
 #include "content/templates/FrameRateCounter.h"
 #include "content/templates/actors/ActorManagers.h"
 #include "content/templates/people/PeopleTemplates.h"
+#include "content/templates/startup/Startup.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"
 #include "game/core/Radurido.h"
 #include "game/core/components/Created.h"
@@ -25,9 +27,12 @@ Radurido& AddRoot(SceneObject& scene) {
 void BuildMiscScene(SceneObject& scene) {
   Created::AddTo(scene.AddChild("Created"));
   scene.AddChild("NetManager").Add<NetManager>();
+  AddStartupManagers(scene);
   AddCameraRig(scene);
   AddPeopleServices(scene);
-  [[maybe_unused]] Radurido& root = AddRoot(scene);
+  Radurido& root = AddRoot(scene);
+  root.ui.loadingPrefab = templates::Require(kLoadingTemplate);
+  AddStartGate(root.Object());
   AddActorPools(scene);
   AddFrameRateCounter(scene);
 }

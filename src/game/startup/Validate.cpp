@@ -32,9 +32,9 @@ bool ValidateColor(Vec3 baseVal, CommandBuffer& buff, const std::shared_ptr<Rend
 
   if (!Platform::isEditor()) Analitics::SendEvent("Validates", "ArrayTextureFail_v2", "1");
   const std::string report =
-      Format("baseVal {} ResultImg {} diffLen {}", nHelp::ToStringMy(baseVal), nHelp::ToStringMy(average), difference);
-  LogInfo("{}", report);
-  LogError("ValidateFail - ArrayTexture: {}", report);
+      Format("{} ResultImg {} diffLen {}", nHelp::ToStringMy(baseVal), nHelp::ToStringMy(average), difference);
+  LogInfo("baseVal {}", report);
+  LogError("ValidateFail - ArrayTexture: baseVal {}", report);
   return false;
 }
 
