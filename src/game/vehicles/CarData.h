@@ -16,6 +16,9 @@ class CarLockedUI;
 /// What all cars share.
 class CarData : public Component {
  public:
+  /// How far the view of someone who gets out has sunk from the seat to the ground. The exit clips are made for it.
+  static Curve ExitLowering() { return Curve::Smooth({{0.1f, 0}, {0.38f, 1}}); }
+
   static inline Ref<CarData> me;
 
   Ref<CarEngine> DefEngine;                       ///< For a car without an engine of its own; a template.
@@ -27,7 +30,7 @@ class CarData : public Component {
   Curve speed_open_door = Curve::Smooth({{0, 0.8f}, {0.15f, 2}, {0.6f, 1.4f}});
   Curve speed_open_door_when_jump = Curve::Constant(2);
   /// The blends of a character's pose while getting out and in, over 0..1.
-  Curve exitFromCarAlpha = Curve::Smooth({{0, 0}, {1, 1}});
+  Curve exitFromCarAlpha = ExitLowering();
   Curve Enter2CarAlpha = Curve::Smooth({{0, 0}, {1, 1}});
   std::vector<Ref<SceneObject>> horns;  ///< Templates with a looping audio source.
   Ref<CarLockedUI> carLockedUI;         ///< The template of the notice that a car is locked.

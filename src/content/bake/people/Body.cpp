@@ -72,7 +72,9 @@ MeshBuilder Torso(const Look& look, Detail detail) {
       [](Vec3 p) { return p.WithY(p.y - InverseLerp(1.49f, 1.55f, p.y) * InverseLerp(-0.03f, 0.05f, p.z) * 0.035f); });
   return torso.BindBy([](Vec3 p) {
     auto weights = ChainWeights(p.y, kHips, {{kSpine, 1.08f, 0.09f}, {kChest, 1.25f, 0.1f}});
-    // The seat of the trousers goes along with the thighs a little.
+    // The shoulders go along with the arms a little, and the seat of the trousers with the thighs.
+const float arm = InverseLerp(1.35f, 1.42f, p.y) * InverseLerp(0.085f, 0.16f, std::abs(p.x));
+weights.push_back({static_cast<int>(p.x < 0 ? kLeftUpperArm : kRightUpperArm), arm * 0.8f});
     const float thigh = InverseLerp(1, 0.9f, p.y) * InverseLerp(0.02f, 0.1f, std::abs(p.x));
     weights.push_back({static_cast<int>(p.x < 0 ? kLeftUpperLeg : kRightUpperLeg), thigh * 0.6f});
     return weights;
@@ -104,7 +106,7 @@ MeshBuilder Arm(const Look& look, Detail detail) {
   return Tube(rings, 8, panels::kArm, detail).BindBy([](Vec3 p) {
     return ChainWeights(
         p.y, kRightHand,
-        {{kRightLowerArm, kWristY - 0.01f, 0.025f}, {kRightUpperArm, kElbowY, 0.05f}, {kChest, 1.485f, 0.07f}});
+        {{kRightLowerArm, kWristY - 0.01f, 0.025f}, {kRightUpperArm, kElbowY, 0.05f}, {kChest, 1.475f, 0.07f}});
   });
 }
 
@@ -137,7 +139,7 @@ MeshBuilder Leg(const Look& look, Detail detail) {
                  {0.465f, 0.048f, 0.05f, 0.054f},
                  {kKneeY, 0.05f, 0.06f, 0.048f, {}, kFar},
                  {0.58f, 0.056f, 0.062f, 0.056f},
-                 {0.76f, 0.074f, 0.08f, 0.078f},
+                 {0.76f, 0.077f, 0.08f, 0.078f, {-0.005f, 0}},
                  {0.89f, 0.084f, 0.086f, 0.1f, {-0.006f, 0}, kFar},
                  {1, 0.072f, 0.072f, 0.086f, {-0.014f, 0}, kFar}};
   Place(rings, kHipHalfWidth, 0.97f + look.stoutness * 0.08f);

@@ -1,5 +1,6 @@
 #include "content/bake/people/clips/ClipCatalog.h"
 #include "content/bake/people/clips/Clips.h"
+#include "game/vehicles/CarData.h"
 
 // Everything here happens in the frame of a left seat, whose origin is the sitter's hips: the door is towards -x.
 namespace kestro::bake {
@@ -12,6 +13,8 @@ constexpr float kOverSillY = -0.13f;
 constexpr Vec3 kEntryPoint = {-0.82f, kGroundY, -0.68f};
 constexpr Vec3 kExitPoint = {-0.9f, kGroundY, -0.16f};
 constexpr float kSeatSpacing = 0.76f;
+/// The time over which the game runs through `CarData::ExitLowering` (s).
+constexpr float kExitLoweringTime = 2.5f;
 
 enum ExitType { kCalmly, kDead, kJumping, kHurrying, kDragged, kKicked };
 
@@ -248,8 +251,8 @@ Timeline RoughExit(ExitType type, bool low) {
 Performance Exit(ExitType type, bool low) {
   Performance clip =
       (type == kCalmly ? CalmExit(low) : RoughExit(type, low)).Perform(clips::Variant("Exit", int{type}, int{low}));
-  clip.stance_at = [in_seat_frame = clip.stance_at, lowering = clips::ExitLowering()](float time) {
-    return in_seat_frame(time).Moved({0, -kGroundY * lowering.Evaluate(time / clips::kExitLoweringTime), 0});
+  clip.stance_at = [in_seat_frame = clip.stance_at, lowering = CarData::ExitLowering()](float time) {
+    return in_seat_frame(time).Moved({0, -kGroundY * lowering.Evaluate(time / kExitLoweringTime), 0});
   };
   return clip;
 }

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/math/Curve.h"
+
 #include "engine/platform/Format.h"
 
 /// What the clips' generator and their users agree on.
@@ -29,9 +29,6 @@ std::string Variant(std::string_view family, auto... values) {
   return (std::string(family) + ... + Format(" {}", values));
 }
 
-/// The time over which `ExitLowering` runs (s).
-inline constexpr float kExitLoweringTime = 2.5f;
-/// How far the view of someone who leaves a car has sunk from the seat to the ground. The exit clips count on it.
-inline Curve ExitLowering() { return Curve::Smooth({{0.1f, 0}, {0.38f, 1}}); }
+
 
 }  // namespace kestro::clips

@@ -123,7 +123,7 @@ Vec3 Leg::Ankle() const {
 
 Arm Arm::Swung(float swing, float bend, float spread) {
   const Vec3 wrist = AboutX(-swing) * Vec3::kDown * kUpperArm + AboutX(-swing - bend) * Vec3::kDown * kForearm;
-  return {.wrist = wrist + Vec3::kRight * spread, .elbow = AboutX(-swing - bend / 2) * Vec3{0.35f, 0, -1}};
+  return {.wrist = wrist + Vec3::kRight * spread, .elbow = AboutX(-swing - bend / 2) * Vec3{0.24f, 0, -1}};
 }
 
 Stance Stance::Standing() {

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "engine/math/Curve.h"
+
 
 namespace kestro::bake {
 namespace {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/bake/people/clips/Stance.h"
+#include "engine/math/Curve.h"
 
 namespace kestro::bake {
 

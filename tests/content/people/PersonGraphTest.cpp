@@ -1,0 +1,212 @@
+#include "content/templates/people/PersonGraph.h"
+
+#include <algorithm>
+
+#include "content/bake/people/People.h"
+#include "content/bake/people/Skeleton.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorGraph.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Mesh.h"
+#include "engine/scene/EnumNames.h"
+#include "game/character/hooks/AnimDisableParametr.h"
+#include "game/character/hooks/AnimSetIntParametr.h"
+#include "game/weapons/Fight_AnimInfo.h"
+#include "support/SceneTest.h"
+
+namespace kestro {
+namespace {
+
+using enum HumanBone;
+constexpr float kFrame = timing::kPhysicsStep;
+
+/// The baked skeleton under the real graph, less the hooks that need a whole character.
+class Person : public SceneTest {
+ protected:
+  Person() {
+    systems.animate = animation::Animate;
+    const auto graph = std::make_shared<AnimatorGraph>(*PersonGraph());
+    for (AnimatorGraph::Layer& layer : graph->layers) {
+      for (AnimatorGraph::State& state : layer.states) {
+        std::erase_if(state.hooks, [](const AnimatorGraph::HookMaker& make) {
+          const std::unique_ptr<StateHook> hook = make();
+          return !dynamic_cast<AnimSetIntParametr*>(hook.get()) && !dynamic_cast<AnimDisableParametr*>(hook.get());
+        });
+      }
+    }
+    assets::RequireModel(bake::Looks().front().ModelPath()).AddNodeTo(view, "Hips");
+    animator = view.Add<Animator>(graph);
+    animator->apply_root_motion = true;
+  }
+  void TearDown() override {
+    SceneTest::TearDown();
+    assets::Clear();
+  }
+
+  void Set(std::initializer_list<std::pair<const char*, float>> values) {
+    for (const auto& [name, value] : values) animator->SetFloat(name, value);
+  }
+  Vec3 At(HumanBone bone) const { return animator->Bone(bone)->Position(); }
+  bool IsIn(AnimatorKey state, int layer = 0) const {
+    return animator->CurrentState(layer).name == state || animator->NextState(layer).name == state;
+  }
+  /// A point of the sole: under the toes, or the heel.
+  Vec3 Contact(HumanBone foot, bool toes) const {
+    return animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, toes ? 0.17f : skeleton::kHeelZ});
+  }
+
+  SceneObject& view = SceneObject::Create("View");
+  Ref<Animator> animator;
+};
+
+TEST_F(Person, GoesAtTheSpeedAskedForOnFeetThatStayPlantedAndSound) {
+  struct Case {
+    float only_forward, x, y, speed;
+  };
+  const Case cases[] = {{1, 0, 0.7f, 0.97f}, {1, 0, 1, 1.39f}, {1, 0, 2, 2.78f},       {1, 0, 4, 5.56f}, {1, 0, 5.6f, 5.56f},
+                        {0, 1, 0, 2.5f},     {0, -1, 0, 2.5f}, {0, -0.707f, 0.707f, 2.5f}, {0, 0, -1, 2.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Format("only_forward {}, move ({}, {})", c.only_forward, c.x, c.y));
+    Set({{"now_move", 1}, {"move_speed", 1}, {"only_forward", c.only_forward}, {"move_x", c.x}, {"move_y", c.y}});
+    RunFrames(30);
+    view.SetPosition({});
+    constexpr int kFrames = 180;
+    float slide = 0, lowest = 1, rearmost = 1, foremost = -1;
+    int planted = 0;
+    for (int frame = 0; frame < kFrames; ++frame) {
+      const Vec3 from = view.Position(), toes = Contact(kLeftFoot, true);
+      RunFrames();
+      // What the character's physics adds.
+      view.SetPosition(view.Position() + (view.Position() - from) * 0.05f);
+      const Vec3 now = Contact(kLeftFoot, true);
+      if (Max(toes.y, now.y) < 0.006f) {
+        slide += (now - toes).XZ().Length();
+        ++planted;
+      }
+      lowest = Min(lowest, Min(now.y, Contact(kLeftFoot, false).y));
+      rearmost = Min(rearmost, view.PointToLocal(At(kLeftFoot)).z);
+      foremost = Max(foremost, view.PointToLocal(At(kLeftFoot)).z);
+    }
+    EXPECT_TRUE(Near(view.Position() / (kFrames * kFrame), Vec3{c.x, 0, c.y}.Normalized() * c.speed, c.speed * 0.03f));
+    ASSERT_GT(planted, kFrames / 8);
+    EXPECT_LT(slide / (planted * kFrame), c.speed * 0.12f);
+    EXPECT_GT(lowest, -0.015f);
+    // A step sounds when the foot has crossed this line.
+    EXPECT_LT(rearmost, 0.015f);
+    EXPECT_GT(foremost, 0.015f);
+  }
+}
+
+TEST_F(Person, StandsWithoutMovingItsFeet) {
+  for (const int type : {0, 1, 2}) {
+    animator->SetInt("idl_Type", type);
+    RunFrames(40);
+    const Vec3 left = At(kLeftFoot), right = At(kRightFoot);
+    for (int i = 0; i < 50; ++i) {
+      RunFrames(10);
+      ASSERT_TRUE(Near(At(kLeftFoot), left, 0.004f) && Near(At(kRightFoot), right, 0.004f)) << type;
+    }
+  }
+}
+
+TEST_F(Person, EveryAttackLandsAtItsReachAndThenLetsGo) {
+  ASSERT_EQ(Fight_AnimInfo::infos().size(), 65u);
+  Set({{"now_fight", 1}});
+  for (const Fight_AnimInfo& attack : Fight_AnimInfo::infos()) {
+    SCOPED_TRACE(EnumName(attack.animType));
+    RunFrames(20);
+    view.SetPosition({});
+    const Vec3 head{0, 1.56f, attack.Dist};
+    std::vector<HumanBone> to_strike = {attack.bone};
+    if (attack.secondBone != kHips) to_strike.push_back(attack.secondBone);
+
+    Set({{"Arm_Shot", attack.IsKick() ? 2 : 1}, {"kik_or_punch_type", static_cast<float>(attack.animType)}});
+    for (int frame = 0; frame < 75 && animator->GetInt("Arm_Shot") != 0; ++frame) {
+      RunFrames();
+      if (to_strike.empty()) continue;
+      const Vec3 way = At(to_strike.front()) - head;
+      if (way.XZ().Length() < 0.25f && way.y < 0.1f && way.Length() < 1) to_strike.erase(to_strike.begin());
+    }
+    EXPECT_TRUE(to_strike.empty());
+    EXPECT_EQ(animator->GetInt("Arm_Shot"), 0);
+  }
+}
+
+TEST_F(Person, CarClipsStartAndEndWhereTheGamePutsTheViewOnEitherSide) {
+  for (const float outwards : {-1.f, 1.f}) {
+    Set({{"car_sit_right", outwards > 0}, {"Car", 10}});
+    RunFrames();
+    EXPECT_TRUE(Near(At(kHips), {0.82f * outwards, 0.46f, -0.68f}, 0.03f));
+    RunFrames(90);
+    Set({{"Car", 20}});
+    RunFrames(30);
+    EXPECT_TRUE(IsIn("Seated"));
+    EXPECT_TRUE(Near(At(kHips), {}, 0.01f));
+
+    Set({{"CarPeresadca", 1}});
+    RunFrames(2);
+    EXPECT_GT(At(kHips).x * outwards, 0.7f);
+    RunFrames(60);
+    EXPECT_TRUE(IsIn("Seated"));
+
+    Set({{"Car", 40}});
+    RunFrames(120);
+    EXPECT_TRUE(Near(At(kHips), {outwards, 1, 0}, 0.2f));
+    EXPECT_NEAR(Contact(kLeftFoot, false).y, 0, 0.01f);
+    Set({{"Car", 0}});
+    RunFrames();
+    EXPECT_TRUE(Near(At(kHips), {0, 1, 0}, 0.02f));
+    EXPECT_TRUE(Near(view.Position(), {}));
+  }
+}
+
+TEST_F(Person, GetsUpFromEitherSideAndRecoversFromAHit) {
+  for (const float face_up : {1.f, -1.f}) {
+    Set({{"RagDoll_Up", face_up}});
+    animator->Advance(0.2f);
+    Set({{"RagDoll_Up", 0}});
+    EXPECT_GT(animator->Bone(kHips)->Forward().y * face_up, 0.9f);
+    EXPECT_LT(At(kHead).y, 0.3f);
+    RunFrames(120);
+    EXPECT_TRUE(IsIn("Idle"));
+  }
+  Set({{"hit_body", -1}, {"hit_power", 1}});
+  RunFrames(5);
+  EXPECT_TRUE(IsIn("Hit"));
+  RunFrames(40);
+  EXPECT_EQ(animator->GetInt("hit_body"), 0);
+}
+
+TEST_F(Person, PointsEachGunAheadWhileItFiresAndReloadsOnce) {
+  for (const auto& [weapon, layer_name] : {std::pair{"Gun", "R_hand"}, {"Uzi", "R_hand"}, {"Ak47", "Hands"}}) {
+    SCOPED_TRACE(weapon);
+    const int layer = animator->LayerIndex(layer_name);
+    animator->SetLayerWeight(layer, 1);
+    Set({{weapon, 1}, {"Weapone_Shot", 1}});
+    RunFrames(36);
+    const Quat barrel = animator->Bone(kRightHand)->Rotation() * Quat::FromEuler(skeleton::kGripEuler);
+    EXPECT_LT(AngleBetween(barrel, Quat::kIdentity), 8);
+
+    Set({{"Weapone_Shot", 0}, {"Weapone_Reload", 1}});
+    RunFrames(30);
+    EXPECT_TRUE(IsIn(Format("Reload {}", weapon), layer));
+    RunFrames(90);
+    EXPECT_EQ(animator->CurrentState(layer).name, Format("Hold {}", weapon));
+
+    Set({{weapon, 0}});
+    RunFrames(20);
+    EXPECT_LT(At(kRightHand).y, 0.95f) << "the empty layer lets the hanging arm through";
+  }
+}
+
+TEST_F(Person, EveryModelKeepsNearItsBudgetOfTriangles) {
+  for (const bake::Look& look : bake::Looks()) {
+    const Model& model = assets::RequireModel(look.ModelPath());
+    EXPECT_LT(model.RequireNode(bake::kNearMesh).mesh->TriangleCount(), 1750) << look.name;
+    EXPECT_LT(model.RequireNode(bake::kFarMesh).mesh->TriangleCount(), 360) << look.name;
+  }
+}
+
+}  // namespace
+}  // namespace kestro

@@ -1,0 +1,52 @@
+#include "game/weapons/Fight_AnimInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/core/nTime.h"
+
+namespace kestro {
+namespace {
+
+using enum Fight_AnimInfo::AnimType;
+using Types = std::set<Fight_AnimInfo::AnimType>;
+
+Types DrawnAt(float distance) {
+  Types drawn;
+  for (int i = 0; i < 2000; ++i) {
+    if (const Fight_AnimInfo* info = Fight_AnimInfo::FindByTypeAndDist(distance)) drawn.insert(info->animType);
+  }
+  return drawn;
+}
+
+TEST(AttackTable, AKickMustFitTheDistanceMoreCloselyThanAPunch) {
+  const Types close = DrawnAt(0.62f);
+  EXPECT_TRUE(close.contains(KB_p_MidKickFront_L));  // Reaches 0.65 m.
+  EXPECT_FALSE(close.contains(KB_p_LowKick_L_1));    // 0.8 m.
+  EXPECT_TRUE(close.contains(KB_m_Uppercut_R));      // 1.1 m.
+  EXPECT_FALSE(close.contains(KB_p_Jab_L_1));        // 0.6 m.
+  EXPECT_EQ(DrawnAt(1.96f), Types{});
+}
+
+TEST(AttackTable, AnAttackRestsForTenSeconds) {
+  Fight_AnimInfo& longest = *Fight_AnimInfo::GetByIdx(26);
+  longest.LastTimeUse = 5000;
+  nTime::GameThisFrame = 14999;
+  EXPECT_EQ(DrawnAt(1.9f), Types{});
+  nTime::GameThisFrame = 15000;
+  EXPECT_EQ(DrawnAt(1.9f), Types{KB_MidKickStraightLong});
+  longest.LastTimeUse = 0;
+}
+
+TEST(AttackTable, BackwardAttacksAreHadOnlyByTheirValue) {
+  for (int i = 0; i < 2000; ++i) {
+    const Fight_AnimInfo* info = Fight_AnimInfo::GetRandomAnim();
+    ASSERT_TRUE(!info || info->Dist > 0);
+  }
+  EXPECT_EQ(Fight_AnimInfo::GetByIdx(100)->animType, KB_m_Backelbow_L);
+  EXPECT_EQ(Fight_AnimInfo::GetByIdx(146), nullptr);
+}
+
+}  // namespace
+}  // namespace kestro
