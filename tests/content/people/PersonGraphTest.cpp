@@ -4,6 +4,7 @@
 
 #include "content/bake/people/People.h"
 #include "content/bake/people/Skeleton.h"
+#include "content/bake/people/clips/ClipCatalog.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
@@ -197,6 +198,17 @@ TEST_F(Person, PointsEachGunAheadWhileItFiresAndReloadsOnce) {
     Set({{weapon, 0}});
     RunFrames(20);
     EXPECT_LT(At(kRightHand).y, 0.95f) << "the empty layer lets the hanging arm through";
+  }
+}
+
+TEST_F(Person, NoBoneOfAnyClipFlipsBetweenTwoFrames) {
+  for (const auto& [name, clip] : assets::RequireModel(clips::kFile).clips) {
+    for (const AnimationClip::Track& track : clip->tracks) {
+      const std::vector<Quat>& keys = track.rotation.values;
+      float widest = 0;
+      for (size_t i = 1; i < keys.size(); ++i) widest = Max(widest, AngleBetween(keys[i - 1], keys[i]));
+      EXPECT_LT(widest, 65) << name << ", " << track.node;
+    }
   }
 }
 

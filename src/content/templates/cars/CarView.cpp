@@ -193,8 +193,17 @@ void AddCarView(CarControl& car, const CarDesign& design) {
 void BuildWheelGrips(SceneObject& root) {
   constexpr Vec3 kWrist{bake::kSteeringWheelRadius + 0.015f, 0.01f, -0.075f};
   SteeringWheelData& grips = root.Add<SteeringWheelData>();
-  grips.ik_left = root.AddChild("Left", Scale(kWrist, {-1, 1, 1})).Add<TargetIK>();
-  grips.ik_right = root.AddChild("Right", kWrist).Add<TargetIK>();
+  const auto add_grip = [&](std::string name, float outwards) -> TargetIK& {
+    // A hand at rest hangs down: this one points ahead, thumb up, with its fingers closed round the rim.
+    SceneObject& wrist = root.AddChild(std::move(name), Scale(kWrist, {outwards, 1, 1}), Quat::FromEuler(-105, 0, 0));
+    wrist.AddChild("Fingers", {}, Quat::FromEuler(0, 0, outwards * -85));
+    TargetIK& target = wrist.Add<TargetIK>();
+    target.useRotation = true;
+    target.useHandPoser = wrist;
+    return target;
+  };
+  grips.ik_left = add_grip("Left", -1);
+  grips.ik_right = add_grip("Right", 1);
 }
 
 void BuildCarPackage(SceneObject& root, const CarDesign& design) {

@@ -113,7 +113,7 @@ class GraphBuilder {
     recover_ =
         base_.Add({.name = "Recover",
                    .motion = Motion::Along(now_fight_, {{0, Clip("Idle 0")}, {1, Clip("Guard")}}),
-                   .hooks = {Graph::Run(AnimSetIntParametr("Arm_Shot")), Graph::Run(AnimSetIntParametr("hit_body"))}});
+                   .hooks = {Graph::Run(AnimSetIntParametr("Arm_Shot")), Graph::Run(AnimSetIntParametr("hit_body")), Graph::Run(AnimDisableParametr("jump"))}});
     stand_up_from_back_ =
         base_.Add({.name = "StandUpFromBack", .motion = Clip("StandUpFromBack"), .hooks = {Graph::Run<RagDollAnim>()}});
     stand_up_from_front_ = base_.Add(
@@ -181,7 +181,7 @@ class GraphBuilder {
   }
 
   void ConnectInCar() {
-    // Through `Recover`, which forgets the blows that were asked for meanwhile.
+    // Through `Recover`, which forgets the blows and jumps that were asked for meanwhile.
     Connect({pull_out_, enter_, seated_, seat_change_, exit_, window_}, recover_, {CarIs(CarState::None)}, kCut);
     Connect({enter_}, seated_, {CarIs(CarState::InCar)}, kFollow);
     Connect({pull_out_, exit_, window_}, seated_, {CarIs(CarState::InCar)}, kCut);

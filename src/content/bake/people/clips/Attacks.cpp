@@ -93,7 +93,7 @@ Blow SpinningBackfist(const Aim& aim) {
 Blow Backwards(const Aim& aim) {
   Blow blow{Twisted(aim, 25), Twisted(aim, -85, -14)};
   blow.struck.gaze.y = aim.Out() * 150;
-  blow.struck.arms[aim.side] = {.elbow = {0, -0.3f, -1}, .twist = 10, .fist = 1};
+  blow.struck.arms[aim.side] = {.elbow = {0, -1, -0.4f}, .twist = 40, .fist = 1};
   blow.struck.Reach(aim.side, {0, aim.height, -0.7f});
   return blow;
 }

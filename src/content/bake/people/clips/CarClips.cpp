@@ -54,38 +54,39 @@ Stance Slumped(bool low) {
 /// On the seat's edge with the head under the roof, the left foot on the road and the right one inside.
 Stance HalfOut(bool low) {
   Stance stance = Seated(low);
-  stance.hips = {-0.2f, 0.02f, 0.02f};
-  stance.pelvis = {-4, -24, 0};
-  stance.trunk = {32, -4, 0};
-  stance.gaze = {26, -20, 0};
-  stance.legs[kLeft] = {{-0.76f, kGroundY, 0.16f}, -38};
+  stance.hips = {-0.2f, -0.02f, -0.05f};
+stance.pelvis = {-12, -24, 10};
+stance.trunk = {32, -4, 20};
+stance.gaze = {34, -24, 22};
+  stance.legs[kLeft] = {{-0.76f, kGroundY, 0.08f}, -38};
   stance.legs[kRight] = {{-0.05f, kFloorY, 0.52f}, -8, -10};
-  stance.arms[kLeft] = Arm::Swung(45, 55, 0.14f);
-  stance.arms[kRight] = Arm::Swung(45, 60, 0.1f);
+  stance.arms[kLeft] = {.elbow = {1, -0.3f, -0.6f}, .twist = 70};
+stance.Reach(kLeft, {-0.58f, 0.08f, 0.14f});
+stance.arms[kRight] = Arm::Swung(30, 60, 0.12f);
   return stance;
 }
 
 /// Bent double in the doorway, on the left leg, with the right foot over the sill.
 Stance InDoorway(bool low) {
   Stance stance = HalfOut(low);
-  stance.hips = {-0.58f, 0.2f, -0.04f};
-  stance.pelvis = {20, -12, 6};
-  stance.trunk = {28, 6, 4};
-  stance.gaze = {32, 0, 0};
+  stance.hips = {-0.56f, 0.2f, -0.1f};
+stance.pelvis = {10, -14, 10};
+stance.trunk = {24, 6, 10};
+stance.gaze = {32, 0, 10};
   stance.legs[kRight] = {{-0.4f, kOverSillY, 0.3f}, 0, 10};
-  stance.arms[kLeft] = Arm::Swung(55, 50, 0.14f);
+  stance.Reach(kLeft, {-0.8f, 0.18f, 0.12f});
   return stance;
 }
 
 /// Seated, with the left foot over the sill.
 Stance FootOverSill(bool low) {
   Stance stance = Seated(low);
-  stance.hips.x = -0.05f;
-  stance.pelvis += {10, -12, 0};
-  stance.trunk.x += 8;
-  stance.gaze = {14, -25, 0};
+  stance.hips = {-0.05f, -0.05f, -0.02f};
+stance.pelvis = {-20, -12, 0};
+stance.trunk = {40, 0, 14};
+stance.gaze = {42, -25, 16};
   stance.legs[kLeft] = {{-0.46f, kOverSillY, 0.44f}, -28, -5};
-  stance.arms[kLeft] = Arm::Swung(30, 50, 0.22f);
+  stance.arms[kLeft] = Arm::Swung(20, 55, 0.12f);
   return stance;
 }
 
@@ -105,12 +106,13 @@ Performance Enter(bool low) {
   stepped.gaze = {24, 30, 0};
   stepped.legs[kLeft] = HalfOut(low).legs[kLeft];
   stepped.legs[kRight].pitch = 50;
-  stepped.arms[kLeft] = Arm::Swung(20, 45, 0.1f);
+  stepped.arms[kLeft] = Arm::Swung(0, 40, 0.06f);
   stepped.arms[kRight] = Arm::Swung(30, 60, 0.08f);
 
   Stance& lifting = line.Key(0.54f, InDoorway(low));
-  lifting.hips = {-0.72f, 0.31f, -0.07f};
-  lifting.trunk = {18, 10, 2};
+  lifting.hips = {-0.72f, 0.31f, -0.12f};
+  lifting.trunk = {16, 10, 2};
+lifting.arms[kLeft] = Arm::Swung(5, 55, 0.06f);
   lifting.legs[kRight] = {{-0.62f, kOverSillY - 0.1f, 0}, 5, 35};
 
   line.Key(0.7f, InDoorway(low));
@@ -126,14 +128,14 @@ Performance PullOut(int type) {
   Timeline line(start);
   Stance& stepping = line.Key(0.14f);
   stepping.hips.z += 0.08f;
-  stepping.legs[kLeft] = {{-0.95f, kGroundY + 0.07f, -0.38f}, 20, 5};
+  stepping.legs[kLeft] = {{-0.98f, kGroundY + 0.07f, -0.48f}, 20, 5};
 
   Stance& grabbing = line.Key(0.34f);
-  grabbing.hips = {-0.84f, 0.34f, -0.34f};
+  grabbing.hips = {-0.84f, 0.36f, -0.46f};
   grabbing.pelvis = {18, 45, 0};
   grabbing.trunk = {24, 14, 0};
   grabbing.gaze = {22, 62, 0};
-  grabbing.legs[kLeft] = {{-0.92f, kGroundY, -0.08f}, 40};
+  grabbing.legs[kLeft] = {{-1, kGroundY, -0.3f}, 30};
   grabbing.legs[kRight].yaw = 35;
   const float hold_y = type == kDragged ? 0.32f : 0.45f;
   for (const Side side : kBothSides) {
@@ -142,11 +144,11 @@ Performance PullOut(int type) {
   }
 
   Stance& heaving = line.Key(0.66f);
-  heaving.hips = {-0.98f, 0.34f, -0.46f};
+  heaving.hips = {-0.94f, 0.37f, -0.6f};
   heaving.pelvis = {6, 8, 4};
   heaving.trunk = {12, -8, 0};
   heaving.gaze = {18, 5, 0};
-  for (const Side side : kBothSides) heaving.Reach(side, {side == kLeft ? -0.98f : -0.76f, hold_y + 0.05f, -0.04f});
+  for (const Side side : kBothSides) heaving.Reach(side, {side == kLeft ? -0.98f : -0.76f, hold_y + 0.1f, -0.16f});
 
   Stance& throwing = line.Key(0.88f);
   throwing.pelvis = {8, -14, 0};
@@ -155,7 +157,7 @@ Performance PullOut(int type) {
   throwing.legs[kRight].yaw = start.legs[kRight].yaw;
   for (const Side side : kBothSides) {
     throwing.arms[side].fist = 0.1f;
-    throwing.Reach(side, {side == kLeft ? -1.5f : -1.3f, 0.55f, side == kLeft ? -0.25f : -0.02f});
+    throwing.Reach(side, {side == kLeft ? -1.5f : -1.3f, 0.55f, side == kLeft ? -0.4f : -0.2f});
   }
   if (type == kKicked) {
     throwing.hips = {-0.8f, 0.42f, -0.6f};
@@ -167,7 +169,7 @@ Performance PullOut(int type) {
   Stance& returning = line.Key(1.05f, start);
   returning.hips += {-0.03f, -0.02f, 0.06f};
   returning.gaze = {10, -20, 0};
-  returning.legs[kLeft].spot += {0, 0.08f, 0.24f};
+  returning.legs[kLeft].spot += {0, 0.08f, 0.14f};
   line.Key(1.2f, start);
   return line.Perform(clips::Variant("PullOut", type));
 }
@@ -194,17 +196,17 @@ Timeline CalmExit(bool low) {
 
   Stance& closing = line.Key(1.24f, end);
   closing.hips += {0.09f, -0.02f, 0.06f};
-  closing.legs[kLeft] = {{-0.84f, kGroundY + 0.04f, 0.12f}, -25, 15};
+  closing.legs[kLeft] = {{-0.86f, kGroundY + 0.04f, 0.02f}, -25, 15};
   line.Key(1.46f, end);
   return line;
 }
 
 /// In the air or on the ground beside the car, head outwards and face down, ready to go limp.
 Stance Sprawled(Vec3 hips, float pitch) {
-  Stance stance{.hips = hips, .pelvis = {pitch, -78, 0}, .trunk = {12, 0, 0}, .gaze = {pitch - 15, -78, 0}};
+  Stance stance{.hips = hips, .pelvis = {pitch, -92, 0}, .trunk = {12, 0, 0}, .gaze = {pitch - 15, -92, 0}};
   for (const Side side : kBothSides) {
     const float trail = side == kLeft ? 0.42f : 0.6f;
-    stance.legs[side] = {{hips.x + trail + 0.1f, kGroundY, hips.z + Outwards(side) * 0.13f}, -78, 55};
+    stance.legs[side] = {{hips.x + trail + 0.1f, kGroundY, hips.z + Outwards(side) * 0.13f}, -92, 55};
     stance.arms[side] = Arm::Swung(side == kLeft ? 95 : 75, 40, 0.12f);
   }
   return stance;
@@ -219,21 +221,22 @@ Timeline RoughExit(ExitType type, bool low) {
   startled.gaze.y = -55;
 
   Stance& tipping = line.Key(0.62f * pace, HalfOut(low));
-  tipping.hips = {-0.3f, 0.04f, 0.06f};
-  tipping.pelvis = {14, -55, 6};
-  tipping.gaze = {35, -65, 0};
-  tipping.legs[kLeft] = {{-0.7f, kGroundY, 0.12f}, -65};
+  tipping.hips = {-0.3f, 0, 0};
+  tipping.pelvis = {14, -62, 6};
+tipping.trunk = {32, -8, 8};
+  tipping.gaze = {42, -80, 0};
+  tipping.legs[kLeft] = {{-0.7f, kGroundY, -0.04f}, -80};
   tipping.legs[kRight] = {{-0.2f, kFloorY, 0.42f}, -40, 10};
 
-  Stance& leaving = line.Key(0.92f * pace, Sprawled({-0.8f, 0.16f, 0.14f}, 42));
+  Stance& leaving = line.Key(0.92f * pace, Sprawled({-0.8f, 0.16f, 0}, 42));
   leaving.legs[kLeft] = tipping.legs[kLeft];
   leaving.legs[kLeft].pitch = 15;
-  leaving.legs[kRight] = {{-0.42f, kOverSillY, 0.32f}, -70, 50};
+  leaving.legs[kRight] = {{-0.42f, kOverSillY, 0.22f}, -80, 50};
 
   const bool flung = type == kJumping || type == kKicked;
   const float end_height = type == kDead ? -0.1f : type == kHurrying ? 0.22f : 0.05f;
   Stance& falling =
-      line.Key(1.3f * pace, Sprawled({flung ? -1.85f : -1.6f, end_height, 0.16f}, type == kHurrying ? 38 : 66));
+      line.Key(1.3f * pace, Sprawled({flung ? -1.85f : -1.6f, end_height, -0.06f}, type == kHurrying ? 38 : 66));
   if (flung) falling.legs[kRight].spot.y += 0.3f;
 
   for (Stance* stance : {&startled, &tipping, &leaving, &falling}) {
