@@ -1,10 +1,9 @@
-#include "content/templates/people/PersonGraph.h"
-
 #include <algorithm>
 
 #include "content/bake/people/People.h"
 #include "content/bake/people/Skeleton.h"
 #include "content/bake/people/clips/ClipCatalog.h"
+#include "content/templates/people/PersonGraph.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorGraph.h"
@@ -65,8 +64,9 @@ TEST_F(Person, GoesAtTheSpeedAskedForOnFeetThatStayPlantedAndSound) {
   struct Case {
     float only_forward, x, y, speed;
   };
-  const Case cases[] = {{1, 0, 0.7f, 0.97f}, {1, 0, 1, 1.39f}, {1, 0, 2, 2.78f},       {1, 0, 4, 5.56f}, {1, 0, 5.6f, 5.56f},
-                        {0, 1, 0, 2.5f},     {0, -1, 0, 2.5f}, {0, -0.707f, 0.707f, 2.5f}, {0, 0, -1, 2.5f}};
+  const Case cases[] = {{1, 0, 0.7f, 0.97f}, {1, 0, 1, 1.39f},           {1, 0, 2, 2.78f},
+                        {1, 0, 4, 5.56f},    {1, 0, 5.6f, 5.56f},        {0, 1, 0, 2.5f},
+                        {0, -1, 0, 2.5f},    {0, -0.707f, 0.707f, 2.5f}, {0, 0, -1, 2.5f}};
   for (const Case& c : cases) {
     SCOPED_TRACE(Format("only_forward {}, move ({}, {})", c.only_forward, c.x, c.y));
     Set({{"now_move", 1}, {"move_speed", 1}, {"only_forward", c.only_forward}, {"move_x", c.x}, {"move_y", c.y}});

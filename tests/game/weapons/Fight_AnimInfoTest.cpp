@@ -1,10 +1,9 @@
-#include "game/weapons/Fight_AnimInfo.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "game/core/nTime.h"
+#include "game/weapons/Fight_AnimInfo.h"
 
 namespace kestro {
 namespace {

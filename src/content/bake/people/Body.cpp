@@ -73,8 +73,8 @@ MeshBuilder Torso(const Look& look, Detail detail) {
   return torso.BindBy([](Vec3 p) {
     auto weights = ChainWeights(p.y, kHips, {{kSpine, 1.08f, 0.09f}, {kChest, 1.25f, 0.1f}});
     // The shoulders go along with the arms a little, and the seat of the trousers with the thighs.
-const float arm = InverseLerp(1.35f, 1.42f, p.y) * InverseLerp(0.085f, 0.16f, std::abs(p.x));
-weights.push_back({static_cast<int>(p.x < 0 ? kLeftUpperArm : kRightUpperArm), arm * 0.8f});
+    const float arm = InverseLerp(1.35f, 1.42f, p.y) * InverseLerp(0.085f, 0.16f, std::abs(p.x));
+    weights.push_back({static_cast<int>(p.x < 0 ? kLeftUpperArm : kRightUpperArm), arm * 0.8f});
     const float thigh = InverseLerp(1, 0.9f, p.y) * InverseLerp(0.02f, 0.1f, std::abs(p.x));
     weights.push_back({static_cast<int>(p.x < 0 ? kLeftUpperLeg : kRightUpperLeg), thigh * 0.6f});
     return weights;

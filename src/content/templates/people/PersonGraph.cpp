@@ -113,7 +113,8 @@ class GraphBuilder {
     recover_ =
         base_.Add({.name = "Recover",
                    .motion = Motion::Along(now_fight_, {{0, Clip("Idle 0")}, {1, Clip("Guard")}}),
-                   .hooks = {Graph::Run(AnimSetIntParametr("Arm_Shot")), Graph::Run(AnimSetIntParametr("hit_body")), Graph::Run(AnimDisableParametr("jump"))}});
+                   .hooks = {Graph::Run(AnimSetIntParametr("Arm_Shot")), Graph::Run(AnimSetIntParametr("hit_body")),
+                             Graph::Run(AnimDisableParametr("jump"))}});
     stand_up_from_back_ =
         base_.Add({.name = "StandUpFromBack", .motion = Clip("StandUpFromBack"), .hooks = {Graph::Run<RagDollAnim>()}});
     stand_up_from_front_ = base_.Add(

@@ -55,14 +55,14 @@ Stance Slumped(bool low) {
 Stance HalfOut(bool low) {
   Stance stance = Seated(low);
   stance.hips = {-0.2f, -0.02f, -0.05f};
-stance.pelvis = {-12, -24, 10};
-stance.trunk = {32, -4, 20};
-stance.gaze = {34, -24, 22};
+  stance.pelvis = {-12, -24, 10};
+  stance.trunk = {32, -4, 20};
+  stance.gaze = {34, -24, 22};
   stance.legs[kLeft] = {{-0.76f, kGroundY, 0.08f}, -38};
   stance.legs[kRight] = {{-0.05f, kFloorY, 0.52f}, -8, -10};
   stance.arms[kLeft] = {.elbow = {1, -0.3f, -0.6f}, .twist = 70};
-stance.Reach(kLeft, {-0.58f, 0.08f, 0.14f});
-stance.arms[kRight] = Arm::Swung(30, 60, 0.12f);
+  stance.Reach(kLeft, {-0.58f, 0.08f, 0.14f});
+  stance.arms[kRight] = Arm::Swung(30, 60, 0.12f);
   return stance;
 }
 
@@ -70,9 +70,9 @@ stance.arms[kRight] = Arm::Swung(30, 60, 0.12f);
 Stance InDoorway(bool low) {
   Stance stance = HalfOut(low);
   stance.hips = {-0.56f, 0.2f, -0.1f};
-stance.pelvis = {10, -14, 10};
-stance.trunk = {24, 6, 10};
-stance.gaze = {32, 0, 10};
+  stance.pelvis = {10, -14, 10};
+  stance.trunk = {24, 6, 10};
+  stance.gaze = {32, 0, 10};
   stance.legs[kRight] = {{-0.4f, kOverSillY, 0.3f}, 0, 10};
   stance.Reach(kLeft, {-0.8f, 0.18f, 0.12f});
   return stance;
@@ -82,9 +82,9 @@ stance.gaze = {32, 0, 10};
 Stance FootOverSill(bool low) {
   Stance stance = Seated(low);
   stance.hips = {-0.05f, -0.05f, -0.02f};
-stance.pelvis = {-20, -12, 0};
-stance.trunk = {40, 0, 14};
-stance.gaze = {42, -25, 16};
+  stance.pelvis = {-20, -12, 0};
+  stance.trunk = {40, 0, 14};
+  stance.gaze = {42, -25, 16};
   stance.legs[kLeft] = {{-0.46f, kOverSillY, 0.44f}, -28, -5};
   stance.arms[kLeft] = Arm::Swung(20, 55, 0.12f);
   return stance;
@@ -112,7 +112,7 @@ Performance Enter(bool low) {
   Stance& lifting = line.Key(0.54f, InDoorway(low));
   lifting.hips = {-0.72f, 0.31f, -0.12f};
   lifting.trunk = {16, 10, 2};
-lifting.arms[kLeft] = Arm::Swung(5, 55, 0.06f);
+  lifting.arms[kLeft] = Arm::Swung(5, 55, 0.06f);
   lifting.legs[kRight] = {{-0.62f, kOverSillY - 0.1f, 0}, 5, 35};
 
   line.Key(0.7f, InDoorway(low));
@@ -223,7 +223,7 @@ Timeline RoughExit(ExitType type, bool low) {
   Stance& tipping = line.Key(0.62f * pace, HalfOut(low));
   tipping.hips = {-0.3f, 0, 0};
   tipping.pelvis = {14, -62, 6};
-tipping.trunk = {32, -8, 8};
+  tipping.trunk = {32, -8, 8};
   tipping.gaze = {42, -80, 0};
   tipping.legs[kLeft] = {{-0.7f, kGroundY, -0.04f}, -80};
   tipping.legs[kRight] = {{-0.2f, kFloorY, 0.42f}, -40, 10};

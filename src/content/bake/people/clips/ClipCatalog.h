@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-
 #include "engine/platform/Format.h"
 
 /// What the clips' generator and their users agree on.
@@ -28,7 +27,5 @@ inline constexpr int kPullOutTypes[] = {1, 3, 4, 5};
 std::string Variant(std::string_view family, auto... values) {
   return (std::string(family) + ... + Format(" {}", values));
 }
-
-
 
 }  // namespace kestro::clips

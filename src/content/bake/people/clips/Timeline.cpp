@@ -2,8 +2,6 @@
 
 #include <bit>
 
-
-
 namespace kestro::bake {
 namespace {
 
