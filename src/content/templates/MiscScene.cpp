@@ -2,6 +2,7 @@
 
 #include "content/templates/FrameRateCounter.h"
 #include "content/templates/actors/ActorManagers.h"
+#include "content/templates/cars/CarTemplates.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "engine/scene/SceneObject.h"
@@ -33,6 +34,7 @@ void BuildMiscScene(SceneObject& scene) {
   Radurido& root = AddRoot(scene);
   root.ui.loadingPrefab = templates::Require(kLoadingTemplate);
   AddStartGate(root.Object());
+  AddCarColors(scene);
   AddActorPools(scene);
   AddFrameRateCounter(scene);
 }

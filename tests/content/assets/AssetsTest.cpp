@@ -2,7 +2,10 @@
 #include "content/bake/toolkit/Output.h"
 #include "content/bake/toolkit/Painter.h"
 #include "content/bake/toolkit/Shapes.h"
+#include "content/view/Viewer.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Rendering.h"
 #include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -104,6 +107,25 @@ TEST_F(Assets, EqualMaterialsAreSharedAndOnlyUnusedThingsAreReleased) {
   assets::ReleaseUnused();
   EXPECT_TRUE(twin.expired());
   EXPECT_EQ(assets::RequireModel("Models/Post.glb").RequireNode("Arm").mesh, in_use);
+}
+
+TEST_F(Assets, WhatIsOnAModelsRightIsDrawnOnTheRightFromBehind) {
+  MeshBuilder sign;  // One-sided, so that it also vanishes when it winds the wrong way.
+  sign.SetBrush("Plain", Color::kGreen).AddQuad({-1, 0, 0}, {-1, 1, 0}, {0, 1, 0}, {0, 0, 0});
+  sign.SetBrush("Plain", Color::kRed).AddQuad({0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0});
+  ModelFile model;
+  model.materials = {{"Plain", "Unlit"}};
+  model.AddMesh("Sign", sign);
+  output.WriteModel("Sign.glb", model);
+
+  display::Open(display::Kind::kOffScreen);
+  render::Start();
+  const std::string_view arguments[] = {"Sign.glb", "--side", "180,0", "--size", "128x64"};
+  const Painter sheet = view::DrawSheet(view::ParseViewOptions(arguments));
+  render::Stop();
+  display::Close();
+  EXPECT_GT(sheet.At(32, 32).g - sheet.At(32, 32).r, 0.8f);
+  EXPECT_GT(sheet.At(96, 32).r - sheet.At(96, 32).g, 0.8f);
 }
 
 TEST_F(Assets, BadFilesAreReportedOnceWithTheirPath) {

@@ -7,7 +7,7 @@ namespace {
 
 constexpr float kHipsAboveFloor = 0.29f;
 constexpr float kShutLine = 0.007f;
-constexpr float kDoorThickness = 0.07f;
+constexpr float kDoorThickness = 0.05f;
 
 /// About the hips.
 MeshBuilder Seat(bool low) {
@@ -35,7 +35,7 @@ MeshBuilder Dashboard(const CarSurface& surface, float floor) {
                         {x, floor, toe_board}});
   }
   MeshBuilder mesh = Trimmed(Loft(sections, {.closed = false, .crease_degrees = 30}), Trim::kDashboard);
-  const Vec3 binnacle{wheel.x, wheel.y + 0.07f, face + 0.04f};
+  const Vec3 binnacle{wheel.x, wheel.y + 0.04f, face + 0.04f};
   mesh.Add(Trimmed(BevelledBox({0.36f, 0.16f, 0.16f}, 0.025f).Move(binnacle), Trim::kDashboard));
   return mesh.Add(Trimmed(Grid({0.3f, 0.11f}).Rotate({-90, 0, 0}).Move(binnacle + Vec3{0, 0, -0.082f}), Trim::kDials));
 }
@@ -59,11 +59,10 @@ MeshBuilder DoorCard(const CarSurface& surface, const Bounds& door) {
     const Vec3 top = surface.Side(z, 1);
     const float bottom = Max(door.min.y, Min(arch, top.y - 0.15f));
     const float outer = design.body.half_width - 0.06f;
-    const float inner = top.x - kDoorThickness / 2;
+    const float inner = top.x - kDoorThickness;
     sections.push_back({{outer, bottom, z},
                         {outer, top.y - 0.09f, z},
-                        {top.x - 0.004f, top.y - 0.004f, z},
-                        {inner, top.y - 0.01f, z},
+                        {top.x - 0.02f, top.y + 0.028f, z}, {inner, top.y + 0.01f, z},
                         {inner, bottom, z}});
   }
   return Trimmed(Loft(sections, {.crease_degrees = 0}), Trim::kDashboard);
