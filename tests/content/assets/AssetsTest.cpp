@@ -13,7 +13,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Templates.h"
 #include "support/SceneTest.h"
-#include "support/TemporaryFolder.h"
+#include "support/DataFolderOverride.h"
 
 namespace kestro {
 namespace {
@@ -25,16 +25,12 @@ class Assets : public SceneTest {
  protected:
   Assets() {
     std::filesystem::create_directory_symlink(shipped_ / "shaders", folder.Path() / "shaders");
-    files::SetDataFolder(folder.Path());
     Painter picture(2, 2, Color::kBlue);
     picture.At(0, 0) = Color::kRed;
     output.WriteImage("Textures/Sign.png", picture);
     output.WriteModel("Models/Post.glb", Signpost());
   }
-  ~Assets() override {
-    assets::Clear();
-    files::SetDataFolder(shipped_);
-  }
+  ~Assets() override { assets::Clear(); }
 
   static ModelFile Signpost() {
     ModelFile model;
@@ -50,7 +46,7 @@ class Assets : public SceneTest {
   }
 
   const std::filesystem::path shipped_ = files::DataFolder();
-  TemporaryFolder folder;
+  DataFolderOverride folder;
   Output output{folder.Path()};
 };
 
