@@ -4,16 +4,16 @@
 #include "content/bake/toolkit/Shapes.h"
 #include "content/view/Viewer.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/platform/Display.h"
-#include "engine/render/Rendering.h"
 #include "engine/assets/Assets.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Templates.h"
-#include "support/SceneTest.h"
 #include "support/DataFolderOverride.h"
+#include "support/SceneTest.h"
 
 namespace kestro {
 namespace {

@@ -62,7 +62,8 @@ MeshBuilder DoorCard(const CarSurface& surface, const Bounds& door) {
     const float inner = top.x - kDoorThickness;
     sections.push_back({{outer, bottom, z},
                         {outer, top.y - 0.09f, z},
-                        {top.x - 0.02f, top.y + 0.028f, z}, {inner, top.y + 0.01f, z},
+                        {top.x - 0.02f, top.y + 0.028f, z},
+                        {inner, top.y + 0.01f, z},
                         {inner, bottom, z}});
   }
   return Trimmed(Loft(sections, {.crease_degrees = 0}), Trim::kDashboard);
