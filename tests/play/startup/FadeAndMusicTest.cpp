@@ -1,6 +1,7 @@
 #include "StartupTest.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/UiImage.h"
+#include "game/net/NetManager.h"
 #include "game/startup/FadeUI.h"
 #include "game/startup/audio/MusicPlayer.h"
 
@@ -11,8 +12,8 @@ class Fade : public StartupTest {
  protected:
   using enum FadeUI::FadeState;
 
-  void SetUp() override {
-    Start();
+  void SetUp() override { Start(); }
+  void AddScreen() {
     SceneObject& screen = SceneObject::Create("Screen");
     image = UiImage::AddTo(UiRect::AddTo(screen, "Fade"), Color::kWhite);
     screen.Add<FadeUI>();
@@ -31,6 +32,7 @@ class Fade : public StartupTest {
 };
 
 TEST_F(Fade, TheGameOpensFromBlack) {
+  AddScreen();
   Pass(600ms);
   EXPECT_NEAR(image->color.a, 0.812f, 0.01f);
   Pass(650ms);
@@ -39,6 +41,7 @@ TEST_F(Fade, TheGameOpensFromBlack) {
 }
 
 TEST_F(Fade, TheLatestHolderSetsThePaceAndTheLastOneReleases) {
+  AddScreen();
   SceneObject& slow = Hold(2);
   SceneObject& quick = Hold(0.5f);
   Pass(650ms);
@@ -54,7 +57,16 @@ TEST_F(Fade, TheLatestHolderSetsThePaceAndTheLastOneReleases) {
   EXPECT_EQ(FadeUI::fadeState, Unfaded);
 }
 
+TEST_F(Fade, AServerNeverFades) {
+  NetManager::SetCurState(NetManager::CurState::Server);
+  AddScreen();
+  Hold(1);
+  EXPECT_EQ(FadeUI::fadeState, Unfaded);
+  EXPECT_FALSE(image->Object().IsActive());
+}
+
 TEST_F(Fade, AHolderMayOutliveTheScreen) {
+  AddScreen();
   SceneObject& holder = Hold(1);
   FadeUI::me->Object().DestroyNow();
   holder.DestroyNow();

@@ -6,6 +6,7 @@
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/UdpSocket.h"
 #include "game/startup/Configuration.h"
+#include "game/startup/Validate.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/startup/gate/BuildVersion.h"
 
@@ -26,6 +27,8 @@ class Gate : public StartupTest {
               AddStartGate(scene).SetActive(true);
             });
           }});
+    remote_settings::Set("version_min", "0");
+    remote_settings::Set("version_actual", "0");
     RunFrames();
     gate = AlwaysOnline::me;
   }
@@ -109,6 +112,11 @@ TEST_F(Gate, ABrokenVersionDocumentIsLoggedAndKeepsWhatWasRead) {
       R"(<root><Kestro2_Tolv><Steam version="3"/><ServerManager version="7" online="x"/></Kestro2_Tolv></root>)", true);
   EXPECT_EQ(versions.build, 7);
   EXPECT_EQ(versions.online, 0);
+}
+
+TEST_F(Gate, TheTextureArraySelfTestPassesOnASoundDevice) {
+  Boot({.graphics = true, .scene = "Empty", .prepare = [] { scene::Register("Empty", [](SceneObject&) {}); }});
+  EXPECT_TRUE(Validate::DoValidateArrayTexture());
 }
 
 }  // namespace

@@ -89,8 +89,8 @@ TEST_F(Preferences, TheFirstStartSuitsTheDevice) {
     InEarlierRun([&] {
       Start(device);
       for (const auto& [key, text] : settings) EXPECT_EQ(Get(key), text) << key << " with " << device.memory_mb;
-      store::DeleteAll();
     });
+    for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
   };
   expect({.displays = {{2560, 1440}}},
          {{"Quality", "Good"}, {"Resolution", "75"}, {"ObjectsDencity", "104"}, {"SSAO", "Medium"}});
