@@ -36,7 +36,7 @@ class Extras {
       case Extra::kBullBar:
         return near_ ? BullBar() : MeshBuilder();
       case Extra::kLoadBed:
-        return far_ ? MeshBuilder() : RollBar();
+        return far_ ? MeshBuilder() : RollBar().Add(Crates());
       case Extra::kCargoBox:
         return CargoBox();
       case Extra::kRearDoors:
@@ -106,7 +106,7 @@ class Extras {
     const Vec3 center = surface_.Deck(surface_.Back(), 0) + Vec3{0, 0.13f, 0.06f};
     const float reach = design_.body.half_width - 0.1f;
     MeshBuilder mesh = Painted(Block({-reach, -0.016f, -0.13f}, {reach, 0.016f, 0.13f}, 0.012f).Rotate({8, 0, 0}));
-    MeshBuilder right = Beam({0.42f, -0.18f, 0.12f}, {0.42f, -0.005f, 0.02f}, {0.025f, 0.11f});
+    MeshBuilder right = Beam({0.42f, -0.18f, 0.06f}, {0.42f, -0.025f, 0.02f}, {0.025f, 0.11f});
     right.Add(BoxBetween({reach, -0.05f, -0.15f}, {reach + 0.012f, 0.045f, 0.14f}));
     if (!far_) mesh.Add(Trimmed(right.AddMirrorImage(), Trim::kGlossBlack));
     return mesh.Move(center);
@@ -169,6 +169,13 @@ class Extras {
     MeshBuilder mesh = Tube({foot, head, head + Vec3{-0.1f, 0.1f, 0}, {0, head.y + 0.1f, head.z}}, 0.035f);
     mesh.Add(Tube({head, foot - Vec3{0, 0, 0.7f}}, 0.03f));
     return Trimmed(mesh.AddMirrorImage(), Trim::kChrome);
+  }
+
+  MeshBuilder Crates() const {
+    const Vec3 floor{0, design_.wheels.radius + surface_.LipRadius(), design_.cabin.back.foot};
+    MeshBuilder mesh = Trimmed(Block({-0.62f, 0, -0.85f}, {0.05f, 0.36f, -0.25f}, 0.02f), Trim::kLeather);
+    if (near_) mesh.Add(Trimmed(Cylinder(0.2f, 0.42f, 10), Trim::kReflector), {0.42f, 0, -0.5f});
+    return mesh.Move(floor);
   }
 
   MeshBuilder CargoBox() const {

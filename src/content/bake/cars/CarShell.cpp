@@ -201,7 +201,7 @@ class ShellBuilder {
 
   void AddDeck(float back, float front) {
     const float middle = (back + front) / 2;
-    if (bed_.Holds(middle)) AddRecess(back, front, bed_, Trim::kPlastic);
+    if (bed_.Holds(middle)) AddRecess(back, front, bed_, Trim::kDashboard);
     if (hood_.Holds(middle)) AddRecess(back, front, hood_, Trim::kShadow);
     ForEachGap(fine_.across, [&](float inner, float outer) {
       const bool is_panel = outer <= kPanelEdge;

@@ -142,6 +142,18 @@ void AddCameras(CarControl& car, const CarDesign& design) {
       65);
 }
 
+/// The chase camera stands 0.7 m above this box and behind it by 1.6 times its rear plus its top. From the collider's
+/// own box that would cut the tail off at the bottom of the picture, so this one is longer.
+void AddViewBox(CarControl& car) {
+  constexpr float kCameraAbove = 0.7f, kRearFactor = 1.6f;
+  constexpr float kRoadSeenPerHeight = 1.7f;  // How far ahead of the camera the picture's lower edge meets the road.
+  Bounds box = car.body_collider->LocalBounds();
+  const float distance = kRoadSeenPerHeight * (car.buttomY + box.max.y + kCameraAbove) - box.min.z;
+  box.min.z = (box.max.y - distance) / kRearFactor;
+  car.CamViewBox = car.tr_view->AddChild("CamViewBox", box.Center());
+  car.CamViewBox->SetLocalScale(box.Size());
+}
+
 void BuildCar(SceneObject& root, const CarDesign& design) {
   const Model& model = assets::RequireModel(design.ModelPath());
   CarControl& car = root.Add<CarControl>();
@@ -155,6 +167,7 @@ void BuildCar(SceneObject& root, const CarDesign& design) {
   car.lights = root.Add<CarLights>();
   AddCarView(car, design);
   AddCameras(car, design);
+  AddViewBox(car);
   AddCarEffects(car, design);
   car.InitControl_InEditor();
 }
