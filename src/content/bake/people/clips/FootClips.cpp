@@ -126,7 +126,7 @@ Performance Fall() {
                                    Outwards(side) * 10,
                                    25};
               stance.arms[side] = {
-                  .wrist = {0.42f, 0.04f + 0.12f * Wave(phase + 0.4f), 0.14f + 0.12f * Wave(phase + 0.65f)},
+                  .wrist = {0.32f, 0.06f + 0.12f * Wave(phase + 0.4f), 0.14f + 0.12f * Wave(phase + 0.65f)},
                   .elbow = {0, -0.7f, -1},
                   .twist = 50,
                   .fist = 0};
@@ -139,6 +139,7 @@ Performance Fall() {
 Performance Hit(int from, int push, int high, int hard) {
   const float force = hard ? 1.25f : 0.55f;
   const Vec3 stagger = Vec3{push * 0.1f, 0, from * -0.22f} * (hard ? 1 : 0.2f);
+  const Side first = push < 0 ? kLeft : kRight;  // To step, so that the legs do not cross.
   Timeline line(Stance::Standing());
 
   Stance& struck = line.Key(0.1f);
@@ -148,7 +149,7 @@ Performance Hit(int from, int push, int high, int hard) {
   struck.pelvis = Vec3{fold * 0.4f, push * 8.f, push * -4.f} * force;
   struck.trunk = Vec3{fold * 0.8f, push * 16.f, push * -9.f} * force;
   struck.gaze = Vec3{high ? from * -32.f : fold, push * 35.f, push * -14.f} * force;
-  struck.legs[kRight].spot += stagger * 0.5f + Vec3::kUp * (hard * 0.06f);
+  struck.legs[first].spot += stagger * 0.5f + Vec3::kUp * (hard * 0.06f);
   for (Arm& arm : struck.arms) arm = high ? Arm::Swung(0, 70, 0.2f) : Arm::Swung(15, 85, -0.1f);
 
   Stance& reeling = line.Key(0.26f);
@@ -156,13 +157,13 @@ Performance Hit(int from, int push, int high, int hard) {
   reeling.hips += stagger * 0.5f;
   reeling.trunk *= 0.7f;
   reeling.gaze *= 0.5f;
-  reeling.legs[kRight].spot = Stance::Standing().legs[kRight].spot + stagger;
+  reeling.legs[first].spot = Stance::Standing().legs[first].spot + stagger;
   for (Arm& arm : reeling.arms) arm = Arm::Swung(18, high ? 105 : 80, -0.05f);
 
   Stance& steadied = line.Key(0.38f, Stance::Standing().Carried(stagger));
   steadied.hips.y -= 0.02f;
   steadied.trunk = reeling.trunk * 0.4f;
-  steadied.legs[kLeft].spot += stagger * -0.5f + Vec3::kUp * (hard * 0.05f);
+  steadied.legs[Other(first)].spot += stagger * -0.5f + Vec3::kUp * (hard * 0.05f);
   for (Arm& arm : steadied.arms) arm = Arm::Swung(8, 75, 0);
   line.Key(0.5f, Stance::Standing().Carried(stagger));
   return line.Perform(clips::Variant("Hit", from, push, high, hard));
