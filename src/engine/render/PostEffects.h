@@ -13,8 +13,8 @@ struct PostProfile {
   enum class EdgeSmoothing { kOff, kPerformance, kQuality };
 
   bool ambient_occlusion = false;
-  float occlusion_strength = 0.6f;
-  float occlusion_radius = 0.9f;  ///< (m)
+  float occlusion_strength = 0.85f;
+  float occlusion_radius = 0.6f;  ///< (m)
 
   bool screen_reflections = false;  ///< On the deferred path only.
 
@@ -33,11 +33,11 @@ struct PostProfile {
   bool color_grading = false;
   float contrast = 1.06f;
   float saturation = 1.08f;
-  Color shadow_tint = {0.98f, 1, 1.04f};
-  Color highlight_tint = {1.02f, 1, 0.97f};
+  Color shadow_tint = {0.985f, 1, 1.02f};
+  Color highlight_tint = {1.025f, 1, 0.96f};
 
   bool vignette = false;
-  float vignette_strength = 0.22f;
+  float vignette_strength = 0.17f;
 
   bool grain = false;
   float grain_strength = 0.015f;

@@ -20,7 +20,7 @@ struct Environment {
   Ref<Light> sun;                 ///< When it is empty or off, the brightest running sun is used.
   std::shared_ptr<Material> sky;  ///< Of the shader "Sky"; null is that shader's defaults.
 
-  Color ambient_sky = Color::Hex(0x9db1d6);      ///< On what faces up.
+  Color ambient_sky = Color::Hex(0x97abcd);      ///< On what faces up.
   Color ambient_equator = Color::Hex(0xa3a9ba);  ///< On walls.
   Color ambient_ground = Color::Hex(0x857c74);   ///< On what faces down.
   float ambient_intensity = 1;

@@ -29,7 +29,10 @@ T* RunningBeside(const Camera& camera) {
 
 gl::Conditions WithShadows(gl::Conditions conditions, bool shadows) {
   conditions.shadows = shadows;
-  conditions.soft_shadows = shadows && render::Quality().shadow_resolution == ShadowResolution::kHigh;
+  // A single map is coarse enough to show its steps.
+  const RenderQuality& quality = render::Quality();
+  const bool wants_filter = quality.shadow_resolution == ShadowResolution::kHigh || quality.shadow_cascades <= 1;
+  conditions.soft_shadows = shadows && wants_filter && conditions.detail >= 4;
   return conditions;
 }
 

@@ -12,8 +12,8 @@ namespace kestro {
 namespace {
 
 constexpr int kMaxCascades = gl::ViewUniforms::kMaxCascades;
-/// The side of one cascade, by `ShadowResolution`.
-constexpr int kCascadeTexels[] = {1280, 1536, 2048};
+/// The side of one cascade, by `ShadowResolution`. A single one has to serve near and far, and gets twice that.
+constexpr int kCascadeTexels[] = {1024, 1536, 2048};
 /// Each cascade reaches this many times as far as the one before, by the number of cascades.
 constexpr float kCascadeGrowth[] = {1, 4.5f, 3.2f, 2.6f};
 /// Keeps the filter inside its own cascade.
@@ -42,7 +42,7 @@ std::shared_ptr<RenderTexture> SunShadows::Draw(gl::Drawer& drawer, View& view,
 
   const int count = ClampInt(quality.shadow_cascades, 1, kMaxCascades);
   const int columns = std::min(count, 2), rows = (count + 1) / 2;
-  const int texels = kCascadeTexels[static_cast<int>(quality.shadow_resolution)];
+  const int texels = kCascadeTexels[static_cast<int>(quality.shadow_resolution)] * (count == 1 ? 2 : 1);
   const auto map = drawer.framebuffers.Borrow(texels * columns, texels * rows, PixelFormat::kShadowDepth);
   drawer.framebuffers.Bind({.depth = map.get()});
   drawer.Clear({}, true);
