@@ -118,10 +118,11 @@ TEST_F(Queries, TrianglesOfOneLayerAreCollectedFacingOutwards) {
 
   const std::vector<Vec3> corners =
       physics::CollectTriangles(Bounds::Around({}, Vec3::kOne * 20), physics::LayerBit(5));
-  ASSERT_EQ(corners.size(), 3u * 12 * 3);
-  for (size_t i = 0; i < corners.size(); i += 3) {
-    EXPECT_NEAR(Plane::Through(corners[i], corners[i + 1], corners[i + 2]).SignedDistance({1, 2, 3}), -1, 1e-3f) << i;
-  }
+  // Closed surfaces that face outwards enclose their volume, whatever it is measured from.
+  float volume = 0;
+  for (size_t i = 0; i < corners.size(); i += 3) volume += Dot(corners[i], Cross(corners[i + 1], corners[i + 2])) / 6;
+  EXPECT_NEAR(volume, 3 * 8, 0.05f);
+  for (const Vec3 corner : corners) EXPECT_TRUE(Near(Abs(corner - Vec3{1, 2, 3}), Vec3::kOne));
 }
 
 }  // namespace

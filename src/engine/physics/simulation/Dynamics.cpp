@@ -7,6 +7,7 @@ namespace kestro::physics {
 Dynamics::Dynamics(btDispatcher& dispatcher, btBroadphaseInterface& unused, btConstraintSolver& solver,
                    btCollisionConfiguration& configuration, std::function<void()> detect)
     : btDiscreteDynamicsWorld(&dispatcher, &unused, &solver, &configuration), detect_(std::move(detect)) {
+  m_solverInfo.m_splitImpulsePenetrationThreshold = 0;  // Being pushed out of something gives no speed.
   m_solverInfo.m_restitutionVelocityThreshold = 1;  // m/s; slower contacts do not bounce, so that things come to rest.
 }
 

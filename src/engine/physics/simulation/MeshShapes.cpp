@@ -78,7 +78,10 @@ struct Hull {
       triangles.insert(triangles.end(), {apex, b, c});
       area += ToBullet(Cross(b - apex, c - apex));
     }
-    if (!area.fuzzyZero()) planes.push_back(Plane::Through(apex, FromBullet(area.normalized())));
+    if (area.fuzzyZero()) return;
+    // A sliver's normal is inexact, so the plane is laid against the hull and not through the face.
+    Plane& plane = planes.emplace_back(Plane{FromBullet(area.normalized()), kFloatMax});
+    for (const Vec3 point : points) plane.offset = Min(plane.offset, -Dot(plane.normal, point));
   }
 
   std::vector<Vec3> points;

@@ -163,6 +163,10 @@ void World::Collide(btBroadphasePair& pair, ColliderState& a, ColliderState& b) 
     if (!pair.m_algorithm) {
       pair.m_algorithm = dispatcher_.findAlgorithm(&first, &second, nullptr, BT_CONTACT_POINT_ALGORITHMS);
     }
+    // Points that have been left behind must not crowd out the new ones.
+    if (manifold) {
+      manifold->refreshContactPoints(manifold->getBody0()->getWorldTransform(), manifold->getBody1()->getWorldTransform());
+    }
     SmoothContacts contacts(&first, &second);
     pair.m_algorithm->processCollision(&first, &second, dynamics_.getDispatchInfo(), &contacts);
     if (!manifold) manifold = ManifoldOf(pair);

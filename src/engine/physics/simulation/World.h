@@ -44,6 +44,13 @@ class World : private btOverlapFilterCallback {
   std::vector<JointState*> joints;
 
  private:
+  /// `Collide` decides which pairs to test. Bullet's own answer would leave a pair that was first met asleep without a
+  /// manifold for good.
+  struct Dispatcher final : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject*, const btCollisionObject*) override { return true; }
+  };
+
   bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
   void Search(auto&& enters, auto&& visit);
 
@@ -55,7 +62,7 @@ class World : private btOverlapFilterCallback {
   void PublishPoses();
 
   btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_{&configuration_};
+  Dispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_, unused_broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   Dynamics dynamics_;
