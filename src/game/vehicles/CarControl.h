@@ -80,6 +80,7 @@ class CarControl : public Control {
   Ref<CarPaintItems> paintItems;
   Ref<Sitdown> hadnle_sit;                               ///< The driver's seat.
   Transient<CachObj::Item*> engine_particles = nullptr;  ///< The smoke at `engine_pos`.
+  float ang = 0;  ///< The steering, -1..1, positive to the left.
   bool nowHandleUser = false;                            ///< The local user drives in this step.
   float last_time_up_ph = 0;                             ///< When the full physics last ran (game ms).
   float timeMinusLiveWhen_LiveLessThan15 = 0;            ///< When the fire last took life (game ms).
@@ -103,7 +104,6 @@ class CarControl : public Control {
   void WhenCreated() override;
   void WhenStarted() override;
   void WhenDisabled() override;
-  void WhenDestroyed() override;
   void PreThread_FixedUp(bool calledFromParent) override;
   void SetViewPosOnBody() override;
   void WakeUpBody() override;
@@ -131,6 +131,9 @@ class CarControl : public Control {
   void ThrowDriverIfHeadOn(const Contact& collision, Vec3 point);
   void Explode();
   void UpdateSmoke();
+
+  /// The object of `engine_particles`. It may be destroyed with its pool, and then that item is gone too.
+  Transient<Ref<SceneObject>> engine_smoke_;
 };
 
 }  // namespace kestro

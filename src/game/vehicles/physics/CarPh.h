@@ -15,6 +15,8 @@ class CarWheel;
 class Control;
 class ParamCar;
 
+inline constexpr float kMpsToKmh = 3.6f;
+
 /// The vehicle model, on the car's rigid body. A step has two phases: the first works out the wheels' forces and lets
 /// aids and engine change a working copy of the velocities, the second hands both to the body.
 class CarPh : public Component {

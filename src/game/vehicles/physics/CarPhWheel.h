@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Physics.h"
+#include "engine/scene/Component.h"
 #include "game/vehicles/surfaces/ContactInfo.h"
 
 namespace kestro {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+/// A race against bots.
+// TODO(races): the race; until then none ever runs.
+class Race : public Component {
+ public:
+  static Ref<Race> cur() { return {}; }
+  /// Whether the race deals with wrecked cars itself.
+  bool isHaveFireZone() const { return false; }
+};
+
+}  // namespace kestro

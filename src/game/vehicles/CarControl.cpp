@@ -1,0 +1,424 @@
+#include "game/vehicles/CarControl.h"
+
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/Collider.h"
+#include "game/actors/camera/Cam.h"
+#include "game/actors/camera/hCamera.h"
+#include "game/actors/input/InputControl.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerInCar.h"
+#include "game/character/PlayerPhysics.h"
+#include "game/character/ragdoll/PlayerRagDoll_Item.h"
+#include "game/core/Radurido.h"
+#include "game/core/Statistics.h"
+#include "game/core/hPhysics.h"
+#include "game/core/help/nHelpPhysics.h"
+#include "game/core/nTime.h"
+#include "game/core/mRandom.h"
+#include "game/core/pools/CachParticles.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/net/NetManager.h"
+#include "game/net/NetManagerTools.h"
+#include "game/startup/settings/Settings.h"
+#include "game/ai/AI.h"
+#include "game/ai/AI_Race.h"
+#include "game/missions/Race.h"
+#include "game/missions/Race_CarKill.h"
+#include "game/missions/Race_CarRespaum.h"
+#include "game/missions/CarBron.h"
+#include "game/missions/EventsList.h"
+#include "game/garage/CarMaterial.h"
+#include "game/garage/CarPaintItems.h"
+#include "game/weapons/Destruction.h"
+#include "game/vehicles/CarData.h"
+#include "game/vehicles/damage/CarDamage.h"
+#include "game/vehicles/damage/CarWindow.h"
+#include "game/vehicles/lights/CarLights.h"
+#include "game/vehicles/physics/CarPh.h"
+#include "game/vehicles/physics/CarPhWheel.h"
+#include "game/vehicles/wheels/CarWheel.h"
+#include "game/vehicles/seats/Sitdown.h"
+#include "game/vehicles/sound/CarSound.h"
+#include "game/vehicles/sound/CarSoundCollision.h"
+
+namespace kestro {
+namespace {
+
+using But = InputBut::But;
+
+/// Below this life a car is on fire.
+constexpr float kBurningLife = 15;
+
+/// How long a car may go between two steps of full physics (ms).
+float PhysicsPeriod(float dist_to_cam, bool visible) {
+  if (!visible && dist_to_cam > 5) return dist_to_cam > 15 ? 70 : dist_to_cam > 10 ? 52.5f : 35;
+  return Min(dist_to_cam - 20, 30);
+}
+
+Ref<SceneObject> SmokeFor(float life) {
+  if (!CarData::me || life < 0.1f || life >= 50) return {};
+  return life < kBurningLife ? CarData::me->percent_15 : life < 30 ? CarData::me->percent_30 : CarData::me->percent_50;
+}
+
+/// Null unless a bot races with this controller.
+const AI_Race* RacerOf(const InputControl* controller) {
+  if (!controller || !controller->ai || !controller->ai->isAiRacing()) return nullptr;
+  return controller->ai->GetAiRacing();
+}
+
+bool IsAtTheWheel(const InputControl& controller) {
+  const Ref<PlayerControl> player = controller.currentPlayer();
+  return !controller.buts->isInputBlocked && player && player->InCar->carState() == PlayerInCar::CarState::InCar;
+}
+
+}  // namespace
+
+void CarControl::WhenCreated() {
+  Control::WhenCreated();
+  paintItems = Object().Get<CarPaintItems>();
+  carMaterial = Object().Get<CarMaterial>();
+  for (const Ref<CarWindow>& window : windows) window->car = this;
+  if (lights) lights->car = this;
+  body->SetVelocity(body->Velocity() - Vec3{0, 0.15f, 0});  // Or it would fall asleep before it has met the ground.
+  for (const Ref<CarWheel>& wheel : wheels) wheel->Init(*this);
+  ph_car->Init(*this, wheels);
+}
+
+void CarControl::WhenStarted() {
+  Control::WhenStarted();
+  const auto seat = std::ranges::find_if(sitdowns, [](const Ref<Sitdown>& s) { return s->steering_wheel != nullptr; });
+  hadnle_sit = seat == sitdowns.end() ? nullptr : *seat;
+}
+
+void CarControl::WhenDisabled() {
+  Control::WhenDisabled();
+  curRadio = nullptr;
+  if (engine_smoke_) engine_particles->ReturnToCach();
+  engine_particles = nullptr;
+  engine_smoke_ = nullptr;
+  body->Object().SetLayer(layers::kCar);
+  body->SetCollides(true);
+  NotUseHandBreakWhenEmpty = false;
+  wasAddedForRaceAutomaticly = false;
+  if (sound) sound->CarMovedToCache();
+}
+
+void CarControl::DestroySelf() {
+  for (const Ref<CarWheel>& wheel : std::exchange(wheels, {})) wheel->RemoveIt();
+  if (kill) kill->DestroySelf();
+}
+
+// ---- The physics step
+
+void CarControl::PreThread_FixedUp(bool calledFromParent) {
+  const nTime::Watch watch = nTime::CurProfiler();
+  if (NetManager::isOnlineClient()) {
+    SetBodyEnable(distToCam < (is_view_visibled_in_cam ? 50 : 25));
+    if (!body->Object().IsActive() && !isUsedInMenu) return Control::PreThread_FixedUp(calledFromParent);
+  }
+  Drive();
+  Statistics::up_ph_time += watch.Ms();
+
+  Control::PreThread_FixedUp(calledFromParent);
+  if (paintItems && paintItems->needDraw) paintItems->DrawAll();
+}
+
+void CarControl::Drive() {
+  const bool needSkip = UpNeedSkipUpPhysics();
+  Burn();
+
+  Ref<Control> driver = hadnle_sit ? hadnle_sit->who_sit_here() : nullptr;
+  if (driver && !driver->ParentAskCanIUseControl()) driver = nullptr;
+  nowHandleUser = driver && driver->isInputFromUser();
+  InputIt(driver ? driver->input : nullptr);
+
+  CheckBodySleep();
+  if (!isBodySleep) {
+    UpBodyInfo();
+    ph_car->UpdateStep1(needSkip);
+  }
+  if (nowHandleUser) MoveCamera();
+  ph_car->UpdateStep2(*this);
+  for (const Ref<CarWheel>& wheel : wheels) wheel->UpdateFromCarControl();
+  UpSleep();
+  ang = ph_car->GetAngeAlpha();
+}
+
+bool CarControl::UpNeedSkipUpPhysics() {
+  if (NetManager::isServer() || isUsedInMenu) return false;
+  if (NetManager::isOnlineClient()) return Dist2CamType != DistType2Cam::Near;
+  if (nTime::GameThisFrame - last_time_up_ph < PhysicsPeriod(distToCam, is_view_visibled_in_cam)) return true;
+  last_time_up_ph = nTime::GameThisFrame;
+  return false;
+}
+
+void CarControl::Burn() {
+  constexpr float kPeriod = 5000;
+  constexpr float kLoss = 3;
+  if (live() >= kBurningLife || isDead() || NetManager::isOnlineClient()) return;
+  if (nTime::GameThisFrame - timeMinusLiveWhen_LiveLessThan15 <= kPeriod) return;
+  timeMinusLiveWhen_LiveLessThan15 = nTime::GameThisFrame;
+  SetLive(live() - kLoss);
+}
+
+void CarControl::InputIt(InputControl* handleInput) {
+  InputControl* controller = input ? input.Get() : handleInput;
+  ph_car->to_point = controller ? controller->buts->move2point : InputBut::Move2Point{};
+
+  const bool driven = isAlive() && controller && IsAtTheWheel(*controller);
+  CarPh::UserInput& wishes = ph_car->user_input;
+  if (driven) {
+    ReadPedals(*controller);
+  } else {
+    wishes.v_up = wishes.v_break = 0;
+    wishes.v_hadbreak = NotUseHandBreakWhenEmpty ? 0 : 1;
+  }
+
+  constexpr float kHornRange = 100;
+  if (sound) {
+    sound->SetEnableHorn(driven && distToCam < kHornRange && controller->buts->isPressed(But::Car_Horn) && !NetManager::isServer());
+  }
+  wishes.UpLightBreak(lights);
+}
+
+void CarControl::ReadPedals(InputControl& controller) {
+  const InputBut& buts = *controller.buts;
+  CarPh::UserInput& wishes = ph_car->user_input;
+  wishes.v_up = buts.GetVal(But::Car_Gaz);
+  wishes.v_break = buts.GetVal(But::Car_Tormoz);
+  wishes.v_left = buts.GetVal(But::Car_Left) - buts.GetVal(But::Car_Right);
+  wishes.v_hadbreak = buts.isPressed(But::Car_HandBreak) ? 1 : 0;
+  wishes.v_azot_mul = azot_mul;
+
+  const AI_Race* racer = RacerOf(input);
+  wishes.is_bot_collision_with_some_car = racer && racer->is_bot_collision_with_some_car;
+
+  constexpr float kTopHelpedSpeed = 120 / kMpsToKmh;
+  const bool helped = controller.type() == InputControl::Type::Ai && add_fake_speed > 0 && wishes.v_up > 0.1f &&
+                      body_linear.z > 0 && body_linear.z < kTopHelpedSpeed;
+  wishes.v_add_fake_speed_z = helped ? add_fake_speed * 0.3f : 0;
+
+  if (isBodySleep && Max(std::abs(wishes.v_up), std::abs(wishes.v_break)) > 0.01f) WakeUpBody();
+}
+
+void CarControl::MoveCamera() {
+  if (!Cam::me) return;
+  Cam::me->SetJolt(ph_car->GetCamJolt());
+  if (input) Cam::me->ApplyCam(*this, *input->buts, body_pos, body_rot);
+}
+
+void CarControl::UpSleep() {
+  constexpr float kLeastTimeAwake = 100;
+  const float rest_speed = nowHandleUser ? 0.003f : 0.05f;
+  if (angM >= rest_speed || linM >= rest_speed || nTime::GameThisFrame - timeChangeBodySleep <= kLeastTimeAwake) return;
+  body->Sleep();
+  timeChangeBodySleep = nTime::GameThisFrame;
+}
+
+void CarControl::WakeUpBody() {
+  Control::WakeUpBody();
+  for (const Ref<CarPhWheel>& wheel : ph_car->wheels) wheel->ResetCacheData();
+}
+
+// ---- Driver, view and place
+
+Ref<InputControl> CarControl::GetHandleInput() const {
+  const Ref<Control> driver = hadnle_sit ? hadnle_sit->who_sit_here() : nullptr;
+  return driver ? driver->input : nullptr;
+}
+
+void CarControl::SetInputState(InputControl*) {
+  if (lights) lights->SetInputFromUser(isInputFromUser());
+}
+
+void CarControl::ChildStartExist(Control&) { ph_car->user_input.PlayerExit(); }
+
+void CarControl::SetViewPosOnBody() {
+  tr_view->SetPose(body_pos, body_rot);
+  for (const Ref<CarWheel>& wheel : wheels) wheel->UpViewPos();
+}
+
+void CarControl::Dist2CamWasChanget(DistType2Cam wasTypeBeforeChange) {
+  const bool hidden = Dist2CamType == DistType2Cam::Far_Unvisible;
+  tr_view->SetActive(!hidden);
+  if (hidden || wasTypeBeforeChange == DistType2Cam::Far_Unvisible) {
+    if (paintItems) hidden ? paintItems->UnloadRt() : paintItems->DrawAll();
+    if (carMaterial) carMaterial->Apply();
+  }
+  if (damage) damage->Dist2CamWasChanget();
+}
+
+void CarControl::Align(Vec3 pos, Quat rot, float maxY) {
+  RayHit ground;
+  if (maxY > 0.01f && hPhysics::RaycastNoTriggers({pos + rot * Vec3::kUp, Vec3::kDown}, ground, maxY, body)) {
+    pos = ground.point;
+    rot = Quat::Between(rot * Vec3::kUp, ground.normal) * rot;
+  }
+  body->SetPose(pos + rot * Vec3{0, buttomY, 0}, rot);
+  nHelp::ResetForces(*body);
+  body->SetVelocity({0, 0.1f, 0});
+  WakeUpBody();
+  UpBodyInfo();
+  distToCam = hCamera::GetMinDist(body_pos);
+  ph_car->WasMovedResetForces();
+  SetViewPosOnBody();
+}
+
+void CarControl::FrezeeMoveByXZ(float m, float minVelValue) {
+  const Vec3 velocity = body->Velocity();
+  if (!isBodySleep && velocity.XZ().Length() > minVelValue) body->SetVelocity(Scale(velocity, {m, 1, m}));
+}
+
+void CarControl::Resp() { Race_CarRespaum::RespaumIfNeed(*this); }
+
+bool CarControl::isNeedShotRespaumBut() const {
+  if (!Race::cur()) return false;
+  const auto in_air = [](const Ref<CarPhWheel>& wheel) { return !wheel->contactInfo.isInContact; };
+  return ph_car->is_fly || (CanResp() && std::ranges::count_if(ph_car->wheels, in_air) > 1);
+}
+
+void CarControl::ContolFallDown() {
+  if (net_control && !NetManager::isServer()) return;
+  const Ref<InputControl> driver = GetHandleInput();
+  if (RacerOf(driver) && Race::cur()) return;  // The race puts its own bots back.
+  const bool was_user = driver && driver->isUser();
+  if (was_user) EventsList::RemoveCurrentMission();
+
+  for (const Ref<Control>& occupant : std::vector(child_controls)) {
+    if (!occupant) continue;
+    occupant->SetParentControl(nullptr);
+    occupant->ContolFallDown();
+  }
+  nHelp::ResetForces(*body);
+  if (was_user && Cam::me) Cam::me->ApplyBlend(0.01f, true, true);
+}
+
+// ---- Harm
+
+bool CarControl::IsShielded() const { return bron && bron->time_create > 0; }
+
+bool CarControl::GetCanKill() {
+  const AI_Race* racer = RacerOf(input);
+  return !(racer && racer->is_finish) && CanResp() && !IsShielded();
+}
+
+bool CarControl::MinusLive(Vec3, float val, Control*) {
+  constexpr float kUsersShare = 0.7f;
+  if (GetCanKill()) SetLive(live() - (isInputFromUser() ? Settings::curHardLevelMul() * kUsersShare * val : val));
+  return !isAlive();
+}
+
+void CarControl::TakeCollision(const Contact& collision, bool isEnter) {
+  if (CollisionEvent) CollisionEvent(collision, isEnter, Object().Child(0));
+  const nHelp::Impact impact = nHelp::GetMaxImpact(collision);
+  if (damage) damage->CollisionHit(impact);
+
+  constexpr float kHarmfulImpulse = 1000;
+  const bool harmful = impact.impulce > kHarmfulImpulse;
+  const bool into_prop = harmful && collision.other_collider && collision.other_collider->Object().Get<Destruction>();
+  if (harmful && isEnter) TakeCrashDamage(impact.impulce, impact.point.point, into_prop, impact.TryFindControl());
+  if (isEnter && !NetManagerTools::isCommandLineArgBatchmode()) {
+    CarSoundCollision::NewImpact(impact.impulce, impact.point.point, *this);
+  }
+  constexpr float kThrowingImpulse = 5000;
+  if (impact.impulce > kThrowingImpulse && !into_prop) ThrowDriverIfHeadOn(collision, impact.point.point);
+}
+
+void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Control* other) {
+  constexpr float kLifePerImpulse = 0.002f;
+  constexpr float kPropShare = 0.3f;
+  constexpr float kLastLife = 5;
+  const float from_engine = Clamp(DistanceBetween(locaToGlobal(engine_pos), point), 0.3f, 1);
+  const float loss = impulse * hardness * kLifePerImpulse / from_engine * (into_prop ? kPropShare : 1);
+  if (live() <= loss && live() >= kBurningLife) SetLive(kLastLife);
+  if (live() <= loss) {
+    MinusLive(point, loss, other);
+  } else {
+    SetLive(live() - loss);
+  }
+}
+
+void CarControl::ThrowDriverIfHeadOn(const Contact& collision, Vec3 point) {
+  constexpr float kSpeedLoss = 20;     // m/s.
+  constexpr float kLightestMass = 400;  // What has no body counts as heavy.
+  if (child_controls.empty() || body_linear.z <= kSpeedLoss) return;
+  if (body_linear.z - nHelp::GetLocalVeloctiy(*body).z < kSpeedLoss) return;
+  if (collision.other_body && collision.other_body->Mass() < kLightestMass) return;
+
+  const Vec3 local = body_rot_inv * (point - body_pos);
+  const Ref<PlayerControl> occupant = child_controls.front().As<PlayerControl>();
+  if (local.z > 1.5f && std::abs(local.x) < 1 && occupant) occupant->physics->ExitTrougtWindow(false);
+}
+
+void CarControl::ImpactCallBack(ImpactHandler::Data& data) {
+  const bool shot = data.type == ImpactHandler::Type::Shot;
+  float share = shot ? 0.03f : 1;
+  if (data.hitRagDollItem && data.hitRagDollItem->player && data.hitRagDollItem->player->parent_control == this) {
+    data.isHitRagdollInside = true;
+    share /= 2;
+  }
+  if (damage && shot) damage->Bullet(data.pos);
+  if (damage && data.type == ImpactHandler::Type::Mine) damage->Mine(data.pos);
+
+  constexpr float kHarmless = 1100;
+  if (data.impVal > kHarmless) MinusLive(data.pos, share * InverseLerp(900, 1700, data.impVal) * kFullHealth, data.whoDidIt);
+}
+
+void CarControl::LiveChanget(float, bool, bool, bool isInitLive) {
+  if (!isAlive()) {
+    const Ref<Race> race = Race::cur();
+    if (!race || !race->isHaveFireZone()) {
+      KillIt(isInitLive);
+    } else if (CanResp()) {
+      kill = Object().Add<Race_CarKill>();
+    }
+  }
+  if (!NetManager::isServer()) UpdateSmoke();
+}
+
+void CarControl::UpdateSmoke() {
+  const Ref<SceneObject> wanted = SmokeFor(live());
+  if (wanted == (engine_smoke_ ? engine_particles->fromObject : nullptr)) return;
+  if (engine_smoke_) engine_particles->ReturnToCach_WaitPartiles();
+  engine_particles = wanted ? &CachObj::Get(*wanted, /*auto_enable=*/false) : nullptr;
+  engine_smoke_ = wanted ? engine_particles->obj : nullptr;
+  if (!engine_smoke_) return;
+  engine_smoke_->SetParent(tr_view, Keep::kLocalPose);
+  engine_smoke_->SetLocalPose(engine_pos, {});
+  engine_particles->SetActive(/*needSimParticles=*/true);
+}
+
+void CarControl::KillIt(bool isInitLive) {
+  if (bron) bron->SetVisible(false);
+  if (!isInitLive) Explode();
+  for (const Ref<Control>& occupant : std::vector(child_controls)) {
+    if (occupant) occupant->SetLive(0);
+  }
+  if (NetManager::isServer()) return;
+  // The panes first, since the dispatch would break them with their effect.
+  for (const Ref<CarWindow>& window : windows) window->SetState(CarWindow::State::Destroed, isInitLive);
+  if (damage) damage->SetKilled();
+}
+
+void CarControl::Explode() {
+  const Ref<Radurido> root = Radurido::me();
+  if (root && root->destruction.CarExplosionLow) {
+    CachParticles::PlayAll(body->Object(), &root->destruction.CarExplosionLow->Object());
+  }
+  constexpr float kJolt = 80;
+  if (isInputFromUser() && Cam::me) Cam::me->SetJolt(kJolt);
+
+  body->AddImpulseAt({10, 30, 0}, body->Position());
+  body->AddImpulseAt({0, 20, 0}, body->Position() + Vec3{-2, 0, 2});
+  body->AddAngularImpulse({2800, 0, 0});
+  body->SetVelocity(body->Velocity() + Vec3{0, 2, 0});
+  const auto roll = static_cast<float>(mRandom::Range(2, 6));
+  const Vec3 tumble{2, 2, mRandom::Range(0, 10) < 5 ? roll : -roll};
+  nHelp::SetLocalAngularVelocity(*body, nHelp::GetLocalAnglarVeloctiy(*body) + tumble);
+
+  // A skipped step would write the motion from before the blast back over it.
+  ph_car->body_linearW = body->Velocity();
+  ph_car->body_angularW = body->AngularVelocity();
+}
+
+}  // namespace kestro
