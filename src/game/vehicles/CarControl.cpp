@@ -1,45 +1,45 @@
 #include "game/vehicles/CarControl.h"
 
-#include "engine/physics/RigidBody.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
+#include "game/ai/AI.h"
+#include "game/ai/AI_Race.h"
 #include "game/character/PlayerControl.h"
-#include "game/character/cars/PlayerInCar.h"
 #include "game/character/PlayerPhysics.h"
+#include "game/character/cars/PlayerInCar.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
 #include "game/core/Radurido.h"
 #include "game/core/Statistics.h"
 #include "game/core/hPhysics.h"
 #include "game/core/help/nHelpPhysics.h"
-#include "game/core/nTime.h"
 #include "game/core/mRandom.h"
+#include "game/core/nTime.h"
 #include "game/core/pools/CachParticles.h"
-#include "engine/render/ParticleSystem.h"
-#include "game/net/NetManager.h"
-#include "game/net/NetManagerTools.h"
-#include "game/startup/settings/Settings.h"
-#include "game/ai/AI.h"
-#include "game/ai/AI_Race.h"
+#include "game/garage/CarMaterial.h"
+#include "game/garage/CarPaintItems.h"
+#include "game/missions/CarBron.h"
+#include "game/missions/EventsList.h"
 #include "game/missions/Race.h"
 #include "game/missions/Race_CarKill.h"
 #include "game/missions/Race_CarRespaum.h"
-#include "game/missions/CarBron.h"
-#include "game/missions/EventsList.h"
-#include "game/garage/CarMaterial.h"
-#include "game/garage/CarPaintItems.h"
-#include "game/weapons/Destruction.h"
+#include "game/net/NetManager.h"
+#include "game/net/NetManagerTools.h"
+#include "game/startup/settings/Settings.h"
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/damage/CarDamage.h"
 #include "game/vehicles/damage/CarWindow.h"
 #include "game/vehicles/lights/CarLights.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CarPhWheel.h"
-#include "game/vehicles/wheels/CarWheel.h"
 #include "game/vehicles/seats/Sitdown.h"
 #include "game/vehicles/sound/CarSound.h"
 #include "game/vehicles/sound/CarSoundCollision.h"
+#include "game/vehicles/wheels/CarWheel.h"
+#include "game/weapons/Destruction.h"
 
 namespace kestro {
 namespace {
@@ -176,7 +176,8 @@ void CarControl::InputIt(InputControl* handleInput) {
 
   constexpr float kHornRange = 100;
   if (sound) {
-    sound->SetEnableHorn(driven && distToCam < kHornRange && controller->buts->isPressed(But::Car_Horn) && !NetManager::isServer());
+    sound->SetEnableHorn(driven && distToCam < kHornRange && controller->buts->isPressed(But::Car_Horn) &&
+                         !NetManager::isServer());
   }
   wishes.UpLightBreak(lights);
 }
@@ -339,7 +340,7 @@ void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Cont
 }
 
 void CarControl::ThrowDriverIfHeadOn(const Contact& collision, Vec3 point) {
-  constexpr float kSpeedLoss = 20;     // m/s.
+  constexpr float kSpeedLoss = 20;      // m/s.
   constexpr float kLightestMass = 400;  // What has no body counts as heavy.
   if (child_controls.empty() || body_linear.z <= kSpeedLoss) return;
   if (body_linear.z - nHelp::GetLocalVeloctiy(*body).z < kSpeedLoss) return;
@@ -361,7 +362,8 @@ void CarControl::ImpactCallBack(ImpactHandler::Data& data) {
   if (damage && data.type == ImpactHandler::Type::Mine) damage->Mine(data.pos);
 
   constexpr float kHarmless = 1100;
-  if (data.impVal > kHarmless) MinusLive(data.pos, share * InverseLerp(900, 1700, data.impVal) * kFullHealth, data.whoDidIt);
+  if (data.impVal > kHarmless)
+    MinusLive(data.pos, share * InverseLerp(900, 1700, data.impVal) * kFullHealth, data.whoDidIt);
 }
 
 void CarControl::LiveChanget(float, bool, bool, bool isInitLive) {

@@ -80,7 +80,7 @@ class CarControl : public Control {
   Ref<CarPaintItems> paintItems;
   Ref<Sitdown> hadnle_sit;                               ///< The driver's seat.
   Transient<CachObj::Item*> engine_particles = nullptr;  ///< The smoke at `engine_pos`.
-  float ang = 0;  ///< The steering, -1..1, positive to the left.
+  float ang = 0;                                         ///< The steering, -1..1, positive to the left.
   bool nowHandleUser = false;                            ///< The local user drives in this step.
   float last_time_up_ph = 0;                             ///< When the full physics last ran (game ms).
   float timeMinusLiveWhen_LiveLessThan15 = 0;            ///< When the fire last took life (game ms).

@@ -2,8 +2,8 @@
 
 #include "game/actors/ControlArray.h"
 #include "game/vehicles/CarControl.h"
-#include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CarEngine.h"
+#include "game/vehicles/physics/CarPh.h"
 
 namespace kestro {
 namespace {

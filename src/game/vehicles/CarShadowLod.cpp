@@ -1,8 +1,8 @@
 #include "game/vehicles/CarShadowLod.h"
 
-#include "game/actors/Control.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/actors/Control.h"
 
 namespace kestro {
 namespace {

@@ -10,6 +10,7 @@ struct SitID {
   uint8_t zIndex = 0;  ///< The row, from 1 at the front; 0 means no seat.
 
   bool isValid() const { return zIndex != 0; }
+  void Reset() { *this = {}; }
   bool operator==(const SitID&) const = default;
 };
 

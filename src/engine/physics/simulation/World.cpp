@@ -165,7 +165,8 @@ void World::Collide(btBroadphasePair& pair, ColliderState& a, ColliderState& b) 
     }
     // Points that have been left behind must not crowd out the new ones.
     if (manifold) {
-      manifold->refreshContactPoints(manifold->getBody0()->getWorldTransform(), manifold->getBody1()->getWorldTransform());
+      manifold->refreshContactPoints(manifold->getBody0()->getWorldTransform(),
+                                     manifold->getBody1()->getWorldTransform());
     }
     SmoothContacts contacts(&first, &second);
     pair.m_algorithm->processCollision(&first, &second, dynamics_.getDispatchInfo(), &contacts);

@@ -23,7 +23,9 @@ void CarDamage::WhenDestroyed() {
   arr.clear();
 }
 
-bool CarDamage::GetCanDifform() const { return !(car->IsShielded() && car->Dist2CamType == Control::DistType2Cam::Near); }
+bool CarDamage::GetCanDifform() const {
+  return !(car->IsShielded() && car->Dist2CamType == Control::DistType2Cam::Near);
+}
 
 Vec3 CarDamage::ToLocalPos(Vec3 pos, Vec3& normal) const {
   const Vec3 local = car->body_rot_inv * (pos - car->body_pos);

@@ -130,7 +130,8 @@ void CarDamageMeshs::RemoveNotUsedBoxes() {
 Vec3 CarDamageMeshs::Diformation(Vec3 position, float strength, Vec3 normal, CarDamageType kind) {
   constexpr float kTimeBetweenHits = 1000;
   constexpr float kDeepest = 400;
-  if (nTime::GameThisFrame - lastTimeDiformation <= kTimeBetweenHits || !needUpdate.empty() || !CheckByViewAndQuality()) {
+  if (nTime::GameThisFrame - lastTimeDiformation <= kTimeBetweenHits || !needUpdate.empty() ||
+      !CheckByViewAndQuality()) {
     return {};
   }
   lastTimeDiformation = nTime::GameThisFrame;

@@ -6,12 +6,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/hCamera.h"
-#include "game/core/components/Created.h"
 #include "game/core/Layers.h"
+#include "game/core/components/Created.h"
 #include "game/core/mRandom.h"
 #include "game/core/math/nVec2.h"
-#include "game/net/NetManager.h"
 #include "game/missions/Race.h"
+#include "game/net/NetManager.h"
 #include "game/vehicles/CarControl.h"
 
 namespace kestro {
@@ -145,7 +145,8 @@ void CarDetail::Fix(bool) {
 }
 
 void CarDetail::Show(bool visible) {
-  for (const Ref<MeshRenderer>& renderer : Object().GetAllBelow<MeshRenderer>(Inactive::kInclude)) renderer->SetEnabled(visible);
+  for (const Ref<MeshRenderer>& renderer : Object().GetAllBelow<MeshRenderer>(Inactive::kInclude))
+    renderer->SetEnabled(visible);
 }
 
 }  // namespace kestro

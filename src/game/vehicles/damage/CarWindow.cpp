@@ -68,7 +68,8 @@ void CarWindow::CreateGlassDecal(const hPhysics::RayShotResult& shot) {
   const Ref<PhysicMaterialData> glass = PhysicMaterialData::Get(shot.phMatGlass);
   if (!glass || NetManager::isServer()) return;
   const Color color = shot.isShotInPlyaer() ? Color{mRandom::Range(0.8f, 1.f), 0, 0} : Color::kBlack;
-  const Ref<SceneObject> decal = glass->CreateImpactDecal(shot.glassDecalPos, shot.glassDecalNormal, color, 0, free_decals);
+  const Ref<SceneObject> decal =
+      glass->CreateImpactDecal(shot.glassDecalPos, shot.glassDecalNormal, color, 0, free_decals);
   if (!decal) return;
   decal->SetParent(&Object());
   decals.push_back(decal);

@@ -42,7 +42,8 @@ void CarComponents::FrameStep() {
 void CarComponents::SweepNeedle(SceneObject* needle, Vec3 rest, Vec2 range) const {
   if (!needle) return;
   const Vec3 wanted{rest.x, rest.y, Lerp(range.x, range.y, rotateNeedles)};
-  needle->SetLocalRotation(Quat::FromEuler(Lerp(needle->LocalRotation().Euler(), wanted, timing::FrameTime() * _NeedleSmoothing)));
+  needle->SetLocalRotation(
+      Quat::FromEuler(Lerp(needle->LocalRotation().Euler(), wanted, timing::FrameTime() * _NeedleSmoothing)));
 }
 
 }  // namespace kestro

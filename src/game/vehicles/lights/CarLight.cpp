@@ -42,11 +42,13 @@ void CarLight::FindGlass() {
     if (material && material->HasProperty(DataId())) usedMats.push_back(material);
   }
   SetMatsColor(curColor);
-  if (usedMats.empty()) LogWarning("Not found any materils with _Data, in CarLight {} car {}", Name(), carLights->car->Name());
+  if (usedMats.empty())
+    LogWarning("Not found any materils with _Data, in CarLight {} car {}", Name(), carLights->car->Name());
 }
 
 void CarLight::UpEnabled(bool isEnableBack, bool isEnableFront) {
-  if (carLights->car->Dist2CamType != Control::DistType2Cam::Far_Unvisible) SetEnable(IsBack ? isEnableBack : isEnableFront);
+  if (carLights->car->Dist2CamType != Control::DistType2Cam::Far_Unvisible)
+    SetEnable(IsBack ? isEnableBack : isEnableFront);
 }
 
 void CarLight::Switch(State set) {

@@ -1,7 +1,7 @@
 #include "game/vehicles/lights/CarLights.h"
 
-#include "game/world/environment/DayNight.h"
 #include "game/vehicles/lights/CarLight.h"
+#include "game/world/environment/DayNight.h"
 
 namespace kestro {
 

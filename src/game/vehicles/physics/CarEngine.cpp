@@ -1,15 +1,15 @@
 #include "game/vehicles/physics/CarEngine.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/core/help/nHelpLists.h"
+#include "game/core/mRandom.h"
+#include "game/core/math/nuBase.h"
+#include "game/core/nTime.h"
+#include "game/net/NetManager.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CarPhWheel.h"
-#include "game/core/math/nuBase.h"
-#include "game/core/nTime.h"
-#include "game/core/mRandom.h"
-#include "game/core/help/nHelpLists.h"
-#include "game/net/NetManager.h"
 
 namespace kestro {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 constexpr float kShiftDownRpm = 4500;
 constexpr float kShiftUpRpm = 7500;
 constexpr float kRedLineRpm = 9000;
-constexpr float kShiftTime = 100;         // Without drive (ms).
+constexpr float kShiftTime = 100;  // Without drive (ms).
 constexpr float kTimeBetweenShifts = 1000;
 
 }  // namespace

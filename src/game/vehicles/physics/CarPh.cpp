@@ -1,5 +1,8 @@
 #include "game/vehicles/physics/CarPh.h"
 
+#include "game/core/Statistics.h"
+#include "game/core/help/nHelpScene.h"
+#include "game/core/nTime.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/lights/CarLights.h"
@@ -7,9 +10,6 @@
 #include "game/vehicles/physics/CarPhWheel.h"
 #include "game/vehicles/physics/ParamCar.h"
 #include "game/vehicles/wheels/CarWheel.h"
-#include "game/core/Statistics.h"
-#include "game/core/nTime.h"
-#include "game/core/help/nHelpScene.h"
 
 namespace kestro {
 namespace {

@@ -230,7 +230,8 @@ void CarPhWheel::CaclImpulce() {
   isNeedApplyImpulce = contactInfo.isInContact;
   if (isNeedApplyImpulce) {
     const float newtons = 60 * car.body_mass;
-    result_impulce = car.body_rot_inv * ((mContactNormalWs * (m_SuspensionForce / 2) + tire_friction.WithY(0)) * newtons);
+    result_impulce =
+        car.body_rot_inv * ((mContactNormalWs * (m_SuspensionForce / 2) + tire_friction.WithY(0)) * newtons);
     force_local_point = car.body_rot_inv * (mContactPointWs - car.body_pos);
   }
 

@@ -1,9 +1,9 @@
 #include "game/vehicles/physics/ParamCar.h"
 
-#include "game/vehicles/physics/CarPh.h"
-#include "game/vehicles/physics/CarEngine.h"
 #include "game/core/math/nuBase.h"
 #include "game/core/nTime.h"
+#include "game/vehicles/physics/CarEngine.h"
+#include "game/vehicles/physics/CarPh.h"
 
 namespace kestro {
 

@@ -55,7 +55,8 @@ void CarSoundCollisions::NewImpact(float impulse) {
   constexpr float kSoftest = 30;
   constexpr float kGap = 60;  // ms.
   if (impulse < kSoftest || nTime::Game() - lastPlay < kGap) return;
-  const auto fitting = std::find_if(sounds.rbegin(), sounds.rend(), [&](const auto& entry) { return entry.impact < impulse; });
+  const auto fitting =
+      std::find_if(sounds.rbegin(), sounds.rend(), [&](const auto& entry) { return entry.impact < impulse; });
   if (fitting == sounds.rend()) return;
   fitting->sound->Play();
   lastPlay = nTime::Game();

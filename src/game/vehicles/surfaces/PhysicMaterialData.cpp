@@ -72,11 +72,11 @@ void PhysicMaterialData::InitMeshInShot() {
 
 const std::shared_ptr<Mesh>& PhysicMaterialData::meshForDecal() {
   static const std::shared_ptr<Mesh> mesh = Mesh::Create({.positions = {{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}},
-                                                         .normals = std::vector(4, Vec3::kUp),
-                                                         .tangents = std::vector(4, Vec4{0, 0, 1, 1}),
-                                                         .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
-                                                         .submeshes = {{0, 1, 2, 0, 2, 3, 2, 1, 0, 3, 2, 0}}},
-                                                        "DecalPlane2Side");
+                                                          .normals = std::vector(4, Vec3::kUp),
+                                                          .tangents = std::vector(4, Vec4{0, 0, 1, 1}),
+                                                          .uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}},
+                                                          .submeshes = {{0, 1, 2, 0, 2, 3, 2, 1, 0, 3, 2, 0}}},
+                                                         "DecalPlane2Side");
   return mesh;
 }
 
@@ -95,7 +95,8 @@ Ref<PhysicMaterialData> PhysicMaterialData::Get(const SurfaceMaterialPtr& materi
 }
 
 PhysicMaterialData::Foot* PhysicMaterialData::defFoot() {
-  const auto last = std::find_if(mats.rbegin(), mats.rend(), [](const auto& surface) { return surface->foot.isDefault; });
+  const auto last =
+      std::find_if(mats.rbegin(), mats.rend(), [](const auto& surface) { return surface->foot.isDefault; });
   return last == mats.rend() ? nullptr : &(*last)->foot;
 }
 

@@ -45,7 +45,8 @@ void CarWheel::UpdateOnPhMat() {
   curPhMatData = ground && (ground->wheel.SledAllTimePaint || ph_wheel->m_frictionSlip > kSliding) ? ground : nullptr;
 
   for (OnPhMat& effect : phMats) effect.Update(*this);
-  if (curPhMatData && std::ranges::count(phMats, curPhMatData, &OnPhMat::phMatData) == 0) phMats.emplace_back(*curPhMatData);
+  if (curPhMatData && std::ranges::count(phMats, curPhMatData, &OnPhMat::phMatData) == 0)
+    phMats.emplace_back(*curPhMatData);
 }
 
 void CarWheel::UpdateSled() {

@@ -2,13 +2,13 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/components/Created.h"
 #include "game/core/Layers.h"
-#include "game/world/decals/GRenderer.h"
+#include "game/core/components/Created.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/physics/CarPhWheel.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 #include "game/vehicles/wheels/CarWheel.h"
+#include "game/world/decals/GRenderer.h"
 
 namespace kestro {
 namespace {
@@ -26,7 +26,8 @@ MeshData EmptyRing() {
                 .uvs = std::vector<Vec2>(kVertices),
                 .colors = std::vector(kVertices, Color::kBlack)};
   std::vector<uint32_t>& indices = ring.submeshes.emplace_back();
-  for (uint32_t v = 0; v < kVertices; v += kQuadVertices) indices.insert(indices.end(), {v + 2, v, v + 1, v + 2, v + 1, v + 3});
+  for (uint32_t v = 0; v < kVertices; v += kQuadVertices)
+    indices.insert(indices.end(), {v + 2, v, v + 1, v + 2, v + 1, v + 3});
   return ring;
 }
 
@@ -39,7 +40,9 @@ void CopyVertex(MeshData& ring, int from, int to) {
 }  // namespace
 
 TireSledMaterial::TireSledMaterial(std::shared_ptr<Material> material)
-    : fromMat(std::move(material)), mesh(Mesh::Create(EmptyRing(), "TireSled(Generated)")), go(SceneObject::Create("Sled")) {
+    : fromMat(std::move(material)),
+      mesh(Mesh::Create(EmptyRing(), "TireSled(Generated)")),
+      go(SceneObject::Create("Sled")) {
   go->SetLayer(layers::kStatic);
   if (Created::me) go->SetParent(Created::me->Sleds);
   go->Add<MeshRenderer>(mesh, MeshRenderer::Materials{}).SetEnabled(false);

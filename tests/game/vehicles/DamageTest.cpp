@@ -1,0 +1,194 @@
+#include "TestTrack.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "game/core/hPhysics.h"
+#include "game/core/help/nHelpPhysics.h"
+#include "game/vehicles/CarData.h"
+#include "game/vehicles/damage/CarDetail.h"
+#include "game/vehicles/damage/CarDoor.h"
+#include "game/vehicles/damage/CarWindow.h"
+#include "game/vehicles/lights/CarLight.h"
+#include "game/vehicles/lights/CarLights.h"
+#include "game/vehicles/surfaces/PhysicMaterialData.h"
+#include "game/world/environment/DayNight.h"
+
+namespace kestro {
+namespace {
+
+class Damage : public TestTrack {
+ protected:
+  const MeshData& Shell() const { return Part<MeshRenderer>("Shell").SharedMesh()->Data(); }
+  Color LampData(std::string_view name) const { return Part<MeshRenderer>(name).SharedMaterial()->GetColor("_Data"); }
+  bool LooksBurnt() const { return Part<MeshRenderer>("Shell").SharedMaterial()->GetFloat("_Killed") > 0; }
+  void Knock(Vec3 local, float strength) {
+    car->damage->CollisionHit({strength + 250, {.point = car->locaToGlobal(local), .normal = -local.Normalized()}});
+  }
+  void Hit(ImpactHandler::Type type, float strength) {
+    ImpactHandler::Data data{.pos = car->locaToGlobal({0, 0, -2.2f}), .impVal = strength, .type = type};
+    car->ImpactCallBack(data);
+  }
+};
+
+TEST_F(Damage, AWallAtEightyDentsTheNoseBreaksLampAndGlassAndARepairUndoesIt) {
+  DriveUntil({.v_up = 1}, [&] { return Kmh() > 80; });
+  SceneObject::Create("Wall").Add<BoxCollider>(Vec3{20, 6, 2}, car->body_pos + Vec3{0, 2, 6});
+  Drive({}, 1);
+
+  EXPECT_LT(Kmh(), 5);
+  EXPECT_LT(car->live(), 75);
+  EXPECT_GT(car->live(), 40);
+  EXPECT_LT(Shell().positions.front().z, 2.19f);
+  EXPECT_EQ(Shell().positions.back(), (Vec3{0, 0, -2.2f}));
+  EXPECT_EQ(LampData("Headlamp").g, 1);
+  EXPECT_EQ(LampData("BrakeLamp").g, 0);
+  EXPECT_NE(Part<CarWindow>("Screen").state, CarWindow::State::Normal);
+
+  car->FixIt(false);
+  EXPECT_EQ(car->live(), 100);
+  EXPECT_EQ(Shell().positions.front(), (Vec3{0, 0, 2.2f}));
+  EXPECT_EQ(LampData("Headlamp"), Color::kBlack);
+  EXPECT_EQ(Part<CarWindow>("Screen").state, CarWindow::State::Normal);
+}
+
+TEST_F(Damage, WeaponsCostLifeByKindAndStrength) {
+  using enum ImpactHandler::Type;
+  const struct {
+    ImpactHandler::Type type;
+    float strength, loss;
+  } cases[] = {{Shot, 1100, 0}, {Shot, 1700, 3}, {Shot, 9000, 3}, {Mine, 1300, 50}, {Mine, 1700, 100}};
+  for (const auto& c : cases) {
+    car->FixIt(false);
+    Hit(c.type, c.strength);
+    EXPECT_NEAR(100 - car->live(), c.loss, 1e-3f) << c.strength;
+  }
+}
+
+TEST_F(Damage, AWreckSmokesBurnsDownAndExplodesAndComesBackFromThePoolWhole) {
+  CarData& data = SceneObject::Create("Shared").Add<CarData>();
+  for (Ref<SceneObject>* smoke : {&data.percent_50, &data.percent_30, &data.percent_15}) {
+    *smoke = SceneObject::CreateTemplate("Smoke");
+    (*smoke)->Add<ParticleSystem>();
+  }
+  car->SetLive(40);
+  EXPECT_EQ(car->engine_particles->fromObject, data.percent_50);
+  car->SetLive(14);
+  EXPECT_EQ(car->engine_particles->fromObject, data.percent_15);
+  EXPECT_TRUE(Near(car->engine_particles->obj->Position(), car->locaToGlobal(car->engine_pos)));
+
+  Wait(19);
+  EXPECT_TRUE(car->isAlive());
+  car->is_view_visibled_in_cam = false;
+  car->distToCam = 20;
+  for (int i = 0; i < 600 && car->isAlive(); ++i) Wait(1.f / 60);
+  Wait(0.3f);
+  EXPECT_GT(car->body_pos.y, 0.7f);
+  EXPECT_TRUE(LooksBurnt());
+  EXPECT_EQ(Part<CarWindow>("Screen").state, CarWindow::State::Destroed);
+
+  car->Object().SetActive(false);
+  car->Object().SetActive(true);
+  car->FixIt(true);
+  EXPECT_FALSE(LooksBurnt());
+  EXPECT_FALSE(car->engine_particles);
+  EXPECT_EQ(Part<CarDetail>("Door").CountFixed(), 2);
+  car->lights->UpdateManual(true);
+  RunFrames(4);
+  EXPECT_EQ(LampData("BrakeLamp"), Color::kRed);
+}
+
+TEST_F(Damage, AMineScorchesTheCarWhereItStandsAndABulletOnlyMarksIt) {
+  car->Align({300, 0, 50}, Quat::FromEuler(0, 90, 0), 5);
+  car->distToCam = 0;
+  car->damage->Mine(car->locaToGlobal({0, 0, 2.2f / 0.7f}));
+  Wait(0.9f);
+  EXPECT_NEAR(Shell().colors.front().g, 1, 0.01f);
+  EXPECT_EQ(Shell().colors.back().g, 0);
+
+  Hit(ImpactHandler::Type::Shot, 0);
+  Wait(0.2f);
+  EXPECT_EQ(Shell().colors.back().b, 0) << "Too soon after the last hit";
+  Hit(ImpactHandler::Type::Shot, 0);
+  Wait(0.1f);
+  EXPECT_NEAR(Shell().colors.back().b, 1, 0.01f);
+  EXPECT_EQ(Shell().positions.back(), (Vec3{0, 0, -2.2f}));
+}
+
+TEST_F(Damage, ADentIsShownOnlyOnceTheBudgetHasAllowedAllOfIt) {
+  Knock({0, 0, 2.2f}, 4000);
+  int frames = 0;
+  for (; Shell().positions.front().z > 2.19f && frames < 20; ++frames) {
+    CarDamageMeshs::limit_up_vertexes = 2;
+    RunFrames();
+  }
+  EXPECT_GT(frames, 2);
+  EXPECT_NEAR(Shell().positions.front().z, 2.2f - 0.31f, 1e-3f);
+  EXPECT_FALSE(car->damage->IsEnabled());
+}
+
+TEST_F(Damage, BulletsCrackAndThenShatterAPaneAndLeaveHolesOnlyIfTheGlassHasThem) {
+  CarWindow& screen = Part<CarWindow>("Screen");
+  PhysicMaterialData& glass = SceneObject::Create("Glass").Add<PhysicMaterialData>();
+  glass.mat = std::make_shared<SurfaceMaterial>();
+  RunFrames();
+  screen.CreateGlassDecal({.phMatGlass = glass.mat});
+  EXPECT_TRUE(screen.decals.empty());
+  glass.decalOnShot = SceneObject::CreateTemplate("Hole");
+  glass.decalOnShot->Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit"));
+  screen.CreateGlassDecal({.phMatGlass = glass.mat});
+  const Ref<SceneObject> hole = screen.decals.at(0);
+
+  // Half its diagonal is 0.8 m, which makes six bullets for each state.
+  for (int shot = 1; shot <= 11; ++shot) {
+    EXPECT_TRUE(screen.ShotIt());
+    EXPECT_EQ(screen.mat->MainColor(), (shot < 6 ? Color::kBlack : Color::kRed).WithAlpha(0.4f));
+  }
+  EXPECT_FALSE(screen.ShotIt());
+  EXPECT_FALSE(hole->IsActive());
+}
+
+TEST_F(Damage, ADoorComesUnlatchedSwingsOutAsTheCarBrakesAndFallsOff) {
+  CarDetail& door = Part<CarDetail>("Door");
+  const Vec3 behind_latch = door.second.pos + Vec3{0, 0, -0.5f};
+  for (const int hinges : {2, 2, 1}) {
+    Knock(behind_latch, 2000);
+    EXPECT_EQ(door.CountFixed(), hinges);
+  }
+
+  DriveUntil({.v_up = 1}, [&] { return Kmh() > 60; });
+  door.SetYaw(10);
+  DriveUntil({.v_break = 1}, [&] { return Kmh() < 20; });
+  EXPECT_TRUE(Part<CarDoor>("Door").isOpened());
+  EXPECT_TRUE(Near(door.Object().PointToWorld(door.first.pos), car->locaToGlobal(door.first.pos)));
+  EXPECT_LT(car->tr_view->PointToLocal(Part<CarDoor>("Door").GetHandlePos()).x, -1.5f);
+
+  door.ForceDetachFirst();
+  EXPECT_FALSE(Part<MeshRenderer>("Door").IsEnabled());
+  EXPECT_TRUE(scene::FindObject("Dettached Door"));
+
+  car->FixIt(false);
+  EXPECT_FALSE(Part<CarDoor>("Door").isOpened());
+  EXPECT_TRUE(Part<MeshRenderer>("Door").IsEnabled());
+  EXPECT_EQ(door.Object().LocalPosition(), Vec3::kZero);
+}
+
+TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
+  const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
+  EXPECT_EQ(LampData("BrakeLamp").r, 1) << "An empty car has its handbrake on";
+  EXPECT_FALSE(beam.IsActiveAndEnabled());
+
+  DayNight::isNowDay = false;
+  car->NotUseHandBreakWhenEmpty = true;
+  Wait(0.2f);
+  DayNight::isNowDay = true;
+  EXPECT_LT(LampData("BrakeLamp").r, 0.11f);
+  EXPECT_EQ(beam.range, 20);
+  car->lights->SetInputFromUser(true);
+  EXPECT_EQ(beam.range, 40);
+}
+
+}  // namespace
+}  // namespace kestro
