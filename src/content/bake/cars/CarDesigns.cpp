@@ -79,7 +79,7 @@ std::vector<CarDesign> AllDesigns() {
 
     {.name = "Brawler", .plate = "BR 427 V", .category = kSport, .price = 48000, .color = Color::Hex(0xee7a1c),
      .handling = {.mass = 1550, .drive = kRearWheels, .power = 1.4f, .top_speed = 230, .grip = 1.85f, .damper = 0.11f},
-     .wheels = {.base = 2.8f, .radius = 0.35f, .width = 0.29f, .rim = 0.62f, .spokes = 5, .finish = kChrome},
+     .wheels = {.base = 2.8f, .radius = 0.36f, .width = 0.3f, .rim = 0.68f, .spokes = 5, .finish = kChrome},
      .body = {.half_width = 0.92f, .sill = 0.2f, .belt = 0.92f, .rear_belt = 0.98f, .flare = 0.04f,
               .nose = {2.32f, 0.85f, 0.26f, 7, -0.12f, 0.08f}, .tail = {-2.48f, 0.94f, 0.26f, 8, -0.1f, 0.14f}},
      .cabin = {.front = {0.52f, -0.04f}, .back = {-1.86f, -0.95f}, .height = 1.35f, .roof_half_width = 0.63f,

@@ -145,10 +145,10 @@ void AddCameras(CarControl& car, const CarDesign& design) {
 /// The chase camera stands 0.7 m above this box and behind it by 1.6 times its rear plus its top. From the collider's
 /// own box that would cut the tail off at the bottom of the picture, so this one is longer.
 void AddViewBox(CarControl& car) {
-  constexpr float kCameraAbove = 0.7f, kRearFactor = 1.6f;
+  constexpr float kCameraAbove = 0.7f, kRearFactor = 1.6f, kFurtherAtRest = 0.45f;
   constexpr float kRoadSeenPerHeight = 1.7f;  // How far ahead of the camera the picture's lower edge meets the road.
   Bounds box = car.body_collider->LocalBounds();
-  const float distance = kRoadSeenPerHeight * (car.buttomY + box.max.y + kCameraAbove) - box.min.z;
+  const float distance = kRoadSeenPerHeight * (car.buttomY + box.max.y + kCameraAbove) - box.min.z - kFurtherAtRest;
   box.min.z = (box.max.y - distance) / kRearFactor;
   car.CamViewBox = car.tr_view->AddChild("CamViewBox", box.Center());
   car.CamViewBox->SetLocalScale(box.Size());
