@@ -246,7 +246,9 @@ void PlayerControl::AnimJumpBeginOrEnd(bool begin) {
   beginJumpTime = begin ? nTime::Game() : 0;
   if (!begin) return;
   animator->SetBool(kJump, false);
-  nHelp::SetLocalVelocity(*body, nHelp::GetLocalVeloctiy(*body) + kLeap);
+  // A hovering body is always sinking, which would eat a third of the leap.
+  const Vec3 velocity = nHelp::GetLocalVeloctiy(*body);
+  nHelp::SetLocalVelocity(*body, velocity.WithY(Max(velocity.y, 0)) + kLeap);
 }
 
 bool PlayerControl::canSelectWeapone(Weapone* set) { return !set || ragdoll->isNotUsed() || set->isDefWeapone(); }

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/actors/ControlArray.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/TrafficItem.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/PlayerPhysics.h"
+#include "game/character/cars/PlayerEnterTo.h"
+#include "game/character/cars/PlayerInCar.h"
+#include "game/character/ragdoll/PlayerRagDoll.h"
+#include "game/core/Layers.h"
+#include "game/startup/Loading.h"
+#include "game/ui/hud/GameUI.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "game/vehicles/CarData.h"
+#include "harness/PlayTest.h"
+
+namespace kestro {
+
+/// The player on a bare yard out at sea, away from the city and its traffic, facing +z.
+class CharacterTest : public PlayTest {
+ protected:
+  static constexpr Vec3 kYard{0, 0, 1600};
+
+  void EnterYard(bool graphics = false) {
+    Boot({.graphics = graphics, .scene = "Misc"});
+    if (!GameUI::me) GameUI::me = SceneObject::Create("HUD").Add<GameUI>();
+    if (!CarData::me) SceneObject::Create("CarData").Add<CarData>();
+    AddBlock({0, -1, 0}, {200, 2, 400});
+    ASSERT_TRUE(RunUntil([] { return InputControl::firstUser && InputControl::firstUser->current; }));
+    Loading::DestoryIfExists();
+    if (MenuEsc::me) MenuEsc::me->BackToGame();
+    player = InputControl::firstUser->currentPlayer();
+    PutAt(*player, {});
+    Run(1s);
+  }
+
+  static SceneObject& AddBlock(Vec3 center, Vec3 size) {
+    SceneObject& block = SceneObject::Create("Block");
+    block.SetLayer(layers::kStatic);
+    block.SetPosition(kYard + center);
+    block.SetLocalScale(size);
+    block.Add<BoxCollider>();
+    block.Add<MeshRenderer>(Mesh::Cube(), Material::Create("Lit", Color::kGrey));
+    return block;
+  }
+
+  static void PutAt(Control& actor, Vec3 position, float yaw = 0) {
+    actor.body->SetPose(kYard + position, Quat::FromEuler(0, yaw, 0));
+    actor.body->SetVelocity({});
+    actor.UpBodyInfo();
+  }
+
+  /// The first actor of its pool, without a controller.
+  static Control& Spawn(ControlArray::Type type, Vec3 position, float yaw = 0) {
+    ControlArray& pool = *ControlArray::byType(type);
+    Control& actor = *pool.GetOrCreateByName(pool.GetReadyControl()->name)->control;
+    PutAt(actor, position, yaw);
+    return actor;
+  }
+
+  Vec3 Where() const { return player->body_pos - kYard; }
+  PlayerInCar::CarState CarState() const { return player->InCar->carState(); }
+
+  Ref<PlayerControl> player;
+};
+
+}  // namespace kestro
