@@ -15,11 +15,11 @@
 #include "game/ui/menus/MenuEsc.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Bomb.h"
-#include "game/weapons/PlayerWeaponeHand.h"
 #include "game/weapons/PlyaerOwnWeapones.h"
 #include "game/weapons/Weapone.h"
-#include "game/weapons/WeaponeAzot1.h"
-#include "game/weapons/WeaponeMine1.h"
+#include "game/weapons/car/WeaponeAzot1.h"
+#include "game/weapons/car/WeaponeMine1.h"
+#include "game/weapons/melee/PlayerWeaponeHand.h"
 
 namespace kestro {
 

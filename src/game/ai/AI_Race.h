@@ -10,6 +10,7 @@ class AI_Race : public Component {
  public:
   bool is_bot_collision_with_some_car = false;
   bool is_finish = false;
+  bool can_auto_resp = false;
 };
 
 }  // namespace kestro

@@ -25,13 +25,13 @@
 #include "game/net/NetManager.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/vehicles/seats/Sitdown.h"
-#include "game/weapons/PlayerWeaponeAk47.h"
-#include "game/weapons/PlayerWeaponeBomb.h"
-#include "game/weapons/PlayerWeaponeGun.h"
-#include "game/weapons/PlayerWeaponeHand.h"
-#include "game/weapons/PlayerWeaponeUzi.h"
 #include "game/weapons/PlyaerOwnWeapones.h"
 #include "game/weapons/WeaponeInfo.h"
+#include "game/weapons/held/PlayerWeaponeAk47.h"
+#include "game/weapons/held/PlayerWeaponeBomb.h"
+#include "game/weapons/held/PlayerWeaponeGun.h"
+#include "game/weapons/held/PlayerWeaponeUzi.h"
+#include "game/weapons/melee/PlayerWeaponeHand.h"
 
 namespace kestro {
 

@@ -11,7 +11,7 @@
 #include "game/net/Lerpwell.h"
 #include "game/net/NetControl.h"
 #include "game/net/NetManager.h"
-#include "game/weapons/PlayerWeaponeHand.h"
+#include "game/weapons/melee/PlayerWeaponeHand.h"
 
 namespace kestro {
 

@@ -3,8 +3,8 @@
 #include "game/actors/ControlLink.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/hPhysics.h"
-#include "game/weapons/PlayerShotsBones.h"
-#include "game/weapons/WeaponeCollisionMesh.h"
+#include "game/weapons/shots/PlayerShotsBones.h"
+#include "game/weapons/shots/WeaponeCollisionMesh.h"
 
 namespace kestro::hPhysics {
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/character/CarExitType.h"
 #include "game/vehicles/SitID.h"
@@ -14,6 +15,7 @@ class NetSyncPlayer : public Component {
   void CallCmd_OpenOrCloseDoor(SceneObject& /*car*/, SitID, CarExitType, bool /*open*/) {}
   void CallRpc_ChangeRagdollState(int /*state*/, bool /*forceReset*/) {}
   void CallCmd_Faint() {}
+  void CallCmd_Shot(Vec3 /*pos*/, Vec3 /*dir*/, float /*bulletStartSpeed*/, float /*bulletMass*/) {}
 };
 
 }  // namespace kestro

@@ -39,7 +39,7 @@
 #include "game/vehicles/sound/CarSound.h"
 #include "game/vehicles/sound/CarSoundCollision.h"
 #include "game/vehicles/wheels/CarWheel.h"
-#include "game/weapons/Destruction.h"
+#include "game/weapons/props/Destruction.h"
 
 namespace kestro {
 namespace {

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <string_view>
+
 namespace kestro {
 
-// TODO(weapons): the saved weapons.
+/// Keeps the local player's weapons from one run to the next.
 class PlyaerOwnWeapones {
  public:
-  static inline bool skipSaves = false;
+  static constexpr std::string_view key = "ownWeapone";
 
-  static void Save() {}
-  static void Load(bool /*canLoadForOnline*/) {}
-  static void StartSinglMode() {}
+  static inline bool wasLoaded = false;
+  static inline bool nowLoading_IgnoreSave = false;
+  static inline bool skipSaves = false;  ///< While an actor's weapons are being taken away.
+
+  static void Save();
+  /// Gives the saved weapons to the local player's character, once.
+  static void Load(bool canLoadForOnline);
+  static void StartSinglMode() { wasLoaded = false; }
+  static void LoadWeaponesForOnline();
 };
 
 }  // namespace kestro

@@ -12,7 +12,7 @@
 #include "engine/scene/EnumNames.h"
 #include "game/character/hooks/AnimDisableParametr.h"
 #include "game/character/hooks/AnimSetIntParametr.h"
-#include "game/weapons/Fight_AnimInfo.h"
+#include "game/weapons/melee/Fight_AnimInfo.h"
 #include "support/SceneTest.h"
 
 namespace kestro {

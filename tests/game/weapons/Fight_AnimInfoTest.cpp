@@ -3,7 +3,7 @@
 #include <set>
 
 #include "game/core/nTime.h"
-#include "game/weapons/Fight_AnimInfo.h"
+#include "game/weapons/melee/Fight_AnimInfo.h"
 
 namespace kestro {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/vehicles/seats/Sitdown.h"
 #include "game/vehicles/seats/SteeringWheel.h"
 #include "game/vehicles/wheels/CarWheel.h"
-#include "game/weapons/WeaponeCollisionMesh.h"
+#include "game/weapons/shots/WeaponeCollisionMesh.h"
 #include "game/world/LinkResource.h"
 #include "game/world/MeshLoadFromResources.h"
 #include "game/world/MeshesLoader.h"

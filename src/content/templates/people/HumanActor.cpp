@@ -21,7 +21,7 @@
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
 #include "game/character/sound/PlayerSound.h"
 #include "game/core/Layers.h"
-#include "game/weapons/PlayerShotsBones.h"
+#include "game/weapons/shots/PlayerShotsBones.h"
 #include "game/world/MeshesLoader.h"
 
 namespace kestro {

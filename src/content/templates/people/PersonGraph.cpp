@@ -12,7 +12,7 @@
 #include "game/character/hooks/AnimWeaponeReload.h"
 #include "game/character/hooks/AnimWeaponeShot.h"
 #include "game/character/hooks/RagDollAnim.h"
-#include "game/weapons/Fight_AnimInfo.h"
+#include "game/weapons/melee/Fight_AnimInfo.h"
 
 namespace kestro {
 namespace {

@@ -4,6 +4,8 @@
 
 namespace kestro {
 
+struct Sprite;
+
 class Touchs;
 
 class RaceUI;
@@ -22,6 +24,8 @@ class GameUI : public Component {
   Ref<Touchs> touchs;
   void Init() {}
   void ShowBlood() {}
+  void UpPointer(const std::shared_ptr<Sprite>& /*sprite*/, bool /*showLive*/) {}
+  Vec3 WorkldToScreenPixelFromCenter(Vec3 point) const { return point; }
 };
 
 }  // namespace kestro

@@ -2,7 +2,7 @@
 
 #include "content/bake/people/clips/Clips.h"
 #include "engine/scene/EnumNames.h"
-#include "game/weapons/Fight_AnimInfo.h"
+#include "game/weapons/melee/Fight_AnimInfo.h"
 
 namespace kestro::bake {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/weapons/PlayerShotsBones.h"
+#include "game/weapons/shots/PlayerShotsBones.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"

@@ -1,4 +1,4 @@
-#include "game/weapons/Fight_AnimInfo.h"
+#include "game/weapons/melee/Fight_AnimInfo.h"
 
 #include "engine/platform/Log.h"
 #include "game/core/mRandom.h"
