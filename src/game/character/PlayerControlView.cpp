@@ -82,7 +82,7 @@ void PlayerControl::CheckAnimCulling() {
     constexpr float kRefreshInterval = 1000;
     const bool refresh = nTime::GameThisFrame - lastTimeEnableAnimOnServer > kRefreshInterval;
     if (refresh) lastTimeEnableAnimOnServer = nTime::GameThisFrame;
-    always = refresh || (selectWeapone.As<PlayerWeaponeHand>() && selectWeapone->firePressed);
+    always = refresh || (selectWeapone.As<PlayerWeaponeHand>() && selectWeapone->firePressed());
   }
   animator->culling = always ? AnimatorCulling::kAlwaysPose : AnimatorCulling::kPoseWhenSeen;
 }
