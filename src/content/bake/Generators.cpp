@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/bake/cars/CarModel.h"
+#include "content/bake/city/City.h"
 #include "content/bake/people/People.h"
 #include "content/bake/sound/MenuSounds.h"
 #include "content/bake/sound/Music.h"
@@ -13,6 +14,10 @@ std::span<const Generator> Generators() {
   // The slowest come first, so that they start first.
   static const std::vector<Generator> generators = {
       // One line each: {"name", BakeSomething},
+      {"city-textures", BakeCityTextures},
+      {"city-map", BakeCityMap},
+      {"city-ground", BakeCityGround},
+      {"city-models", BakeCityModels},
       {"music", BakeMusic},
       {"cars", BakeCars},
       {"people", BakePeople},

@@ -2,6 +2,7 @@
 
 #include "content/templates/MiscScene.h"
 #include "content/templates/cars/CarTemplates.h"
+#include "content/templates/city/CityTemplates.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "engine/scene/Scene.h"
@@ -10,6 +11,7 @@ namespace kestro {
 
 void RegisterContent() {
   RegisterCars();
+  RegisterCity();
   RegisterPeople();
   RegisterStartup();
   scene::Register("Misc", BuildMiscScene);

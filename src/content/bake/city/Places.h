@@ -26,7 +26,7 @@ inline constexpr Place kHome{{-536, kKerbHeight, -195}, 90};
 /// Where a camera stands to show the home, looking along its heading.
 inline constexpr Place kHomeCamera{{-524, 4, -203}, 300};
 /// On the drive, nose to the street.
-inline constexpr Place kHomeCar{{-537, kKerbHeight, -188}, 90};
+inline constexpr Place kHomeCar{{-537, kKerbHeight, -201.6f}, 90};
 inline constexpr Place kHospital{{-128, kKerbHeight, 195}, 90};
 inline constexpr Place kCarLot{{-132, kKerbHeight, -195}, 90};
 /// Forecourts, facing the street.
@@ -53,7 +53,7 @@ struct Pickup {
   Vec3 position;  ///< On the ground.
 };
 inline constexpr std::array<Pickup, 9> kPickups{{
-    {"Gun", {-535, kKerbHeight, -200}},
+    {"Gun", {-534, kKerbHeight, -191}},
     {"Uzi", {-500, kKerbHeight, -195}},
     {"Ak47", {-404, kKerbHeight, -195}},
     {"Gun", {-124, kKerbHeight, 202}},

@@ -157,6 +157,15 @@ Vec2 Centroid(std::span<const Vec2> polygon) {
   return sum / Area(polygon);
 }
 
+Rect BoundsOf(const Polygon& polygon) {
+  Vec2 low = polygon[0], high = low;
+  for (const Vec2 corner : polygon) {
+    low = Min(low, corner);
+    high = Max(high, corner);
+  }
+  return Rect::FromCorners(low, high);
+}
+
 bool Contains(std::span<const Vec2> polygon, Vec2 point) {
   bool inside = false;
   Vec2 a = polygon.back();
@@ -169,7 +178,7 @@ bool Contains(std::span<const Vec2> polygon, Vec2 point) {
   return inside;
 }
 
-std::vector<Triangle2> Triangulate(Polygon polygon) {
+std::vector<Triangle2> Tessellate(Polygon polygon) {
   std::vector<Triangle2> triangles;
   while (const auto ear = BestEar(polygon)) {
     const size_t count = polygon.size();

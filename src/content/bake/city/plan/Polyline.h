@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/math/Vector.h"
+#include "engine/math/Geometry.h"
 
 // Geometry on the ground plan: a `Vec2` holds x (east) and z (north).
 namespace kestro::bake {
@@ -66,8 +66,9 @@ using Triangle2 = std::array<Vec2, 3>;
 /// Negative for an anticlockwise outline.
 float Area(std::span<const Vec2> polygon);
 Vec2 Centroid(std::span<const Vec2> polygon);
+Rect BoundsOf(const Polygon& polygon);
 bool Contains(std::span<const Vec2> polygon, Vec2 point);
-std::vector<Triangle2> Triangulate(Polygon polygon);
+std::vector<Triangle2> Tessellate(Polygon polygon);
 /// The part of a convex polygon where Dot(normal, p) <= limit.
 Polygon Clip(std::span<const Vec2> convex, Vec2 normal, float limit);
 Polygon Circle(Vec2 centre, float radius, int corners);

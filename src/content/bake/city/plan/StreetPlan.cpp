@@ -273,6 +273,12 @@ StreetPlan PlanIsland() {
 
 }  // namespace
 
+std::optional<Polyline> Road::Median() const {
+  constexpr float kFromMouth = 5;
+  if (road_class != RoadClass::kBoulevard || is_bridge || middle.Length() < 4 * kFromMouth) return {};
+  return middle.Slice(kFromMouth, middle.Length() - kFromMouth);
+}
+
 Polyline Block::Walk() const {
   constexpr float kFromKerb = (kVergeWidth + kPavementWidth) / 2;
   constexpr float kFromPlot = kPavementWidth - kFromKerb;

@@ -17,6 +17,8 @@ struct Road {
   bool is_bridge = false;
 
   RoadProfile Profile() const { return ProfileOf(road_class); }
+  /// The middle of a boulevard's planted island, which is always straight.
+  std::optional<Polyline> Median() const;
 };
 
 /// A road's end at a junction.

@@ -1,0 +1,116 @@
+#include "content/bake/city/City.h"
+
+#include "content/bake/city/MapWriter.h"
+#include "content/bake/city/ground/Ground.h"
+#include "content/bake/city/models/Catalogue.h"
+#include "content/bake/city/models/Signs.h"
+#include "content/bake/city/scenery/Scenery.h"
+#include "content/bake/toolkit/MeshTools.h"
+#include "content/bake/toolkit/Output.h"
+#include "engine/platform/BinaryWriter.h"
+
+namespace kestro::bake {
+namespace {
+
+MaterialSpec MaterialNamed(const std::string& name) {
+  for (const Facade facade : kFacades) {
+    if (FacadeMaterial(facade).name == name) return FacadeMaterial(facade);
+  }
+  return name == SignMaterial().name ? SignMaterial() : MaterialSpec{.name = name};
+}
+
+/// Snaps the object across its longest side, a little off the middle.
+void AddPieces(ModelFile& model, MeshBuilder mesh) {
+  const Bounds bounds = mesh.GetBounds();
+  const bool is_tall = bounds.Size().y > bounds.Size().x;
+  const Vec3 normal = is_tall ? Vec3{0.15f, 1, 0} : Vec3{1, 0.3f, 0};
+  MeshBuilder other = Split(mesh, Plane::Through(Lerp(bounds.min, bounds.max, 0.42f), normal.Normalized()));
+  for (MeshBuilder* piece : {&mesh, &other}) {
+    const Vec3 centre = piece->GetBounds().Center();
+    model.AddMesh("Piece", piece->Move(-centre), ModelFile::kNoParent, centre);
+  }
+}
+
+ModelFile ModelOf(const ObjectType& type) {
+  const MeshBuilder mesh = type.build();
+  ModelFile model;
+  model.materials.push_back(MaterialNamed(mesh.materials[mesh.triangles.at(0).material]));
+  model.AddMesh("Whole", mesh);
+  if (type.Breaks()) AddPieces(model, mesh);
+  return model;
+}
+
+/// The record of a flat decal whose picture lies just above the instance's origin.
+Bytes FlatDecalRecord() {
+  constexpr float kMaxAngle = 80, kAboveGround = 0.009f;
+  constexpr uint8_t kOpaque = 255, kDrawOrder = 120;
+  BinaryWriter record;
+  record.Write<float>(kMaxAngle);
+  record.Write<float>(kAboveGround);
+  record.Write<int32_t>(0);  // The layers it was projected on.
+  record.Write<uint8_t>(kOpaque);
+  record.Write<bool>(false);  // No spline.
+  record.Write<uint8_t>(kDrawOrder);
+  record.Write<bool>(true);  // Flat, this far down:
+  record.Write<float>(-kAboveGround);
+  return record.Data();
+}
+
+void AddScenery(MapWriter& map) {
+  const auto is_decal = [](const ObjectType& type) { return type.kind == ObjectType::Kind::kDecal; };
+  for (const ObjectType& type : ObjectTypes()) {
+    map.AddType(type.name, {is_decal(type), type.solid != ObjectType::Solid::kNone, type.FaceValues()});
+  }
+  const Bytes decal_record = FlatDecalRecord();
+  for (const auto& [type, position, euler, scale] : Scenery::Island().placements) {
+    map.Add(type->name, {position, scale, euler, is_decal(*type) ? decal_record : Bytes{}});
+  }
+}
+
+ModelFile ModelOf(const TileSet::Tile& tile) {
+  ModelFile model;
+  for (size_t surface = 0; surface < tile.size(); ++surface) {
+    if (tile[surface].triangles.empty()) continue;
+    const MaterialSpec& material = model.materials.emplace_back(SurfaceMaterialSpec(static_cast<Surface>(surface)));
+    model.AddMesh(material.name, MeshBuilder(tile[surface]).UseMaterial(material.name));
+  }
+  return model;
+}
+
+}  // namespace
+
+MapWriter ComposeMap() {
+  MapWriter map;
+  // Whoever else has things to place adds a line here.
+  AddScenery(map);
+  return map;
+}
+
+void BakeCityTextures(const Output& output) {
+  ForEachInParallel(std::size(kFacades), [&](int index) { PaintFacade(kFacades[index], output); });
+  PaintSigns(output);
+  PaintDecals(output);
+  PaintSurfaces(output);
+}
+
+void BakeCityModels(const Output& output) {
+  for (const ObjectType& type : ObjectTypes()) {
+    if (type.build) output.WriteModel(type.ModelPath(), ModelOf(type));
+  }
+}
+
+void BakeCityGround(const Output& output) {
+  const StreetPlan& plan = StreetPlan::Island();
+  const TileSet ground = BuildGround(plan, Scenery::Island());
+  for (const auto& [index, tile] : ground.Tiles())
+    output.WriteModel(TileModelPath(index.first, index.second), ModelOf(tile));
+  output.WriteModel(kFarGroundPath, BuildFarGround(plan));
+  output.WriteModel(kSeaPath, BuildSea(plan));
+}
+
+void BakeCityMap(const Output& output) {
+  for (const auto& [path, bytes] : ComposeMap().Encode()) output.WriteBytes(path, bytes);
+  output.WriteImage(kMapPicturePath, PaintMap(StreetPlan::Island(), Scenery::Island()));
+}
+
+}  // namespace kestro::bake

@@ -1,0 +1,37 @@
+#include "content/bake/city/ObjectTypes.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "content/bake/city/models/Catalogue.h"
+
+namespace kestro::bake {
+
+std::array<float, 6> ObjectType::FaceValues() const {
+  constexpr float kRangeOfUnitFace = 100;
+  if (kind == Kind::kDecal) return {0.7f, 0, 0.3f, 0.5f, 0.5f, 0.5f};
+  std::array<float, 6> faces;
+  faces.fill(Square(range / kRangeOfUnitFace));
+  return faces;
+}
+
+std::span<const ObjectType> ObjectTypes() {
+  static const Catalogue types = [] {
+    Catalogue catalogue;
+    for (const auto add : {AddTownHouses, AddTowers, AddHouses, AddHarbourObjects, AddLandmarks, AddPlants,
+                           AddStreetFurniture, AddDecals}) {
+      add(catalogue);
+    }
+    return catalogue;
+  }();
+  return types;
+}
+
+const ObjectType& TypeNamed(std::string_view name) {
+  const auto types = ObjectTypes();
+  const auto found = std::ranges::find(types, name, &ObjectType::name);
+  if (found == types.end()) throw std::invalid_argument("No object type is named " + std::string(name));
+  return *found;
+}
+
+}  // namespace kestro::bake

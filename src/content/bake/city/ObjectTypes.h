@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Color.h"
+
+namespace kestro::bake {
+
+class MeshBuilder;
+
+/// One kind of thing that the map places. The baker makes its model, and its template is made from this description.
+/// It stands on its origin and faces +z.
+struct ObjectType {
+  enum class Kind {
+    kBuilding,   ///< Fixed, and an impostor from afar.
+    kFixture,    ///< Fixed.
+    kTree,       ///< Sways when rammed.
+    kBreakable,  ///< Falls to pieces when rammed.
+    kLamp,       ///< Breakable, and shines at night.
+    kDecal,      ///< A picture on the ground, as large as its instance's scale; it has no model.
+  };
+  enum class Solid { kNone, kBox, kPost, kMesh };
+
+  std::string name;  ///< Also its identifier in the map.
+  Kind kind = Kind::kFixture;
+  Solid solid = Solid::kBox;
+  Vec3 size;      ///< Of its collider, and of the ground it takes (m).
+  float range{};  ///< How far it is seen at scale 1 (m).
+  std::function<MeshBuilder()> build;
+  Color map_color = Color::kClear;  ///< How the map picture shows it.
+  Vec3 light;                       ///< Where a lamp's bulb is.
+
+  bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
+  /// On the map picture.
+  bool IsRound() const { return kind == Kind::kTree || (solid == Solid::kMesh && size.x == size.z); }
+  /// The six face values that give it its range from every side.
+  std::array<float, 6> FaceValues() const;
+  /// The node "Whole", and for what breaks the nodes "Piece".
+  std::string ModelPath() const { return "Models/City/" + name + ".glb"; }
+  std::string DecalTexturePath() const { return "Textures/City/" + name + ".png"; }
+};
+
+std::span<const ObjectType> ObjectTypes();
+/// Throws for an unknown name.
+const ObjectType& TypeNamed(std::string_view name);
+
+}  // namespace kestro::bake

@@ -1,0 +1,71 @@
+#include "content/bake/city/ground/Surfaces.h"
+
+#include "content/bake/toolkit/ModelFile.h"
+#include "content/bake/toolkit/Output.h"
+#include "content/bake/toolkit/Painter.h"
+#include "engine/platform/Format.h"
+
+namespace kestro::bake {
+namespace {
+
+constexpr int kSize = 512;
+
+void PaintAsphalt(Painter& picture) {
+  picture.Mottle(0.07f, 4, 4);
+  picture.Grain(0.07f);
+}
+
+void PaintPaving(Painter& picture) {
+  constexpr int kSlab = 64;
+  picture.Shade([](Vec2 uv, Color base) {
+    const int x = ToInt(uv.x * kSize), y = ToInt(uv.y * kSize);
+    if (x % kSlab < 2 || y % kSlab < 2) return base.Shaded(0.8f);
+    return base.Shaded(0.96f + 0.08f * CellNoise(x / kSlab, y / kSlab));
+  });
+  picture.Mottle(0.03f, 6);
+  picture.Grain(0.025f);
+}
+
+void PaintStone(Painter& picture) {
+  picture.Mottle(0.07f, 5, 5);
+  picture.Grain(0.03f);
+  picture.FillRect({0, 0, kSize, 2}, Color::kBlack.WithAlpha(0.2f));
+  picture.FillRect({0, 0, 2, kSize}, Color::kBlack.WithAlpha(0.2f));
+}
+
+void PaintGrass(Painter& picture) {
+  picture.Shade([](Vec2 uv, Color base) {
+    return base * Lerp(Color{0.84f, 0.93f, 0.9f}, Color{1.1f, 1.04f, 0.92f}, TilingNoise(uv, 5, 5));
+  });
+  picture.Mottle(0.09f, 128, 2, 1);
+  picture.Grain(0.05f);
+}
+
+void PaintSand(Painter& picture) {
+  picture.Shade([](Vec2 uv, Color base) {
+    return base.Shaded(1 + 0.025f * std::sin(2 * kPi * (uv.y * 14 + 3 * TilingNoise(uv, 4, 2))));
+  });
+  picture.Mottle(0.03f, 6);
+  picture.Grain(0.04f);
+}
+
+}  // namespace
+
+std::string TileModelPath(int x, int z) { return fmt::format("Models/Ground/Tile_{}_{}.glb", x, z); }
+
+MaterialSpec SurfaceMaterialSpec(Surface surface) {
+  const std::string name(kSurfaceNames[static_cast<int>(surface)]);
+  return {.name = name, .texture = surface == Surface::kPaint ? "" : "Textures/City/Ground" + name + ".png"};
+}
+
+float MetresPerTexture(Surface surface) { return surface == Surface::kPaving ? 6.25f : 10; }
+
+void PaintSurfaces(const Output& output) {
+  for (int surface = 0; const auto paint : {PaintAsphalt, PaintPaving, PaintStone, PaintGrass, PaintSand}) {
+    Painter picture(kSize, kSize, Color::kWhite.Shaded(0.93f));
+    paint(picture);
+    output.WriteImage(SurfaceMaterialSpec(static_cast<Surface>(surface++)).texture, picture);
+  }
+}
+
+}  // namespace kestro::bake

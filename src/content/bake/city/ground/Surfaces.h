@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kestro::bake {
+
+class Output;
+struct MaterialSpec;
+
+/// What the ground is made of. A tile's model has one node for each surface that it uses, under that name.
+enum class Surface { kAsphalt, kPaving, kStone, kGrass, kSand, kPaint };
+inline constexpr std::string_view kSurfaceNames[] = {"Asphalt", "Paving", "Stone", "Grass", "Sand", "Paint"};
+
+inline constexpr float kTileSize = 200;
+inline constexpr int kTileReach = 6;  ///< Tiles run from minus this to this, in both directions.
+
+/// Open sea has no tile.
+std::string TileModelPath(int x, int z);
+inline constexpr std::string_view kFarGroundPath = "Models/City/FarGround.glb";
+inline constexpr std::string_view kSeaPath = "Models/City/Sea.glb";
+inline constexpr std::string_view kMapPicturePath = "Textures/City/Map.png";
+
+/// The textures are nearly white: the ground's colours are in its vertices.
+MaterialSpec SurfaceMaterialSpec(Surface surface);
+float MetresPerTexture(Surface surface);
+void PaintSurfaces(const Output& output);
+
+}  // namespace kestro::bake

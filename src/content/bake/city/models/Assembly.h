@@ -1,0 +1,79 @@
+#pragma once
+
+#include <optional>
+
+#include "content/bake/city/models/Facades.h"
+#include "content/bake/city/plan/Polyline.h"
+#include "content/bake/toolkit/Palette.h"
+#include "content/bake/toolkit/Shapes.h"
+
+namespace kestro::bake {
+
+/// Walls reach this far below the origin, so that a building stands on a slope (m).
+inline constexpr float kFoundationDepth = 3;
+
+/// A rectangle with its corners cut off by `chamfer`, clockwise.
+Polygon Plan(Vec2 size, Vec2 centre = {}, float chamfer = 0);
+
+/// Puts one object together from coloured pieces, all in one material.
+class Assembly {
+ public:
+  /// Vertex colours alone.
+  Assembly() = default;
+  /// `white` is a spot of the material's texture that leaves vertex colours as they are.
+  Assembly(std::string material, Vec2 white) : material_(std::move(material)), white_(white) {}
+
+  void Add(MeshBuilder piece, Color color, Vec3 position = {}, Vec3 euler = {});
+  /// Keeps the piece's own colours and texture coordinates.
+  void AddAsIs(const MeshBuilder& piece) { mesh_.Add(piece); }
+  /// A box standing on `base`; it has no underside.
+  void Block(Vec3 base, Vec3 size, Color color);
+  /// A square bar without ends.
+  void Bar(Vec3 from, Vec3 to, float thickness, Color color);
+  /// A tapering round column with a top.
+  void Column(Vec3 base, float bottom_radius, float top_radius, float height, Color color, int sides = 6);
+  /// Corners as for `MeshBuilder::AddQuad`; plain without a region of the texture.
+  void Quad(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color, std::optional<Rect> region = {});
+  /// A level face that looks up.
+  void Cap(const Polygon& plan, float height, Color color);
+  /// Plain walls from one plan to another with as many corners.
+  void Skin(const Polygon& lower, float bottom, const Polygon& upper, float top, Color color);
+  /// A band that juts out of the walls, closed above and below.
+  void Cornice(const Polygon& plan, float bottom, float height, float jut, Color color);
+
+  MeshBuilder Finish() const { return MeshBuilder(mesh_).UseMaterial(material_); }
+
+ private:
+  MeshBuilder mesh_;
+  std::string material_ = "Plain";
+  Vec2 white_;
+};
+
+/// An assembly with walls and roofs from a facade sheet.
+class Building : public Assembly {
+ public:
+  enum class Ground { kShops, kEntrances };
+
+  /// `variant` picks where on the sheet the walls start.
+  Building(Facade facade, int variant);
+
+  /// With its foundation.
+  void GroundFloor(const Polygon& plan, float height, Ground use, Color tint = Color::kWhite);
+  /// Returns the height of their top.
+  float Storeys(const Polygon& plan, float bottom, int count, Color tint);
+  /// Sunk behind a parapet.
+  void FlatRoof(const Polygon& plan, float height, Color parapet, Color deck = palette::kGranite);
+  /// The ridge runs along x, or along z on an area turned by 90 degrees. Hips shorten it; without them there are gables
+  /// in the wall's colour.
+  void PitchedRoof(const Footprint& area, float eaves, float rise, float hips, Color roofing, Color wall);
+  /// A face in the sheet's roofing, corners as for `Quad`.
+  void Roofing(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
+
+ private:
+  /// The band's pixels from `left`, `width` wide, on one wall; darker at the foot.
+  void Wall(Vec2 from, Vec2 to, float bottom, float top, Rect pixels, Color tint, float foot_shade);
+
+  int variant_;
+};
+
+}  // namespace kestro::bake

@@ -1,0 +1,79 @@
+// Road markings and stains. Up in a picture is ahead of its instance.
+#include "content/bake/city/models/Catalogue.h"
+#include "content/bake/toolkit/Output.h"
+#include "content/bake/toolkit/Painter.h"
+#include "content/bake/toolkit/Palette.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+
+constexpr int kSize = 256;
+
+void Zebra(Painter& picture, int stripes) {
+  const float pitch = static_cast<float>(kSize) / stripes;
+  for (int i = 0; i < stripes; ++i) picture.FillRect({(i + 0.25f) * pitch, 8, pitch / 2, kSize - 16}, kRoadWhite);
+}
+
+/// Straight on, or a turn to the `side`.
+void Arrow(Painter& picture, float side) {
+  picture.FillRect({114, 8, 28, 170}, kRoadWhite);
+  picture.FillPolygon(std::array<Vec2, 3>{{{84, 176}, {128, 250}, {172, 176}}}, kRoadWhite);
+  const auto at = [&](float x, float y) { return Vec2{128 + side * x, y}; };
+  picture.FillPolygon(std::array{at(0, 50), at(0, 78), at(70, 112), at(70, 84)}, kRoadWhite);
+  picture.FillPolygon(std::array{at(66, 62), at(66, 142), at(120, 112)}, kRoadWhite);
+}
+
+void Manhole(Painter& picture) {
+  picture.FillCircle({128, 128}, 122, kIron.Shaded(0.8f));
+  for (const float radius : {34.f, 72.f, 110.f}) picture.StrokeCircle({128, 128}, radius, 12, kGranite.Shaded(0.7f));
+}
+
+void Repair(Painter& picture) {
+  picture.FillRect({10, 10, 236, 236}, Color::kBlack.WithAlpha(0.16f), 10);
+  picture.StrokeRect({8, 8, 240, 240}, 5, Color::kBlack.WithAlpha(0.3f), 12);
+}
+
+void ParkingBays(Painter& picture) {
+  for (int i = 0; i <= 4; ++i) picture.FillRect({2 + i * 62.f, 4, 3.5f, 248}, kRoadWhite);
+  picture.FillRect({2, 4, 251, 6}, kRoadWhite);
+}
+
+struct DecalPicture {
+  std::string_view name;
+  Color ground;  ///< What its edges fade into in the smaller mipmaps.
+  void (*paint)(Painter&);
+};
+
+constexpr DecalPicture kDecals[] = {
+    {"Zebra", kRoadWhite, [](Painter& picture) { Zebra(picture, 11); }},
+    {"ZebraWide", kRoadWhite, [](Painter& picture) { Zebra(picture, 17); }},
+    {"ArrowLeft", kRoadWhite, [](Painter& picture) { Arrow(picture, -1); }},
+    {"ArrowRight", kRoadWhite, [](Painter& picture) { Arrow(picture, 1); }},
+    {"Manhole", kIron, Manhole},
+    {"Repair", Color::kBlack, Repair},
+    {"ParkingBays", kRoadWhite, ParkingBays},
+};
+
+}  // namespace
+
+void AddDecals(Catalogue& catalogue) {
+  for (const DecalPicture& decal : kDecals) {
+    catalogue.push_back({std::string(decal.name), ObjectType::Kind::kDecal, ObjectType::Solid::kNone});
+  }
+}
+
+void PaintDecals(const Output& output) {
+  for (const DecalPicture& decal : kDecals) {
+    Painter picture(kSize, kSize);
+    decal.paint(picture);
+    picture.Shade([&](Vec2 uv, Color color) {
+      return color.a > 0 ? color.WithAlpha(color.a * (0.72f + 0.28f * TilingNoise(uv, 12, 3)))
+                         : decal.ground.WithAlpha(0);
+    });
+    output.WriteImage(TypeNamed(decal.name).DecalTexturePath(), picture);
+  }
+}
+
+}  // namespace kestro::bake

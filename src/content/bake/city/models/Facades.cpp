@@ -1,0 +1,333 @@
+#include "content/bake/city/models/Facades.h"
+
+#include "content/bake/toolkit/Output.h"
+#include "content/bake/toolkit/Painter.h"
+#include "content/bake/toolkit/Palette.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+using namespace sheet;
+
+constexpr std::string_view kNames[] = {"Render", "Brick", "Stone", "Glass", "Office", "Cottage", "Works"};
+constexpr std::string_view kShopNames[] = {"BAKERY",  "CAFE ORLO", "BOOKS",    "PHARMACY", "FLOWERS",   "PIZZA",
+                                           "TAILOR",  "GELATO",    "GROCER",   "RECORDS",  "NOODLES",   "LAUNDRY",
+                                           "BARBER",  "HARDWARE",  "TAP ROOM", "CYCLES",   "JEWELLER",  "BANK",
+                                           "GALLERY", "BISTRO",    "OPTICIAN", "SHOES",    "PERFUMERY", "TRAVEL"};
+constexpr Color kShadow = Color::kBlack.WithAlpha(0.28f);
+constexpr Color kRoomLights[] = {kLamplight, kLamplight, Color::Hex(0xffc070), Color::Hex(0xfff1d0),
+                                 Color::Hex(0xcfe4ff)};
+
+Rect Within(Rect outer, float x, float y, float width, float height) {
+  return {outer.x + x, outer.y + y, width, height};
+}
+Rect Widened(Rect rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
+
+struct Glazing {
+  Color frame = kChalk;
+  int columns = 2, rows = 2;
+  float lit_share = 0.4f;
+  Color low = kDarkGlass, high = Color::Hex(0x6f9ab8);
+  float blind_share = 0.4f;
+};
+
+/// Paints a sheet and, in step with it, what shines at night and what mirrors the sky.
+class SheetPainter {
+ public:
+  explicit SheetPainter(Facade facade) : facade_(facade), random_(RandomFor(kNames[static_cast<int>(facade)])) {}
+
+  void Paint() {
+    Masonry();
+    for (float x = 0; x < kWidth; x += kBay) {
+      for (int storey = 0; storey < kStoreys; ++storey) Bay({x, kUpper.y + storey * kBay, kBay, kBay});
+    }
+    for (int unit = 0; unit * kUnit < kWidth; ++unit) GroundFloors(unit);
+    Roofing();
+    day_.FillRect(kPlain, Color::kWhite);
+  }
+
+  void Write(const Output& output) {
+    const MaterialSpec material = FacadeMaterial(facade_);
+    if (material.floats.contains("_GlossMask")) {
+      for (int y = 0; y < day_.Height(); ++y) {
+        for (int x = 0; x < day_.Width(); ++x) day_.At(x, y).a = 1 - panes_.At(x, y).r;
+      }
+    }
+    output.WriteImage(material.texture, day_);
+    Painter small(day_.Width() / 2, day_.Height() / 2, Color::kBlack);
+    small.Draw(night_, small.Area());
+    output.WriteImage(material.textures.at("_EmissionMap"), small);
+  }
+
+ private:
+  /// Courses of blocks in stretcher bond, each in a shade of its own.
+  void Courses(Rect area, int width, int height, Color color, Color joint, float variety) {
+    day_.Shade(area, [&](Vec2 uv, Color) {
+      const int y = ToInt(uv.y * area.height), course = y / height;
+      const int x = (ToInt(uv.x * area.width + area.x) + course % 2 * width / 2) % ToInt(kWidth);
+      if (y % height == 0 || x % width == 0) return joint;
+      return color.Shaded(1 + variety * (CellNoise(x / width, course) - 0.5f));
+    });
+  }
+
+  void Ribs(Rect area, float pitch, float depth) {
+    for (float x = area.x; x < area.x + area.width; x += pitch) {
+      day_.FillRect({x, area.y, pitch * 0.35f, area.height}, Color::kBlack.WithAlpha(depth));
+    }
+  }
+
+  void Masonry() {
+    const Rect ground{0, 0, kWidth, kUpper.y};
+    switch (facade_) {
+      case Facade::kRender:
+        day_.FillRect(day_.Area(), Color::kWhite.Shaded(0.97f));
+        Courses(ground, 64, 24, kLimestone, kLimestone.Shaded(0.78f), 0.08f);
+        break;
+      case Facade::kBrick:
+        Courses(day_.Area(), 16, 5, Color::Hex(0xc47456), Color::Hex(0xbd9580), 0.24f);
+        break;
+      case Facade::kStone:
+        Courses(day_.Area(), 64, 32, kChalk, kChalk.Shaded(0.86f), 0.06f);
+        Courses(ground, 64, 24, kGranite.Shaded(1.15f), kGranite.Shaded(0.8f), 0.1f);
+        break;
+      case Facade::kGlass:
+      case Facade::kOffice:
+        Courses(day_.Area(), 128, 64, kChalk, kChalk.Shaded(0.85f), 0.04f);
+        break;
+      case Facade::kCottage:
+        Courses(day_.Area(), 2048, 10, Color::kWhite.Shaded(0.97f), Color::kWhite.Shaded(0.8f), 0.04f);
+        break;
+      case Facade::kWorks:
+        day_.FillRect(day_.Area(), Color::kWhite.Shaded(0.95f));
+        Ribs(day_.Area(), 16, 0.14f);
+        break;
+    }
+    day_.Mottle(0.035f, 12);
+  }
+
+  void Cover(Rect rect, Color color) {
+    day_.FillRect(rect, color);
+    night_.FillRect(rect, Color::kBlack);
+    panes_.FillRect(rect, Color::kBlack);
+  }
+
+  /// A ledge that throws a shadow on the wall below.
+  void Ledge(Rect rect, Color color) {
+    day_.Gradient({rect.x, rect.y - 7, rect.width, 7}, Color::kClear, kShadow);
+    Cover(rect, color);
+  }
+
+  void Pane(Rect rect, const Glazing& glazing) {
+    const float shade = random_.Range(0.88f, 1.1f);
+    day_.Gradient(rect, glazing.low.Shaded(shade), glazing.high.Shaded(shade));
+    panes_.FillRect(rect, Color::kWhite);
+    if (random_.Chance(glazing.lit_share)) {
+      const Color light = random_.Pick(kRoomLights).Shaded(random_.Range(0.65f, 1));
+      night_.Gradient(rect, light.Shaded(0.7f), light);
+    }
+    if (random_.Chance(glazing.blind_share)) {
+      const float drop = rect.height * random_.Range(0.2f, 0.55f);
+      const Rect blind = Within(rect, 0, rect.height - drop, rect.width, drop);
+      day_.FillRect(blind, kCream.WithAlpha(0.55f));
+      night_.FillRect(blind, kShadow);
+    }
+  }
+
+  void Bars(Rect rect, const Glazing& glazing) {
+    constexpr float kBar = 3;
+    for (int i = 0; i <= glazing.columns; ++i) {
+      Cover(Within(rect, (rect.width - kBar) * i / glazing.columns, 0, kBar, rect.height), glazing.frame);
+    }
+    for (int i = 0; i <= glazing.rows; ++i) {
+      Cover(Within(rect, 0, (rect.height - kBar) * i / glazing.rows, rect.width, kBar), glazing.frame);
+    }
+    day_.FillRect(Within(rect, 0, rect.height - 6, rect.width, 6), kShadow);
+    day_.FillRect(Within(rect, 0, 0, 3, rect.height), kShadow);
+  }
+
+  void Window(Rect rect, const Glazing& glazing = {}) {
+    Pane(rect, glazing);
+    Bars(rect, glazing);
+  }
+
+  void SilledWindow(Rect rect, Color trim, const Glazing& glazing = {}) {
+    Ledge(Within(rect, -6, -6, rect.width + 12, 6), trim);
+    Cover(Within(rect, -5, rect.height, rect.width + 10, 8), trim);
+    Window(rect, glazing);
+  }
+
+  void Shutters(Rect window, Color color) {
+    for (const float x : {-21.f, window.width + 1}) {
+      const Rect shutter = Within(window, x, 0, 20, window.height);
+      day_.FillRect(shutter, color);
+      for (float y = 4; y < shutter.height - 4; y += 5) day_.FillRect(Within(shutter, 3, y, 14, 2), kShadow);
+    }
+  }
+
+  void FlowerBox(Rect window) {
+    day_.FillRect(Within(window, -2, -4, window.width + 4, 9), kBark);
+    const Color blossom = random_.Chance(0.5f) ? kRed : kRose;
+    for (float x = 0; x <= window.width; x += 5) {
+      day_.FillCircle(window.Low() + Vec2{x, random_.Range(5, 11)}, 4, random_.Chance(0.4f) ? blossom : kLeaf);
+    }
+  }
+
+  void Railing(Rect rect) {
+    Cover(Within(rect, 0, rect.height - 3, rect.width, 3), kIron);
+    for (float x = 0; x < rect.width; x += 6) Cover(Within(rect, x, 0, 2, rect.height), kIron);
+  }
+
+  void Bay(Rect bay) {
+    constexpr Color kShutterColors[] = {Color::Hex(0x4f8a70), Color::Hex(0x5580a8), Color::Hex(0x96684a), kChalk};
+    switch (facade_) {
+      case Facade::kRender: {
+        const Rect window = Within(bay, 42, 26, 44, 76);
+        SilledWindow(window, Color::kWhite, {.rows = 3});
+        Shutters(window, kShutterColors[ToInt(bay.x / kBay) / 4]);
+        if (random_.Chance(0.3f))
+          FlowerBox(window);
+        else if (random_.Chance(0.3f))
+          Railing(Within(window, -4, 0, 52, 26));
+        break;
+      }
+      case Facade::kBrick:
+        SilledWindow(Within(bay, 36, 28, 56, 72), kLimestone);
+        if (random_.Chance(0.12f)) FlowerBox(Within(bay, 36, 28, 56, 72));
+        break;
+      case Facade::kStone:
+        day_.FillRect(Within(bay, 26, 0, 76, kBay), Color::kBlack.WithAlpha(0.14f));
+        day_.StrokeRect(Within(bay, 34, 4, 60, 18), 2, kShadow);
+        Window(Within(bay, 28, 30, 72, 84), {.frame = kIron, .columns = 3});
+        break;
+      case Facade::kGlass:
+        Window(Within(bay, 0, 28, kBay, 100), {kSteel, 2, 1, 0.33f, Color::Hex(0x7aa5c2), Color::Hex(0x9cc2da), 0});
+        Window(Within(bay, 0, 0, kBay, 28), {kSteel, 2, 1, 0, Color::Hex(0x587c98), Color::Hex(0x587c98), 0});
+        break;
+      case Facade::kOffice:
+        Window(Within(bay, 0, 42, kBay, 72), {kIron, 3, 1, 0.4f, Color::Hex(0x35526b), kBlueGlass, 0.2f});
+        break;
+      case Facade::kCottage:
+        SilledWindow(Within(bay, 38, 40, 52, 56), Color::kWhite);
+        if (ToInt(bay.x / kBay) < 10) Shutters(Within(bay, 38, 40, 52, 56), kSlate);
+        break;
+      case Facade::kWorks:
+        Window(Within(bay, 12, 56, 104, 44), {kSlate, 4, 2, 0.25f, kDarkGlass, kBlueGlass, 0});
+        break;
+    }
+  }
+
+  void Door(Rect rect, Color color) {
+    Cover(Within(rect, -6, 0, rect.width + 12, rect.height + 6), kChalk);
+    Cover(rect, color);
+    day_.StrokeRect(Within(rect, 7, 8, rect.width - 14, rect.height * 0.35f), 2, kShadow);
+    Window(Within(rect, 7, rect.height * 0.55f, rect.width - 14, rect.height * 0.38f),
+           {.frame = color, .lit_share = 0.8f, .blind_share = 0});
+    day_.FillCircle(rect.Low() + Vec2{rect.width - 6, rect.height * 0.47f}, 2.5f, kYellow);
+  }
+
+  void RollerDoor(Rect rect, Color color) {
+    Cover(Widened(rect, 5), kChalk.Shaded(0.85f));
+    Cover(rect, color);
+    for (float y = 0; y < rect.height; y += 14) day_.FillRect(Within(rect, 0, y, rect.width, 2), kShadow);
+    day_.Gradient(Within(rect, 0, rect.height - 14, rect.width, 14), Color::kClear, kShadow);
+  }
+
+  void Wares(Rect window) {
+    for (const float shelf : {4.f, 40.f}) {
+      for (float x = 6; x < window.width - 20; x += random_.Range(15, 26)) {
+        const Rect item = Within(window, x, shelf, random_.Range(8, 14), random_.Range(10, 26));
+        const Color color = random_.Chance(0.5f) ? random_.Pick(kAccents) : random_.Pick(kPastels);
+        day_.FillRect(item, color.WithAlpha(0.7f), 3);
+        night_.FillRect(item, color.Shaded(0.6f), 3);
+      }
+      day_.FillRect(Within(window, 0, shelf - 3, window.width, 3), kWood.WithAlpha(0.7f));
+    }
+  }
+
+  void Shop(Rect unit, std::string_view name, Color paint) {
+    const Glazing glazing{paint.Shaded(0.6f), 2, 1, 1, Color::Hex(0x3d4650), Color::Hex(0x66879f), 0};
+    const bool door_on_left = random_.Chance(0.5f);
+    const Rect window = Within(unit, door_on_left ? 80 : 22, 26, 154, 100), sign = Within(unit, 12, 140, 232, 38);
+    Cover(Within(unit, 14, 0, 228, 142), paint.Shaded(0.8f));
+    Pane(window, glazing);
+    Wares(window);
+    Bars(window, glazing);
+    Window(Within(unit, door_on_left ? 24 : 186, 4, 46, 122), {glazing.frame, 1, 2, 1, glazing.low, glazing.high, 0});
+    Ledge(sign, paint);
+    day_.StrokeRect(Widened(sign, -3), 1.5f, kCream.WithAlpha(0.7f));
+    const Rect letters = Within(sign, 14, 10, sign.width - 28, 18);
+    day_.Text(name, letters, kChalk);
+    night_.FillRect(sign, paint.Shaded(0.55f));
+    night_.Text(name, letters, Color::kWhite);
+  }
+
+  void Lobby(Rect unit) {
+    Window(Within(unit, 14, 4, 228, 156), {kIron, 4, 1, 0.85f, kDarkGlass, kBlueGlass, 0});
+    Cover(Within(unit, 14, 108, 228, 5), kIron);
+  }
+
+  void Entrance(Rect unit, bool has_door, float window_height) {
+    SilledWindow(Within(unit, 36, 56, 56, window_height), kChalk, {.rows = 3});
+    if (has_door)
+      Door(Within(unit, 166, 4, 52, window_height + 52), random_.Pick(kAccents).Shaded(0.75f));
+    else
+      SilledWindow(Within(unit, 164, 56, 56, window_height), kChalk, {.rows = 3});
+  }
+
+  void GroundFloors(int index) {
+    const Rect shop = Within(kShops, index * kUnit, 0, kUnit, kShops.height);
+    const Rect entrance = Within(kEntrances, index * kUnit, 0, kUnit, kEntrances.height);
+    const int style = static_cast<int>(facade_);
+    if (facade_ == Facade::kWorks) {
+      RollerDoor(Within(shop, 36, 6, 184, 150), index % 2 ? kSlate.Shaded(1.5f) : kChalk.Shaded(0.8f));
+      if (index % 3 == 0) Door(Within(entrance, 100, 4, 44, 80), kSlate);
+    } else if (facade_ == Facade::kCottage) {
+      RollerDoor(Within(shop, 36, 6, 184, 140), Color::kWhite);
+      Entrance(entrance, index % 2 == 0, 88);
+    } else {
+      Shop(shop, kShopNames[(style * 8 + index) % std::size(kShopNames)], kAccents[(index * 3 + style) % 8]);
+      if (facade_ == Facade::kRender || facade_ == Facade::kBrick)
+        Entrance(entrance, index % 2 == 0, 78);
+      else
+        Lobby(entrance);
+    }
+    for (const Rect& unit : {shop, entrance}) day_.Gradient(Within(unit, 0, 0, kUnit, 26), kShadow, Color::kClear);
+  }
+
+  void Roofing() {
+    if (facade_ == Facade::kWorks) {
+      day_.FillRect(kRoof, Color::kWhite);
+      return Ribs(kRoof, 12, 0.22f);
+    }
+    Courses(kRoof, 16, 8, Color::kWhite.Shaded(0.92f), Color::kWhite.Shaded(0.68f), 0.18f);
+  }
+
+  Facade facade_;
+  Random random_;
+  Painter day_{ToInt(kWidth), ToInt(kHeight), Color::kWhite};
+  Painter night_{ToInt(kWidth), ToInt(kHeight), Color::kBlack};
+  Painter panes_{ToInt(kWidth), ToInt(kHeight), Color::kBlack};
+};
+
+}  // namespace
+
+MaterialSpec FacadeMaterial(Facade facade) {
+  const std::string name(kNames[static_cast<int>(facade)]);
+  MaterialSpec material{.name = name,
+                        .texture = "Textures/City/" + name + ".png",
+                        .colors = {{"_NightEmission", Color::kWhite}},
+                        .textures = {{"_EmissionMap", "Textures/City/" + name + "Night.png"}}};
+  if (facade == Facade::kGlass || facade == Facade::kOffice) {
+    material.floats = {{"_Gloss", 0.9f}, {"_Mettalic", 0.5f}, {"_GlossMask", 1}};
+  }
+  return material;
+}
+
+void PaintFacade(Facade facade, const Output& output) {
+  SheetPainter painter(facade);
+  painter.Paint();
+  painter.Write(output);
+}
+
+}  // namespace kestro::bake

@@ -1,0 +1,98 @@
+// Detached houses for the suburb, and villas for the hill.
+#include "content/bake/city/models/Assembly.h"
+#include "content/bake/city/models/Catalogue.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+using enum Building::Ground;
+
+constexpr float kGroundFloor = 3.2f;
+/// The house proper is on the left, seen from within; the garage takes the right of the width.
+constexpr Vec2 kHouseSize{16, 10};
+constexpr float kGarageWidth = 4.6f;
+
+struct House {
+  std::string_view name;
+  Color wall;
+  Color roof;
+  int storeys;  ///< Above the ground floor.
+  float hips;
+  bool has_front_gable;
+};
+
+constexpr Color kGreySlate = Color::Hex(0x727c88), kShingle = Color::Hex(0x8f6a52);
+
+constexpr House kHouses[] = {
+    {"Home", Color::Hex(0xf6dc8c), kTerracotta, 1, 0, true},
+    {"HouseBlue", kPowderBlue, kGreySlate, 1, 0, false},
+    {"HouseWhite", kChalk, kBrick, 1, 4, true},
+    {"HouseMint", kMint, kShingle, 0, 0, true},
+    {"HouseRose", kRose, kGreySlate, 0, 4, false},
+    {"HouseCream", kCream, kTerracotta, 0, 4, true},
+    {"HouseRed", Color::Hex(0xc06a58), kGreySlate, 1, 0, true},
+    {"HousePeach", kPeach, kShingle, 1, 4, false},
+};
+
+void AddPorch(Building& building, Vec3 middle, Color roof) {
+  constexpr Vec2 kSize{4.4f, 1.9f};
+  const Vec3 centre = middle + Vec3::kForward * (kSize.y / 2);
+  building.PitchedRoof({centre.XZ(), {kSize.y, kSize.x}, 90}, 2.7f, 1.3f, 0, roof, kChalk);
+  building.Quad(centre + Vec3{-2.2f, 2.7f, 1}, centre + Vec3{-2.2f, 2.7f, -1}, centre + Vec3{2.2f, 2.7f, -1},
+                centre + Vec3{2.2f, 2.7f, 1}, kChalk.Shaded(0.7f));
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 post = middle + Vec3{side * kSize.x / 2, 0, kSize.y};
+    building.Bar(post.WithY(-kFoundationDepth), post.WithY(2.7f), 0.2f, kChalk);
+  }
+}
+
+MeshBuilder Build(const House& house, int variant) {
+  Building building(Facade::kCottage, variant * 2);
+  const Footprint main{{-kGarageWidth / 2, 0}, {kHouseSize.x - kGarageWidth, kHouseSize.y}};
+  building.GroundFloor(main.Corners(), kGroundFloor, kEntrances, house.wall);
+  const float eaves = building.Storeys(main.Corners(), kGroundFloor, house.storeys, house.wall);
+  building.PitchedRoof(main, eaves, 3.2f, house.hips, house.roof, house.wall);
+  if (house.has_front_gable) {
+    building.PitchedRoof({main.At({-2.6f, 2.6f}), {5.2f, 5}, 90}, eaves + 0.02f, 2.4f, 0, house.roof, kChalk);
+  }
+  building.Block(FromXZ(main.At({2.5f, -1.5f}), eaves), {0.9f, 3.9f, 0.9f}, kDarkBrick);
+  AddPorch(building, FromXZ(main.At({1.4f, kHouseSize.y / 2})), house.roof);
+
+  const Footprint garage{{(kHouseSize.x - kGarageWidth) / 2, 0.5f}, {kGarageWidth, 8}};
+  building.GroundFloor(garage.Corners(), 2.8f, kShops, house.wall);
+  building.PitchedRoof({garage.centre, {garage.size.y, garage.size.x}, 90}, 2.8f, 1.5f, 0, house.roof, house.wall);
+  return building.Finish();
+}
+
+/// Flat white slabs and a lot of glass.
+MeshBuilder Villa(Color wall, int variant) {
+  Building building(Facade::kOffice, variant);
+  const Polygon lower = Plan(kHouseSize), upper = Plan({9.6f, 9}, {variant % 2 ? 2.6f : -2.6f, 1.2f});
+  building.GroundFloor(lower, kGroundFloor, kEntrances, wall);
+  building.Cornice(lower, kGroundFloor, 0.4f, 0.9f, kChalk);
+  building.Cornice(upper, building.Storeys(upper, kGroundFloor + 0.4f, 1, wall), 0.4f, 1, kChalk);
+  building.Block({0, -kFoundationDepth, -3.5f}, {1.4f, 11.5f, 3.4f}, kSandstone);
+  return building.Finish();
+}
+
+}  // namespace
+
+void AddHouses(Catalogue& catalogue) {
+  const auto add = [&](std::string_view name, int storeys, Color roof, std::function<MeshBuilder()> build) {
+    catalogue.push_back({.name = std::string(name),
+                         .kind = ObjectType::Kind::kBuilding,
+                         .size = FromXZ(kHouseSize, kGroundFloor + storeys * kStoreyHeight),
+                         .range = 480,
+                         .build = std::move(build),
+                         .map_color = roof});
+  };
+  for (int variant = 0; const House& house : kHouses) {
+    add(house.name, house.storeys, house.roof, [&house, variant] { return Build(house, variant); });
+    ++variant;
+  }
+  add("VillaWhite", 1, kChalk, [] { return Villa(kChalk, 0); });
+  add("VillaTimber", 1, kChalk, [] { return Villa(kWood.Shaded(1.2f), 1); });
+}
+
+}  // namespace kestro::bake

@@ -1,0 +1,246 @@
+// What there is only one or two of: things to steer by, and places to go to.
+#include "content/bake/city/models/Catalogue.h"
+#include "content/bake/city/models/Signs.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+using enum Building::Ground;
+using enum ObjectType::Kind;
+using Solid = ObjectType::Solid;
+
+constexpr Color kVerdigris = Color::Hex(0x62ab94), kPool = Color::Hex(0x58b4cf);
+
+MeshBuilder Hospital() {
+  Building building(Facade::kOffice, 2);
+  const Polygon podium = Plan({64, 32}), wards = Plan({51.2f, 16}, {0, -4});
+  building.GroundFloor(podium, 4.6f, kEntrances);
+  const float roof = building.Storeys(podium, 4.6f, 1, kMint);
+  building.FlatRoof(podium, roof, kChalk);
+  building.FlatRoof(wards, building.Storeys(wards, roof, 7, Color::kWhite), kChalk);
+  building.Block({0, roof, 4}, {9, 27, 5}, kChalk);
+  building.Add(Box({20, 0.6f, 8}), kGreen, {0, 4.4f, 20});
+  for (const float x : {-9.f, 9.f}) building.Bar({x, 0, 23}, {x, 4.2f, 23}, 0.4f, kChalk);
+  return building.Finish();
+}
+
+MeshBuilder Workshop() {
+  Building building(Facade::kWorks, 0);
+  const Polygon plan = Plan({19.2f, 14});
+  building.GroundFloor(plan, 5.2f, kShops, kChalk);
+  building.FlatRoof(plan, 5.2f, kYellow);
+  return building.Finish();
+}
+
+MeshBuilder Showroom() {
+  Building building(Facade::kGlass, 0);
+  const Polygon plan = Plan({38.4f, 18});
+  building.GroundFloor(plan, 6, kEntrances);
+  building.Cornice(plan, 6, 1.2f, 2.5f, kChalk);
+  return building.Finish();
+}
+
+MeshBuilder NameBoard(Picture picture, Vec2 size) {
+  Signage sign;
+  sign.Block({}, {size.x + 0.2f, size.y + 0.2f, 0.3f}, kIron);
+  for (const float yaw : {0.f, 180.f}) sign.Board(picture, FromXZ(Heading(yaw) * 0.2f, size.y / 2 + 0.1f), size, yaw);
+  return sign.Finish();
+}
+
+void AddBasin(Assembly& assembly, float radius, int sides) {
+  assembly.Add(Lathe(std::array<Vec2, 4>{{{radius, -1}, {radius, 0.6f}, {radius - 0.6f, 0.6f}, {radius - 0.6f, 0.3f}}},
+                     sides, 30),
+               kLimestone);
+  assembly.Cap(Circle({}, radius - 0.3f, sides), 0.4f, kPool);
+}
+
+MeshBuilder Monument() {
+  Signage monument;
+  AddBasin(monument, 14, 20);
+  monument.Column({}, 7, 6.4f, 1.6f, kGranite, 8);
+  monument.Block({0, 1.6f, 0}, {6, 6, 6}, kLimestone);
+  monument.Cornice(Plan({6, 6}), 7.6f, 0.9f, 0.6f, kChalk);
+  monument.Column({0, 8.5f, 0}, 2, 1.5f, 27, kChalk, 10);
+  monument.Cornice(Plan({3, 3}), 35.5f, 1.4f, 0.9f, kLimestone);
+  monument.Add(Sphere(1.5f, 8, 5), kYellow, {0, 38.2f, 0});
+  // The island's kestrel, wings spread.
+  MeshBuilder bird = Beam({0, 39.6f, -1.2f}, {0, 42, 1}, {1.1f, 1.1f});
+  for (const float side : {-1.f, 1.f}) {
+    bird.Add(Beam({0, 41, 0}, {side * 2.6f, 43.4f, 0.2f}, {1.8f, 0.3f}));
+    bird.Add(Beam({side * 2.5f, 43.3f, 0.2f}, {side * 5.6f, 44, -0.6f}, {1.2f, 0.2f}));
+  }
+  monument.Add(bird, kYellow);
+  return monument.Finish();
+}
+
+MeshBuilder Fountain() {
+  Assembly fountain;
+  AddBasin(fountain, 9, 16);
+  fountain.Add(Lathe(std::array<Vec2, 4>{{{1.2f, 0}, {0.6f, 1.8f}, {3, 2.6f}, {0, 2.5f}}}, 10), kLimestone);
+  fountain.Add(Lathe(std::array<Vec2, 4>{{{0.3f, 2.5f}, {0.2f, 5}, {1.2f, 4.9f}, {0, 5.8f}}}, 8), Color::Hex(0xdff4fa));
+  return fountain.Finish();
+}
+
+MeshBuilder Bandstand() {
+  Assembly stand;
+  stand.Column({0, -1, 0}, 6.2f, 6, 1.6f, kLimestone, 8);
+  for (const Vec2 post : Circle({}, 5.2f, 8)) stand.Bar(FromXZ(post, 0.6f), FromXZ(post, 4.4f), 0.25f, kChalk);
+  stand.Add(Lathe(std::array<Vec2, 4>{{{0, 4.4f}, {6.8f, 4.4f}, {2, 6.2f}, {0, 8.5f}}}, 8, 10), kVerdigris);
+  return stand.Finish();
+}
+
+MeshBuilder ClockTower() {
+  Signage tower;
+  const Polygon shaft = Plan({9, 9});
+  tower.Block({}, {10, 6, 10}, kLimestone);
+  tower.Skin(shaft, 6, shaft, 44, kBrick);
+  for (const float height : {18.f, 31.f, 43.5f}) tower.Cornice(shaft, height, 1, 0.6f, kLimestone);
+  for (const Vec2 corner : Plan({7, 7})) tower.Block(FromXZ(corner, 44), {1.4f, 6, 1.4f}, kLimestone);
+  tower.Block({0, 44, 0}, {4, 6, 4}, kIron);
+  tower.Cornice(Plan({8, 8}), 50, 1, 0.8f, kLimestone);
+  tower.Skin(Plan({8.4f, 8.4f}), 51, Plan({0.1f, 0.1f}), 66, kVerdigris);
+  for (const float yaw : {0.f, 90.f, 180.f, 270.f}) {
+    tower.Board(Picture::kClock, FromXZ(Heading(yaw) * 4.7f, 37.6f), {6, 6}, yaw);
+    for (const float y : {10.f, 23.f})
+      tower.Add(Box({1.2f, 4.5f, 0.3f}), kDarkGlass, FromXZ(Heading(yaw) * 4.5f, y + 2), {0, yaw, 0});
+  }
+  return tower.Finish();
+}
+
+MeshBuilder Lighthouse() {
+  Signage tower;
+  tower.Column({0, -1, 0}, 6, 5.6f, 3, kGranite, 10);
+  for (int band = 0; band < 5; ++band) {
+    tower.Column({0, 2 + band * 6.f, 0}, 4.4f - band * 0.36f, 4.04f - band * 0.36f, 6, band % 2 ? kRed : kChalk, 10);
+  }
+  tower.Column({0, 32, 0}, 2.6f, 3.8f, 1.2f, kIron, 10);
+  tower.Bulb(Cylinder(2, 3.2f, 8), {0, 33.2f, 0});
+  tower.Add(Cone(2.8f, 0, 2.8f, 8), kRed, {0, 36.4f, 0});
+  return tower.Finish();
+}
+
+MeshBuilder ViewTower() {
+  Signage tower;
+  tower.Add(Lathe(std::array<Vec2, 6>{{{8, -2}, {3.6f, 12}, {2.4f, 58}, {10, 63}, {10.5f, 64.5f}, {0, 64.5f}}}, 12),
+            kChalk);
+  tower.Bulb(Cone(9.4f, 10, 2.6f, 12).Paint(kBlueGlass), {0, 64.5f, 0});
+  tower.Add(Lathe(std::array<Vec2, 5>{{{0, 67}, {10.8f, 67}, {10, 68.6f}, {2, 72}, {1.2f, 82}}}, 12), kChalk);
+  for (int band = 0; band < 3; ++band)
+    tower.Column({0, 82 + band * 8.f, 0}, 1.2f - band * 0.35f, 0.85f - band * 0.35f, 8, band % 2 ? kChalk : kRed, 4);
+  return tower.Finish();
+}
+
+MeshBuilder BigWheel() {
+  constexpr int kCabins = 14;
+  constexpr Vec3 kHub{0, 29, 0};
+  Signage wheel;
+  const auto rim = [&](int cabin) {
+    const Vec2 spoke = Heading(360.f * cabin / kCabins) * 24;
+    return kHub + Vec3{spoke.x, spoke.y, 0};
+  };
+  for (int cabin = 0; cabin < kCabins; ++cabin) {
+    wheel.Bar(kHub, rim(cabin), 0.35f, kChalk);
+    wheel.Bulb(Beam(rim(cabin), rim(cabin + 1), {0.7f, 0.7f}, Vec3::kForward), {});
+    wheel.Add(Box({2.6f, 2.4f, 2.6f}), kAccents[cabin % 6], rim(cabin) + Vec3::kDown * 1.8f);
+  }
+  for (const Vec2 foot : Plan({22, 9})) wheel.Bar(FromXZ(foot, -1), kHub + Vec3::kForward * (foot.y / 3), 0.9f, kRed);
+  wheel.Bulb(Box({3, 3, 4}), kHub, Picture::kAmber);
+  return wheel.Finish();
+}
+
+/// The avenue's bridge runs along x; its deck is part of the ground.
+MeshBuilder BridgePylon() {
+  constexpr float kSide = 16.6f, kTop = 62, kDeck = 3;
+  Signage pylon;
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 knee{0, kDeck, side * kSide}, head{0, kTop, side * 2};
+    pylon.Block({0, -7, side * kSide}, {8, 7.5f, 6}, kConcrete);
+    pylon.Bar(knee.WithY(0), knee + Vec3::kUp, 2.8f, kRed);
+    pylon.Bar(knee, head, 2.6f, kRed);
+    for (int stay = 1; stay <= 5; ++stay) {
+      for (const float way : {-1.f, 1.f}) {
+        pylon.Bulb(Beam(Lerp(knee, head, 0.66f + stay * 0.06f),
+                        {way * stay * 12.5f, kDeck + 1 - stay * 0.65f, side * 15.3f}, {0.22f, 0.22f}),
+                   {});
+      }
+    }
+  }
+  pylon.Add(Box({3, 7, 7}), kRed, {0, kTop, 0});
+  pylon.Add(Box({2, 2, 14}), kRed, {0, 42, 0});
+  return pylon.Finish();
+}
+
+/// Under a road that runs along z and is 1 m wide; instances are scaled to their road.
+MeshBuilder BridgePier() {
+  Assembly pier;
+  const Polygon plan = Plan({1, 3});
+  pier.Skin(plan, -7, plan, -2.4f, kLimestone.Shaded(0.8f));
+  pier.Skin(plan, -2.4f, Plan({0.98f, 12}), -0.8f, kLimestone.Shaded(0.9f));
+  return pier.Finish();
+}
+
+/// Rises towards +z, ever steeper, from a lip that lies under the ground.
+MeshBuilder Ramp(Vec3 size) {
+  constexpr int kSteps = 4;
+  Signage ramp;
+  const auto edge = [&](int step, float side) {
+    const float t = static_cast<float>(step) / kSteps;
+    return Vec3{side * size.x / 2, size.y * t * (0.45f + 0.55f * t) - 0.03f, size.z * (t - 0.5f)};
+  };
+  for (int step = 0; step < kSteps; ++step) {
+    const Vec3 a = edge(step, -1), b = edge(step + 1, -1), c = edge(step + 1, 1), d = edge(step, 1);
+    ramp.Quad(a, b, c, d, Color::kWhite, Signage::RegionOf(Picture::kChevrons));
+    ramp.Quad(b.WithY(-0.1f), b, a, a.WithY(-0.1f), kSlate);
+    ramp.Quad(d.WithY(-0.1f), d, c, c.WithY(-0.1f), kSlate);
+  }
+  ramp.Quad(edge(kSteps, 1).WithY(0), edge(kSteps, 1), edge(kSteps, -1), edge(kSteps, -1).WithY(0), kSlate);
+  return ramp.Finish();
+}
+
+MeshBuilder Grandstand() {
+  Assembly stand;
+  for (int row = 0; row < 6; ++row)
+    stand.Block({0, 0, 3.75f - row * 1.5f}, {40, 0.8f * (row + 1), 1.5f}, row % 2 ? kChalk : kRed);
+  for (const float x : {-19.f, 0.f, 19.f}) stand.Bar({x, 4, -4.2f}, {x, 9, -4.2f}, 0.4f, kSteel);
+  stand.Add(Box({42, 0.3f, 10}), kChalk, {0, 9.4f, 0}, {-7, 0, 0});
+  return stand.Finish();
+}
+
+}  // namespace
+
+void AddLandmarks(Catalogue& catalogue) {
+  const auto board = [&](std::string name, Picture picture, Vec2 size) {
+    catalogue.push_back({std::move(name), kFixture, Solid::kNone, {size.x, size.y, 0.3f}, 350, [=] {
+                           return NameBoard(picture, size);
+                         }});
+  };
+  board("SignHospital", Picture::kHospital, {12, 3});
+  board("SignFirstAid", Picture::kFirstAid, {6, 6});
+  board("SignGarage", Picture::kGarage, {8, 2});
+  board("SignCarLot", Picture::kCarLot, {14, 3.5f});
+  board("SignHotel", Picture::kHotel, {16, 4});
+  const auto ramp = [&](std::string name, Vec3 size) {
+    catalogue.push_back({std::move(name), kFixture, Solid::kMesh, size, 350, [=] { return Ramp(size); }, kYellow});
+  };
+  ramp("RampLow", {6, 1.6f, 10});
+  ramp("RampHigh", {8, 4, 18});
+  catalogue.insert(catalogue.end(),
+                   {
+                       {"Hospital", kBuilding, Solid::kBox, {64, 8, 32}, 1300, Hospital, kChalk},
+                       {"Workshop", kBuilding, Solid::kBox, {19.2f, 6, 14}, 500, Workshop, kYellow},
+                       {"Showroom", kBuilding, Solid::kBox, {38.4f, 7, 18}, 500, Showroom, kChalk},
+                       {"Monument", kBuilding, Solid::kMesh, {28, 44, 28}, 1300, Monument, kPool},
+                       {"Fountain", kFixture, Solid::kMesh, {18, 6, 18}, 350, Fountain, kPool},
+                       {"Bandstand", kFixture, Solid::kMesh, {13, 8, 13}, 400, Bandstand, kVerdigris},
+                       {"ClockTower", kBuilding, Solid::kBox, {10, 50, 10}, 1900, ClockTower, kVerdigris},
+                       {"Lighthouse", kBuilding, Solid::kMesh, {12, 39, 12}, 2000, Lighthouse, kRed},
+                       {"ViewTower", kBuilding, Solid::kMesh, {16, 106, 16}, 2600, ViewTower, kChalk},
+                       {"BigWheel", kBuilding, Solid::kMesh, {50, 54, 10}, 1900, BigWheel, kRed},
+                       {"BridgePylon", kBuilding, Solid::kMesh, {4, 65, 36}, 2000, BridgePylon},
+                       {"BridgePier", kFixture, Solid::kNone, {1, 1, 3}, 110, BridgePier},
+                       {"Grandstand", kFixture, Solid::kMesh, {40, 9, 9}, 500, Grandstand, kChalk},
+                   });
+}
+
+}  // namespace kestro::bake

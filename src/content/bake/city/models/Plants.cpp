@@ -1,0 +1,170 @@
+// Trees, bushes and rocks.
+#include "content/bake/city/models/Assembly.h"
+#include "content/bake/city/models/Catalogue.h"
+#include "content/bake/toolkit/Output.h"
+#include "content/bake/toolkit/Painter.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+using enum ObjectType::Kind;
+using Solid = ObjectType::Solid;
+
+constexpr Color kLime = Color::Hex(0x78ab46), kBlossom = Color::Hex(0xf0aec0), kCopper = Color::Hex(0xd08a3c);
+constexpr float kRootDepth = 1.5f;
+
+/// An uneven ball of 20 faces, or of 36 when `fine`: light on top, dark and cool underneath.
+MeshBuilder Clump(Vec3 centre, Vec3 radii, Color color, bool fine = false) {
+  const uint32_t seed = static_cast<uint32_t>(ToInt(centre.Length() * 97));
+  const auto noise = [&](Vec3 p) { return CellNoise(RoundToInt(p.x * 40 + p.y * 170), RoundToInt(p.z * 40), seed); };
+  MeshBuilder clump = fine ? Sphere(1, 6, 4) : Sphere(1, 5, 3);
+  clump.Paint([&](const Vertex& vertex) {
+    return Lerp(color * Color{0.55f, 0.66f, 0.72f}, color * Color{1.18f, 1.12f, 0.95f},
+                vertex.position.y * 0.55f + 0.5f);
+  });
+  clump.Deform([&](Vec3 p) { return Quat::FromEuler(0, p.y * 55, 0) * p * (0.92f + 0.26f * noise(p)); });
+  return clump.Rotate({12, noise(centre) * 360, 0}).Resize(radii).Smooth(0).Move(centre);
+}
+
+void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark = kBark) {
+  const Polygon lower = Circle(foot.XZ(), radius * 1.2f, 5), upper = Circle(foot.XZ(), radius * 0.6f, 5);
+  tree.Skin(lower, -kRootDepth, upper, height, bark);
+}
+
+MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves) {
+  Assembly tree;
+  const float middle = clear_trunk + radius * 0.95f;
+  AddTrunk(tree, {}, radius * 0.1f, middle);
+  tree.AddAsIs(Clump({0, middle + radius * 0.15f, 0}, Vec3{0.88f, 0.85f, 0.88f} * radius, leaves, true));
+  for (const float yaw : {20.f, 190.f}) {
+    const Vec3 centre = FromXZ(Heading(yaw) * (radius * 0.55f), middle - radius * (0.2f + yaw / 1200));
+    tree.AddAsIs(Clump(centre, Vec3{0.68f, 0.55f, 0.68f} * radius, leaves.Shaded(0.94f)));
+  }
+  return tree.Finish();
+}
+
+MeshBuilder Cypress() {
+  Assembly tree;
+  AddTrunk(tree, {}, 0.2f, 2);
+  MeshBuilder crown = Lathe(std::array<Vec2, 4>{{{0.2f, 0.8f}, {1.25f, 2.8f}, {0.95f, 6.5f}, {0, 10.5f}}}, 6, 0);
+  tree.AddAsIs(crown.Paint([](const Vertex& vertex) { return kDeepGreen.Shaded(0.8f + vertex.position.y * 0.06f); }));
+  return tree.Finish();
+}
+
+void AddPine(Assembly& wood, Vec3 foot, float height) {
+  AddTrunk(wood, foot, height * 0.025f, height * 0.4f);
+  for (int tier = 0; tier < 3; ++tier) {
+    const float bottom = height * (0.2f + 0.22f * tier), radius = height * (0.27f - 0.06f * tier);
+    MeshBuilder skirt = Cone(radius, 0, height * 0.38f, 6).Smooth(0);
+    skirt.Paint(
+        [&](const Vertex& vertex) { return kDeepGreen.Shaded(0.95f + 0.1f * tier + vertex.position.y / height); });
+    wood.AddAsIs(skirt.Rotate({0, tier * 25.f, 0}).Move(foot.WithY(bottom)));
+  }
+}
+
+MeshBuilder Pine() {
+  Assembly tree;
+  AddPine(tree, {}, 13);
+  return tree.Finish();
+}
+
+MeshBuilder Palm() {
+  constexpr int kFronds = 8;
+  constexpr Vec3 kHead{0.5f, 9, 0};
+  Assembly palm;
+  const Polygon waist = Circle({0.1f, 0}, 0.19f, 5);
+  palm.Skin(Circle({}, 0.32f, 5), -kRootDepth, waist, 4.5f, kWood.Shaded(0.85f));
+  palm.Skin(waist, 4.5f, Circle(kHead.XZ(), 0.17f, 5), kHead.y, kWood.Shaded(0.75f));
+  for (int i = 0; i < kFronds; ++i) {
+    const float lift = i % 2 ? 1.5f : 0.5f;
+    const Vec3 left{-0.6f, lift - 0.2f, 1.9f}, right{0.6f, lift - 0.2f, 1.9f}, tip{0, lift * 1.3f - 2.2f, 4};
+    MeshBuilder frond;
+    frond.AddTriangle({}, left, right);
+    frond.AddTriangle(left, tip, right);
+    const Vec3 turn{0, 360.f * i / kFronds, 0};
+    palm.Add(frond, i % 2 ? kLime : kLeaf, kHead, turn);
+    palm.Add(frond.Flip(), kLeaf, kHead, turn);
+  }
+  return palm.Finish();
+}
+
+/// A stand of big trees that is seen from much further than one alone.
+MeshBuilder Grove(bool conifers) {
+  Random random = RandomFor(conifers ? "Pines" : "Oaks");
+  Assembly grove;
+  for (const Vec2 spot : Circle({}, 7, 4)) {
+    const Vec3 foot = FromXZ(spot + random.InCircle() * 2);
+    if (conifers) {
+      AddPine(grove, foot, random.Range(13, 20));
+    } else {
+      const float radius = random.Range(4.4f, 6.2f);
+      AddTrunk(grove, foot, 0.45f, 7);
+      grove.AddAsIs(Clump(foot.WithY(4 + radius), Vec3{1, 0.9f, 1} * radius, Lerp(kLeaf, kLime, random.Value()), true));
+    }
+  }
+  return grove.Finish();
+}
+
+MeshBuilder Lump(Vec3 radii, Color color) {
+  Assembly lump;
+  lump.AddAsIs(Clump({0, radii.y * 0.45f, 0}, radii, color));
+  return lump.Finish();
+}
+
+MeshBuilder Hedge() {
+  Assembly hedge;
+  const Polygon foot = Plan({4, 0.8f}), shoulder = Plan({4.05f, 0.95f}), top = Plan({3.9f, 0.55f});
+  hedge.Skin(foot, -0.3f, shoulder, 0.85f, kDeepGreen.Shaded(1.15f));
+  hedge.Skin(shoulder, 0.85f, top, 1.15f, kLeaf);
+  hedge.Cap(top, 1.15f, kLeaf);
+  return hedge.Finish();
+}
+
+}  // namespace
+
+void AddPlants(Catalogue& catalogue) {
+  const auto tree = [&](std::string name, float range, Color color, std::function<MeshBuilder()> build) {
+    catalogue.push_back({std::move(name), kTree, Solid::kPost, {0.6f, 6, 0.6f}, range, std::move(build), color});
+  };
+  tree("StreetTree", 230, kLeaf, [] { return Broadleaf(2.8f, 3.1f, kLime); });
+  tree("Oak", 250, kLeaf, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
+  tree("Cherry", 210, kLeaf, [] { return Broadleaf(2.6f, 2.5f, kBlossom); });
+  tree("Maple", 230, kLeaf, [] { return Broadleaf(3.2f, 2.8f, kCopper); });
+  tree("Cypress", 220, Color::kClear, Cypress);
+  tree("Pine", 260, kDeepGreen, Pine);
+  tree("Palm", 300, Color::kClear, Palm);
+  catalogue.insert(
+      catalogue.end(),
+      {
+          {"OakGrove", kBuilding, Solid::kMesh, {19, 14, 19}, 1000, [] { return Grove(false); }, kLeaf},
+          {"PineGrove", kBuilding, Solid::kMesh, {19, 18, 19}, 1300, [] { return Grove(true); }, kDeepGreen},
+          {"Bush",
+           kFixture,
+           Solid::kNone,
+           {1.8f, 1.3f, 1.8f},
+           85,
+           [] {
+             return Lump({1.1f, 0.9f, 1.1f}, kLeaf);
+           }},
+          {"RoseBush",
+           kFixture,
+           Solid::kNone,
+           {1.4f, 1, 1.4f},
+           75,
+           [] {
+             return Lump({0.8f, 0.65f, 0.8f}, Color::Hex(0xd8607a));
+           }},
+          {"Boulder",
+           kFixture,
+           Solid::kMesh,
+           {4, 2, 4},
+           150,
+           [] {
+             return Lump({2.3f, 1.5f, 1.8f}, kGranite);
+           }},
+          {"Hedge", kBreakable, Solid::kBox, {4, 1.1f, 0.8f}, 105, Hedge},
+      });
+}
+
+}  // namespace kestro::bake

@@ -1,0 +1,125 @@
+// Downtown's skyline.
+#include "content/bake/city/models/Assembly.h"
+#include "content/bake/city/models/Catalogue.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+using enum Facade;
+
+constexpr float kLobbyHeight = 5.4f;
+
+enum class Crown { kPlant, kMast, kPyramid, kSpire, kSlant, kHelipad };
+
+struct Tier {
+  int storeys = 0;
+  float width = 0;  ///< Metres.
+};
+
+struct Tower {
+  std::string_view name;
+  Facade facade;
+  Color tint;
+  float chamfer;  ///< As a share of a tier's width.
+  Crown crown;
+  std::array<Tier, 4> tiers;  ///< From the podium up.
+  bool has_piers = false;
+
+  float Height() const {
+    float height = kLobbyHeight;
+    for (const Tier& tier : tiers) height += tier.storeys * kStoreyHeight;
+    return height;
+  }
+};
+
+constexpr Color kAzure = Color::Hex(0xc4e2ff), kJade = Color::Hex(0xa8eed8), kBronze = Color::Hex(0xffc890),
+                kInk = Color::Hex(0x7484a8);
+
+constexpr Tower kTowers[] = {
+    {"TowerRibbon", kOffice, kChalk, 0, Crown::kPlant, {{{12, 28.8f}}}},
+    {"TowerSandstone", kStone, kSandstone, 0, Crown::kPlant, {{{8, 32}, {4, 25.6f}, {3, 16}}}},
+    {"TowerJade", kGlass, kJade, 0.2f, Crown::kHelipad, {{{2, 32}, {16, 28}}}},
+    {"TowerTerracotta", kOffice, Color::Hex(0xe09c78), 0, Crown::kMast, {{{2, 32}, {16, 25.6f}}}, true},
+    {"TowerInk", kGlass, kInk, 0, Crown::kPlant, {{{2, 32}, {24, 25.6f}}}, true},
+    {"TowerCopperTop", kStone, kLimestone, 0, Crown::kPyramid, {{{8, 32}, {12, 25.6f}, {6, 19.2f}}}},
+    {"TowerSlant", kGlass, kAzure, 0, Crown::kSlant, {{{3, 32}, {28, 25.6f}}}},
+    {"TowerBronze", kGlass, kBronze, 0.29f, Crown::kMast, {{{2, 32}, {24, 30}, {8, 23}}}},
+    {"TowerWhite", kOffice, Color::kWhite, 0.14f, Crown::kHelipad, {{{3, 32}, {32, 28}}}},
+    {"TowerEmpress", kStone, kCream, 0, Crown::kSpire, {{{8, 38.4f}, {24, 28.8f}, {12, 22.4f}, {4, 12.8f}}}},
+    {"TowerNeedle", kGlass, Color::kWhite, 0.25f, Crown::kSpire, {{{3, 41.6f}, {32, 36}, {20, 28}, {8, 19}}}},
+};
+
+void AddCrown(Building& building, Crown crown, const Polygon& plan, float width, float top, Color tint) {
+  const Vec3 centre{0, top, 0};
+  switch (crown) {
+    case Crown::kMast:
+      building.Column(centre + Vec3{2, 4, 0}, 0.5f, 0.1f, 22, kChalk, 4);
+      [[fallthrough]];
+    case Crown::kPlant:
+      building.Block(centre, {width * 0.5f, 4.5f, width * 0.35f}, kConcrete);
+      building.Block(centre + Vec3{-3, 0, width * 0.3f}, {5, 2.4f, 2.5f}, kSteel);
+      break;
+    case Crown::kPyramid:
+      building.Skin(Inset(plan, 1), top + 0.8f, Inset(plan, width / 2 - 0.3f), top + 18, Color::Hex(0x62ab94));
+      building.Column(centre + Vec3::kUp * 17, 0.5f, 0, 9, kYellow, 4);
+      break;
+    case Crown::kSpire:
+      building.Column(centre, width * 0.4f, width * 0.12f, 14, kChrome, 8);
+      building.Column(centre + Vec3::kUp * 14, width * 0.07f, 0.1f, 34, kChrome, 4);
+      break;
+    case Crown::kSlant: {
+      const Color glass = tint * kBlueGlass.Shaded(1.2f);
+      const auto low = [&](int corner) { return FromXZ(plan[corner], top + 1); };
+      const auto high = [&](int corner) { return FromXZ(plan[corner], top + 17); };
+      building.Roofing(low(2), high(3), high(0), low(1), glass.Shaded(1.2f));
+      building.Quad(low(0), high(0), high(3), low(3), glass);
+      building.Quad(low(1), high(0), high(0), low(0), glass);
+      building.Quad(low(3), high(3), high(3), low(2), glass);
+      break;
+    }
+    case Crown::kHelipad:
+      building.Column(centre, width * 0.25f, width * 0.4f, 4, kSteel, 10);
+      building.Cap(Circle({}, width * 0.25f, 10), top + 4.2f, kGreen);
+      break;
+  }
+}
+
+MeshBuilder Build(const Tower& tower, int variant) {
+  Building building(tower.facade, variant);
+  const Color trim = tower.facade == kGlass ? kChrome : tower.tint;
+  Polygon plan = Plan(Vec2::kOne * tower.tiers[0].width);
+  building.GroundFloor(plan, kLobbyHeight, variant % 3 == 0 ? Building::Ground::kShops : Building::Ground::kEntrances);
+  building.Cornice(plan, kLobbyHeight - 0.3f, 0.6f, 0.6f, trim);
+  float top = kLobbyHeight, width = 0;
+  for (const Tier& tier : tower.tiers) {
+    if (tier.storeys == 0) break;
+    const float bottom = top;
+    const bool is_podium = width == 0;
+    width = tier.width;
+    if (!is_podium) plan = Plan(Vec2::kOne * width, {}, width * tower.chamfer);
+    top = building.Storeys(plan, bottom, tier.storeys, tower.tint);
+    building.FlatRoof(plan, top, trim);
+    if (!tower.has_piers || is_podium) continue;
+    for (const Vec2 corner : plan) building.Block(FromXZ(corner, bottom), {2, top - bottom + 2, 2}, trim);
+  }
+  AddCrown(building, tower.crown, plan, width, top, tower.tint);
+  return building.Finish();
+}
+
+}  // namespace
+
+void AddTowers(Catalogue& catalogue) {
+  for (int variant = 0; const Tower& tower : kTowers) {
+    catalogue.push_back(
+        {.name = std::string(tower.name),
+         .kind = ObjectType::Kind::kBuilding,
+         .size = {tower.tiers[0].width, kLobbyHeight + tower.tiers[0].storeys * kStoreyHeight, tower.tiers[0].width},
+         .range = 1600 + 8 * tower.Height(),
+         .build = [&tower, variant] { return Build(tower, variant); },
+         .map_color = kSteel});
+    ++variant;
+  }
+}
+
+}  // namespace kestro::bake

@@ -1,0 +1,157 @@
+// The buildings that stand shoulder to shoulder along town streets, and the hotels by the beach.
+#include "content/bake/city/models/Assembly.h"
+#include "content/bake/city/models/Catalogue.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+using enum Building::Ground;
+using enum Facade;
+
+constexpr float kGroundFloor = 4.4f;
+
+enum class Top { kGabled, kHipped, kMansard, kFlat, kWaterTank };
+enum class Front { kPlain, kBalconies, kOriels, kGalleries };
+
+struct TownHouse {
+  std::string_view name;
+  Facade facade;
+  int bays;
+  float depth;
+  int storeys;  ///< Above the ground floor.
+  Color tint;
+  Building::Ground ground;
+  Top top;
+  Front front;
+
+  Vec2 Size() const { return {bays * kBayWidth, depth}; }
+  float Eaves() const { return kGroundFloor + storeys * kStoreyHeight; }
+  Color Roofing() const {
+    if (top == Top::kFlat || top == Top::kWaterTank) return kGranite;
+    return top == Top::kMansard ? kSlate.Shaded(1.25f) : kTerracotta.Shaded(0.86f + 0.05f * (storeys + bays % 3));
+  }
+  /// The middle of a bay on the street front.
+  Vec3 Bay(float bay, float height) const { return {(bay + 0.5f - bays / 2.f) * kBayWidth, height, depth / 2}; }
+};
+
+constexpr Color kRedBrick = Color::kWhite, kBrownBrick = Color::Hex(0xbfbcc0), kPaleBrick = Color::Hex(0xf0ffff);
+
+constexpr TownHouse kTownHouses[] = {
+    {"OldTownPeach", kRender, 4, 13, 3, kPeach, kShops, Top::kGabled, Front::kBalconies},
+    {"OldTownCream", kRender, 6, 13, 2, kCream, kShops, Top::kHipped, Front::kPlain},
+    {"OldTownRose", kRender, 4, 13, 2, kRose, kEntrances, Top::kGabled, Front::kPlain},
+    {"OldTownMint", kRender, 4, 13, 3, kMint, kShops, Top::kHipped, Front::kPlain},
+    {"OldTownBlue", kRender, 4, 13, 4, kPowderBlue, kEntrances, Top::kGabled, Front::kBalconies},
+    {"OldTownOchre", kRender, 6, 13, 3, kOchre, kShops, Top::kHipped, Front::kBalconies},
+    {"OldTownChalk", kRender, 6, 13, 4, kChalk, kEntrances, Top::kMansard, Front::kOriels},
+    {"OldTownCoral", kRender, 4, 13, 2, Color::Hex(0xe8906f), kShops, Top::kGabled, Front::kBalconies},
+    {"TenementRed", kBrick, 6, 15, 4, kRedBrick, kShops, Top::kWaterTank, Front::kPlain},
+    {"TenementBrown", kBrick, 6, 15, 5, kBrownBrick, kEntrances, Top::kFlat, Front::kOriels},
+    {"TenementPale", kBrick, 8, 15, 4, kPaleBrick, kEntrances, Top::kMansard, Front::kBalconies},
+    {"TenementLow", kBrick, 6, 15, 3, kBrownBrick, kShops, Top::kMansard, Front::kPlain},
+    {"TenementTall", kBrick, 8, 15, 7, kRedBrick, kEntrances, Top::kWaterTank, Front::kBalconies},
+    {"TenementStone", kStone, 6, 15, 5, kSandstone, kShops, Top::kFlat, Front::kOriels},
+    {"ChambersLime", kStone, 8, 20, 7, kLimestone, kShops, Top::kMansard, Front::kPlain},
+    {"ChambersSand", kStone, 6, 20, 9, kSandstone, kShops, Top::kWaterTank, Front::kOriels},
+    {"ChambersGrey", kOffice, 8, 20, 6, kConcrete, kShops, Top::kFlat, Front::kPlain},
+    {"ChambersBrick", kBrick, 6, 20, 8, kBrownBrick, kShops, Top::kFlat, Front::kPlain},
+    {"HotelWhite", kOffice, 12, 16, 8, Color::kWhite, kEntrances, Top::kFlat, Front::kGalleries},
+    {"HotelCoral", kOffice, 10, 16, 6, kPeach, kShops, Top::kFlat, Front::kGalleries},
+    {"HotelMint", kRender, 8, 16, 5, kMint, kShops, Top::kFlat, Front::kGalleries},
+};
+
+void AddAwnings(Building& building, const TownHouse& house, int variant) {
+  constexpr float kHalfWidth = 2.6f, kReach = 1.3f, kHeight = 3.15f;
+  constexpr int kStripes = 5;
+  for (int unit = variant % 2; unit < house.bays / 2; unit += 2) {
+    const Vec3 hinge = house.Bay(unit * 2 + 0.5f, kHeight), out{0, -0.5f, kReach}, hem{0, -0.22f, 0};
+    const Color cloth = kAccents[(variant + unit * 3) % std::size(kAccents)];
+    for (int stripe = 0; stripe < kStripes; ++stripe) {
+      const Vec3 left = hinge + Vec3::kRight * Lerp(kHalfWidth, -kHalfWidth, static_cast<float>(stripe) / kStripes);
+      const Vec3 right = left + Vec3::kLeft * (2 * kHalfWidth / kStripes);
+      const Color color = stripe % 2 ? kChalk : cloth;
+      building.Quad(left + out, left, right, right + out, color);
+      building.Quad(left + out + hem, left + out, right + out, right + out + hem, color);
+    }
+    const Vec3 side = Vec3::kRight * kHalfWidth;
+    building.Quad(hinge - side + out, hinge - side, hinge + side, hinge + side + out, cloth.Shaded(0.7f));
+  }
+}
+
+void AddFront(Building& building, const TownHouse& house) {
+  const auto floor_of = [](int storey) { return kGroundFloor + storey * kStoreyHeight; };
+  if (house.front == Front::kBalconies) {
+    for (int storey = house.storeys % 2; storey < house.storeys; storey += 2) {
+      const Vec3 middle = house.Bay(house.bays / 2.f - 0.5f, floor_of(storey) + 0.75f);
+      building.Add(Box({(house.bays / 2) * kBayWidth - 0.4f, 0.9f, 1.8f}), kChalk, middle);
+    }
+  } else if (house.front == Front::kOriels) {
+    for (const float bay : {1.f, house.bays - 2.f}) {
+      const Polygon plan = Plan({kBayWidth, 2}, house.Bay(bay, 0).XZ());
+      building.Skin(Inset(plan, 0.9f), kGroundFloor - 0.1f, plan, kGroundFloor + 0.5f, kLimestone);
+      building.Cap(plan, building.Storeys(plan, kGroundFloor + 0.5f, house.storeys - 1, house.tint), kSlate);
+    }
+  } else if (house.front == Front::kGalleries) {
+    for (int storey = 1; storey < house.storeys; ++storey) {
+      building.Add(Box({house.Size().x - 3, 1.1f, house.depth + 3}), kChalk, {0, floor_of(storey) + 0.4f, 0});
+    }
+  }
+}
+
+void AddTop(Building& building, const TownHouse& house) {
+  const Polygon plan = Plan(house.Size());
+  const float eaves = house.Eaves();
+  const Vec3 corner{house.Size().x / 4, eaves, -house.depth / 6};
+  if (house.top == Top::kGabled || house.top == Top::kHipped) {
+    building.PitchedRoof({{}, house.Size()}, eaves, 3.6f, house.top == Top::kHipped ? 5 : 0, house.Roofing(),
+                         house.tint);
+    building.Block(corner, {1.5f, 4.4f, 0.8f}, house.tint.Shaded(0.9f));
+  } else if (house.top == Top::kMansard) {
+    const Polygon upper = Inset(plan, 1.6f);
+    building.Cornice(plan, eaves, 0.6f, 0.5f, kLimestone);
+    for (size_t i = 0; i < 4; ++i) {
+      const size_t next = (i + 1) % 4;
+      building.Roofing(FromXZ(plan[next], eaves + 0.6f), FromXZ(upper[next], eaves + 3.8f),
+                       FromXZ(upper[i], eaves + 3.8f), FromXZ(plan[i], eaves + 0.6f), house.Roofing());
+    }
+    building.Cap(upper, eaves + 3.8f, kSteel.Shaded(0.85f));
+    for (const float side : {-1.f, 1.f})
+      building.Block({corner.x * side, eaves + 3, corner.z}, {0.9f, 2.4f, 3}, palette::kBrick);
+  } else {
+    building.FlatRoof(plan, eaves, house.front == Front::kGalleries ? kChalk : kLimestone);
+    building.Block({-corner.x, eaves, corner.z}, {4, 3.4f, 5}, kConcrete);
+    if (house.top != Top::kWaterTank) return building.Block(corner, {3, 1.9f, 2}, kSteel);
+    building.Block(corner, {1.8f, 2.4f, 1.8f}, kIron);
+    building.Add(Lathe(std::array<Vec2, 4>{{{0, 2.4f}, {1.7f, 2.4f}, {1.7f, 5.2f}, {0, 6.3f}}}, 7), kBark.Shaded(1.3f),
+                 corner);
+  }
+}
+
+MeshBuilder Build(const TownHouse& house, int variant) {
+  Building building(house.facade, variant);
+  const Polygon plan = Plan(house.Size());
+  building.GroundFloor(plan, kGroundFloor, house.ground, house.facade == kBrick ? house.tint : Color::kWhite);
+  building.Cornice(plan, kGroundFloor - 0.2f, 0.4f, 0.2f, kLimestone);
+  building.Storeys(plan, kGroundFloor, house.storeys, house.tint);
+  if (house.ground == kShops && house.facade != kOffice) AddAwnings(building, house, variant);
+  AddFront(building, house);
+  AddTop(building, house);
+  return building.Finish();
+}
+
+}  // namespace
+
+void AddTownHouses(Catalogue& catalogue) {
+  for (int variant = 0; const TownHouse& house : kTownHouses) {
+    catalogue.push_back({.name = std::string(house.name),
+                         .kind = ObjectType::Kind::kBuilding,
+                         .size = FromXZ(house.Size(), house.Eaves()),
+                         .range = 420 + 70.f * house.storeys,
+                         .build = [&house, variant] { return Build(house, variant); },
+                         .map_color = house.Roofing()});
+    ++variant;
+  }
+}
+
+}  // namespace kestro::bake

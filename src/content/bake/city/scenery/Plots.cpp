@@ -1,0 +1,240 @@
+// Fills the blocks with buildings, gardens and yards, each district in its own way.
+#include <algorithm>
+
+#include "content/bake/city/plan/Terrain.h"
+#include "content/bake/city/scenery/Dresser.h"
+#include "content/bake/toolkit/Palette.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+using Name = std::string_view;
+
+constexpr Name kOldTown[] = {"OldTownPeach", "OldTownCream", "OldTownRose",  "OldTownMint",
+                             "OldTownBlue",  "OldTownOchre", "OldTownChalk", "OldTownCoral"};
+constexpr Name kTenements[] = {"TenementRed", "TenementBrown", "TenementPale",
+                               "TenementLow", "TenementTall",  "TenementStone"};
+constexpr Name kChambers[] = {"ChambersLime", "ChambersSand", "ChambersGrey", "ChambersBrick"};
+/// From low to high.
+constexpr Name kTowers[] = {"TowerRibbon",    "TowerSandstone", "TowerJade",   "TowerTerracotta", "TowerInk",
+                            "TowerCopperTop", "TowerSlant",     "TowerBronze", "TowerWhite"};
+constexpr Name kHotels[] = {"HotelWhite", "HotelCoral", "HotelMint"};
+constexpr Name kHouses[] = {"HouseBlue",  "HouseWhite", "HouseMint", "HouseRose",
+                            "HouseCream", "HouseRed",   "HousePeach"};
+constexpr Name kVillas[] = {"VillaWhite", "VillaTimber", "VillaWhite", "HouseCream", "HouseWhite", "HousePeach"};
+constexpr Name kSheds[] = {"ShedBlue", "ShedRust", "ShedGreen", "ShedWhite", "Factory"};
+constexpr Name kStacks[] = {"ContainersLow", "ContainersTwo", "ContainersTwo", "ContainersThree", "ContainersHigh"};
+constexpr Name kGardenTrees[] = {"Oak", "StreetTree", "Maple", "Cherry", "Oak", "Cypress"};
+constexpr Name kHillTrees[] = {"Pine", "Pine", "Cypress", "Oak"};
+constexpr Name kShrubs[] = {"Bush", "Bush", "RoseBush"};
+constexpr Name kYardClutter[] = {"Crate", "Drum", "Crate", "Skip"};
+
+/// The ground between two distances along a plot line, from `setback` to `depth` further in, facing the road.
+Footprint Lot(const Polyline& line, float from, float to, float depth, float setback = 0) {
+  const Vec2 a = line.At(from).point, b = line.At(to).point, inwards = RightOf((b - a).Normalized());
+  return {(a + b) / 2 + inwards * (setback + depth / 2), {DistanceBetween(a, b), depth}, YawOf(-inwards)};
+}
+
+/// Neighbours touch, and on a curve they run into each other a little.
+bool TryBuild(Dresser& dresser, const Block& block, Name type, const Footprint& lot, float height_scale = 1) {
+  const auto is_on_plot = [&](Vec2 corner) { return Contains(block.plot, corner); };
+  if (!dresser.IsFree(lot.Grown(-1.2f)) || !std::ranges::all_of(lot.Grown(-0.35f).Corners(), is_on_plot)) return false;
+  dresser.Put(type, lot.centre, lot.yaw, {lot.size.x / TypeNamed(type).size.x, height_scale, 1});
+  return true;
+}
+
+void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name(Vec2)>& choose) {
+  for (const Frontage& frontage : block.frontages) {
+    const Name type = choose(frontage.plot_line.Start().point);
+    const Vec3 size = TypeNamed(type).size;
+    for (float from = 0; from < 8 && from + size.x < frontage.plot_line.Length(); from += 1) {
+      const float height_scale = dresser.random.Range(0.94f, 1.1f);
+      if (TryBuild(dresser, block, type, Lot(frontage.plot_line, from, from + size.x, size.z), height_scale)) break;
+    }
+  }
+}
+
+/// Houses wall to wall between two distances, stretched or squeezed a little to fit exactly.
+void BuildTerrace(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, TypeNames types) {
+  constexpr float kNarrowest = 0.7f, kWidest = 1.35f;
+  std::vector<Name> row;
+  float width = 0;
+  for (int attempt = 0; attempt < 40; ++attempt) {
+    const Name type = dresser.random.Pick(types);
+    const float added = TypeNamed(type).size.x;
+    if ((!row.empty() && row.back() == type) || width + added * kNarrowest > span.y - span.x) continue;
+    row.push_back(type);
+    width += added;
+  }
+  for (float from = span.x; const Name type : row) {
+    const Vec3 size = TypeNamed(type).size;
+    const float to = from + size.x * Min((span.y - span.x) / width, kWidest);
+    TryBuild(dresser, block, type, Lot(line, from, to, size.z), dresser.random.Range(0.96f, 1.08f));
+    from = to;
+  }
+}
+
+void BuildTerraces(Dresser& dresser, const Block& block, TypeNames types) {
+  constexpr float kProbe = 0.2f;
+  const float depth = TypeNamed(types[0]).size.z;
+  for (const Frontage& frontage : block.frontages) {
+    const Polyline& line = frontage.plot_line;
+    const auto is_open = [&](float along) {
+      return along + kProbe <= line.Length() && dresser.IsFree(Lot(line, along, along + kProbe, depth - 2, 1));
+    };
+    for (float from = 0; from < line.Length(); from += kProbe) {
+      float to = from;
+      while (is_open(to)) to += kProbe;
+      if (to > from) BuildTerrace(dresser, block, line, {Max(from - kProbe, 0), to + kProbe}, types);
+      from = to;
+    }
+  }
+}
+
+void DressDowntown(Dresser& dresser, const Block& block) {
+  constexpr Vec2 kPeak{170, 20};
+  BuildCorners(dresser, block, [&](Vec2 corner) {
+    const float rank = 1.12f - DistanceBetween(corner, kPeak) / 330 + dresser.random.Range(-0.4f, 0.25f);
+    return rank < 0 ? dresser.random.Pick(kChambers) : kTowers[ToInt(rank * std::size(kTowers)) % std::size(kTowers)];
+  });
+  BuildTerraces(dresser, block, kChambers);
+}
+
+void DressTownBlock(Dresser& dresser, const Block& block, TypeNames types) {
+  BuildCorners(dresser, block, [&](Vec2) { return dresser.random.Pick(types); });
+  BuildTerraces(dresser, block, types);
+  dresser.Scatter(block.plot, kGardenTrees, 700, 4);
+}
+
+void DressResort(Dresser& dresser, const Block& block) {
+  for (const Frontage& frontage : block.frontages) {
+    for (float from = 6; from + 44 < frontage.plot_line.Length(); from += 6) {
+      const Name type = dresser.random.Pick(kHotels);
+      const Vec3 size = TypeNamed(type).size;
+      const Footprint lot = Lot(frontage.plot_line, from, from + size.x, size.z, 8);
+      if (!dresser.TryPut(type, lot.centre, lot.yaw, &block.plot, 4)) continue;
+      if (type == kHotels[0]) dresser.PutAt("SignHotel", FromXZ(lot.At({0, size.z / 2 - 1}), size.y + 1), lot.yaw);
+      dresser.Pave({lot.At({0, size.z / 2 + 4}), {size.x - 8, 8}, lot.yaw}, Surface::kPaving, kLimestone);
+      const Footprint pool{lot.At({0, -size.z / 2 - 9}), {22, 12}, lot.yaw};
+      if (!dresser.IsFree(pool) || !Contains(block.plot, pool.At({0, -16}))) continue;
+      dresser.Pave(pool, Surface::kPaving, kChalk);
+      dresser.Pave(pool.Grown(-2.5f), Surface::kPaint, Color::Hex(0x4cc0dc), 2);
+    }
+  }
+  dresser.Scatter(block.plot, std::array<Name, 1>{"Palm"}, 280, 2);
+  dresser.Scatter(block.plot, kShrubs, 300, 0.5f);
+}
+
+void LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, const Footprint& house,
+               bool has_garage) {
+  const float front = house.size.y / 2, reach = line.DistanceTo(house.At({0, front}));
+  const auto lay = [&](float x, float width, float from, float to, Surface surface, Color color) {
+    dresser.Pave({house.At({x, front + (from + to) / 2}), {width, to - from}, house.yaw}, surface, color);
+  };
+  lay(5.7f, 4, has_garage ? -0.6f : 0, reach + 0.3f, Surface::kStone, kConcrete);
+  const float kerb = reach + kPavementWidth;
+  lay(5.7f, 4, kerb - kVergeWidth - 0.2f, kerb - 0.4f, Surface::kStone, kConcrete);
+  dresser.Pave({house.At({1, front + 1.2f}), {5.3f, 1.4f}, house.yaw}, Surface::kPaving, kLimestone);
+
+  const int boundary = dresser.random.RangeInt(0, 5);
+  const float drive = (span.x + span.y) / 2 + 5.7f;
+  if (boundary < 4)
+    dresser.Fence(boundary < 2 ? "PicketFence" : "Hedge", line.Slice(span.x + 0.3f, drive - 2.3f).Offset(0.6f));
+  dresser.TryPut("PostBox", house.At({8.3f, front + reach - 0.7f}), house.yaw, &block.plot);
+  for (const float x : {-7.f, -4.6f})
+    dresser.TryPlant(dresser.random.Pick(kShrubs), house.At({x, front + 1.8f}), &block.plot);
+  const Vec2 lawn = house.At({dresser.random.Range(-11, -7), front + 4.5f});
+  if (dresser.random.Chance(0.5f)) dresser.TryPlant(dresser.random.Pick(kGardenTrees), lawn, &block.plot, 1);
+}
+
+void BuildDetached(Dresser& dresser, const Block& block, TypeNames types, float lot_width) {
+  constexpr float kFromCorner = 4;
+  for (const Frontage& frontage : block.frontages) {
+    const Polyline& line = frontage.plot_line;
+    for (float from = kFromCorner; from + lot_width < line.Length() - kFromCorner;) {
+      const Name type = dresser.random.Pick(types);
+      const Vec2 size = TypeNamed(type).size.XZ();
+      const Footprint lot = Lot(line, from, from + lot_width, size.y, dresser.random.Range(7.5f, 9.5f));
+      const bool is_free = dresser.IsFree({lot.At({0, 3}), size + Vec2{2, 8}, lot.yaw});
+      if (is_free && dresser.TryPut(type, lot.centre, lot.yaw, &block.plot, 2.5f)) {
+        LayGarden(dresser, block, line, {from, from + lot_width}, {lot.centre, size, lot.yaw},
+                  type.starts_with("House"));
+        from += lot_width;
+      } else {
+        from += 2;
+      }
+    }
+  }
+}
+
+void DressSuburb(Dresser& dresser, const Block& block) {
+  BuildDetached(dresser, block, kHouses, 23);
+  dresser.Scatter(block.plot, std::array<Name, 1>{"OakGrove"}, 1500, 2);
+  dresser.Scatter(block.plot, kGardenTrees, 420, 3.5f);
+  dresser.Scatter(block.plot, kShrubs, 260, 0.5f);
+}
+
+void DressHill(Dresser& dresser, const Block& block) {
+  if (DistanceBetween(Centroid(block.plot), terrain::kSummit) > 150) BuildDetached(dresser, block, kVillas, 42);
+  dresser.Scatter(block.plot, std::array<Name, 3>{"PineGrove", "PineGrove", "OakGrove"}, 520, 1.5f);
+  dresser.Scatter(block.plot, kHillTrees, 520, 3);
+  dresser.Scatter(block.plot, std::array<Name, 4>{"Bush", "Bush", "Bush", "Boulder"}, 330, 0.5f);
+}
+
+void DressDocks(Dresser& dresser, const Block& block) {
+  const bool is_tank_farm = Centroid(block.plot).y < -400;
+  for (const Frontage& frontage : block.frontages) {
+    for (float from = 6; from + 48 < frontage.plot_line.Length(); from += 8) {
+      const Name type = is_tank_farm && dresser.random.Chance(0.4f) ? "Silos" : dresser.random.Pick(kSheds);
+      const Vec3 size = TypeNamed(type).size;
+      const Footprint lot = Lot(frontage.plot_line, from, from + size.x, size.z, 10);
+      if (!dresser.TryPut(type, lot.centre, lot.yaw, &block.plot, 5)) continue;
+      dresser.Pave({lot.At({0, size.z / 2 + 5}), {size.x - 6, 10}, lot.yaw}, Surface::kAsphalt, kAsphalt.Shaded(1.35f));
+    }
+    dresser.Fence("Railing", frontage.plot_line.Offset(0.4f));
+  }
+  const Rect bounds = BoundsOf(block.plot);
+  const Vec2 pitch = is_tank_farm ? Vec2{36, 36} : Vec2{15, 19};
+  for (float x = bounds.x; x < bounds.High().x; x += pitch.x) {
+    for (float z = bounds.y; z < bounds.High().y; z += pitch.y) {
+      const Name type = is_tank_farm ? "Tank" : dresser.random.Pick(kStacks);
+      if (dresser.random.Chance(0.7f)) dresser.TryPut(type, {x, z}, 0, &block.plot, 3);
+    }
+  }
+  dresser.Scatter(block.plot, kYardClutter, 350, 0.3f);
+}
+
+}  // namespace
+
+void DressPlots(Dresser& dresser) {
+  for (const Block& block : dresser.plan.blocks) {
+    switch (block.district) {
+      case District::kDowntown:
+        DressDowntown(dresser, block);
+        break;
+      case District::kOldTown:
+        DressTownBlock(dresser, block, kOldTown);
+        break;
+      case District::kBrickQuarter:
+        DressTownBlock(dresser, block, kTenements);
+        break;
+      case District::kBeach:
+        DressResort(dresser, block);
+        break;
+      case District::kSuburb:
+        DressSuburb(dresser, block);
+        break;
+      case District::kHill:
+        DressHill(dresser, block);
+        break;
+      case District::kHarbour:
+        DressDocks(dresser, block);
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace kestro::bake

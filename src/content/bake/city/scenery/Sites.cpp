@@ -1,0 +1,188 @@
+// The places that are laid out by hand: home, hospital, garages, landmarks, the stunt yard and the parks.
+#include "content/bake/city/plan/Terrain.h"
+#include "content/bake/city/scenery/Dresser.h"
+#include "content/bake/toolkit/Palette.h"
+
+namespace kestro::bake {
+namespace {
+
+using namespace palette;
+using places::Place;
+
+constexpr Color kYardAsphalt = Color::Hex(0x6c6e74), kGravel = Color::Hex(0xdcc9a4);
+
+/// A frame at a named place, for offsets to its right and ahead.
+Footprint Around(const Place& place) { return {place.position.XZ(), {}, place.yaw}; }
+
+void PlaceHome(Dresser& dresser) {
+  const Footprint home = Around(places::kHome);
+  dresser.Put("Home", home.At({0.9f, -15}), home.yaw);
+  dresser.Pave({home.At({0, -1.1f}), {2, 17.8f}, home.yaw}, Surface::kPaving, kLimestone, 2);
+  dresser.Pave({Around(places::kHomeCar).At({0, 0.3f}), {4.6f, 20.4f}, home.yaw}, Surface::kStone, kConcrete, 2);
+  dresser.Put("Cherry", home.At({-10, -3}), 0);
+  for (const float z : {-8.f, -6.f}) dresser.Put("RoseBush", home.At({-2.4f, z}), z * 40);
+  dresser.Put("PostBox", home.At({1.6f, 4.2f}), home.yaw);
+  dresser.Fence("PicketFence", Polyline({home.At({-13.2f, 4.5f}), home.At({-1.2f, 4.5f})}));
+  dresser.Fence("PicketFence", Polyline({home.At({9.3f, 4.5f}), home.At({13.3f, 4.5f})}));
+  dresser.Reserve({home.At({0, -9}), {27, 26}, home.yaw});
+  dresser.Reserve({home.At({0, 16}), {27, 14}, home.yaw});  // Nothing in the way of the first view.
+}
+
+void PlaceServices(Dresser& dresser) {
+  const Footprint hospital = Around(places::kHospital);
+  const Vec3 wards = dresser.Put("Hospital", hospital.At({0, -28}), hospital.yaw).position;
+  dresser.PutAt("SignHospital", FromXZ(hospital.At({0, -4.5f}), 4.8f), hospital.yaw);
+  dresser.PutAt("SignFirstAid", wards + FromXZ(Heading(hospital.yaw) * 6.6f, 27), hospital.yaw);
+  dresser.Pave({hospital.At({0, -0.5f}), {76, 26}, hospital.yaw}, Surface::kPaving, kPaving);
+
+  for (const Place& place : places::kGarages) {
+    const Footprint garage = Around(place);
+    dresser.Put("Workshop", garage.At({0, -15}), garage.yaw);
+    dresser.PutAt("SignGarage", FromXZ(garage.At({0, -8}), 6.3f), garage.yaw);
+    dresser.Pave({garage.At({0, -8.5f}), {28, 32}, garage.yaw}, Surface::kAsphalt, kYardAsphalt);
+    dresser.Reserve({garage.At({0, 10}), {20, 8}, garage.yaw});
+    for (const float z : {-6.5f, -5.7f}) dresser.Put("Drum", garage.At({11, z}), 0);
+  }
+
+  const Footprint lot = Around(places::kCarLot);
+  dresser.Put("Showroom", lot.At({0, -27}), lot.yaw);
+  dresser.PutAt("SignCarLot", FromXZ(lot.At({0, -17}), 7.3f), lot.yaw);
+  dresser.Pave({lot.At({0, -11}), {60, 55}, lot.yaw}, Surface::kAsphalt, kYardAsphalt);
+  dresser.Reserve({lot.At({0, 19}), {16, 8}, lot.yaw});
+  for (const float x : {-22.f, -10.5f, 10.5f, 22.f}) {
+    dresser.Mark("ParkingBays", lot.At({x, -12}), lot.yaw, {11.6f, 5.5f}, places::kKerbHeight + 0.01f);
+  }
+}
+
+void PlaceStuntYard(Dresser& dresser) {
+  const Vec2 middle = places::kStuntYard.position.XZ();
+  const Polygon& plot = dresser.BlockAt(middle).plot;
+  dresser.scenery.patches.push_back({plot, Surface::kAsphalt, kYardAsphalt});
+  for (const float yaw : {20.f, 110.f, 200.f, 290.f}) {
+    const Vec2 spot = middle + Heading(yaw) * 78;
+    dresser.Put(yaw < 150 ? "RampLow" : "RampHigh", spot, yaw + 90 + (yaw < 150 ? 30 : 0));
+  }
+  for (const Vec2 spot : Circle(middle, 62, 28)) dresser.Put("TrafficCone", spot, 0);
+  for (const float x : {-70.f, 30.f}) dresser.Put("Grandstand", middle + Vec2{x, -118}, 0);
+  dresser.Put("BillboardTyres", middle + Vec2{-20, -120}, 0);
+  dresser.Reserve({middle + Vec2{15, 60}, {330, 390}});
+}
+
+void PlaceSquare(Dresser& dresser, const Footprint& square, std::string_view tree) {
+  dresser.Pave(square, Surface::kPaving, kLimestone);
+  for (const float yaw : {45.f, 135.f, 225.f, 315.f}) {
+    dresser.Put("Bench", square.centre + Heading(yaw) * 14, yaw + 180);
+    dresser.Put("Planter", square.centre + Heading(yaw + 14) * 14, 0);
+    dresser.Put("Lantern", square.centre + Heading(yaw + 45) * 14, 0);
+    dresser.Put(tree, square.centre + Heading(yaw) * 23, yaw);
+  }
+}
+
+void PlaceBridges(Dresser& dresser) {
+  dresser.PutAt("BridgePylon", {kChannelX, 0, 0}, 0);
+  for (const Road& road : dresser.plan.roads) {
+    if (!road.is_bridge || road.road_class == RoadClass::kBoulevard) continue;
+    const Vec3 scale{2 * (road.Profile().half_width + kPavementWidth), 1, 1};
+    const std::vector<Station> spans = road.middle.Stations(32);
+    for (size_t i = 1; i + 1 < spans.size(); ++i)
+      dresser.PutAt("BridgePier", FromXZ(spans[i].point), YawOf(spans[i].direction), scale);
+  }
+  for (const float z : {-620.f, -300.f, -230.f, -120.f, 150.f, 260.f, 330.f, 560.f}) {
+    const Vec3 mooring{kChannelX + dresser.random.Range(-55, 55), places::kSeaLevel, z};
+    dresser.PutAt(z < 0 ? "YachtWhite" : "YachtNavy", mooring, dresser.random.Range(-50, 50));
+  }
+}
+
+void LayGravel(Dresser& dresser, const Polyline& path, float width) {
+  dresser.Path(path, width, Surface::kSand, kGravel);
+}
+
+void FurnishPath(Dresser& dresser, const Polyline& path, float width) {
+  for (int index = 0; const Station& station : path.Stations(17)) {
+    const float side = index % 4 < 2 ? 1.f : -1.f;
+    const Vec2 spot = station.Beside(side * (width / 2 + 0.8f));
+    if (index++ % 2) {
+      dresser.TryPut("Lantern", spot, 0);
+    } else if (dresser.TryPut("Bench", spot, YawOf(station.direction) - side * 90)) {
+      dresser.TryPut("Bin", spot + station.direction * 2, 0);
+    }
+  }
+}
+
+void DressBigPark(Dresser& dresser) {
+  constexpr Vec2 kMiddle{-380, -195};
+  const auto loop = [&](std::initializer_list<Vec2> offsets) {
+    std::vector<Vec2> controls;
+    for (const Vec2 offset : offsets) controls.push_back(kMiddle + offset);
+    return Polyline::Smoothed(controls, true);
+  };
+  const std::pair<Polyline, float> paths[] = {{Polyline({{-508.8f, kMiddle.y}, {-251.2f, kMiddle.y}}), 6},
+                                              {Polyline({{kMiddle.x, -388.8f}, {kMiddle.x, -15.5f}}), 5},
+                                              {loop({{0, 165},
+                                                     {110, 130},
+                                                     {70, 40},
+                                                     {115, -60},
+                                                     {90, -175},
+                                                     {-30, -150},
+                                                     {-115, -160},
+                                                     {-80, -30},
+                                                     {-115, 110}}),
+                                               3.5f}};
+  for (const auto& [path, width] : paths) LayGravel(dresser, path, width);
+  dresser.scenery.patches.push_back({Circle(kMiddle, 28, 24), Surface::kPaving, kLimestone, 2});
+  dresser.Reserve({kMiddle, {52, 52}});
+  dresser.Put("Fountain", kMiddle, 0);
+  for (const Vec2 spot : Circle(kMiddle, 22, 8)) dresser.Put("Bench", spot, YawOf(kMiddle - spot));
+  for (const Vec2 spot : Circle(kMiddle, 31, 16)) dresser.Put("RoseBush", spot, spot.x * 90, Vec3::kOne * 1.6f);
+  dresser.Put("Bandstand", kMiddle + Vec2{-42, 78}, 0);
+  dresser.Put("RampLow", kMiddle + Vec2{40, -90}, 0);
+  for (const auto& [path, width] : paths) FurnishPath(dresser, path, width);
+  for (const Station& station : paths[0].first.Stations(14)) {
+    for (const float side : {-11.f, 11.f}) dresser.TryPlant("Cherry", station.Beside(side), nullptr, 1.5f);
+  }
+  // Open lawns, and the view from home to the towers.
+  dresser.Reserve({kMiddle, {260, 50}});
+  dresser.Reserve({kMiddle + Vec2{-40, 70}, {60, 80}});
+  dresser.Reserve({kMiddle + Vec2{40, -70}, {36, 140}});
+
+  const Polygon& plot = dresser.BlockAt(kMiddle).plot;
+  dresser.Scatter(plot, std::array<std::string_view, 1>{"OakGrove"}, 1500, 1);
+  dresser.Scatter(plot, std::array<std::string_view, 5>{"Oak", "Oak", "Maple", "StreetTree", "Pine"}, 380, 3);
+  dresser.Scatter(plot, std::array<std::string_view, 3>{"Bush", "Bush", "RoseBush"}, 260, 0.5f);
+}
+
+/// A small round park about a landmark.
+void DressRoundel(Dresser& dresser, Vec2 middle, std::string_view landmark, std::string_view tree, float radius) {
+  for (const float yaw : {0.f, 90.f}) {
+    dresser.Pave({middle, {6, 2 * radius}, yaw}, Surface::kPaving, kLimestone);
+  }
+  dresser.scenery.patches.push_back({Circle(middle, 26, 24), Surface::kPaving, kLimestone, 2});
+  dresser.Put(landmark, middle, 0);
+  for (const Vec2 spot : Circle(middle, 24, 8)) dresser.Put("Bench", spot, YawOf(middle - spot));
+  for (const Vec2 spot : Circle(middle, 25, 4)) dresser.Put("Lantern", spot, 0);
+  for (const Vec2 spot : Circle(middle, 28, 32)) dresser.TryPlant("RoseBush", spot);
+  for (const Vec2 spot : Circle(middle, radius - 6, 12)) dresser.TryPlant(tree, spot);
+}
+
+}  // namespace
+
+void PlaceLandmarks(Dresser& dresser) {
+  PlaceHome(dresser);
+  PlaceServices(dresser);
+  PlaceStuntYard(dresser);
+  PlaceBridges(dresser);
+  dresser.Put("TowerNeedle", {200, 62}, 0);
+  dresser.Put("TowerEmpress", {84, -62}, 0);
+  PlaceSquare(dresser, {{339, -44}, {58, 56}}, "Cherry");
+  dresser.Put("Fountain", {339, -44}, 0);
+  PlaceSquare(dresser, {{99, -499}, {58, 58}}, "StreetTree");
+  dresser.Put("ClockTower", {99, -499}, 0);
+}
+
+void DressParks(Dresser& dresser) {
+  DressBigPark(dresser);
+  DressRoundel(dresser, kCircus, "Monument", "Cypress", 39.5f);
+  DressRoundel(dresser, terrain::kSummit, "ViewTower", "Cypress", 49.5f);
+}
+
+}  // namespace kestro::bake
