@@ -1,0 +1,46 @@
+#include "harness/ProvingGround.h"
+
+#include "content/templates/MiscScene.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
+#include "game/actors/CreateUserInput.h"
+#include "game/actors/input/InputControl.h"
+#include "game/core/Layers.h"
+#include "game/net/NetManager.h"
+#include "game/vehicles/CarControl.h"
+
+namespace kestro {
+namespace {
+
+void BuildProvingGround(SceneObject& scene) {
+  BuildMiscScene(scene);
+  scene.GetBelow<CreateUserInput>()->SetEnabled(false);
+  scene.GetBelow<NetManager>()->auto_start_single_mode = true;
+  SceneObject& ground = scene.AddChild("Ground");
+  ground.SetLayer(layers::kStatic);
+  ground.Add<BoxCollider>(Vec3{4000, 2, 8000}, Vec3{0, -1, 0});
+}
+
+Control& CloneActor(std::string_view folder, std::string_view name) {
+  SceneObject& object = *templates::Require(Format("Actors/{}/{}", folder, name)).Clone();
+  object.SetActive(true);
+  return *object.Get<Control>();
+}
+
+}  // namespace
+
+BootOptions ProvingGround() {
+  return {.scene = "ProvingGround", .prepare = [] { scene::Register("ProvingGround", BuildProvingGround); }};
+}
+
+CarControl& SpawnDrivenCar(std::string_view name, Vec3 position) {
+  CarControl& car = *CloneActor("Cars", name).ToCar();
+  car.Align(position, {}, 5);
+  Control& driver = CloneActor("Humans", "Male");
+  InputControl::Create("Driver", InputControl::Type::Ai, &driver);
+  driver.SetParentControl(&car);
+  return car;
+}
+
+}  // namespace kestro
