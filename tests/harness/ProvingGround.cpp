@@ -16,7 +16,6 @@ namespace {
 void BuildProvingGround(SceneObject& scene) {
   BuildMiscScene(scene);
   scene.GetBelow<CreateUserInput>()->SetEnabled(false);
-  scene.GetBelow<NetManager>()->auto_start_single_mode = true;
   SceneObject& ground = scene.AddChild("Ground");
   ground.SetLayer(layers::kStatic);
   ground.Add<BoxCollider>(Vec3{4000, 2, 8000}, Vec3{0, -1, 0});
@@ -35,6 +34,7 @@ BootOptions ProvingGround() {
 }
 
 CarControl& SpawnDrivenCar(std::string_view name, Vec3 position) {
+  if (!NetManager::isSingleMode()) NetManager::me->StartSingleMode();
   CarControl& car = *CloneActor("Cars", name).ToCar();
   car.Align(position, {}, 5);
   Control& driver = CloneActor("Humans", "Male");

@@ -100,7 +100,7 @@ void Radurido::WhenStarted() {
   Cam::me->InitCams();
   nHelp::ResetGlobal(Object());
   if (!GRendererSystem::cur) Object().AddChild("DefferedRendererSystem").Add<GRendererSystem>();
-  GameUI::me->Init();
+  if (GameUI::me) GameUI::me->Init();
   const bool server = NetManagerTools::isCommandLineArgHaveServerStr();
   LogInfo("Radurido.Start, isCmdLineServer: {}", server ? "True" : "False");
   if (RealGame && !hVR::isVrMode() && !server) {
