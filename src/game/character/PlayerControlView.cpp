@@ -5,6 +5,7 @@
 #include "game/character/PlayerPhysics.h"
 #include "game/character/cars/PlayerEnterTo.h"
 #include "game/character/cars/PlayerInCar.h"
+#include "game/character/ik/PlayerIK.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/math/nuBase.h"
 #include "game/core/nTime.h"
@@ -90,7 +91,8 @@ void PlayerControl::CheckAnimCulling() {
 void PlayerControl::Dist2CamWasChanget(DistType2Cam wasTypeBeforeChange) {
   const bool shown = Dist2CamType != DistType2Cam::Far_Unvisible;
   tr_view->SetActive(shown);
-  // The animator has stopped, and will never report the end of standing up.
+  // A hidden animator never reports the end of standing up, or of a change of seat.
+  if (!shown) player_ik->max_weidth.clear();
   if (!shown && ragdoll->state == PlayerRagDoll::State::stand_uping) ragdoll->SetAnimStandUpEnd();
   if (wasTypeBeforeChange != DistType2Cam::Far_Unvisible) return;
 

@@ -1,4 +1,5 @@
 #include "CharacterTest.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/Ik.h"
 #include "game/character/hooks/PlyaerAnimEventsReciver.h"
 #include "game/core/hPhysics.h"
@@ -17,7 +18,7 @@ class InCars : public CharacterTest {
  protected:
   void SetUp() override {
     EnterYard();
-    car = Spawn(ControlArray::Type::Car, {4, 0.3f, 2});
+    car = Spawn(ControlArray::Type::Car, {4, 0.7f, 2});
     Run(1s);
   }
   [[nodiscard]] bool Reaches(State state) {
@@ -94,8 +95,19 @@ TEST_F(InCars, GoesThroughTheWindscreenAtTheCarsSpeed) {
   ASSERT_TRUE(Reaches(State::None));
   EXPECT_TRUE(player->ragdoll->isRagdolled());
   EXPECT_GT(player->ragdoll->velocity_when_ragdolled.z, speed + 5);
-  PutAt(*car, {30, 0.3f, 0});
+  PutAt(*car, {30, 0.7f, 0});
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 12s));
+}
+
+TEST_F(InCars, DivesOutAtSpeedAndGetsUp) {
+  player->SetParentControl(car);
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car->linM > 50 / 3.6f; }, 10s));
+  Release(Key::W);
+  player->ExitFromParent();
+  ASSERT_TRUE(Reaches(State::None));
+  EXPECT_TRUE(player->ragdoll->isRagdolled());
+  EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s));
 }
 
 TEST_F(InCars, ACarAtSpeedKnocksHimDown) {
@@ -122,6 +134,8 @@ TEST_F(InCars, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
 TEST_F(InCars, AWallShieldsAnOccupantFromAShot) {
   PlayerControl& driver = SeatSomebody(kDriver);
   car->weaponeCollisonMeshes.clear();
+  driver.animator->culling = AnimatorCulling::kAlwaysPose;  // Nobody sees a headless game.
+  driver.animator->Advance(0);
   const Vec3 chest = driver.anims->Chest->Position();
   const Ray shot(chest + Vec3::kRight * 6, Vec3::kLeft);
   EXPECT_TRUE(hPhysics::RaycastShot(shot, 7, nullptr).isHitPlayer);
