@@ -46,28 +46,39 @@ CarControl::View ShopEntry(const CarDesign& design) {
           .isSittingLow = design.SitsLow()};
 }
 
+/// The drive by speed, in hundreds of km/h. Traffic holds a light throttle and has no other limit: it settles in the dip
+/// at 30 km/h. So the dip and the end of the curve are set against what holds the car back there.
+Curve DriveCurve(const CarDesign::Handling& handling) {
+  // In drive for each 100 km/h. Tyres roll more easily the better they grip.
+  constexpr float kAirDrag = 0.198f, kSaloonRollingDrag = 0.225f;
+  const float rolling = CarDesign::Handling().grip / handling.grip;
+  const float power = handling.power;
+  const float top = handling.top_speed / 100;
+  const float drive_at_top = top * (kAirDrag + kSaloonRollingDrag * rolling);
+  return Curve::Smooth({{0, 0.8f * power},
+                        {0.15f, 0.7f * power},
+                        {0.3f, 0.25f * rolling},
+                        {0.4f, 0.3f * rolling},
+                        {0.4f + 0.2f / Square(Max(power, 1)), 0.8f * power},
+                        {top * 0.8f, Max(0.9f * power, drive_at_top)},
+                        {top, drive_at_top},
+                        {top * 1.1f, 0}});
+}
+
 void BuildEngine(SceneObject& root, const CarDesign& design) {
-  // Traffic holds a light throttle and has no other speed limit: it settles in the dip at 30 km/h, which is therefore
-  // the same for every car.
-  const float power = design.handling.power;
-  const float top = design.handling.top_speed / 100;
+  const CarDesign saloon;
   CarEngine& engine = root.Add<CarEngine>();
-  engine.forward = Curve::Smooth({{0, 0.8f * power},
-                                  {0.15f, 0.7f * power},
-                                  {0.3f, 0.25f},
-                                  {0.4f, 0.3f},
-                                  {0.6f, 0.8f * power},
-                                  {top * 0.7f, 0.85f * power},
-                                  {top * 1.1f, 0.15f}});
-  engine.top_gear *= design.wheels.radius / CarDesign::Wheels().radius * std::sqrt(2 / top);
+  engine.forward = DriveCurve(design.handling);
+  // Slow cars are geared low, so that every engine is heard through its whole range.
+  engine.top_gear *=
+      design.wheels.radius / saloon.wheels.radius * std::sqrt(saloon.handling.top_speed / design.handling.top_speed);
   engine.canUseInRace = design.category != Category::kLorry;
   AddEngineSound(engine, design);
 }
 
-/// Far above that of a box of the car's size: with less, a car that gets its full physics only every few steps rocks
-/// for ever.
+/// The saloon's, scaled by size and mass.
 Vec3 Inertia(const CarDesign& design) {
-  constexpr Vec3 kPerKilogram{2.64f, 2.8f, 0.62f};  // Of the saloon (m²).
+  constexpr Vec3 kPerKilogram = *CarPh::kSaloonBody.inertia / CarPh::kSaloonBody.mass;
   const CarDesign saloon;
   const float length = Square(design.wheels.base / saloon.wheels.base);
   const float width = Square(design.body.half_width / saloon.body.half_width);
