@@ -77,7 +77,7 @@ float Wear(inout vec3 albedo) {
 
 vec3 Emission(vec3 albedo, float intact) {
 #if defined(LAMP)
-  return (albedo * 1.15 + 0.22) * (_Data.r * (1.0 - _Data.g) * intact);
+  return max((albedo * 1.15 + 0.22) * _Data.r, albedo * _NightEmission.rgb * _Night) * ((1.0 - _Data.g) * intact);
 #elif defined(EMISSIVE) && defined(EMISSION_MAP)
   return (_Emission.rgb + _NightEmission.rgb * _Night) * texture(_EmissionMap, v_uv).rgb * intact;
 #elif defined(EMISSIVE)

@@ -17,7 +17,9 @@ float CarDesign::RearEnd() const {
 }
 
 Vec3 CarDesign::WheelCenter(bool front) const {
-  return {body.half_width + body.flare - wheels.width / 2, wheels.radius, wheels.base / (front ? 2 : -2)};
+  constexpr float kProudOfTheWing = 0.015f;
+  return {body.half_width + body.flare + kProudOfTheWing - wheels.width / 2, wheels.radius,
+          wheels.base / (front ? 2 : -2)};
 }
 
 float CarDesign::OriginHeight() const {

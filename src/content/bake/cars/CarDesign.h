@@ -96,6 +96,9 @@ struct CarDesign {
     float travel = 0.14f;  ///< Of the suspension.
     float damper = 0.13f;
     float toughness = 1;  ///< Divides the damage of a crash.
+
+    /// Rear tyres that drive alone need more, or nothing would be left of it to hold the tail.
+    float RearGrip() const { return grip * (drive == Drive::kRearWheels ? 1.35f : 1); }
   };
 
   enum class Category { kTown, kSport, kCountry, kOffRoad, kLorry };

@@ -19,7 +19,7 @@ constexpr CarSide kSides[] = {{"L", kMirror}, {"R", Vec3::kOne}};
 
 std::vector<MaterialSpec> CarMaterials(const CarDesign& design) {
   const std::map<std::string, float> trim = {{"_Gloss", 0.9f}, {"_Mettalic", 0.3f}, {"_GlossMask", 1}};
-  const std::map<std::string, Color> night = {{"_NightEmission", Color::kWhite.Shaded(0.6f)}};
+  const std::map<std::string, Color> night = {{"_NightEmission", Color::kWhite.Shaded(0.75f)}};
   const std::map<std::string, std::string> night_map = {{"_EmissionMap", kCarNightAtlasPath}};
   using namespace car_material;
   return {
@@ -28,7 +28,7 @@ std::vector<MaterialSpec> CarMaterials(const CarDesign& design) {
       {kWheel, "Vehicle", Color::kWhite, kCarAtlasPath, trim},
       {kGlass, "Window", Color::kBlack.WithAlpha(0.4f), kBrokenGlassPath},
       {kHeadLamp, "Lamp", Color::kWhite, kCarAtlasPath, trim},
-      {kTailLamp, "Lamp", Color::kWhite, kCarAtlasPath, trim, night, night_map},
+      {kTailLamp, "Lamp", Color::kWhite, kCarAtlasPath, trim, night},
   };
 }
 
@@ -41,10 +41,8 @@ MeshBuilder AllGlass(const CarShell& shell) {
 }
 
 MeshBuilder AllWheels(const CarDesign& design, CarDetailLevel level) {
-  // Without arches the wheels have to stand proud of the body to be seen.
-  const Vec3 proud{level == CarDetailLevel::kFar ? 0.015f : 0, 0, 0};
   MeshBuilder wheels;
-  for (bool front : {true, false}) wheels.Add(BuildWheel(design.wheels, level), design.WheelCenter(front) + proud);
+  for (bool front : {true, false}) wheels.Add(BuildWheel(design.wheels, level), design.WheelCenter(front));
   return wheels.AddMirrorImage();
 }
 

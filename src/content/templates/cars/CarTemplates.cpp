@@ -19,7 +19,6 @@
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CenterOfMassPosition.h"
-#include "game/vehicles/physics/ParamWheel.h"
 
 namespace kestro {
 namespace {
@@ -46,21 +45,21 @@ CarControl::View ShopEntry(const CarDesign& design) {
           .isSittingLow = design.SitsLow()};
 }
 
-/// The drive by speed, in hundreds of km/h. Traffic holds a light throttle and has no other limit: it settles in the dip
-/// at 30 km/h. So the dip and the end of the curve are set against what holds the car back there.
+/// The drive by speed, in hundreds of km/h. Traffic holds a light throttle and has no other limit: it settles in the
+/// dip at 30 km/h. So the dip and the end of the curve are set against what holds the car back there.
 Curve DriveCurve(const CarDesign::Handling& handling) {
   // In drive for each 100 km/h. Tyres roll more easily the better they grip.
   constexpr float kAirDrag = 0.198f, kSaloonRollingDrag = 0.225f;
-  const float rolling = CarDesign::Handling().grip / handling.grip;
+  const float rolling = CarDesign::Handling().grip * (1 / handling.grip + 1 / handling.RearGrip()) / 2;
   const float power = handling.power;
   const float top = handling.top_speed / 100;
   const float drive_at_top = top * (kAirDrag + kSaloonRollingDrag * rolling);
   return Curve::Smooth({{0, 0.8f * power},
-                        {0.15f, 0.7f * power},
+                        {0.15f * Min(power, 1.6f), 0.7f * power},
                         {0.3f, 0.25f * rolling},
                         {0.4f, 0.3f * rolling},
-                        {0.4f + 0.2f / Square(Max(power, 1)), 0.8f * power},
-                        {top * 0.8f, Max(0.9f * power, drive_at_top)},
+                        {0.4f + 0.2f / Square(Max(power, 0.75f)), 0.8f * power},
+                        {top * 0.8f, drive_at_top * 1.05f},
                         {top, drive_at_top},
                         {top * 1.1f, 0}});
 }
@@ -85,13 +84,6 @@ Vec3 Inertia(const CarDesign& design) {
   return Scale(kPerKilogram, {length, length, width}) * design.handling.mass;
 }
 
-void AddSuspension(SceneObject& body, const CarDesign::Handling& handling) {
-  ParamWheel& wheels = body.Add<ParamWheel>();
-  wheels.susp_cm = handling.travel * 100;
-  wheels.damper = handling.damper;
-  wheels.friction = handling.grip;
-}
-
 /// Reaches far ahead, for it is how traffic sees, and a little to the sides, for people who walk up to the car.
 void AddSensor(SceneObject& body, const Bounds& hull) {
   constexpr float kAhead = 14, kAround = 1.2f;
@@ -113,7 +105,9 @@ void AddWalkingObstacle(SceneObject& body, Bounds hull, float ground) {
 
 void AddBody(CarControl& car, const CarDesign& design, const Model& model) {
   constexpr float kCenterOfMassShare = 0.34f;  // Of the half width: low enough that a car slides before it tips.
-  const Vec3 center_of_mass{0, design.body.half_width * kCenterOfMassShare - design.OriginHeight(), 0};
+  constexpr float kNoseHeaviness = 0.045f;     // Of the wheelbase: a car balanced in the middle wanders at speed.
+  const Vec3 center_of_mass{0, design.body.half_width * kCenterOfMassShare - design.OriginHeight(),
+                            design.wheels.base * kNoseHeaviness};
   SceneObject& body = car.Object().AddChild("Body");
   body.SetLayer(layers::kCar);
   car.body = body.Add<RigidBody>(RigidBody::Properties{.mass = design.handling.mass,
@@ -125,7 +119,6 @@ void AddBody(CarControl& car, const CarDesign& design, const Model& model) {
       body.Add<MeshCollider>(model.RequireNode(bake::car_node::kHull).mesh, MeshCollider::Form::kConvex);
   car.ph_car = body.Add<CarPh>();
   car.ph_car->engine = templates::Require(EnginePath(design)).Get<CarEngine>();
-  AddSuspension(body, design.handling);
   AddSensor(body, car.body_collider->LocalBounds());
   AddWalkingObstacle(body, car.body_collider->LocalBounds(), -design.OriginHeight());
 }

@@ -19,6 +19,7 @@
 #include "game/vehicles/damage/CarWindow.h"
 #include "game/vehicles/lights/CarLight.h"
 #include "game/vehicles/physics/CarPhWheel.h"
+#include "game/vehicles/physics/ParamWheel.h"
 #include "game/vehicles/seats/Sitdown.h"
 #include "game/vehicles/seats/SteeringWheel.h"
 #include "game/vehicles/wheels/CarWheel.h"
@@ -34,8 +35,8 @@ namespace {
 namespace node = bake::car_node;
 using bake::CarDesign;
 
-/// Shares of the screen's height: for a saloon about 22 m and 50 m away.
-constexpr float kNearUntil = 0.22f, kMiddleUntil = 0.095f;
+/// Shares of the screen's height: for a saloon about 16 m and 36 m away at the lowest detail.
+constexpr float kNearUntil = 0.25f, kMiddleUntil = 0.11f;
 
 /// Takes the marker's place, and removes it.
 Vec3 TakeMarker(SceneObject& parent, std::string_view name) {
@@ -98,7 +99,12 @@ void MakeWheel(SceneObject& object, CarControl& car, const CarDesign& design) {
   const bool is_front = object.LocalPosition().z > 0;
   // A wheel is mounted where its spring is fully compressed.
   object.SetLocalPosition(object.LocalPosition() + Vec3::kUp * (design.handling.travel * kTravelLeftAtRest));
+  ParamWheel& suspension = object.Add<ParamWheel>();
+  suspension.susp_cm = design.handling.travel * 100;
+  suspension.damper = design.handling.damper;
+  suspension.friction = is_front ? design.handling.grip : design.handling.RearGrip();
   CarPhWheel& physical = object.Add<CarPhWheel>();
+  physical.wheelParams = suspension;
   physical.is_steering = is_front;
   physical.Radius_cm = design.wheels.radius * 100;
   physical.Width_cm = design.wheels.width * 100;

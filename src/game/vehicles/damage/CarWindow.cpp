@@ -100,7 +100,14 @@ void CarWindow::Damage(float value) {
 
 void CarWindow::Damage(Vec3, Vec3 local_pos, Vec3, float value, CarDamage::CarDamageType type) {
   // Bullets are counted by the pane that they pass through.
-  if (type != CarDamage::CarDamageType::cdt_Bullet && aabb.intersectSphere(local_pos, 1)) Damage(value);
+  if (type == CarDamage::CarDamageType::cdt_Bullet) return;
+  // The body carries a part of the shock further, or a head-on crash would never reach the windscreen past the hood.
+  constexpr float kShockReach = 1.9f, kShockShare = 0.35f;
+  if (aabb.intersectSphere(local_pos, 1)) {
+    Damage(value);
+  } else if (aabb.intersectSphere(local_pos, kShockReach)) {
+    Damage(value * kShockShare);
+  }
 }
 
 void CarWindow::FakeDiform() { Damage(state == State::Normal ? 160 : 60); }
