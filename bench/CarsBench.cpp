@@ -10,46 +10,33 @@
 namespace kestro {
 namespace {
 
-/// A process boots the game once.
-GameDriver& Game() {
-  static GameDriver game;
-  static bool booted = false;
-  if (!std::exchange(booted, true)) {
-    game.Boot(ProvingGround());
-    game.RunFrames(2);
+void StepAtFullDetail(const std::vector<Ref<CarControl>>& cars) {
+  for (const Ref<CarControl>& car : cars) {
+    car->distToCam = 0;
+    car->PreThread_FixedUp(false);
   }
-  return game;
+  physics::Step();
 }
 
 void Step(benchmark::State& state) {
-  GameDriver& game = Game();
-  std::vector<Ref<CarControl>> cars;
-  for (int i = 0; i < state.range(0); ++i) cars.push_back(SpawnDrivenCar("Lexi", {i % 10 * 80.f, 0, i / 10 * 80.f}));
+  GameDriver game;
+  game.Boot(ProvingGround());
   game.RunFrames(2);
-  for (const Ref<CarControl>& car : cars) {
-    car->GetHandleInput()->buts->SetValExternal(InputBut::But::Car_Gaz, 0.5f);
-    car->GetHandleInput()->buts->SetValExternal(InputBut::But::Car_Left, 0.3f);
+  std::vector<Ref<CarControl>> cars;
+  for (int i = 0; i < state.range(0); ++i) {
+    cars.push_back(SpawnDrivenCar("Lexi", {i % 10 * 80.f, 0, i / 10 * 80.f}, InputControl::Type::Ai));
+    cars.back()->GetHandleInput()->buts->SetValExternal(InputBut::But::Car_Gaz, 0.4f);
+    cars.back()->GetHandleInput()->buts->SetValExternal(InputBut::But::Car_Left, 0.3f);
   }
-  game.Run(3s);
+  game.Run(2s);
+  for (const Ref<CarControl>& car : cars) car->SetDistType(Control::DistType2Cam::Near);
+  for (int i = 0; i < 300; ++i) StepAtFullDetail(cars);
 
-  for (auto _ : state) {
-    for (const Ref<CarControl>& car : cars) {
-      car->distToCam = 0;
-      car->PreThread_FixedUp(false);
-    }
-    physics::Step();
-  }
+  for (auto _ : state) StepAtFullDetail(cars);
   if (cars.front()->linM < 3) state.SkipWithError("The cars are not driving");
-
-  for (const Ref<CarControl>& car : cars) {
-    car->GetHandleInput()->Object().Destroy();
-    car->child_controls.front()->Object().Destroy();
-    car->Object().Destroy();
-  }
-  game.RunFrames();
 }
 
-BENCHMARK(Step)->Name("Cars/Step")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Step)->Name("Cars/Step")->Arg(10)->Arg(100)->Iterations(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestro

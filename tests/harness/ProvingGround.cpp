@@ -5,7 +5,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"
-#include "game/actors/input/InputControl.h"
 #include "game/core/Layers.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/CarControl.h"
@@ -33,12 +32,13 @@ BootOptions ProvingGround() {
   return {.scene = "ProvingGround", .prepare = [] { scene::Register("ProvingGround", BuildProvingGround); }};
 }
 
-CarControl& SpawnDrivenCar(std::string_view name, Vec3 position) {
+CarControl& SpawnDrivenCar(std::string_view name, Vec3 position, InputControl::Type type) {
   if (!NetManager::isSingleMode()) NetManager::me->StartSingleMode();
   CarControl& car = *CloneActor("Cars", name).ToCar();
   car.Align(position, {}, 5);
   Control& driver = CloneActor("Humans", "Male");
-  InputControl::Create("Driver", InputControl::Type::Ai, &driver);
+  InputBut& buttons = *InputControl::Create("Driver", type, &driver)->buts;
+  buttons.isInputKeyBoard = buttons.isJoyInput = false;
   driver.SetParentControl(&car);
   return car;
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/math/Vector.h"
+#include "game/actors/input/InputControl.h"
 #include "harness/GameDriver.h"
 
 namespace kestro {
@@ -11,7 +12,8 @@ class CarControl;
 
 /// Boots the game's managers on flat ground at height 0, without the city.
 BootOptions ProvingGround();
-/// A car that faces +z, with a bot at the wheel who presses nothing; `GetHandleInput()->buts` are its buttons.
-CarControl& SpawnDrivenCar(std::string_view name, Vec3 position);
+/// A car that faces +z, with a driver whose buttons (`GetHandleInput()->buts`) only the caller presses. The camera follows
+/// a user; a bot's car is usually far from it, and so gets its full physics only every few steps.
+CarControl& SpawnDrivenCar(std::string_view name, Vec3 position, InputControl::Type type = InputControl::Type::User);
 
 }  // namespace kestro
