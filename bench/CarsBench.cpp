@@ -25,8 +25,11 @@ void Step(benchmark::State& state) {
   std::vector<Ref<CarControl>> cars;
   for (int i = 0; i < state.range(0); ++i) {
     cars.push_back(SpawnDrivenCar("Lexi", {i % 10 * 80.f, 0, i / 10 * 80.f}, InputControl::Type::Ai));
-    cars.back()->GetHandleInput()->buts->SetValExternal(InputBut::But::Car_Gaz, 0.4f);
-    cars.back()->GetHandleInput()->buts->SetValExternal(InputBut::But::Car_Left, 0.3f);
+  }
+  game.RunFrames();
+  for (const Ref<CarControl>& car : cars) {
+    car->GetHandleInput()->buts->SetValExternal(InputBut::But::Car_Gaz, 0.4f);
+    car->GetHandleInput()->buts->SetValExternal(InputBut::But::Car_Left, 0.3f);
   }
   game.Run(2s);
   for (const Ref<CarControl>& car : cars) car->SetDistType(Control::DistType2Cam::Near);
@@ -36,7 +39,7 @@ void Step(benchmark::State& state) {
   if (cars.front()->linM < 3) state.SkipWithError("The cars are not driving");
 }
 
-BENCHMARK(Step)->Name("Cars/Step")->Arg(10)->Arg(100)->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(Step)->Name("Cars/Step")->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kestro

@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"
+#include "game/actors/camera/CamCurrent.h"
+#include "game/character/spawn/SpawnPos.h"
 #include "game/core/Layers.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/CarControl.h"
@@ -34,6 +36,7 @@ BootOptions ProvingGround() {
 
 CarControl& SpawnDrivenCar(std::string_view name, Vec3 position, InputControl::Type type) {
   if (!NetManager::isSingleMode()) NetManager::me->StartSingleMode();
+  if (SpawnPos::camNearOfPlayerHome) SpawnPos::camNearOfPlayerHome->Object().SetActive(false);
   CarControl& car = *CloneActor("Cars", name).ToCar();
   car.Align(position, {}, 5);
   Control& driver = CloneActor("Humans", "Male");
