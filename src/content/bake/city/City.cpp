@@ -31,12 +31,30 @@ void AddPieces(ModelFile& model, MeshBuilder mesh) {
   }
 }
 
+/// What a lamp shows at night where real lights are too dear: a pool on the ground, and a halo.
+MeshBuilder GlowOf(Vec3 bulb) {
+  MeshBuilder glow;
+  const auto add_disc = [&](Vec3 centre, float radius, float strength, int sides, Vec3 euler) {
+    const Color light = palette::kLamplight.Shaded(strength);
+    MeshBuilder disc = Lathe(std::array{Vec2{radius, 0}, Vec2{}}, sides);
+    disc.Paint([&](const Vertex& vertex) { return light.WithAlpha(vertex.position == Vec3::kZero); });
+    glow.Add(disc, centre, Quat::FromEuler(euler));
+  };
+  add_disc(bulb.WithY(0.05f), 3.5f + bulb.y, 0.3f, 10, {});
+  for (const float yaw : {0.f, 90.f}) add_disc(bulb, 1.3f, 0.45f, 6, {90, yaw, 0});
+  return glow.UseMaterial("Glow");
+}
+
 ModelFile ModelOf(const ObjectType& type) {
   const MeshBuilder mesh = type.build();
   ModelFile model;
   model.materials.push_back(MaterialNamed(mesh.materials[mesh.triangles.at(0).material]));
   model.AddMesh("Whole", mesh);
   if (type.Breaks()) AddPieces(model, mesh);
+  if (type.kind == ObjectType::Kind::kLamp) {
+    model.materials.push_back({.name = "Glow", .shader = "NightLight"});
+    model.AddMesh("Glow", GlowOf(type.light));
+  }
   return model;
 }
 

@@ -39,7 +39,7 @@ struct ObjectType {
   bool IsRound() const { return kind == Kind::kTree || (solid == Solid::kMesh && size.x == size.z); }
   /// The six face values that give it its range from every side.
   std::array<float, 6> FaceValues() const;
-  /// The node "Whole", and for what breaks the nodes "Piece".
+  /// The node "Whole"; what breaks has nodes "Piece" too, and a lamp its "Glow".
   std::string ModelPath() const { return "Models/City/" + name + ".glb"; }
   std::string DecalTexturePath() const { return "Textures/City/" + name + ".png"; }
 };

@@ -39,7 +39,7 @@ class MapPainter {
 
 /// The surfaces' textures darken their colours by about this much.
 constexpr float kTextureShade = 0.92f;
-constexpr Color kShallows = Color::Hex(0x3b9ab0);
+constexpr Color kShallows = Color::Hex(0x338ca8);
 
 void PaintShore(MapPainter& map, const StreetPlan& plan) {
   Polygon waterline;
@@ -58,7 +58,7 @@ void PaintShore(MapPainter& map, const StreetPlan& plan) {
 }
 
 void PaintStreets(MapPainter& map, const StreetPlan& plan) {
-  constexpr Color kRoad = Color::Hex(0x585a61);
+  constexpr Color kRoad = Color::Hex(0x616268);
   for (const Road& road : plan.roads)
     map.Stroke(road.middle.Points(), 2 * (road.Profile().half_width + kPavementWidth), kKerb);
   for (const Junction& junction : plan.junctions) map.Fill(Circle(junction.position, 16, 8), kKerb);
@@ -124,7 +124,7 @@ Polygon Landmass(const StreetPlan& plan, float side) {
 }
 
 /// Stays under the real tiles where both are drawn.
-Vec3 OnFarGround(Vec2 spot) { return FromXZ(spot, terrain::Height(spot) * 0.97f - 0.5f); }
+Vec3 OnFarGround(Vec2 spot) { return FromXZ(spot, terrain::Height(spot) * 0.96f - 0.6f); }
 
 void AddFarFace(MeshBuilder& mesh, const Polygon& convex) {
   const auto first = static_cast<uint32_t>(mesh.vertices.size());
@@ -133,10 +133,10 @@ void AddFarFace(MeshBuilder& mesh, const Polygon& convex) {
 }
 
 void AddFarLand(MeshBuilder& mesh, const Polygon& land) {
-  constexpr float kCoarse = 400, kFine = 50;
+  constexpr float kCoarse = 200, kFine = 40;
   for (const auto& [a, b, c] : Tessellate(land)) {
-    for (const Polygon& part : CutByGrid({a, b, c}, kCoarse, 200)) {
-      const bool on_hill = DistanceBetween(Centroid(part), terrain::kSummit) < 560 && Centroid(part).x < -200;
+    for (const Polygon& part : CutByGrid({a, b, c}, kCoarse, 0)) {
+      const bool on_hill = !terrain::IsLevel(BoundsOf(part)) && Centroid(part).x < 0;
       for (const Polygon& piece : on_hill ? CutByGrid(part, kFine, 0) : std::vector<Polygon>{part})
         AddFarFace(mesh, piece);
     }
@@ -192,7 +192,7 @@ ModelFile BuildSea(const StreetPlan& plan) {
     const Vec2 outwards = Heading(360.f * sector / kSectors);
     const auto bearing_error = [&](const ShorePoint& point) { return AngleBetween(point.Waterline(), outwards); };
     const ShorePoint& shore = *std::ranges::min_element(plan.shore, {}, bearing_error);
-    const Color shallows = Lerp(kDeep, kShoal, 0.45f + shore.profile.run / 100);
+    const Color shallows = Lerp(kDeep, kShoal, 0.3f + shore.profile.run / 90);
     const float coast = shore.Waterline().Length();
     sea.AddVertex({FromXZ(outwards * (shore.foot.point.Length() - 30)), Vec3::kUp, {}, shallows});
     sea.AddVertex({FromXZ(outwards * coast), Vec3::kUp, {}, shallows});
@@ -207,7 +207,7 @@ ModelFile BuildSea(const StreetPlan& plan) {
     }
   }
   // A little lower than the open sea, which overlaps both its ends under the bridges.
-  sea.Add(Grid({300, 1660}).Paint(Lerp(kDeep, kShoal, 0.45f)), {kChannelX + 10, -0.05f, 0});
+  sea.Add(Grid({300, 1660}).Paint(Lerp(kDeep, kShoal, 0.3f)), {kChannelX + 10, -0.05f, 0});
 
   ModelFile model;
   model.materials.push_back({.name = "Sea",

@@ -16,7 +16,7 @@ using places::kSeaLevel;
 
 constexpr float kSeaBed = -7.5f;
 constexpr float kDeckUnderside = -0.9f;
-constexpr Color kTarmac = Color::Hex(0x666870), kGutter = Color::Hex(0x55565c), kWeed = Color::Hex(0x4a5a50);
+constexpr Color kTarmac = Color::Hex(0x78797e), kGutter = Color::Hex(0x67676b), kWeed = Color::Hex(0x4a5a50);
 
 /// A cut across a strip, from left to right; a surface runs from each point to the next.
 using Section = std::vector<GroundPoint>;
@@ -159,7 +159,7 @@ Section ShoreSection(const ShorePoint& point, ShoreKind kind) {
                           ? CellNoise(RoundToInt(point.foot.point.x), RoundToInt(point.foot.point.y)) - 0.5f
                           : 0;
   const Color land = CoverOf(kind).color,
-              slope = kind == ShoreKind::kBeach ? palette::kSand.Shaded(1.06f) : kGranite.Shaded(1.1f + 0.3f * rough);
+              slope = kind == ShoreKind::kBeach ? palette::kSand.Shaded(0.97f) : kGranite.Shaded(0.95f + 0.4f * rough);
   const Color wet = kind == ShoreKind::kBeach ? slope * Color{0.82f, 0.8f, 0.76f} : kWeed.Shaded(1.2f);
   return {{point.Out(0), kKerbHeight, land},
           {point.Edge(), kKerbHeight, land},
@@ -189,10 +189,9 @@ Cover CoverOf(District district) {
   switch (district) {
     case District::kDowntown:
       return {Surface::kPaving, palette::kPaving};
-    case District::kOldTown:
-      return {Surface::kPaving, Color::Hex(0xd4b898)};
+
     case District::kHarbour:
-      return {kStone, kConcrete};
+      return {kStone, kConcrete.Shaded(0.94f)};
     default:
       return {Surface::kGrass, palette::kGrass};
   }

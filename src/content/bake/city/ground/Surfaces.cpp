@@ -43,7 +43,7 @@ void PaintGrass(Painter& picture) {
 
 void PaintSand(Painter& picture) {
   picture.Shade([](Vec2 uv, Color base) {
-    return base.Shaded(1 + 0.025f * std::sin(2 * kPi * (uv.y * 14 + 3 * TilingNoise(uv, 4, 2))));
+    return base.Shaded(1 + 0.014f * std::sin(2 * kPi * (uv.y * 14 + 3 * TilingNoise(uv, 4, 2))));
   });
   picture.Mottle(0.03f, 6);
   picture.Grain(0.04f);

@@ -51,7 +51,11 @@ MeshBuilder& TileSet::MeshAt(Vec2 spot, Surface surface) {
 }
 
 void TileSet::AddTriangle(Surface surface, const GroundPoint& a, const GroundPoint& b, const GroundPoint& c) {
-  const Polygon whole{a.spot, b.spot, c.spot};
+  AddFace(surface, {a.spot, b.spot, c.spot}, a, b, c);
+}
+
+void TileSet::AddFace(Surface surface, const Polygon& whole, const GroundPoint& a, const GroundPoint& b,
+                      const GroundPoint& c) {
   if (Area(whole) < kSmallestArea) return;
   const Vec2 ab = b.spot - a.spot, ac = c.spot - a.spot;
   const Vec3 facing = Cross(FromXZ(ab, b.lift - a.lift), FromXZ(ac, c.lift - a.lift)).Normalized();
@@ -75,6 +79,12 @@ void TileSet::AddTriangle(Surface surface, const GroundPoint& a, const GroundPoi
 
 void TileSet::AddBand(Surface surface, const GroundPoint& left, const GroundPoint& right, const GroundPoint& next_left,
                       const GroundPoint& next_right) {
+  // On the hill a level band is cut as one face, which makes far fewer pieces than its two triangles would.
+  const Polygon whole{left.spot, next_left.spot, next_right.spot, right.spot};
+  const bool is_level = left.lift == right.lift && left.lift == next_left.lift && left.lift == next_right.lift;
+  if (is_level && right.color == next_right.color && Area(std::span(whole).first(3)) > Area(whole) / 3) {
+    return AddFace(surface, whole, left, next_left, next_right);
+  }
   AddTriangle(surface, left, next_left, next_right);
   AddTriangle(surface, left, next_right, right);
 }

@@ -33,6 +33,8 @@ class TileSet {
 
  private:
   MeshBuilder& MeshAt(Vec2 spot, Surface surface);
+  /// A convex face, whose lift and colour run evenly through three of its corners.
+  void AddFace(Surface surface, const Polygon& whole, const GroundPoint& a, const GroundPoint& b, const GroundPoint& c);
 
   std::map<std::pair<int, int>, Tile> tiles_;
 };

@@ -43,17 +43,19 @@ void ParkingBays(Painter& picture) {
 struct DecalPicture {
   std::string_view name;
   Color ground;  ///< What its edges fade into in the smaller mipmaps.
+  /// Few rows keep it sharp at a driver's flat angle, where the mipmap is chosen by its length.
+  int rows;
   void (*paint)(Painter&);
 };
 
 constexpr DecalPicture kDecals[] = {
-    {"Zebra", kRoadWhite, [](Painter& picture) { Zebra(picture, 11); }},
-    {"ZebraWide", kRoadWhite, [](Painter& picture) { Zebra(picture, 17); }},
-    {"ArrowLeft", kRoadWhite, [](Painter& picture) { Arrow(picture, -1); }},
-    {"ArrowRight", kRoadWhite, [](Painter& picture) { Arrow(picture, 1); }},
-    {"Manhole", kIron, Manhole},
-    {"Repair", Color::kBlack, Repair},
-    {"ParkingBays", kRoadWhite, ParkingBays},
+    {"Zebra", kRoadWhite, 16, [](Painter& picture) { Zebra(picture, 11); }},
+    {"ZebraWide", kRoadWhite, 16, [](Painter& picture) { Zebra(picture, 17); }},
+    {"ArrowLeft", kRoadWhite, 64, [](Painter& picture) { Arrow(picture, -1); }},
+    {"ArrowRight", kRoadWhite, 64, [](Painter& picture) { Arrow(picture, 1); }},
+    {"Manhole", kIron, 128, Manhole},
+    {"Repair", Color::kBlack, 64, Repair},
+    {"ParkingBays", kRoadWhite, 64, ParkingBays},
 };
 
 }  // namespace
@@ -68,11 +70,13 @@ void PaintDecals(const Output& output) {
   for (const DecalPicture& decal : kDecals) {
     Painter picture(kSize, kSize);
     decal.paint(picture);
-    picture.Shade([&](Vec2 uv, Color color) {
+    Painter squeezed(kSize, decal.rows);
+    squeezed.Draw(picture, squeezed.Area());
+    squeezed.Shade([&](Vec2 uv, Color color) {
       return color.a > 0 ? color.WithAlpha(color.a * (0.72f + 0.28f * TilingNoise(uv, 12, 3)))
                          : decal.ground.WithAlpha(0);
     });
-    output.WriteImage(TypeNamed(decal.name).DecalTexturePath(), picture);
+    output.WriteImage(TypeNamed(decal.name).DecalTexturePath(), squeezed);
   }
 }
 

@@ -238,7 +238,7 @@ void AddLandmarks(Catalogue& catalogue) {
                        {"ViewTower", kBuilding, Solid::kMesh, {16, 106, 16}, 2600, ViewTower, kChalk},
                        {"BigWheel", kBuilding, Solid::kMesh, {50, 54, 10}, 1900, BigWheel, kRed},
                        {"BridgePylon", kBuilding, Solid::kMesh, {4, 65, 36}, 2000, BridgePylon},
-                       {"BridgePier", kFixture, Solid::kNone, {1, 1, 3}, 110, BridgePier},
+                       {"BridgePier", kFixture, Solid::kNone, {1, 1, 3}, 130, BridgePier},
                        {"Grandstand", kFixture, Solid::kMesh, {40, 9, 9}, 500, Grandstand, kChalk},
                    });
 }

@@ -112,6 +112,17 @@ MeshBuilder Lump(Vec3 radii, Color color) {
   return lump.Finish();
 }
 
+MeshBuilder RoseBush() {
+  Assembly bush;
+  bush.AddAsIs(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf));
+  for (int i = 0; i < 7; ++i) {
+    const float out = i < 4 ? 0.6f : 0.3f;
+    bush.Column(FromXZ(Heading(i * 97.f) * out, 0.98f - out * 0.75f), 0.17f, 0, 0.16f,
+                Color::Hex(i % 2 ? 0xf0607c : 0xffa8b8), 3);
+  }
+  return bush.Finish();
+}
+
 MeshBuilder Hedge() {
   Assembly hedge;
   const Polygon foot = Plan({4, 0.8f}), shoulder = Plan({4.05f, 0.95f}), top = Plan({3.9f, 0.55f});
@@ -147,19 +158,12 @@ void AddPlants(Catalogue& catalogue) {
            [] {
              return Lump({1.1f, 0.9f, 1.1f}, kLeaf);
            }},
-          {"RoseBush",
-           kFixture,
-           Solid::kNone,
-           {1.4f, 1, 1.4f},
-           75,
-           [] {
-             return Lump({0.8f, 0.65f, 0.8f}, Color::Hex(0xd8607a));
-           }},
+          {"RoseBush", kFixture, Solid::kNone, {1.4f, 1, 1.4f}, 75, RoseBush},
           {"Boulder",
            kFixture,
            Solid::kMesh,
            {4, 2, 4},
-           150,
+           130,
            [] {
              return Lump({2.3f, 1.5f, 1.8f}, kGranite);
            }},

@@ -116,7 +116,9 @@ MeshBuilder Skip() {
 MeshBuilder Planter() {
   Assembly planter;
   planter.Column({}, 0.5f, 0.7f, 0.55f, kLimestone);
-  planter.Column({0, 0.55f, 0}, 0.62f, 0.3f, 0.3f, Color::Hex(0xd8607a));
+  planter.Column({0, 0.55f, 0}, 0.62f, 0.35f, 0.25f, kLeaf);
+  for (const Vec2 spot : Circle({}, 0.36f, 5))
+    planter.Column(FromXZ(spot, 0.76f), 0.16f, 0, 0.15f, spot.x > 0 ? kYellow : kRed, 3);
   return planter.Finish();
 }
 
@@ -144,6 +146,13 @@ MeshBuilder TrafficCone() {
   cone.Column({}, 0.17f, 0.02f, 0.7f, kOrange);
   cone.Column({0, 0.3f, 0}, 0.112f, 0.08f, 0.15f, kChalk);
   return cone.Finish();
+}
+
+MeshBuilder TyreStack() {
+  Assembly stack;
+  for (int tyre = 0; tyre < 3; ++tyre)
+    stack.Column({0, tyre * 0.28f, 0}, 0.42f, 0.4f, 0.28f, tyre == 1 ? kChalk : kRubber);
+  return stack.Finish();
 }
 
 MeshBuilder Parasol(Color color) {
@@ -196,6 +205,7 @@ void AddStreetFurniture(Catalogue& catalogue) {
           {"PicketFence", kBreakable, Solid::kBox, {4, 1, 0.2f}, 85, [] { return Fence(kChalk, 10, 0.17f, 1); }},
           {"Railing", kBreakable, Solid::kBox, {4, 1.2f, 0.2f}, 85, [] { return Fence(kIron, 8, 0.06f, 1.2f); }},
           {"TrafficCone", kBreakable, Solid::kBox, {0.4f, 0.7f, 0.4f}, 80, TrafficCone},
+          {"TyreStack", kBreakable, Solid::kBox, {0.8f, 0.85f, 0.8f}, 110, TyreStack},
           {"ParasolRed", kBreakable, Solid::kPost, kSignPost, 170, [] { return Parasol(kRed); }},
           {"ParasolTeal", kBreakable, Solid::kPost, kSignPost, 170, [] { return Parasol(kTeal); }},
           {"HutBlue", kFixture, Solid::kBox, kHut, 220, [] { return BeachHut(kBlueGlass); }},

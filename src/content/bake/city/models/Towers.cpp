@@ -111,13 +111,12 @@ MeshBuilder Build(const Tower& tower, int variant) {
 
 void AddTowers(Catalogue& catalogue) {
   for (int variant = 0; const Tower& tower : kTowers) {
-    catalogue.push_back(
-        {.name = std::string(tower.name),
-         .kind = ObjectType::Kind::kBuilding,
-         .size = {tower.tiers[0].width, kLobbyHeight + tower.tiers[0].storeys * kStoreyHeight, tower.tiers[0].width},
-         .range = 1600 + 8 * tower.Height(),
-         .build = [&tower, variant] { return Build(tower, variant); },
-         .map_color = kSteel});
+    catalogue.push_back({.name = std::string(tower.name),
+                         .kind = ObjectType::Kind::kBuilding,
+                         .size = {tower.tiers[0].width, tower.Height(), tower.tiers[0].width},
+                         .range = 1600 + 8 * tower.Height(),
+                         .build = [&tower, variant] { return Build(tower, variant); },
+                         .map_color = kSteel});
     ++variant;
   }
 }

@@ -73,10 +73,9 @@ void DrawSuburb(Streets& streets) {
 void DrawHill(Streets& streets) {
   const auto around = [](float yaw, float radius) { return terrain::kSummit + Heading(yaw) * radius; };
   Loop(streets, Circle(terrain::kSummit, 66, 8));
-  Loop(streets, {around(0, 235), around(45, 250), around(90, 235), around(135, 245), around(180, 220), around(225, 245),
-                 around(270, 235), around(315, 225)});
-  Open(streets, {around(200, 235), around(200, 165), around(165, 135), around(130, 115), around(125, 50)});
-  Open(streets, {around(25, 250), around(20, 165), around(-15, 135), around(-50, 115), around(-55, 50)});
+  Loop(streets, Circle(terrain::kSummit, 222, 12));
+  Open(streets, {around(212, 235), around(212, 165), around(180, 140), around(142, 135), around(140, 50)});
+  Open(streets, {around(26, 235), around(26, 165), around(-6, 140), around(-44, 135), around(-46, 50)});
   Open(streets, {{-420, 420}, {-330, 400}, {-230, 400}});
   Open(streets, {around(262, 205), around(258, 300), around(262, 420)});
   Open(streets, {around(-8, 200), around(-6, 300), around(-14, 440)});

@@ -3,7 +3,9 @@
 namespace kestro::bake::terrain {
 namespace {
 
-constexpr float kHillHeight = 36, kHillRadius = 350, kPlateauRadius = 45;
+/// The hill rises in two steps, so that the roads round its waist and its top lie level. Each is (foot, top) radius.
+constexpr Vec2 kLowerSlope{385, 228}, kUpperSlope{202, 66};
+constexpr float kLowerRise = 17, kUpperRise = 15;
 constexpr Rect kHump{400, -25, 137.5f, 50};
 constexpr float kHumpHeight = 3.2f;
 
@@ -11,7 +13,9 @@ float SmoothHeight(Vec2 point) {
   if (std::abs(point.y - kHump.Center().y) <= kHump.height / 2 && point.x > kHump.x) {
     return kHumpHeight * SmoothStep(1 - std::abs(point.x - kHump.Center().x) / (kHump.width / 2));
   }
-  return kHillHeight * SmoothStep(InverseLerp(kHillRadius, kPlateauRadius, DistanceBetween(point, kSummit)));
+  const float radius = DistanceBetween(point, kSummit);
+  const auto climbed = [&](Vec2 slope) { return SmoothStep(InverseLerp(slope.x, slope.y, radius)); };
+  return kLowerRise * climbed(kLowerSlope) + kUpperRise * climbed(kUpperSlope);
 }
 
 }  // namespace
@@ -31,7 +35,7 @@ Vec3 Normal(Vec2 point) {
 
 bool IsLevel(const Rect& area) {
   const Vec2 nearest = Max(area.Low(), Min(area.High(), kSummit));
-  return DistanceBetween(nearest, kSummit) > kHillRadius + 1.5f * kCell && !area.Overlaps(kHump);
+  return DistanceBetween(nearest, kSummit) > kLowerSlope.x + 1.5f * kCell && !area.Overlaps(kHump);
 }
 
 }  // namespace kestro::bake::terrain

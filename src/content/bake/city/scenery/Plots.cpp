@@ -23,7 +23,7 @@ constexpr Name kHotels[] = {"HotelWhite", "HotelCoral", "HotelMint"};
 constexpr Name kHouses[] = {"HouseBlue",  "HouseWhite", "HouseMint", "HouseRose",
                             "HouseCream", "HouseRed",   "HousePeach"};
 constexpr Name kVillas[] = {"VillaWhite", "VillaTimber", "VillaWhite", "HouseCream", "HouseWhite", "HousePeach"};
-constexpr Name kSheds[] = {"ShedBlue", "ShedRust", "ShedGreen", "ShedWhite", "Factory"};
+constexpr Name kSheds[] = {"ShedBlue", "ShedRust", "ShedGreen", "ShedWhite"};
 constexpr Name kStacks[] = {"ContainersLow", "ContainersTwo", "ContainersTwo", "ContainersThree", "ContainersHigh"};
 constexpr Name kGardenTrees[] = {"Oak", "StreetTree", "Maple", "Cherry", "Oak", "Cypress"};
 constexpr Name kHillTrees[] = {"Pine", "Pine", "Cypress", "Oak"};
@@ -104,7 +104,8 @@ void DressDowntown(Dresser& dresser, const Block& block) {
 void DressTownBlock(Dresser& dresser, const Block& block, TypeNames types) {
   BuildCorners(dresser, block, [&](Vec2) { return dresser.random.Pick(types); });
   BuildTerraces(dresser, block, types);
-  dresser.Scatter(block.plot, kGardenTrees, 700, 4);
+  dresser.Scatter(block.plot, kGardenTrees, 900, 4);
+  dresser.Scatter(block.plot, kShrubs, 400, 1);
 }
 
 void DressResort(Dresser& dresser, const Block& block) {
@@ -141,6 +142,8 @@ void LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 
   const float drive = (span.x + span.y) / 2 + 5.7f;
   if (boundary < 4)
     dresser.Fence(boundary < 2 ? "PicketFence" : "Hedge", line.Slice(span.x + 0.3f, drive - 2.3f).Offset(0.6f));
+  dresser.Fence(boundary % 2 ? "PicketFence" : "Hedge",
+                Polyline({house.At({-10.8f, -front - 10}), house.At({-10.8f, front + 1})}));
   dresser.TryPut("PostBox", house.At({8.3f, front + reach - 0.7f}), house.yaw, &block.plot);
   for (const float x : {-7.f, -4.6f})
     dresser.TryPlant(dresser.random.Pick(kShrubs), house.At({x, front + 1.8f}), &block.plot);
@@ -171,14 +174,14 @@ void BuildDetached(Dresser& dresser, const Block& block, TypeNames types, float 
 void DressSuburb(Dresser& dresser, const Block& block) {
   BuildDetached(dresser, block, kHouses, 23);
   dresser.Scatter(block.plot, std::array<Name, 1>{"OakGrove"}, 1500, 2);
-  dresser.Scatter(block.plot, kGardenTrees, 420, 3.5f);
+  dresser.Scatter(block.plot, kGardenTrees, 340, 3.5f);
   dresser.Scatter(block.plot, kShrubs, 260, 0.5f);
 }
 
 void DressHill(Dresser& dresser, const Block& block) {
   if (DistanceBetween(Centroid(block.plot), terrain::kSummit) > 150) BuildDetached(dresser, block, kVillas, 42);
   dresser.Scatter(block.plot, std::array<Name, 3>{"PineGrove", "PineGrove", "OakGrove"}, 520, 1.5f);
-  dresser.Scatter(block.plot, kHillTrees, 520, 3);
+  dresser.Scatter(block.plot, kHillTrees, 380, 3);
   dresser.Scatter(block.plot, std::array<Name, 4>{"Bush", "Bush", "Bush", "Boulder"}, 330, 0.5f);
 }
 
@@ -186,11 +189,13 @@ void DressDocks(Dresser& dresser, const Block& block) {
   const bool is_tank_farm = Centroid(block.plot).y < -400;
   for (const Frontage& frontage : block.frontages) {
     for (float from = 6; from + 48 < frontage.plot_line.Length(); from += 8) {
-      const Name type = is_tank_farm && dresser.random.Chance(0.4f) ? "Silos" : dresser.random.Pick(kSheds);
+      const Name type = !dresser.random.Chance(0.14f) ? dresser.random.Pick(kSheds)
+                        : is_tank_farm                ? "Silos"
+                                                      : "Factory";
       const Vec3 size = TypeNamed(type).size;
       const Footprint lot = Lot(frontage.plot_line, from, from + size.x, size.z, 10);
       if (!dresser.TryPut(type, lot.centre, lot.yaw, &block.plot, 5)) continue;
-      dresser.Pave({lot.At({0, size.z / 2 + 5}), {size.x - 6, 10}, lot.yaw}, Surface::kAsphalt, kAsphalt.Shaded(1.35f));
+      dresser.Pave({lot.At({0, size.z / 2 + 5}), {size.x - 6, 10}, lot.yaw}, Surface::kAsphalt, kAsphalt.Shaded(1.45f));
     }
     dresser.Fence("Railing", frontage.plot_line.Offset(0.4f));
   }

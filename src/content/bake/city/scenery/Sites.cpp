@@ -9,7 +9,7 @@ namespace {
 using namespace palette;
 using places::Place;
 
-constexpr Color kYardAsphalt = Color::Hex(0x6c6e74), kGravel = Color::Hex(0xdcc9a4);
+constexpr Color kYardAsphalt = Color::Hex(0x76777c), kGravel = Color::Hex(0xdcc9a4);
 
 /// A frame at a named place, for offsets to its right and ahead.
 Footprint Around(const Place& place) { return {place.position.XZ(), {}, place.yaw}; }
@@ -25,22 +25,26 @@ void PlaceHome(Dresser& dresser) {
   dresser.Fence("PicketFence", Polyline({home.At({-13.2f, 4.5f}), home.At({-1.2f, 4.5f})}));
   dresser.Fence("PicketFence", Polyline({home.At({9.3f, 4.5f}), home.At({13.3f, 4.5f})}));
   dresser.Reserve({home.At({0, -9}), {27, 26}, home.yaw});
-  dresser.Reserve({home.At({0, 16}), {27, 14}, home.yaw});  // Nothing in the way of the first view.
+  dresser.Reserve({home.At({0, 16}), {44, 22}, home.yaw});  // Nothing in the way of the first view.
 }
 
 void PlaceServices(Dresser& dresser) {
   const Footprint hospital = Around(places::kHospital);
   const Vec3 wards = dresser.Put("Hospital", hospital.At({0, -28}), hospital.yaw).position;
-  dresser.PutAt("SignHospital", FromXZ(hospital.At({0, -4.5f}), 4.8f), hospital.yaw);
+  dresser.PutAt("SignHospital", FromXZ(hospital.At({0, -4.5f}), 4.85f), hospital.yaw);
   dresser.PutAt("SignFirstAid", wards + FromXZ(Heading(hospital.yaw) * 6.6f, 27), hospital.yaw);
-  dresser.Pave({hospital.At({0, -0.5f}), {76, 26}, hospital.yaw}, Surface::kPaving, kPaving);
+  dresser.Pave({hospital.At({0, 0.25f}), {76, 24.5f}, hospital.yaw}, Surface::kPaving, kPaving);
+  for (const float x : {-32.f, -24.f, -16.f, 16.f, 24.f, 32.f}) {
+    dresser.Put(std::abs(x) == 24 ? "Bench" : "Cherry", hospital.At({x, 4}), hospital.yaw);
+  }
+  dresser.Reserve({hospital.At({0, 16}), {24, 4}, hospital.yaw});
 
   for (const Place& place : places::kGarages) {
     const Footprint garage = Around(place);
     dresser.Put("Workshop", garage.At({0, -15}), garage.yaw);
     dresser.PutAt("SignGarage", FromXZ(garage.At({0, -8}), 6.3f), garage.yaw);
     dresser.Pave({garage.At({0, -8.5f}), {28, 32}, garage.yaw}, Surface::kAsphalt, kYardAsphalt);
-    dresser.Reserve({garage.At({0, 10}), {20, 8}, garage.yaw});
+    dresser.Pave({garage.At({0, 10}), {20, 4.9f}, garage.yaw}, Surface::kStone, kConcrete, 2);
     for (const float z : {-6.5f, -5.7f}) dresser.Put("Drum", garage.At({11, z}), 0);
   }
 
@@ -54,18 +58,37 @@ void PlaceServices(Dresser& dresser) {
   }
 }
 
+/// A closed track with red and white kerbs, and tyres on the outside.
+void LayCircuit(Dresser& dresser, const Polyline& track) {
+  constexpr float kWidth = 13, kKerbLength = 4;
+  dresser.Path(track, kWidth, Surface::kAsphalt, kYardAsphalt);
+  const std::vector<Station> stations = track.Stations(kKerbLength);
+  for (size_t i = 1; i < stations.size(); ++i) {
+    const Station &from = stations[i - 1], &to = stations[i];
+    for (const float left : {-kWidth / 2, kWidth / 2 - 0.8f}) {
+      const Polygon stone{from.Beside(left), to.Beside(left), to.Beside(left + 0.8f), from.Beside(left + 0.8f)};
+      dresser.scenery.patches.push_back({stone, Surface::kPaint, i % 2 ? kRed : kChalk, 2});
+    }
+    if (AngleBetween(from.direction, to.direction) > 2) dresser.TryPut("TyreStack", from.Beside(-kWidth / 2 - 4), 0);
+  }
+}
+
 void PlaceStuntYard(Dresser& dresser) {
   const Vec2 middle = places::kStuntYard.position.XZ();
-  const Polygon& plot = dresser.BlockAt(middle).plot;
-  dresser.scenery.patches.push_back({plot, Surface::kAsphalt, kYardAsphalt});
+  dresser.scenery.patches.push_back({Circle(middle, 92, 32), Surface::kAsphalt, kYardAsphalt});
+  dresser.Reserve({middle, {170, 170}});
+  dresser.Pave({{730, 436}, {16, 49.6f}}, Surface::kAsphalt, kYardAsphalt);
+  dresser.Pave({{603, 540}, {63.6f, 14}}, Surface::kAsphalt, kYardAsphalt);
+  dresser.Reserve({{566, 540}, {12, 16}});
+  constexpr Vec2 kTrack[] = {{720, 435}, {590, 435}, {595, 560}, {620, 700}, {700, 730},
+                             {730, 650}, {800, 660}, {865, 560}, {820, 510}, {880, 435}};
+  LayCircuit(dresser, Polyline::Smoothed(kTrack, true));
   for (const float yaw : {20.f, 110.f, 200.f, 290.f}) {
-    const Vec2 spot = middle + Heading(yaw) * 78;
-    dresser.Put(yaw < 150 ? "RampLow" : "RampHigh", spot, yaw + 90 + (yaw < 150 ? 30 : 0));
+    dresser.Put(yaw < 150 ? "RampLow" : "RampHigh", middle + Heading(yaw) * 73, yaw + 115);
   }
   for (const Vec2 spot : Circle(middle, 62, 28)) dresser.Put("TrafficCone", spot, 0);
-  for (const float x : {-70.f, 30.f}) dresser.Put("Grandstand", middle + Vec2{x, -118}, 0);
-  dresser.Put("BillboardTyres", middle + Vec2{-20, -120}, 0);
-  dresser.Reserve({middle + Vec2{15, 60}, {330, 390}});
+  for (const float x : {680.f, 780.f}) dresser.Put("Grandstand", {x, 419}, 0);
+  dresser.Put("BillboardTyres", {712, 420}, 0);
 }
 
 void PlaceSquare(Dresser& dresser, const Footprint& square, std::string_view tree) {
@@ -138,16 +161,20 @@ void DressBigPark(Dresser& dresser) {
   dresser.Put("RampLow", kMiddle + Vec2{40, -90}, 0);
   for (const auto& [path, width] : paths) FurnishPath(dresser, path, width);
   for (const Station& station : paths[0].first.Stations(14)) {
+    if (station.point.x < -450) continue;  // They would hide the towers from home.
     for (const float side : {-11.f, 11.f}) dresser.TryPlant("Cherry", station.Beside(side), nullptr, 1.5f);
   }
   // Open lawns, and the view from home to the towers.
   dresser.Reserve({kMiddle, {260, 50}});
+  dresser.Reserve({kMiddle + Vec2{-75, 25}, {100, 70}});
   dresser.Reserve({kMiddle + Vec2{-40, 70}, {60, 80}});
   dresser.Reserve({kMiddle + Vec2{40, -70}, {36, 140}});
 
   const Polygon& plot = dresser.BlockAt(kMiddle).plot;
-  dresser.Scatter(plot, std::array<std::string_view, 1>{"OakGrove"}, 1500, 1);
-  dresser.Scatter(plot, std::array<std::string_view, 5>{"Oak", "Oak", "Maple", "StreetTree", "Pine"}, 380, 3);
+  for (const Frontage& frontage : dresser.BlockAt(kMiddle).frontages)
+    dresser.Fence("Hedge", frontage.plot_line.Offset(0.7f));
+  dresser.Scatter(plot, std::array<std::string_view, 1>{"OakGrove"}, 1100, 1);
+  dresser.Scatter(plot, std::array<std::string_view, 5>{"Oak", "Oak", "Maple", "StreetTree", "Pine"}, 260, 3);
   dresser.Scatter(plot, std::array<std::string_view, 3>{"Bush", "Bush", "RoseBush"}, 260, 0.5f);
 }
 

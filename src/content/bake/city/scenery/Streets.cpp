@@ -27,7 +27,7 @@ Verge VergeOf(District district) {
     case District::kSuburb:
       return {"StreetLamp", "StreetTree", {"Bin", "Hydrant"}, 0.15f};
     case District::kHill:
-      return {"StreetLamp", "Cypress", {"Hydrant"}, 0.05f};
+      return {"Lantern", "Cypress", {"Hydrant"}, 0.05f};
     case District::kHarbour:
       return {"StreetLamp", "", {"Hydrant", "TrafficCone", "Drum"}, 0.2f};
     case District::kBeach:

@@ -1,0 +1,25 @@
+// Light that only shows after dark, such as the pool under a street lamp: the vertex colour, added.
+@include include/Common.glsl
+@global _Night -> NIGHT
+@order 300
+@pass FORWARD blend=add depth_write=off cull=off
+
+uniform float _Night;
+
+VARYING vec4 v_color;
+
+#ifdef VERTEX
+void main() {
+#ifdef NIGHT
+  gl_Position = ToClip(ToOffset(a_position));
+  v_color = vec4(a_color.rgb * (_Night * (1.0 - FogAmount(gl_Position.w))), a_color.a);
+#else
+  gl_Position = vec4(2.0, 2.0, 2.0, 1.0);  // Out of sight, so that by day it fills no pixel.
+  v_color = vec4(0.0);
+#endif
+}
+#else
+out vec4 o_color;
+
+void main() { o_color = vec4(v_color.rgb * (v_color.a * v_color.a * (3.0 - 2.0 * v_color.a) * v_color.a), 0.0); }
+#endif
