@@ -7,6 +7,7 @@
 #include "content/bake/people/People.h"
 #include "content/bake/sound/MenuSounds.h"
 #include "content/bake/sound/Music.h"
+#include "content/bake/weapons/Guns.h"
 
 namespace kestro::bake {
 
@@ -21,6 +22,7 @@ std::span<const Generator> Generators() {
       {"music", BakeMusic},
       {"cars", BakeCars},
       {"people", BakePeople},
+      {"weapons", BakeWeapons},
       {"menu-sounds", BakeMenuSounds},
   };
   return generators;

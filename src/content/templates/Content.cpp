@@ -5,6 +5,7 @@
 #include "content/templates/city/CityTemplates.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
+#include "content/templates/weapons/WeaponTemplates.h"
 #include "engine/scene/Scene.h"
 
 namespace kestro {
@@ -13,6 +14,7 @@ void RegisterContent() {
   RegisterCars();
   RegisterCity();
   RegisterPeople();
+  RegisterWeapons();
   RegisterStartup();
   scene::Register("Misc", BuildMiscScene);
 }

@@ -5,6 +5,7 @@
 #include "content/templates/cars/CarTemplates.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
+#include "content/templates/weapons/WeaponTemplates.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"
@@ -35,6 +36,7 @@ void BuildMiscScene(SceneObject& scene) {
   root.ui.loadingPrefab = templates::Require(kLoadingTemplate);
   AddStartGate(root.Object());
   AddCarColors(scene);
+  AddWeaponServices(scene, root);
   AddActorPools(scene);
   AddFrameRateCounter(scene);
 }

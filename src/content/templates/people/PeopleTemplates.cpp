@@ -1,6 +1,7 @@
 #include "content/templates/people/PeopleTemplates.h"
 
 #include "content/bake/city/Places.h"
+#include "content/templates/effects/Effects.h"
 #include "content/templates/people/HumanActor.h"
 #include "content/templates/people/PersonView.h"
 #include "content/templates/people/RagDollTemplate.h"
@@ -23,18 +24,6 @@ constexpr char kShotEffect[] = "People/Effects/Shot";
 constexpr int kImpactGrades = 3;
 
 std::string ImpactEffect(int grade) { return Format("People/Effects/Impact{}", grade); }
-
-ParticleSystem& AddBurst(SceneObject& root, Color color, int count) {
-  auto& burst = root.Add<ParticleSystem>();
-  burst.material = Material::Create("Particle");
-  burst.plays_on_enable = burst.looping = false;
-  burst.duration = 0.1f;
-  burst.rate = 0;
-  burst.burst = count;
-  burst.start_color = color;
-  burst.drag = 3;
-  return burst;
-}
 
 /// Dust knocked out of the clothes.
 void BuildImpactEffect(SceneObject& root, int grade) {
@@ -61,7 +50,6 @@ void AddGlobalData(SceneObject& object) {
   data.ragDoll = templates::Require(kRagDoll).Get<RagDoll>();
   for (int grade = 0; grade < kImpactGrades; ++grade)
     data.impactParticles.push_back(templates::Find(ImpactEffect(grade)));
-  data.armShots = {data.impactParticles.front()};
   data.ShotsParticles = {{templates::Find(kShotEffect)}};
 }
 
