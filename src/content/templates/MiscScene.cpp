@@ -2,6 +2,7 @@
 
 #include "content/templates/FrameRateCounter.h"
 #include "content/templates/actors/ActorManagers.h"
+#include "content/templates/cars/CarEffects.h"
 #include "content/templates/cars/CarTemplates.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
@@ -36,6 +37,7 @@ void BuildMiscScene(SceneObject& scene) {
   root.ui.loadingPrefab = templates::Require(kLoadingTemplate);
   AddStartGate(root.Object());
   AddCarColors(scene);
+  AddCarServices(scene, root);
   AddWeaponServices(scene, root);
   AddActorPools(scene);
   AddFrameRateCounter(scene);

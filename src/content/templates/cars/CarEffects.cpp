@@ -3,6 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/vehicles/CarControl.h"
+#include "game/vehicles/CarData.h"
 #include "game/vehicles/sound/CarSound.h"
 
 namespace kestro {
@@ -17,5 +18,7 @@ void AddCarEffects(CarControl& car, const bake::CarDesign&) {
 }
 
 void AddEngineSound(CarEngine&, const bake::CarDesign&) {}
+
+void AddCarServices(SceneObject& scene, Radurido&) { scene.AddChild("CarData").Add<CarData>(); }
 
 }  // namespace kestro

@@ -4,6 +4,8 @@ namespace kestro {
 
 class CarControl;
 class CarEngine;
+class Radurido;
+class SceneObject;
 namespace bake {
 struct CarDesign;
 }
@@ -13,5 +15,7 @@ struct CarDesign;
 void AddCarEffects(CarControl& car, const bake::CarDesign& design);
 /// Gives an engine template its sound.
 void AddEngineSound(CarEngine& engine, const bake::CarDesign& design);
+/// Adds what all cars share: `CarData`, the sounds of crashes, and the explosions and breaking glass of `root`.
+void AddCarServices(SceneObject& scene, Radurido& root);
 
 }  // namespace kestro
