@@ -4,10 +4,37 @@
 
 namespace kestro {
 
-// TODO(menus): the podium.
+class CamCurrent;
+class MenuButton;
+class MeshRenderer;
+
+/// The stage behind the main menu, high above the player.
 class MenuPodium : public Component {
  public:
-  static inline Ref<MenuPodium> me;
+  static inline Ref<MenuPodium> me;  ///< Set while it is enabled.
+
+  Ref<SceneObject> pos_human, pos_car;  ///< Where the editors put the character and the car.
+  Ref<Camera> pos_cam;                  ///< Only marks a place.
+  Ref<SceneObject> guns, sprites;
+  Ref<SceneObject> bodyCover;                           ///< Stands in for the car while none is previewed.
+  Ref<MeshRenderer> carSprite, humanSprite, gunSprite;  ///< The glows on the floor.
+  Ref<CamCurrent> camCur;
+
+  /// Hides the guns and the glows while the car's or the character's editor is open.
+  static void CheckCanVisible();
+  /// Depth first.
+  static Ref<SceneObject> Find(const SceneObject& tr, std::string_view name);
+
+  void WhenCreated() override;
+  void WhenEnabled() override { me = this; }
+  void FrameStep() override;
+  void WhenDisabled() override;
+
+ private:
+  void FindButtons();
+
+  Ref<MenuButton> butPlayer, butCar, butGun;
+  float baseFovY = 0;  ///< On a wide screen (degrees).
 };
 
 }  // namespace kestro

@@ -5,11 +5,33 @@
 
 namespace kestro {
 
-// TODO(menus): the button.
-class MenuButtonEvent : public MenuButton {
+class Localize;
+
+/// What a plain button and a check box share.
+class MenuClickable : public MenuPanelButton {
  public:
+  Ref<Localize> text;              ///< Optional.
   bool notHideBackGround = false;  ///< The panel shows without the focus too.
   BoundEvent<> OnClickEvent;
+  bool ignoreRenturnPressed = false;  ///< Only a pointer clicks it.
+
+  bool isContainValue() const override { return false; }
+  void WhenCreated() override;
+
+ protected:
+  /// Takes the focus, and tells whether the activation is also a click.
+  bool FocusAndAccept(bool isMouseKlick);
+  void ShowFocusAndHover();
+  UiGraphic* Label() const;
+};
+
+/// The plain button. A pointer focuses and clicks it at once; the confirming keys click it while it has the focus.
+class MenuButtonEvent : public MenuClickable {
+ public:
+  BoundEvent<MenuButtonEvent&> CallBackEvent;  ///< Raised after `OnClickEvent`.
+
+  void MakeActive(bool isMouseKlick) override;
+  void SetContentActive(bool setAcitve) override;
 };
 
 }  // namespace kestro

@@ -1,15 +1,54 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 
 namespace kestro {
 
 class MenuButton;
+class Values;
 
-// TODO(menus): the focus.
+/// Holds the focus of one screen, moves it with the arrow keys and the d-pad, and activates the focused button.
 class MenuFocusManager : public Component {
  public:
   Ref<MenuButton> curActive;
+  Values* saveSettingsTo = nullptr;  ///< The settings that the widgets below edit.
+  bool is_modal = false;             ///< While it is enabled, the screens opened before it take no input.
+
+  /// Return, the keypad's Enter or a pad's A.
+  static bool ConfirmWentDown();
+  static bool ConfirmWentUp();
+  static bool ConfirmIsHeld();
+
+  /// Gives the focus to a button or to none, and refreshes both looks.
+  void Focus(MenuButton* button);
+  /// A modal screen lies over this one.
+  bool IsCovered() const;
+
+  void WhenEnabled() override;
+  void FrameStep() override;
+  void WhenDisabled() override;
+
+ private:
+  /// +x is leftwards and +y upwards.
+  static Vec2 PressedDirection();
+
+  static inline std::vector<Ref<MenuFocusManager>> modal_screens_;  ///< The topmost is last.
+};
+
+/// Keeps a screen usable without a pointer: while it is shown and no visible button has the focus, it hands the focus
+/// to the button below it that had it last, or else to `first`, or else to the first one that shows.
+class MenuFocusKeeper : public Component {
+ public:
+  Ref<MenuButton> first;
+  bool remember = true;  ///< Otherwise it always starts from `first`.
+
+  void AfterFrameStep() override;
+
+ private:
+  Ref<MenuButton> last_;
 };
 
 }  // namespace kestro

@@ -4,12 +4,31 @@
 
 namespace kestro {
 
-/// Edits a number.
-// TODO(widgets): the slider itself.
-class MenuSettingSlider : public MenuButton {
+class UiText;
+
+/// Edits a whole number. Its child "SliderRoot" is the track, whose first child is the fill.
+class MenuSettingSlider : public MenuPanelButton {
  public:
-  float min = 0, max = 100;
+  Ref<UiGraphic> sliderRoot, slider;  ///< The track and the fill.
+  Ref<UiText> text;                   ///< The title.
+  Ref<UiText> value;
+  Color sliderRootSelect, sliderSelect;  ///< With the focus.
+  Color sliderRootC, sliderC;            ///< Without it.
+  int min = 0, max = 100;
   bool isPrecents = false;
+  std::string curValue;
+
+  /// 0 at `min` and 1 at `max`.
+  float GetAlpha() const;
+  /// Takes the value that the pointer is at.
+  void UpColorByMousePos();
+
+  std::string GetValue() const override { return curValue; }
+  void SetValue(std::string_view setValue) override;
+  void MakeActive(bool isMouseKlick) override;
+  void FailMove(Vec2 dir) override;
+  void SetContentActive(bool setAcitve) override;
+  void WhenCreated() override;
 };
 
 }  // namespace kestro
