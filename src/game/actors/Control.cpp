@@ -21,7 +21,7 @@
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"
 #include "game/vehicles/seats/SteeringWheel.h"
-#include "game/world/MeshesLoader.h"
+#include "game/world/packages/MeshesLoader.h"
 #include "game/world/WaterSettings.h"
 #include "game/world/environment/ProjectorCulling.h"
 

@@ -15,8 +15,8 @@
 #include "game/core/mRandom.h"
 #include "game/core/nTime.h"
 #include "game/startup/settings/Settings.h"
-#include "game/world/DownloadAssetBundle.h"
-#include "game/world/MapProLoader.h"
+#include "game/world/packages/DownloadAssetBundle.h"
+#include "game/world/map/MapProLoader.h"
 
 namespace kestro {
 

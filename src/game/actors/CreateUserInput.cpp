@@ -21,7 +21,7 @@
 #include "game/startup/Platform.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/PlyaerOwnWeapones.h"
-#include "game/world/GroundLoader.h"
+#include "game/world/ground/GroundLoader.h"
 
 namespace kestro {
 

@@ -8,9 +8,9 @@
 #include "game/core/nTime.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/menus/MenuEsc.h"
-#include "game/world/GroundLoader.h"
-#include "game/world/MapProLoader.h"
-#include "game/world/Scenes.h"
+#include "game/world/ground/GroundLoader.h"
+#include "game/world/map/MapProLoader.h"
+#include "game/world/scenes/Scenes.h"
 
 namespace kestro {
 namespace {

@@ -9,6 +9,7 @@ namespace kestro {
 class WeatherManager : public Component {
  public:
   static void CheckFlareEnabled() {}
+  static void InitBundles() {}
   static inline Ref<WeatherManager> me;
   void UpdateSwitchByTime() {}
 };

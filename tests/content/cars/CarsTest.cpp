@@ -11,8 +11,8 @@
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"
-#include "game/world/LinkResource.h"
-#include "game/world/MeshLoadFromResources.h"
+#include "game/world/packages/LinkResource.h"
+#include "game/world/packages/MeshLoadFromResources.h"
 #include "support/SceneTest.h"
 
 namespace kestro {

@@ -2,7 +2,7 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/Templates.h"
 #include "game/startup/Loading.h"
-#include "game/world/MapProLoader.h"
+#include "game/world/map/MapProLoader.h"
 
 namespace kestro {
 namespace {

@@ -24,9 +24,9 @@
 #include "game/vehicles/seats/SteeringWheel.h"
 #include "game/vehicles/wheels/CarWheel.h"
 #include "game/weapons/shots/WeaponeCollisionMesh.h"
-#include "game/world/LinkResource.h"
-#include "game/world/MeshLoadFromResources.h"
-#include "game/world/MeshesLoader.h"
+#include "game/world/packages/LinkResource.h"
+#include "game/world/packages/MeshLoadFromResources.h"
+#include "game/world/packages/MeshesLoader.h"
 #include "game/world/environment/ProjectorCulling.h"
 
 namespace kestro {

@@ -11,7 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Layers.h"
-#include "game/world/LinkResource.h"
+#include "game/world/packages/LinkResource.h"
 
 namespace kestro {
 namespace {

@@ -22,7 +22,7 @@
 #include "game/character/sound/PlayerSound.h"
 #include "game/core/Layers.h"
 #include "game/weapons/shots/PlayerShotsBones.h"
-#include "game/world/MeshesLoader.h"
+#include "game/world/packages/MeshesLoader.h"
 
 namespace kestro {
 

@@ -13,9 +13,9 @@
 #include "game/character/look/Anim2Shader.h"
 #include "game/character/look/PlayerFootSize.h"
 #include "game/character/look/PlayerMaterial.h"
-#include "game/world/LinkResource.h"
-#include "game/world/MeshLoadFromResources.h"
-#include "game/world/MeshesLoader.h"
+#include "game/world/packages/LinkResource.h"
+#include "game/world/packages/MeshLoadFromResources.h"
+#include "game/world/packages/MeshesLoader.h"
 
 namespace kestro {
 namespace {

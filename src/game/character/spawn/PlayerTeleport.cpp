@@ -7,8 +7,8 @@
 #include "game/actors/input/InputControl.h"
 #include "game/core/nHelp.h"
 #include "game/startup/FadeUI.h"
-#include "game/world/GroundLoader.h"
-#include "game/world/MapProLoader.h"
+#include "game/world/ground/GroundLoader.h"
+#include "game/world/map/MapProLoader.h"
 
 namespace kestro {
 

@@ -11,8 +11,8 @@
 #include "game/startup/audio/AudioMixerLinks.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/ui/hud/GameUI.h"
-#include "game/world/DownloadAssetBundle.h"
-#include "game/world/LinkResourceFile.h"
+#include "game/world/packages/DownloadAssetBundle.h"
+#include "game/world/packages/LinkResourceFile.h"
 
 namespace kestro {
 namespace {

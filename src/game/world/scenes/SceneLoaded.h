@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/OnReleaseGameCheck.h"
+
+namespace kestro {
+
+class Control;
+
+/// In a sub-scene: tells the scheduler that the scene is present.
+class SceneLoaded : public OnReleaseGameCheck {
+ public:
+  static inline std::vector<Ref<SceneLoaded>> instances;
+
+  Ref<Control> makeCurrent;  ///< For development: the actor that the player starts as.
+
+  static bool isLoad(std::string_view byName);
+
+  bool CheckOnRelease() override;
+  void WhenCreated() override;
+  void WhenDestroyed() override { std::erase(instances, this); }
+};
+
+}  // namespace kestro
