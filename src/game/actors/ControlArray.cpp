@@ -15,8 +15,8 @@
 #include "game/core/mRandom.h"
 #include "game/core/nTime.h"
 #include "game/startup/settings/Settings.h"
-#include "game/world/packages/DownloadAssetBundle.h"
 #include "game/world/map/MapProLoader.h"
+#include "game/world/packages/DownloadAssetBundle.h"
 
 namespace kestro {
 

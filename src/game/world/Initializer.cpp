@@ -1,8 +1,10 @@
 #include "game/world/Initializer.h"
 
+#include "engine/math/Scalar.h"
 #include "game/core/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/startup/FadeUI.h"
+#include "game/startup/Loading.h"
 #include "game/world/packages/MeshesLoader.h"
 
 namespace kestro {
@@ -11,7 +13,8 @@ namespace {
 /// Nobody sees a hitch on a server or behind a black screen.
 float BudgetMultiplier() {
   if (NetManager::isServer()) return 15;
-  return FadeUI::fadeState == FadeUI::FadeState::Faded ? 5 : 1;
+  constexpr auto kBlack = black_fade::State::Faded;
+  return FadeUI::fadeState == kBlack || (Loading::me && Loading::fadeState == kBlack) ? 5 : 1;
 }
 
 }  // namespace

@@ -24,10 +24,10 @@
 #include "game/vehicles/seats/SteeringWheel.h"
 #include "game/vehicles/wheels/CarWheel.h"
 #include "game/weapons/shots/WeaponeCollisionMesh.h"
+#include "game/world/environment/ProjectorCulling.h"
 #include "game/world/packages/LinkResource.h"
 #include "game/world/packages/MeshLoadFromResources.h"
 #include "game/world/packages/MeshesLoader.h"
-#include "game/world/environment/ProjectorCulling.h"
 
 namespace kestro {
 namespace {

@@ -4,8 +4,8 @@
 #include "game/core/Help_Settings_iOS.h"
 #include "game/startup/Platform.h"
 #include "game/startup/settings/SettingsRender.h"
-#include "game/world/impostors/ImposterManager.h"
 #include "game/world/WireData.h"
+#include "game/world/impostors/ImposterManager.h"
 
 namespace kestro {
 namespace {

@@ -43,9 +43,9 @@ class DistanceWorker : public std::enable_shared_from_this<DistanceWorker> {
   Vec3 curScale = Vec3::kOne;
   Faces distances;
   Faces distancesWithScale = {};
-  float DensityByAnge = 0;        ///< At 1 m, from `lastDir`.
-  float DencityByDist = 0;        ///< At the camera's distance.
-  float maxDistByCurDesity = 0;   ///< The end of its range (m).
+  float DensityByAnge = 0;       ///< At 1 m, from `lastDir`.
+  float DencityByDist = 0;       ///< At the camera's distance.
+  float maxDistByCurDesity = 0;  ///< The end of its range (m).
   bool curVisible = false;
   float skipDistance = 0;  ///< How far the camera may move before the next evaluation (m).
   float curOpacity = 1;

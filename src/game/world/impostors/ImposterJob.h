@@ -16,7 +16,9 @@ class ImposterJob {
 
   static void UpdateListForRender_WorkTr() {}
   void UpBounds() {}
-  void ChangeVisible(bool /*visible*/) { DistanceManager::AddEvent(worker, DistanceWorker::EventType::ImposterUseFalse); }
+  void ChangeVisible(bool /*visible*/) {
+    DistanceManager::AddEvent(worker, DistanceWorker::EventType::ImposterUseFalse);
+  }
   void UpdateImposter(float /*opacity*/) {}
 
  private:

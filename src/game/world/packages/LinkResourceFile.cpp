@@ -37,7 +37,8 @@ void LinkResourceFile::UnloadUnused() {
 }
 
 LinkResourceFile* LinkResourceFile::Find(std::string_view resName) {
-  const auto found = std::ranges::find(arr, resName, [](const auto& file) -> auto& { return file->res_name; });
+  const auto found = std::ranges::find(
+      arr, resName, [](const auto& file) -> auto& { return file->res_name; });
   return found == arr.end() ? nullptr : found->Get();
 }
 

@@ -1,9 +1,9 @@
 #include "game/world/packages/MeshLoadFromResources.h"
 
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "game/character/look/Anim2Shader.h"
 #include "game/world/packages/LinkResourceFile.h"
-#include "engine/scene/SceneObject.h"
 
 namespace kestro {
 
