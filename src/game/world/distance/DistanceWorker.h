@@ -84,7 +84,7 @@ class DistanceWorker : public std::enable_shared_from_this<DistanceWorker> {
   void ExecuteEvent(EventType type);
 
  private:
-  Vec3 NearestPointTo(Vec3 camera) const;
+  Vec3 NearestPointTo(Vec3 eye) const;
   void Evaluate(bool on_worker_thread);
   void UpScaledDistance();
   void upDensity(bool on_worker_thread);
