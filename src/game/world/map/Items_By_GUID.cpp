@@ -78,7 +78,8 @@ void Items_By_GUID::Item::Enable() {
   InitCurDencity();
   if (!view_by_dencity) return;
   if (NetManager::isServer()) return eventVisibleChanged(Type().needLoadOnServer);
-  if (!worker) worker = std::make_shared<DistanceWorker>(Type().dists, [this](bool seen) { eventVisibleChanged(seen); });
+  if (!worker)
+    worker = std::make_shared<DistanceWorker>(Type().dists, [this](bool seen) { eventVisibleChanged(seen); });
   SetWorkerPosRotScale();
   worker->SetDistanceWokrerEnable(true);
 }
