@@ -71,6 +71,11 @@ bool GameDriver::RunUntil(const std::function<bool()>& condition, Duration limit
 
 void GameDriver::DrawFrame() { SavePicture({}); }
 
+void GameDriver::RunSlowPicture(int logic_frames) {
+  virtual_time = timing::UnscaledTime() + timing::kPhysicsStep * static_cast<float>(logic_frames);
+  application_->StepAndDraw({}, logic_frames);
+}
+
 void GameDriver::SavePicture(const std::filesystem::path& file) {
   if (!application_ || !display::HasGraphics()) throw std::logic_error("Boot with `graphics` to draw");
   AdvanceClock();

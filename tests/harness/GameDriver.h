@@ -55,6 +55,8 @@ class GameDriver {
   [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Duration limit = 30s);
   /// Runs one frame with a picture. Whatever depends on having been seen needs a few.
   void DrawFrame();
+  /// Runs the frames of one picture on a machine that draws slowly.
+  void RunSlowPicture(int logic_frames);
   /// Like `DrawFrame`, and writes the picture as a PNG.
   void SavePicture(const std::filesystem::path& file);
 

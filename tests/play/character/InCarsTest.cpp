@@ -1,4 +1,3 @@
-#include "CharacterTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Ik.h"
 #include "game/character/hooks/PlyaerAnimEventsReciver.h"
@@ -6,6 +5,7 @@
 #include "game/net/NetControl.h"
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"
+#include "harness/YardTest.h"
 
 namespace kestro {
 namespace {
@@ -14,7 +14,7 @@ using State = PlayerInCar::CarState;
 
 constexpr SitID kDriver{true, 1}, kPassenger{false, 1};
 
-class InCars : public CharacterTest {
+class InCars : public YardTest {
  protected:
   void SetUp() override {
     EnterYard();

@@ -1,13 +1,13 @@
-#include "CharacterTest.h"
 #include "content/bake/city/Places.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
 #include "game/core/hPhysics.h"
+#include "harness/YardTest.h"
 
 namespace kestro {
 namespace {
 
-using OnFoot = CharacterTest;
+using OnFoot = YardTest;
 
 TEST_F(OnFoot, StandsStillThenWalksAndRunsAtHisClipsSpeeds) {
   EnterYard();

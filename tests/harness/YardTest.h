@@ -23,7 +23,7 @@
 namespace kestro {
 
 /// The player on a bare yard out at sea, away from the city and its traffic, facing +z.
-class CharacterTest : public PlayTest {
+class YardTest : public PlayTest {
  protected:
   static constexpr Vec3 kYard{0, 0, 1600};
 

@@ -1,0 +1,85 @@
+#include "engine/render/Camera.h"
+#include "game/actors/camera/Cam.h"
+#include "game/actors/camera/CamCurrent.h"
+#include "game/actors/camera/hCamera.h"
+#include "game/vehicles/CarControl.h"
+#include "harness/YardTest.h"
+
+namespace kestro {
+
+namespace {
+
+class PlayerCamera : public YardTest {
+ protected:
+  static const SceneObject& Eye() { return Cam::me->engineCam->Object(); }
+  static float Heading() { return Eye().Rotation().Euler().y; }
+
+  /// How far 240 pixels of mouse motion, made in a second, turn the view.
+  float TurnAt(int pictures_a_second) {
+    const float before = Heading();
+    for (int i = 0; i < pictures_a_second; ++i) {
+      MoveMouseBy({240.f / static_cast<float>(pictures_a_second), 0});
+      RunSlowPicture(60 / pictures_a_second);
+    }
+    Run(2s);
+    return AngleDifference(before, Heading());
+  }
+};
+
+TEST_F(PlayerCamera, FollowsFromBehindAndOrbitsAlikeAtAnyFrameRate) {
+  EnterYard();
+  Hold(Key::W, 3s);
+  Run(1s);
+  EXPECT_NEAR(player->body_pos.z - Eye().Position().z, 2.5f, 0.5f);
+  const float smooth = TurnAt(60);
+  EXPECT_GT(smooth, 20);
+  EXPECT_NEAR(TurnAt(10), smooth, 0.1f);
+  EXPECT_NEAR(DistanceBetween(player->body_pos.XZ(), Eye().Position().XZ()), 2.5f, 0.5f);
+}
+
+TEST_F(PlayerCamera, PullsInBeforeAWallAndLetsOutAgain) {
+  EnterYard();
+  SceneObject& wall = AddBlock({0, 2, -1.7f}, {10, 4, 1});
+  Run(1s);
+  EXPECT_GT(Eye().Position().z - kYard.z, -1.3f);
+  wall.DestroyNow();
+  Run(1s);
+  EXPECT_LT(Eye().Position().z - kYard.z, -2);
+}
+
+TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
+  using enum Cam::Type;
+  EnterYard();
+  const auto expect_cycle = [&](std::vector<Cam::Type> views) {
+    for (const Cam::Type view : views) {
+      Tap(Key::C);
+      Run(0.2s);
+      EXPECT_EQ(Cam::me->cur_slot()->type, view);
+      EXPECT_EQ(Cam::isFirstPerson(), view == Cam_FirstPerson);
+      EXPECT_EQ(DistanceBetween(Eye().Position().XZ(), player->body_pos.XZ()) < 0.8f, view == Cam_FirstPerson);
+    }
+  };
+  expect_cycle({Cam_FirstPerson, Cam_BackLow});
+  player->SetParentControl(&Spawn(ControlArray::Type::Car, {4, 0.7f, 0}));
+  Run(3s);
+  expect_cycle({Cam_BackHi, Cam_Hood, Bumper, Cam_FirstPerson, Cam_BackLow});
+}
+
+TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
+  EnterYard();
+  const Ref<CamCurrent> own = CamCurrent::curView,
+                        high = CamCurrent::CreateCamForLoad(nullptr, kYard + Vec3{0, 50, 0}, {});
+  EXPECT_EQ(CamCurrent::curView, high);
+  high->layerIndex = 1;
+  const Ref<CamCurrent> late = CamCurrent::CreateCamForLoad(nullptr, kYard + Vec3{0, 9, 0}, {});
+  EXPECT_EQ(hCamera::firstCamPos.y, 50);
+  high->Object().DestroyNow();
+  RunFrames();
+  EXPECT_EQ(Eye().Position().y, 9);
+  late->Object().DestroyNow();
+  EXPECT_EQ(CamCurrent::curView, own);
+}
+
+}  // namespace
+
+}  // namespace kestro

@@ -1,0 +1,53 @@
+#include "game/weapons/melee/Fight_AnimInfo.h"
+#include "game/weapons/melee/PlayerWeaponeHand.h"
+#include "harness/YardTest.h"
+
+namespace kestro {
+
+namespace {
+
+class Fists : public YardTest {
+ protected:
+  PlayerControl& Opponent(float distance) {
+    auto& opponent = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {0, 0, distance}, 180));
+    opponent.SetLive(100);
+    Run(0.5s);
+    return opponent;
+  }
+};
+
+TEST_F(Fists, EveryAttackLandsAtItsReach) {
+  constexpr float kShoulderToShoulder = 0.62f;
+  EnterYard();
+  ASSERT_EQ(Fight_AnimInfo::infos().size(), 65u);
+  for (const Fight_AnimInfo& attack : Fight_AnimInfo::infos()) {
+    SCOPED_TRACE(EnumName(attack.animType));
+    PutAt(*player, {});
+    PlayerControl& opponent = Opponent(Max(attack.Dist, kShoulderToShoulder));
+    player->selectWeapone.As<PlayerWeaponeHand>()->playerByIdx = static_cast<int>(attack.animType);
+    Press(Key::Mouse0);
+    EXPECT_TRUE(RunUntil([&] { return opponent.live() < 100; }, 0.8s));
+    Release(Key::Mouse0);
+    opponent.Object().DestroyNow();
+    Run(1s);
+  }
+}
+
+TEST_F(Fists, HeldFireKeepsHittingUntilTheOpponentIsDead) {
+  EnterYard();
+  PlayerControl& opponent = Opponent(0.9f);
+  Press(Key::Mouse0);
+  float health = opponent.live();
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        EXPECT_LE(opponent.live(), health) << "No blow heals";
+        health = opponent.live();
+        if (!opponent.ragdoll->isUsed()) PutAt(opponent, Where() + player->body_dir * 0.9f, 180);
+        return opponent.isDead();
+      },
+      120s));
+}
+
+}  // namespace
+
+}  // namespace kestro
