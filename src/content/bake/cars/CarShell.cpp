@@ -12,7 +12,7 @@ using Extra = CarDesign::Extra;
 /// Nothing is paint.
 using Finish = std::optional<Trim>;
 
-constexpr float kCreaseDegrees = 28;
+constexpr float kCreaseDegrees = 21;
 constexpr float kPanelEdge = 0.9f;  // Across the decks and the glass, where wings and pillars begin.
 constexpr float kGlassFoot = 0.06f, kGlassHead = 0.93f;
 
@@ -74,7 +74,7 @@ class ShellBuilder {
     AddCabinEnd(false);
     for (MeshBuilder* whole :
          {&shell_.body, &shell_.hood, &shell_.windscreen, &shell_.rear_window, &shell_.lining, &shell_.hollows}) {
-      whole->Weld().AddMirrorImage().Smooth(IsNear() ? kCreaseDegrees : 40);
+      whole->Weld().AddMirrorImage().Smooth(IsNear() && whole == &shell_.body ? kCreaseDegrees : 40);
     }
     for (MeshBuilder& door : shell_.doors) door.Weld().Smooth(kCreaseDegrees);
     for (MeshBuilder& window : shell_.side_windows) window.Weld().Smooth();
