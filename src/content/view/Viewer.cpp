@@ -15,6 +15,10 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "game/actors/Control.h"
+#include "game/world/packages/LinkResource.h"
+#include "game/world/packages/MeshLoadFromResources.h"
+#include "game/world/packages/MeshesLoader.h"
 
 namespace kestro::view {
 namespace {
@@ -37,10 +41,28 @@ bool IsChosen(const SceneObject* object, const ViewOptions& options) {
   return object && (std::ranges::any_of(options.nodes, names_it) || IsChosen(object->Parent(), options));
 }
 
+/// Gives an actor's empty parts their meshes, as its loader would in the game.
+void FillPlaceholders(SceneObject& actor) {
+  const Ref<MeshesLoader> loader = actor.GetBelow<MeshesLoader>(Inactive::kInclude);
+  if (!loader) return;
+  const Ref<Control> control = actor.Get<Control>();
+  const std::string folder = control && control->ToCar() ? "Cars/" : "Characters/";
+  const auto links = templates::Require(folder + loader->res_name).GetAll<LinkResource>();
+  for (const auto& part : actor.GetAllBelow<MeshLoadFromResources>(Inactive::kInclude)) {
+    for (const Ref<LinkResource>& link : links) {
+      const auto* mesh = std::get_if<std::shared_ptr<Mesh>>(&link->resource);
+      if (mesh && link->guid == part->mesh_guid) part->Object().Get<MeshRenderer>()->SetSharedMesh(*mesh);
+    }
+    part->Object().SetActive(part->activateWhenLoaded);
+  }
+}
+
 void AddSubject(const std::string& path, SceneObject& holder) {
   if (path.ends_with(".glb")) return assets::RequireModel(path).AddTo(holder);
   if (!templates::IsRegistered(path)) throw StartupError(Format("there is no template \"{}\"", path));
-  templates::Require(path).Clone(&holder)->SetActive(true);
+  SceneObject& copy = *templates::Require(path).Clone(&holder);
+  copy.SetActive(true);
+  FillPlaceholders(copy);
 }
 
 Ref<SceneObject> Stage(std::span<const std::string> paths, const ViewOptions& options) {

@@ -151,7 +151,7 @@ void AddCameras(CarControl& car, const CarDesign& design) {
 void AddViewBox(CarControl& car) {
   constexpr float kCameraAbove = 0.7f, kRearFactor = 1.6f, kFurtherAtRest = 0.45f;
   constexpr float kRoadSeenPerHeight = 1.7f;  // How far ahead of the camera the picture's lower edge meets the road.
-  constexpr float kTallFrom = 1.8f;  // A roof above this hides the road ahead, so the camera rises.
+  constexpr float kTallFrom = 1.8f;           // A roof above this hides the road ahead, so the camera rises.
   Bounds box = car.body_collider->LocalBounds();
   box.max.y += Max(car.buttomY + box.max.y - kTallFrom, 0) * 0.7f;
   const float distance = kRoadSeenPerHeight * (car.buttomY + box.max.y + kCameraAbove) - box.min.z - kFurtherAtRest;
