@@ -5,19 +5,13 @@
 #include "content/bake/city/models/Catalogue.h"
 #include "content/bake/city/models/Signs.h"
 #include "content/bake/city/scenery/Scenery.h"
+#include "content/bake/city/views/Views.h"
 #include "content/bake/toolkit/MeshTools.h"
 #include "content/bake/toolkit/Output.h"
 #include "engine/platform/BinaryWriter.h"
 
 namespace kestro::bake {
 namespace {
-
-MaterialSpec MaterialNamed(const std::string& name) {
-  for (const Facade facade : kFacades) {
-    if (FacadeMaterial(facade).name == name) return FacadeMaterial(facade);
-  }
-  return name == SignMaterial().name ? SignMaterial() : MaterialSpec{.name = name};
-}
 
 /// Snaps the object across its longest side, a little off the middle.
 void AddPieces(ModelFile& model, MeshBuilder mesh) {
@@ -48,7 +42,7 @@ MeshBuilder GlowOf(Vec3 bulb) {
 ModelFile ModelOf(const ObjectType& type) {
   const MeshBuilder mesh = type.build();
   ModelFile model;
-  model.materials.push_back(MaterialNamed(mesh.materials[mesh.triangles.at(0).material]));
+  model.materials.push_back(MaterialOf(mesh));
   model.AddMesh("Whole", mesh);
   if (type.Breaks()) AddPieces(model, mesh);
   if (type.kind == ObjectType::Kind::kLamp) {
@@ -105,10 +99,16 @@ MapWriter ComposeMap() {
 }
 
 void BakeCityTextures(const Output& output) {
-  ForEachInParallel(std::size(kFacades), [&](int index) { PaintFacade(kFacades[index], output); });
-  PaintSigns(output);
-  PaintDecals(output);
-  PaintSurfaces(output);
+  std::array<Textures, std::size(kFacades)> sheets;
+  ForEachInParallel(std::size(kFacades), [&](int index) { PaintFacade(kFacades[index], sheets[index]); });
+  Textures textures;
+  for (Textures& sheet : sheets) textures.merge(sheet);
+  for (const auto paint : {PaintSigns, PaintDecals, PaintSurfaces}) paint(textures);
+  ForEachInParallel(static_cast<int>(textures.size()), [&](int index) {
+    const auto& [path, picture] = *std::next(textures.begin(), index);
+    output.WriteImage(path, picture);
+  });
+  BakeViews(textures, output);
 }
 
 void BakeCityModels(const Output& output) {

@@ -6,7 +6,7 @@ class MapWriter;
 class Output;
 
 /// The island's generators.
-void BakeCityTextures(const Output& output);
+void BakeCityTextures(const Output& output);  ///< With the loading screen's views, which need them.
 void BakeCityModels(const Output& output);
 void BakeCityGround(const Output& output);
 void BakeCityMap(const Output& output);

@@ -5,29 +5,12 @@
 #include "engine/platform/BinaryWriter.h"
 #include "engine/platform/Format.h"
 #include "game/core/hBinaryWriter.h"
+#include "game/world/map/MapPro.h"
 
 namespace kestro::bake {
 namespace {
 
-constexpr int kVersion = 14;
-constexpr float kTopSize = 1000;
-constexpr int kMaxDepth = 4;
 constexpr int kSeparateDepth = 2;
-constexpr std::string_view kExtension = ".bytes";
-
-int IndexOf(float coordinate, float size) {
-  const float cells = coordinate / size + 0.5f;
-  return ToInt(cells < 0 ? cells - 1 : cells);
-}
-
-/// How far away the instance has to be in memory, which decides how small a cell may hold it.
-float ViewDistance(const MapWriter::Type& type, Vec3 scale) {
-  constexpr float kDensity = 0.3f;
-  const Vec3 areas = Abs({scale.x * scale.z, scale.y * scale.z, scale.x * scale.y});
-  float largest = 0;
-  for (int face = 0; face < 6; ++face) largest = Max(largest, type.faces[face] * areas[face / 2]);
-  return std::sqrt(largest * 1000 / kDensity);
-}
 
 }  // namespace
 
@@ -42,17 +25,18 @@ class MapWriter::Encoder {
 
  private:
   void WriteCell(BinaryWriter& out, const Cell& cell) {
-    const int x = IndexOf(cell.centre.x, cell.Size()), z = IndexOf(cell.centre.y, cell.Size());
+    const int x = MapPro::FloatToIndex(cell.centre.x, cell.Size()),
+              z = MapPro::FloatToIndex(cell.centre.y, cell.Size());
     out.Write<int32_t>(x);
     out.Write<int32_t>(z);
     out.Write<bool>(cell.depth == kSeparateDepth);
     if (cell.depth != kSeparateDepth) return WriteContent(out, cell);
 
-    const std::string resource = fmt::format("Map/Cell_{}_{}", x, z);
+    const std::string resource = Format("Map/Cell_{}_{}", x, z);
     out.WriteString(resource);
     BinaryWriter separate;
     WriteContent(separate, cell);
-    files[resource + std::string(kExtension)] = separate.Data();
+    files[MapPro::FileOf(resource)] = separate.Data();
   }
 
   void WriteContent(BinaryWriter& out, const Cell& cell) {
@@ -70,7 +54,7 @@ class MapWriter::Encoder {
   }
 };
 
-float MapWriter::Cell::Size() const { return kTopSize / static_cast<float>(1 << depth); }
+float MapWriter::Cell::Size() const { return MapPro::DepthToSize(depth); }
 
 void MapWriter::AddType(std::string id, const Type& type) { types_[std::move(id)] = type; }
 
@@ -80,10 +64,10 @@ void MapWriter::Add(const std::string& id, Instance instance) {
     return found != cells.end() ? &*found : &cells.emplace_back(Cell{centre, depth});
   };
   const Vec2 spot = instance.position.XZ();
-  const float view_distance = ViewDistance(types_.at(id), instance.scale);
-  const Vec2 top{std::round(spot.x / kTopSize), std::round(spot.y / kTopSize)};
-  Cell* cell = find_or_add(top_cells_, top * kTopSize, 0);
-  while (cell->depth < kMaxDepth && view_distance <= cell->Size() / 2) {
+  const float view_distance = MapPro::DistanceView(instance.scale, types_.at(id).faces);
+  const Vec2 top{std::round(spot.x / MapPro::maxSize), std::round(spot.y / MapPro::maxSize)};
+  Cell* cell = find_or_add(top_cells_, top * MapPro::maxSize, 0);
+  while (cell->depth < MapPro::maxDepth && view_distance <= cell->Size() / 2) {
     const Vec2 side{Sign(spot.x - cell->centre.x), Sign(spot.y - cell->centre.y)};
     cell = find_or_add(cell->children, cell->centre + side * (cell->Size() / 4), cell->depth + 1);
   }
@@ -93,7 +77,7 @@ void MapWriter::Add(const std::string& id, Instance instance) {
 std::map<std::string, Bytes> MapWriter::Encode() const {
   constexpr int kLastObjectId = 0;  // Only wires take identifiers.
   BinaryWriter out;
-  out.Write<int32_t>(kVersion);
+  out.Write<int32_t>(MapPro::binaryVersion);
   out.Write<int32_t>(kLastObjectId);
   out.Write<int32_t>(static_cast<int>(types_.size()));
   for (const auto& [id, type] : types_) {
@@ -104,7 +88,7 @@ std::map<std::string, Bytes> MapWriter::Encode() const {
   }
   Encoder encoder;
   encoder.WriteCells(out, top_cells_);
-  encoder.files["Map/MapFile" + std::string(kExtension)] = out.Data();
+  encoder.files[MapPro::FileOf(MapPro::kMainResource)] = out.Data();
   return std::move(encoder.files);
 }
 

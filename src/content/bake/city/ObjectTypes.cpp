@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "content/bake/city/models/Catalogue.h"
+#include "content/bake/city/models/Signs.h"
 
 namespace kestro::bake {
 
@@ -25,6 +26,14 @@ std::span<const ObjectType> ObjectTypes() {
     return catalogue;
   }();
   return types;
+}
+
+MaterialSpec MaterialOf(const MeshBuilder& mesh) {
+  const std::string& name = mesh.materials[mesh.triangles.at(0).material];
+  for (const Facade facade : kFacades) {
+    if (FacadeMaterial(facade).name == name) return FacadeMaterial(facade);
+  }
+  return name == SignMaterial().name ? SignMaterial() : MaterialSpec{.name = name};
 }
 
 const ObjectType& TypeNamed(std::string_view name) {

@@ -58,6 +58,7 @@ void RegisterCity() {
                              Ref<SceneObject>(&templates::Require(CityObjectTemplate(type.name))));
     });
   }
+  templates::Register(std::string(kPropDustTemplate), BuildPropDust);
   templates::Register(std::string(kFarGroundTemplate), BuildFarGround);
   templates::Register(std::string(kSeaTemplate), BuildSea);
 }

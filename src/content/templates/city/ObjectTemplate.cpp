@@ -1,14 +1,24 @@
 #include "content/templates/city/ObjectTemplate.h"
 
 #include "content/bake/city/ObjectTypes.h"
+#include "content/bake/toolkit/Palette.h"
 #include "content/templates/Surfaces.h"
+#include "content/templates/effects/Effects.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
 #include "game/core/Layers.h"
+#include "game/weapons/props/Destruction.h"
+#include "game/world/decals/DecalData.h"
+#include "game/world/distance/Distance.h"
+#include "game/world/distance/DistanceView.h"
+#include "game/world/environment/DayNight.h"
 
 namespace kestro {
 namespace {
@@ -34,16 +44,67 @@ Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model::No
   return nullptr;
 }
 
+void AddDistance(SceneObject& root, const ObjectType& type) {
+  Distance& distance = root.Add<Distance>();
+  distance.distances = type.FaceValues();
+  distance.lod_0 = root.GetAllBelow<MeshRenderer>();
+  // The impostor atlas has no room for the small things.
+  distance.imposterType = type.kind == Kind::kBuilding ? Distance::ImposterType::Use : Distance::ImposterType::NotUse;
+}
+
+void AddLamplight(SceneObject& root, const ObjectType& type, const Model& model) {
+  model.AddNodeTo(root, "Glow").Get<MeshRenderer>()->shadows = ShadowCasting::kOff;
+  SceneObject& bulb = root.AddChild("Light", type.light + Vec3::kDown * 0.4f);
+  Light& light = bulb.Add<Light>();
+  light.color = bake::palette::kLamplight;
+  light.range = 6 + 1.4f * type.light.y;
+  DistanceViewLight& view = bulb.Add<DistanceViewLight>();
+  view.dist = 70;
+  bulb.Add<DayNight>();
+}
+
+void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model) {
+  // A runner's shoulder is about 85, a car at walking pace 400.
+  constexpr float kFlimsy = 120, kSturdy = 400;
+  constexpr float kDebrisMass = 12;
+  Destruction& destruction = root.Add<Destruction>();
+  destruction.maxImpulce = type.size.y > 3 ? kSturdy : kFlimsy;
+  destruction.Particles = templates::Require(kPropDustTemplate).Get<ParticleSystem>();
+
+  SceneObject& broken = root.AddChild("Broken");
+  broken.SetLayer(layers::kWheelsIgnore);
+  broken.SetActive(false);
+  destruction.DestroedObject = &broken;
+  for (const Model::Node& node : model.nodes) {
+    if (node.name != "Piece") continue;
+    SceneObject& piece = broken.AddChild(node.name, node.position);
+    const Bounds bounds = piece.Add<MeshRenderer>(node.mesh, node.materials).SharedMesh()->LocalBounds();
+    piece.Add<BoxCollider>(Max(bounds.Size() * 0.9f, Vec3::kOne * 0.15f));
+    piece.Add<RigidBody>().SetMass(kDebrisMass);
+  }
+}
+
 }  // namespace
 
 void BuildCityObject(SceneObject& root, const ObjectType& type) {
-  if (type.kind == Kind::kDecal) return;
+  if (type.kind == Kind::kDecal) {
+    root.Add<DecalData>();
+    return;
+  }
   const Model& model = assets::RequireModel(type.ModelPath());
   const Model::Node& whole = model.RequireNode("Whole");
   root.SetLayer(type.Breaks() ? layers::kDefault : layers::kStatic);
   root.Add<MeshRenderer>(whole.mesh, whole.materials);
   if (Collider* collider = AddCollider(root, type, whole))
     collider->SetSurface(SurfaceNamed(type.Breaks() ? "Metal" : "Paving"));
+  if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
+  AddDistance(root, type);
+  if (type.Breaks()) MakeBreakable(root, type, model);
+}
+
+void BuildPropDust(SceneObject& root) {
+  AddBurst(root, bake::palette::kConcrete, 10);
+  AddSparks(root.AddChild("Sparks"), 8).spread = 180;
 }
 
 }  // namespace kestro

@@ -1,7 +1,6 @@
 #include "content/bake/city/ground/Surfaces.h"
 
 #include "content/bake/toolkit/ModelFile.h"
-#include "content/bake/toolkit/Output.h"
 #include "content/bake/toolkit/Painter.h"
 #include "engine/platform/Format.h"
 
@@ -60,11 +59,11 @@ MaterialSpec SurfaceMaterialSpec(Surface surface) {
 
 float MetresPerTexture(Surface surface) { return surface == Surface::kPaving ? 6.25f : 10; }
 
-void PaintSurfaces(const Output& output) {
+void PaintSurfaces(Textures& textures) {
   for (int surface = 0; const auto paint : {PaintAsphalt, PaintPaving, PaintStone, PaintGrass, PaintSand}) {
     Painter picture(kSize, kSize, Color::kWhite.Shaded(0.93f));
     paint(picture);
-    output.WriteImage(SurfaceMaterialSpec(static_cast<Surface>(surface++)).texture, picture);
+    textures.emplace(SurfaceMaterialSpec(static_cast<Surface>(surface++)).texture, picture);
   }
 }
 

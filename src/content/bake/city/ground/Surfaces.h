@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
+#include "content/bake/city/Textures.h"
+
 namespace kestro::bake {
 
-class Output;
 struct MaterialSpec;
 
 /// What the ground is made of. A tile's model has one node for each surface that it uses, under that name.
@@ -24,6 +25,6 @@ inline constexpr std::string_view kMapPicturePath = "Textures/City/Map.png";
 /// The textures are nearly white: the ground's colours are in its vertices.
 MaterialSpec SurfaceMaterialSpec(Surface surface);
 float MetresPerTexture(Surface surface);
-void PaintSurfaces(const Output& output);
+void PaintSurfaces(Textures& textures);
 
 }  // namespace kestro::bake

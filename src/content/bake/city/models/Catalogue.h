@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "content/bake/city/ObjectTypes.h"
-#include "content/bake/toolkit/MeshBuilder.h"
+#include "content/bake/city/Textures.h"
+#include "content/bake/toolkit/ModelFile.h"
 
 // The families of object types. Each lists its types beside the functions that model them.
 namespace kestro::bake {
-
-class Output;
 
 using Catalogue = std::vector<ObjectType>;
 
@@ -21,6 +20,8 @@ void AddPlants(Catalogue& catalogue);
 void AddStreetFurniture(Catalogue& catalogue);
 void AddDecals(Catalogue& catalogue);
 
-void PaintDecals(const Output& output);
+/// The one material that an object type's mesh names.
+MaterialSpec MaterialOf(const MeshBuilder& mesh);
+void PaintDecals(Textures& textures);
 
 }  // namespace kestro::bake

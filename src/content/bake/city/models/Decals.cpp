@@ -1,6 +1,5 @@
 // Road markings and stains. Up in a picture is ahead of its instance.
 #include "content/bake/city/models/Catalogue.h"
-#include "content/bake/toolkit/Output.h"
 #include "content/bake/toolkit/Painter.h"
 #include "content/bake/toolkit/Palette.h"
 
@@ -66,7 +65,7 @@ void AddDecals(Catalogue& catalogue) {
   }
 }
 
-void PaintDecals(const Output& output) {
+void PaintDecals(Textures& textures) {
   for (const DecalPicture& decal : kDecals) {
     Painter picture(kSize, kSize);
     decal.paint(picture);
@@ -76,7 +75,7 @@ void PaintDecals(const Output& output) {
       return color.a > 0 ? color.WithAlpha(color.a * (0.72f + 0.28f * TilingNoise(uv, 12, 3)))
                          : decal.ground.WithAlpha(0);
     });
-    output.WriteImage(TypeNamed(decal.name).DecalTexturePath(), squeezed);
+    textures.emplace(TypeNamed(decal.name).DecalTexturePath(), squeezed);
   }
 }
 

@@ -47,17 +47,18 @@ class SheetPainter {
     day_.FillRect(kPlain, Color::kWhite);
   }
 
-  void Write(const Output& output) {
+  void Deliver(Textures& textures) {
     const MaterialSpec material = FacadeMaterial(facade_);
     if (material.floats.contains("_GlossMask")) {
       for (int y = 0; y < day_.Height(); ++y) {
         for (int x = 0; x < day_.Width(); ++x) day_.At(x, y).a = 1 - panes_.At(x, y).r;
       }
     }
-    output.WriteImage(material.texture, day_);
+
     Painter small(day_.Width() / 2, day_.Height() / 2, Color::kBlack);
     small.Draw(night_, small.Area());
-    output.WriteImage(material.textures.at("_EmissionMap"), small);
+    textures.emplace(material.textures.at("_EmissionMap"), std::move(small));
+    textures.emplace(material.texture, std::move(day_));
   }
 
  private:
@@ -324,10 +325,10 @@ MaterialSpec FacadeMaterial(Facade facade) {
   return material;
 }
 
-void PaintFacade(Facade facade, const Output& output) {
+void PaintFacade(Facade facade, Textures& textures) {
   SheetPainter painter(facade);
   painter.Paint();
-  painter.Write(output);
+  painter.Deliver(textures);
 }
 
 }  // namespace kestro::bake

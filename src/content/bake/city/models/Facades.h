@@ -2,13 +2,12 @@
 
 #include <span>
 
+#include "content/bake/city/Textures.h"
 #include "content/bake/toolkit/ModelFile.h"
 
 // A building is one draw, so all its walls and roofs come from one sheet: bands that repeat sideways, one above the
 // other, and a white patch for whatever takes only its vertex colour.
 namespace kestro::bake {
-
-class Output;
 
 enum class Facade { kRender, kBrick, kStone, kGlass, kOffice, kCottage, kWorks };
 inline constexpr Facade kFacades[] = {Facade::kRender, Facade::kBrick,   Facade::kStone, Facade::kGlass,
@@ -30,6 +29,6 @@ inline constexpr Rect kPlain{0, 1008, kWidth, 16};
 inline constexpr float kBayWidth = 3.2f, kStoreyHeight = 3.2f;  ///< Metres.
 
 MaterialSpec FacadeMaterial(Facade facade);
-void PaintFacade(Facade facade, const Output& output);
+void PaintFacade(Facade facade, Textures& textures);
 
 }  // namespace kestro::bake

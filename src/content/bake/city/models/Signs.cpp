@@ -1,6 +1,5 @@
 #include "content/bake/city/models/Signs.h"
 
-#include "content/bake/toolkit/Output.h"
 #include "content/bake/toolkit/Painter.h"
 
 namespace kestro::bake {
@@ -124,14 +123,14 @@ MaterialSpec SignMaterial() {
           .textures = {{"_EmissionMap", "Textures/City/SignsNight.png"}}};
 }
 
-void PaintSigns(const Output& output) {
+void PaintSigns(Textures& textures) {
   const MaterialSpec material = SignMaterial();
   Painter sheet(kSheetSize, kSheetSize, Color::kBlack);
   PaintLitSigns(sheet);
-  output.WriteImage(material.textures.at("_EmissionMap"), sheet);
+  textures.emplace(material.textures.at("_EmissionMap"), sheet);
   Backed(sheet, kWhite, Color::kWhite);
   PaintRoadSigns(sheet);
-  output.WriteImage(material.texture, sheet);
+  textures.emplace(material.texture, sheet);
 }
 
 }  // namespace kestro::bake

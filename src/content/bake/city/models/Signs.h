@@ -1,10 +1,9 @@
 #pragma once
 
+#include "content/bake/city/Textures.h"
 #include "content/bake/city/models/Assembly.h"
 
 namespace kestro::bake {
-
-class Output;
 
 /// The pictures of the sheet that signs, lamps and other small things share.
 enum class Picture {
@@ -44,6 +43,6 @@ class Signage : public Assembly {
 };
 
 MaterialSpec SignMaterial();
-void PaintSigns(const Output& output);
+void PaintSigns(Textures& textures);
 
 }  // namespace kestro::bake

@@ -33,7 +33,7 @@ struct Tower {
   }
 };
 
-constexpr Color kAzure = Color::Hex(0xc4e2ff), kJade = Color::Hex(0xa8eed8), kBronze = Color::Hex(0xffc890),
+constexpr Color kAzure = Color::Hex(0xc4e2ff), kJade = Color::Hex(0xa8eed8), kBronze = Color::Hex(0xffb890),
                 kInk = Color::Hex(0x7484a8);
 
 constexpr Tower kTowers[] = {
@@ -69,7 +69,7 @@ void AddCrown(Building& building, Crown crown, const Polygon& plan, float width,
       building.Column(centre + Vec3::kUp * 14, width * 0.07f, 0.1f, 34, kChrome, 4);
       break;
     case Crown::kSlant: {
-      const Color glass = tint * kBlueGlass.Shaded(1.2f);
+      const Color glass = tint * kSlate.Shaded(1.35f);
       const auto low = [&](int corner) { return FromXZ(plan[corner], top + 1); };
       const auto high = [&](int corner) { return FromXZ(plan[corner], top + 17); };
       building.Roofing(low(2), high(3), high(0), low(1), glass.Shaded(1.2f));

@@ -29,10 +29,10 @@ void Eastwards(Streets& streets, float z, float from, float to, RoadClass road_c
 void DrawMainRoads(Streets& streets) {
   Loop(streets,
        {{470, 780},   {720, 760},  {900, 580},   {900, 300},   {900, -300},  {900, -560},  {720, -770},  {470, -780},
-        {260, -790},  {20, -860},  {-280, -860}, {-520, -750}, {-770, -730}, {-960, -480}, {-900, -200}, {-930, 20},
-        {-1010, 260}, {-950, 570}, {-720, 810},  {-440, 890},  {-220, 770},  {20, 770},    {240, 810}},
+        {260, -790},  {20, -860},  {-280, -860}, {-520, -750}, {-770, -730}, {-960, -480}, {-915, -200}, {-920, 60},
+        {-1010, 280}, {-950, 570}, {-720, 810},  {-440, 890},  {-220, 770},  {20, 770},    {240, 810}},
        kHighway);
-  Loop(streets, Circle(kCircus, 58, 8), kHighway);
+  Loop(streets, Circle(kCircus, 58, 8));
   Eastwards(streets, 0, -1000, kCircus.x - 50, kBoulevard);
   Eastwards(streets, 0, kCircus.x + 50, 900, kBoulevard);
   Northwards(streets, kCircus.x, -900, -50, kBoulevard);
@@ -65,7 +65,7 @@ void DrawSuburb(Streets& streets) {
   Open(streets, {{-550, -820}, {-520, -620}, {-520, -420}, {-520, 0}, {-520, 140}, {-545, 275}});
   Open(streets, {{-410, -860}, {-370, -640}, {-380, -390}});
   Open(streets, {{-670, -780}, {-630, -560}, {-680, -340}, {-640, -130}, {-660, 20}, {-680, 140}});
-  Open(streets, {{-790, -410}, {-805, -280}, {-770, -130}, {-790, 20}, {-820, 150}});
+  Open(streets, {{-790, -410}, {-805, -280}, {-770, -130}, {-790, 20}, {-800, 150}});
   Open(streets, {{-1020, 120}, {-820, 140}, {-660, 110}, {-500, 130}, {-380, 130}, {-240, 130}, {390, 130}});
   Northwards(streets, -380, 0, 130);
 }
@@ -110,7 +110,7 @@ std::vector<StreetLine> DrawStreets() {
 
 District DistrictAt(Vec2 point) {
   const auto [x, z] = point;
-  if (x > 560) return District::kHarbour;
+  if (x > 560) return z > 400 ? District::kPark : District::kHarbour;
   if (x > 380) return District::kWater;
   if (DistanceBetween(point, kCircus) < 20 || DistanceBetween(point, terrain::kSummit) < 20) return District::kPark;
   if (Rect{-520, -400, 280, 400}.Contains(point)) return District::kPark;

@@ -235,9 +235,11 @@ void ConnectLanes(StreetPlan& plan, int from_index, int to_index) {
   const float bend = AngleDifference(YawOf(from.path.End().direction), YawOf(to.path.Start().direction));
   using enum Turn::Kind;
   const Turn::Kind kind = std::abs(bend) < kStraightOn ? kStraight : bend < 0 ? kLeft : kRight;
+  // Lanes change only at the ends of the ring's bridges; without that its inner lane would be a world of its own.
+  const bool may_weave = plan.roads[from.road].is_bridge && plan.roads[from.road].road_class == RoadClass::kHighway;
   const bool fits = kind == kLeft    ? from.index == 0 && to.index == 0
                     : kind == kRight ? from.index == from_outer && to.index == to_outer
-                                     : std::min(from.index, to_outer) == std::min(to.index, from_outer);
+                                     : may_weave || std::min(from.index, to_outer) == std::min(to.index, from_outer);
   if (!fits) return;
   from.turns.push_back(static_cast<int>(plan.turns.size()));
   plan.turns.push_back({kind, from_index, to_index, Polyline::Joining(from.path.End(), to.path.Start(), 8)});
@@ -283,9 +285,12 @@ Polyline Block::Walk() const {
   constexpr float kFromKerb = (kVergeWidth + kPavementWidth) / 2;
   constexpr float kFromPlot = kPavementWidth - kFromKerb;
   std::vector<Vec2> points;
-  for (const PavementPoint& point : pavement) {
-    const Vec2 across = point.back - point.kerb;
-    points.push_back(point.kerb + across.Normalized() * Min(kFromKerb, across.Length() - kFromPlot));
+  for (size_t i = 0; i < pavement.size(); ++i) {
+    const auto& [kerb, back, road] = pavement[i];
+    const Vec2 before = kerb - pavement[(i + pavement.size() - 1) % pavement.size()].kerb;
+    const Vec2 after = pavement[(i + 1) % pavement.size()].kerb - kerb;
+    const Vec2 inwards = RightOf((before.Normalized() + after.Normalized()).Normalized());
+    points.push_back(kerb + inwards * Min(kFromKerb, Dot(back - kerb, inwards) - kFromPlot));
   }
   points.push_back(points.front());
   return Polyline(std::move(points));

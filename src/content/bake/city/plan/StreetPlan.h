@@ -73,7 +73,7 @@ struct Block {
   std::vector<Frontage> frontages;
   Polygon plot;  ///< The backs of the pavement.
 
-  /// The middle of the clear part of the pavement, closed, for people to walk along. It is clear 1.2 m to each side.
+  /// The middle of the clear part of the pavement, closed, for people to walk along. It is clear 0.9 m to each side.
   Polyline Walk() const;
 };
 

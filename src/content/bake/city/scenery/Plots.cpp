@@ -33,7 +33,10 @@ constexpr Name kYardClutter[] = {"Crate", "Drum", "Crate", "Skip"};
 /// The ground between two distances along a plot line, from `setback` to `depth` further in, facing the road.
 Footprint Lot(const Polyline& line, float from, float to, float depth, float setback = 0) {
   const Vec2 a = line.At(from).point, b = line.At(to).point, inwards = RightOf((b - a).Normalized());
-  return {(a + b) / 2 + inwards * (setback + depth / 2), {DistanceBetween(a, b), depth}, YawOf(-inwards)};
+  // Where the road curves into the plot, the lot gives way.
+  float bulge = 0;
+  for (const float t : {0.25f, 0.5f, 0.75f}) bulge = Max(bulge, Dot(line.At(Lerp(from, to, t)).point - a, inwards));
+  return {(a + b) / 2 + inwards * (bulge + setback + depth / 2), {DistanceBetween(a, b), depth}, YawOf(-inwards)};
 }
 
 /// Neighbours touch, and on a curve they run into each other a little.
@@ -142,8 +145,10 @@ void LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 
   const float drive = (span.x + span.y) / 2 + 5.7f;
   if (boundary < 4)
     dresser.Fence(boundary < 2 ? "PicketFence" : "Hedge", line.Slice(span.x + 0.3f, drive - 2.3f).Offset(0.6f));
-  dresser.Fence(boundary % 2 ? "PicketFence" : "Hedge",
-                Polyline({house.At({-10.8f, -front - 10}), house.At({-10.8f, front + 1})}));
+  const Polyline side({house.At({-10.8f, -front - 10}), house.At({-10.8f, front + 1})});
+  if (Contains(block.plot, side.Start().point) && Contains(block.plot, side.End().point)) {
+    dresser.Fence(boundary % 2 ? "PicketFence" : "Hedge", side);
+  }
   dresser.TryPut("PostBox", house.At({8.3f, front + reach - 0.7f}), house.yaw, &block.plot);
   for (const float x : {-7.f, -4.6f})
     dresser.TryPlant(dresser.random.Pick(kShrubs), house.At({x, front + 1.8f}), &block.plot);

@@ -23,7 +23,7 @@ struct Patch {
   Color color;
   int layer = 1;  ///< Patches that overlap and differ need different layers.
 
-  float Lift() const { return places::kKerbHeight + 0.008f * layer; }
+  float Lift() const { return places::kKerbHeight + 0.014f * layer; }
 };
 
 /// Everything that stands or lies on the street plan.

@@ -54,7 +54,7 @@ void PlaceServices(Dresser& dresser) {
   dresser.Pave({lot.At({0, -11}), {60, 55}, lot.yaw}, Surface::kAsphalt, kYardAsphalt);
   dresser.Reserve({lot.At({0, 19}), {16, 8}, lot.yaw});
   for (const float x : {-22.f, -10.5f, 10.5f, 22.f}) {
-    dresser.Mark("ParkingBays", lot.At({x, -12}), lot.yaw, {11.6f, 5.5f}, places::kKerbHeight + 0.01f);
+    dresser.Mark("ParkingBays", lot.At({x, -12}), lot.yaw, {11.6f, 5.5f}, Patch{}.Lift());
   }
 }
 
@@ -80,8 +80,8 @@ void PlaceStuntYard(Dresser& dresser) {
   dresser.Pave({{730, 436}, {16, 49.6f}}, Surface::kAsphalt, kYardAsphalt);
   dresser.Pave({{603, 540}, {63.6f, 14}}, Surface::kAsphalt, kYardAsphalt);
   dresser.Reserve({{566, 540}, {12, 16}});
-  constexpr Vec2 kTrack[] = {{720, 435}, {590, 435}, {595, 560}, {620, 700}, {700, 730},
-                             {730, 650}, {800, 660}, {865, 560}, {820, 510}, {880, 435}};
+  constexpr Vec2 kTrack[] = {{720, 435}, {590, 435}, {595, 560}, {625, 690}, {695, 715},
+                             {725, 650}, {790, 645}, {850, 555}, {815, 510}, {875, 435}};
   LayCircuit(dresser, Polyline::Smoothed(kTrack, true));
   for (const float yaw : {20.f, 110.f, 200.f, 290.f}) {
     dresser.Put(yaw < 150 ? "RampLow" : "RampHigh", middle + Heading(yaw) * 73, yaw + 115);
@@ -89,6 +89,7 @@ void PlaceStuntYard(Dresser& dresser) {
   for (const Vec2 spot : Circle(middle, 62, 28)) dresser.Put("TrafficCone", spot, 0);
   for (const float x : {680.f, 780.f}) dresser.Put("Grandstand", {x, 419}, 0);
   dresser.Put("BillboardTyres", {712, 420}, 0);
+  dresser.Scatter(dresser.BlockAt(middle).plot, std::array<std::string_view, 2>{"Palm", "Bush"}, 400, 7);
 }
 
 void PlaceSquare(Dresser& dresser, const Footprint& square, std::string_view tree) {
@@ -121,7 +122,7 @@ void LayGravel(Dresser& dresser, const Polyline& path, float width) {
 }
 
 void FurnishPath(Dresser& dresser, const Polyline& path, float width) {
-  for (int index = 0; const Station& station : path.Stations(17)) {
+  for (int index = 0; const Station& station : path.Slice(8, path.Length() - 8).Stations(17)) {
     const float side = index % 4 < 2 ? 1.f : -1.f;
     const Vec2 spot = station.Beside(side * (width / 2 + 0.8f));
     if (index++ % 2) {
@@ -208,7 +209,7 @@ void PlaceLandmarks(Dresser& dresser) {
 
 void DressParks(Dresser& dresser) {
   DressBigPark(dresser);
-  DressRoundel(dresser, kCircus, "Monument", "Cypress", 39.5f);
+  DressRoundel(dresser, kCircus, "Monument", "Cypress", 42.3f);
   DressRoundel(dresser, terrain::kSummit, "ViewTower", "Cypress", 49.5f);
 }
 

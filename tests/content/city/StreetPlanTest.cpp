@@ -1,0 +1,68 @@
+#include <algorithm>
+
+#include "content/bake/city/plan/StreetPlan.h"
+#include "content/bake/city/plan/Terrain.h"
+#include "support/SceneTest.h"
+
+namespace kestro::bake {
+namespace {
+
+const StreetPlan& Plan() { return StreetPlan::Island(); }
+
+float TightestRadius(const Polyline& path) {
+  float radius = kInfinity;
+  const std::vector<Vec2>& points = path.Points();
+  for (size_t i = 2; i < points.size(); ++i) {
+    const Vec2 before = points[i - 1] - points[i - 2], after = points[i] - points[i - 1];
+    radius = Min(radius, (before.Length() + after.Length()) / 2 / (AngleBetween(before, after) * kDegToRad));
+  }
+  return radius;
+}
+
+TEST(StreetPlan, TurnsJoinTheirLanesWithoutAKink) {
+  for (const Turn& turn : Plan().turns) {
+    const std::vector<Vec2>& points = turn.path.Points();
+    const Station in = Plan().lanes[turn.from_lane].path.End(), out = Plan().lanes[turn.to_lane].path.Start();
+    SCOPED_TRACE(testing::PrintToString(in.point));
+    EXPECT_EQ(points.front(), in.point);
+    EXPECT_EQ(points.back(), out.point);
+    EXPECT_LT(AngleBetween(in.direction, points[1] - points[0]), 12);
+    EXPECT_LT(AngleBetween(out.direction, points.back() - points[points.size() - 2]), 12);
+  }
+}
+
+TEST(StreetPlan, EveryCornerCanBeTakenAtThirtyAndNoSlopeIsTooSteep) {
+  constexpr float kSpeed = 30 / 3.6f, kGrip = 0.75f * 9.81f;
+  const auto check = [&](const Polyline& path) {
+    SCOPED_TRACE(testing::PrintToString(path.Start().point));
+    EXPECT_LT(Square(kSpeed) / TightestRadius(path), kGrip);
+    for (const Station& station : path.Stations(10))
+      EXPECT_LT(AngleBetween(terrain::Normal(station.point), Vec3::kUp), 10);
+  };
+  for (const Turn& turn : Plan().turns) check(turn.path);
+  for (const Lane& lane : Plan().lanes) check(lane.path);
+}
+
+TEST(StreetPlan, TrafficKeepsRightNeverEndsAndReachesEveryLane) {
+  std::vector<int> open{0};
+  std::vector<bool> lane_reached(Plan().lanes.size());
+  while (!open.empty()) {
+    const Lane& lane = Plan().lanes[open.back()];
+    open.pop_back();
+
+    for (const int turn : lane.turns) {
+      const int next = Plan().turns[turn].to_lane;
+      if (!lane_reached[next]) open.push_back(next);
+      lane_reached[next] = true;
+    }
+  }
+  EXPECT_EQ(std::ranges::count(lane_reached, false), 0);
+  for (const Lane& lane : Plan().lanes) {
+    EXPECT_FALSE(lane.turns.empty());
+    const Polyline& middle = Plan().roads[lane.road].middle;
+    EXPECT_GT(middle.DistanceTo(lane.path.Start().Beside(1)), middle.DistanceTo(lane.path.Start().point));
+  }
+}
+
+}  // namespace
+}  // namespace kestro::bake
