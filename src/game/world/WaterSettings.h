@@ -4,12 +4,33 @@
 
 namespace kestro {
 
-/// The sea.
-// TODO(world): the sea itself.
+/// Beside the sea's renderer: how much work its waves may take.
+class WaterSurface : public Component {
+ public:
+  enum class Mode { kSimple = 0, kRefractive = 2 };
+
+  Mode GetMode() const { return mode_; }
+  void SetMode(Mode mode);
+
+ private:
+  Mode mode_ = Mode::kRefractive;
+};
+
+/// Creates the sea at its object, and tells the game how high the water stands.
 class WaterSettings : public Component {
  public:
-  void UpQuality() {}
-  static inline float fallDown = -4;
+  static inline Ref<WaterSettings> me;
+  static inline float y = -20;           ///< A little above the surface (m).
+  static inline float fallDown = y - 2;  ///< An actor below this height has fallen in (m).
+
+  Ref<SceneObject> waterPrefab;
+  Ref<SceneObject> created;
+
+  /// Follows the reflection setting.
+  void UpQuality();
+
+  void WhenEnabled() override;
+  void WhenStarted() override;
 };
 
 }  // namespace kestro

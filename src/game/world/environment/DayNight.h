@@ -1,13 +1,29 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/Component.h"
 
 namespace kestro {
 
-// TODO(weather): the night lights, and the switch between day and night.
+class DistanceView;
+
+/// Lets a light shine only at night.
 class DayNight : public Component {
  public:
   static inline bool isNowDay = true;
+  static inline std::vector<Ref<DayNight>> instances;
+
+  Ref<DistanceView> nightLight;  ///< Its distance still decides whether it is shown.
+
+  /// On a change, switches the night lights and every car's lamps.
+  static void SetDay(bool day);
+
+  void WhenCreated() override;
+  void WhenDestroyed() override;
+
+ private:
+  void Check() const;
 };
 
 }  // namespace kestro

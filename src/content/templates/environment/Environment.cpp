@@ -1,0 +1,48 @@
+#include "content/templates/environment/Environment.h"
+
+#include "content/bake/city/Places.h"
+#include "content/templates/city/CityTemplates.h"
+#include "content/templates/environment/WeatherPresets.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Templates.h"
+#include "game/world/decals/DecalRendererSystem.h"
+#include "game/world/decals/GRendererSystem.h"
+#include "game/world/environment/WaterSettings.h"
+#include "game/world/environment/WeatherManager.h"
+#include "game/world/impostors/ImposterAtlas.h"
+#include "game/world/impostors/ImposterManager.h"
+#include "game/world/impostors/ImposterMesh.h"
+
+namespace kestro {
+namespace {
+
+void AddImpostors(SceneObject& object) {
+  object.Add<ImposterManager>();
+  object.Add<ImposterAtlas>();
+  object.Add<ImposterMesh>().shaderForMesh = Shader::Find("Impostor");
+}
+
+void AddWeather(SceneObject& object) {
+  object.Add<WeatherManager>();
+  for (const std::string_view name : {"Main", "Day", "Night"}) {
+    SceneObject& preset = *templates::Require(Format("{}{}", kWeatherFolder, name)).Clone(&object);
+    preset.SetName(std::string(name));
+    preset.SetActive(false);
+  }
+}
+
+}  // namespace
+
+void AddEnvironment(SceneObject& scene) {
+  AddImpostors(scene.AddChild("Impostors"));
+  AddWeather(scene.AddChild("Weather"));
+  scene.AddChild("Sea", Vec3::kUp * places::kSeaLevel).Add<WaterSettings>().waterPrefab =
+      templates::Require(kSeaTemplate);
+
+  DecalRendererSystem& decals = scene.AddChild("Decals").Add<DecalRendererSystem>();
+  decals.diffuse_fd = Shader::Find("Decal");
+  decals.diffuse_ds = Shader::Find("DecalDeferred");
+  scene.AddChild("Tyre Marks").Add<GRendererSystem>().Init();
+}
+
+}  // namespace kestro

@@ -1,0 +1,99 @@
+#include "content/templates/environment/WeatherPresets.h"
+
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/PostEffects.h"
+#include "engine/scene/Templates.h"
+#include "game/world/environment/Weather.h"
+
+namespace kestro {
+namespace {
+
+/// Colours are 0xRRGGBB.
+struct Look {
+  std::string_view name;
+  bool night = false;
+  struct {
+    float height, heading;  ///< Degrees above the horizon, and of the way that it shines.
+    uint32_t color;
+    float intensity, size;
+  } sun;
+  struct {
+    uint32_t sky, equator, ground;
+    float intensity;
+  } ambient;
+  struct {
+    uint32_t zenith, horizon, cloud, cloud_shade;
+    float cloud_cover;
+  } sky;
+  struct {
+    uint32_t color;
+    float density;
+  } fog;
+  uint32_t map_tint = 0xffffff;
+};
+
+constexpr Look kLooks[] = {
+    {.name = "Main",
+     .sun = {31, 52, 0xffe0b4, 1.08f, 2.6f},
+     .ambient = {0x98acd6, 0xa6a8bd, 0x8c7d70, 1},
+     .sky = {0x3673c9, 0xc3d8e8, 0xfff4e2, 0xb0b4cc, 0.44f},
+     .fog = {0xdcdfe0, 0.0007f}},
+    {.name = "Day",
+     .sun = {58, -35, 0xfff6e6, 0.92f, 2.2f},
+     .ambient = {0x9db3d8, 0xadb5c6, 0x8d877e, 1},
+     .sky = {0x2a6fdb, 0xa3cff5, 0xffffff, 0xb4c3da, 0.3f},
+     .fog = {0xc6def2, 0.00055f}},
+    {.name = "Night",
+     .night = true,
+     .sun = {36, -70, 0xa0b8ff, 0.13f, 3.4f},
+     .ambient = {0x7f92cc, 0x8a8cb4, 0x8c7a70, 0.26f},
+     .sky = {0x070d24, 0x22315a, 0x3c4766, 0x1b2138, 0.3f},
+     .fog = {0x2a3254, 0.0008f},
+     .map_tint = 0x8f9cc4},
+};
+
+std::shared_ptr<Material> SkyOf(const Look& look) {
+  const std::shared_ptr<Material> sky = Material::Create("Sky");
+  sky->SetColor("_Zenith", Color::Hex(look.sky.zenith));
+  sky->SetColor("_Horizon", Color::Hex(look.sky.horizon));
+  sky->SetColor("_CloudColor", Color::Hex(look.sky.cloud));
+  sky->SetColor("_CloudShade", Color::Hex(look.sky.cloud_shade));
+  sky->SetFloat("_CloudCover", look.sky.cloud_cover);
+  sky->SetFloat("_SunSize", look.sun.size);
+  sky->SetFloat("_Stars", look.night);
+  return sky;
+}
+
+void BuildPreset(SceneObject& root, const Look& look) {
+  root.SetLocalRotation(Quat::FromEuler(look.sun.height, look.sun.heading, 0));
+  Light& sun = root.Add<Light>(LightType::kSun);
+  sun.color = Color::Hex(look.sun.color);
+  sun.intensity = look.sun.intensity;
+  if (!look.night) sun.flare = Flare::Sun();
+
+  Weather& weather = root.Add<Weather>();
+  weather.IsNight = look.night;
+  weather.miniMapColor = Color::Hex(look.map_tint);
+  weather.ambientSkyColor = Color::Hex(look.ambient.sky);
+  weather.ambientEquatorColor = Color::Hex(look.ambient.equator);
+  weather.ambientGroundColor = Color::Hex(look.ambient.ground);
+  weather.ambientIntensity = look.ambient.intensity;
+  weather.fogColor = Color::Hex(look.fog.color);
+  weather.fogDensity = look.fog.density;
+  weather.skybox = SkyOf(look);
+  weather.postProcces = std::make_shared<PostProfile>();
+  // Lamps and windows glow at night, though they are no brighter than a sunlit wall.
+  if (look.night) weather.postProcces->bloom_threshold = 0.6f;
+}
+
+}  // namespace
+
+void RegisterWeather() {
+  for (const Look& look : kLooks) {
+    templates::Register(Format("{}{}", kWeatherFolder, look.name),
+                        [&look](SceneObject& root) { BuildPreset(root, look); });
+  }
+}
+
+}  // namespace kestro
