@@ -3,6 +3,7 @@
 #include "content/templates/MiscScene.h"
 #include "content/templates/cars/CarTemplates.h"
 #include "content/templates/city/CityTemplates.h"
+#include "content/templates/environment/WeatherPresets.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "content/templates/weapons/WeaponTemplates.h"
@@ -13,6 +14,7 @@ namespace kestro {
 void RegisterContent() {
   RegisterCars();
   RegisterCity();
+  RegisterWeather();
   RegisterPeople();
   RegisterWeapons();
   RegisterStartup();

@@ -4,6 +4,7 @@
 #include "content/templates/actors/ActorManagers.h"
 #include "content/templates/cars/CarEffects.h"
 #include "content/templates/cars/CarTemplates.h"
+#include "content/templates/environment/Environment.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "content/templates/weapons/WeaponTemplates.h"
@@ -32,6 +33,7 @@ void BuildMiscScene(SceneObject& scene) {
   scene.AddChild("NetManager").Add<NetManager>();
   AddStartupManagers(scene);
   AddCameraRig(scene);
+  AddEnvironment(scene);
   AddPeopleServices(scene);
   Radurido& root = AddRoot(scene);
   root.ui.loadingPrefab = templates::Require(kLoadingTemplate);

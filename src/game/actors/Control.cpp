@@ -21,8 +21,8 @@
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"
 #include "game/vehicles/seats/SteeringWheel.h"
-#include "game/world/WaterSettings.h"
 #include "game/world/environment/ProjectorCulling.h"
+#include "game/world/environment/WaterSettings.h"
 #include "game/world/packages/MeshesLoader.h"
 
 namespace kestro {

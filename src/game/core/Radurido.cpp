@@ -43,9 +43,9 @@
 #include "game/ui/widgets/MenuStyle.h"
 #include "game/vehicles/damage/CarDamageMeshs.h"
 #include "game/world/Initializer.h"
-#include "game/world/WeatherManager.h"
 #include "game/world/decals/GRendererSystem.h"
 #include "game/world/environment/Probe.h"
+#include "game/world/environment/WeatherManager.h"
 #include "game/world/scenes/Scenes.h"
 
 namespace kestro {

@@ -9,6 +9,7 @@
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/core/Layers.h"
+#include "game/world/environment/BlurBehind.h"
 
 namespace kestro {
 
@@ -41,6 +42,7 @@ void AddCameraRig(SceneObject& scene) {
   cam.ParentTr = rig.AddChild("Carrier");
   cam.engineCam = AddWorldCamera(cam.ParentTr->AddChild("Main Camera"));
   cam.engineCam->Object().Add<AudioListener>();
+  cam.engineCam->Object().Add<BlurBehind>();
 
   SceneObject& source = rig.AddChild("Player Source");
   cam.currentForPlayer = source.Add<CamCurrent>();

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Layers.h"
+#include "game/world/environment/WaterSettings.h"
 #include "game/world/packages/LinkResource.h"
 
 namespace kestro {
@@ -36,7 +37,10 @@ void BuildFarGround(SceneObject& root) {
   model.AddNodeTo(root, "MiniMap").SetActive(false);
 }
 
-void BuildSea(SceneObject& root) { AddFlatRenderer(root, assets::RequireModel(bake::kSeaPath).RequireNode("Sea")); }
+void BuildSea(SceneObject& root) {
+  AddFlatRenderer(root, assets::RequireModel(bake::kSeaPath).RequireNode("Sea"));
+  root.Add<WaterSurface>();
+}
 
 }  // namespace
 

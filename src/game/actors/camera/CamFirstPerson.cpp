@@ -14,7 +14,7 @@
 #include "game/ui/hud/GameUI.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarWindow.h"
-#include "game/world/WeatherManager.h"
+#include "game/world/environment/WeatherManager.h"
 
 namespace kestro {
 

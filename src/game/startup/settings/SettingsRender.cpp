@@ -8,9 +8,9 @@
 #include "game/net/NetManagerTools.h"
 #include "game/startup/Platform.h"
 #include "game/ui/hud/GameUI.h"
-#include "game/world/WaterSettings.h"
-#include "game/world/WeatherManager.h"
 #include "game/world/distance/DistanceView.h"
+#include "game/world/environment/WaterSettings.h"
+#include "game/world/environment/WeatherManager.h"
 #include "game/world/map/MapProLoader.h"
 
 namespace kestro {

@@ -4,6 +4,7 @@
 
 namespace kestro {
 
+struct PostProfile;
 struct Sprite;
 
 class Touchs;
@@ -20,6 +21,7 @@ class GameUI : public Component {
 
   Ref<UiRect> rectUI() const { return Object().GetBelow<UiRect>(); }
   void UpResolution() {}
+  static void SetCameraPostProcces(const std::shared_ptr<PostProfile>& /*profile*/) {}
   void ShowPopup(std::string_view /*text*/, float /*seconds*/, bool /*bottom*/) {}
   Ref<Touchs> touchs;
   void Init() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/Rendering.h"
+
 namespace kestro {
 
 /// The reflection probes.
@@ -7,6 +9,7 @@ namespace kestro {
 class Probe {
  public:
   static void Check() {}
+  static void UpReflectionProbs() { render::RefreshSkyReflection(); }
   static void UpReflectionProbsAfter3Sec() {}
 };
 

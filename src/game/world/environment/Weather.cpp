@@ -79,10 +79,9 @@ void Weather::FromLighting() {
 
 void Weather::RefreshViews() const {
   if (postProcces) GameUI::SetCameraPostProcces(postProcces);
-  if (ImposterManager* impostors = ImposterManager::instance()) impostors->UpCurLight();
+  if (const Ref<ImposterManager> impostors = ImposterManager::instance()) impostors->UpCurLight();
   if (!GameUI::me) return;
   GameUI::me->UpResolution();
-  // MINIMAP
 }
 
 Routine Weather::BlendSkyIntoFog() {

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Xml.h"
 #include "game/core/nTime.h"
-#include "game/world/WeatherManager.h"
+#include "game/world/environment/WeatherManager.h"
 #include "game/world/packages/LinksToGUID.h"
 
 namespace kestro {
