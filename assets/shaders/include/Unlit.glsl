@@ -20,7 +20,11 @@ void main() {
   gl_Position = ToClip(ToOffset(position));
   v_depth = gl_Position.w;
   v_uv = a_uv * _Main_Tiling.xy + _Main_Tiling.zw;
+#ifdef STRENGTH_IN_RED
+  v_color = vec4(_Color.rgb, _Color.a * a_color.r);
+#else
   v_color = a_color * _Color;
+#endif
 }
 #else
 out vec4 o_color;

@@ -4,9 +4,12 @@
 
 #include "content/bake/cars/CarModel.h"
 #include "content/bake/city/City.h"
+#include "content/bake/effects/Sprites.h"
 #include "content/bake/people/People.h"
+#include "content/bake/sound/CarSounds.h"
 #include "content/bake/sound/MenuSounds.h"
 #include "content/bake/sound/Music.h"
+#include "content/bake/sound/SurfaceSounds.h"
 #include "content/bake/weapons/Guns.h"
 
 namespace kestro::bake {
@@ -23,6 +26,9 @@ std::span<const Generator> Generators() {
       {"cars", BakeCars},
       {"people", BakePeople},
       {"weapons", BakeWeapons},
+      {"car-sounds", BakeCarSounds},
+      {"surface-sounds", BakeSurfaceSounds},
+      {"sprites", BakeSprites},
       {"menu-sounds", BakeMenuSounds},
   };
   return generators;

@@ -1,6 +1,7 @@
 #include "content/templates/Content.h"
 
 #include "content/templates/MiscScene.h"
+#include "content/templates/Surfaces.h"
 #include "content/templates/cars/CarTemplates.h"
 #include "content/templates/city/CityTemplates.h"
 #include "content/templates/environment/WeatherPresets.h"
@@ -12,6 +13,7 @@
 namespace kestro {
 
 void RegisterContent() {
+  RegisterSurfaces();
   RegisterCars();
   RegisterCity();
   RegisterWeather();

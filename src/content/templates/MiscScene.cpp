@@ -1,6 +1,7 @@
 #include "content/templates/MiscScene.h"
 
 #include "content/templates/FrameRateCounter.h"
+#include "content/templates/Surfaces.h"
 #include "content/templates/actors/ActorManagers.h"
 #include "content/templates/cars/CarEffects.h"
 #include "content/templates/cars/CarTemplates.h"
@@ -38,6 +39,7 @@ void BuildMiscScene(SceneObject& scene) {
   Radurido& root = AddRoot(scene);
   root.ui.loadingPrefab = templates::Require(kLoadingTemplate);
   AddStartGate(root.Object());
+  AddSurfaces(scene);
   AddCarColors(scene);
   AddCarServices(scene, root);
   AddWeaponServices(scene, root);

@@ -32,8 +32,9 @@ class CarData : public Component {
   /// The blends of a character's pose while getting out and in, over 0..1.
   Curve exitFromCarAlpha = ExitLowering();
   Curve Enter2CarAlpha = Curve::Smooth({{0, 0}, {1, 1}});
-  std::vector<Ref<SceneObject>> horns;  ///< Templates with a looping audio source.
-  Ref<CarLockedUI> carLockedUI;         ///< The template of the notice that a car is locked.
+  std::vector<Ref<SceneObject>> horns;            ///< Templates with a looping audio source.
+  Ref<SceneObject> doorOpenSound, doorShutSound;  ///< For the pool of sounds.
+  Ref<CarLockedUI> carLockedUI;                   ///< The template of the notice that a car is locked.
 
   /// The first horn for an unknown name.
   Ref<SceneObject> GetHorn(std::string_view byName) const;

@@ -101,6 +101,17 @@ struct CarDesign {
     float RearGrip() const { return grip * (drive == Drive::kRearWheels ? 1.35f : 1); }
   };
 
+  /// What it sounds like.
+  struct Voice {
+    int cylinders = 6;
+    float firing_hz = 84;  ///< At about a third of the red line.
+    float pipe_hz = 190;   ///< Where the exhaust rings.
+    float burble = 0.18f;  ///< How unevenly the cylinders fire, 0..1.
+    float rasp = 0.25f;    ///< 0 is muffled, 1 an open pipe.
+    float knock = 0;       ///< A diesel's, 0..1.
+    std::string_view horn = "Town";
+  };
+
   enum class Category { kTown, kSport, kCountry, kOffRoad, kLorry };
 
   std::string name;  ///< Of its template, and as it is shown.
@@ -109,6 +120,7 @@ struct CarDesign {
   int price = 0;  ///< Coins.
   Color color;    ///< As it stands in the showroom.
   Handling handling;
+  Voice voice;
   Wheels wheels;
   Body body;
   Cabin cabin;
@@ -123,6 +135,8 @@ struct CarDesign {
   Vec3 WheelCenter(bool front) const;
   /// Height of the model's origin above the ground.
   float OriginHeight() const;
+  std::string EnginePath() const { return "Engines/" + name; }
+  std::string EngineSoundPath() const { return "Sounds/Engines/" + name + ".wav"; }
   std::string ModelPath() const { return "Models/Cars/" + name + ".glb"; }
 };
 

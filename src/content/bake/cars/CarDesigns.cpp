@@ -13,7 +13,8 @@ using enum Trim;
 constexpr Vec2 kPlateSize{0.46f, 0.115f};
 
 // clang-format off
-// A fitting is {face, trim, centre, size, rounding, slant, taper, role}; an end {z, height, depth, boxiness, rake, lift}.
+// A fitting is {face, trim, centre, size, rounding, slant, taper, role}; an end {z, height, depth, boxiness, rake, lift};
+// a voice {cylinders, firing, pipe, burble, rasp, knock, horn}.
 std::vector<CarDesign> AllDesigns() {
   return {
     {.name = "Lexi", .plate = "LX 204 K", .category = kTown, .price = 18000, .color = Color::Hex(0x2f66b3),
@@ -39,6 +40,7 @@ std::vector<CarDesign> AllDesigns() {
 
     {.name = "Pipit", .plate = "PT 318 E", .category = kTown, .price = 7000, .color = Color::Hex(0xf2bd2c),
      .handling = {.mass = 950, .drive = kFrontWheels, .power = 0.82f, .top_speed = 165, .grip = 1.9f, .toughness = 0.85f},
+     .voice = {3, 92, 270, 0.25f, 0.35f, 0, "Small"},
      .wheels = {.base = 2.42f, .radius = 0.3f, .width = 0.2f, .rim = 0.66f, .spokes = 6},
      .body = {.half_width = 0.84f, .belt = 0.92f, .rear_belt = 1, .flare = 0.03f,
               .nose = {1.93f, 0.7f, 0.34f, 3.2f, 0.03f, 0.02f}, .tail = {-1.82f, 0.99f, 0.24f, 4.5f, -0.07f, 0.07f}},
@@ -59,6 +61,7 @@ std::vector<CarDesign> AllDesigns() {
 
     {.name = "Vesper", .plate = "VS 900 R", .category = kSport, .price = 95000, .color = Color::Hex(0xd9301f),
      .handling = {.mass = 1200, .power = 1.6f, .top_speed = 265, .grip = 2.25f, .travel = 0.11f, .toughness = 0.8f},
+     .voice = {10, 128, 330, 0.2f, 0.8f, 0, "Town"},
      .wheels = {.base = 2.6f, .radius = 0.335f, .width = 0.29f, .rim = 0.76f, .spokes = 5, .clearance = 0.035f},
      .body = {.half_width = 0.9f, .sill = 0.14f, .belt = 0.85f, .rear_belt = 0.93f, .flare = 0.055f,
               .nose = {2.27f, 0.56f, 0.54f, 3, 0.08f, 0}, .tail = {-2.12f, 0.9f, 0.38f, 4.6f, -0.05f, 0.1f}},
@@ -79,6 +82,7 @@ std::vector<CarDesign> AllDesigns() {
 
     {.name = "Brawler", .plate = "BR 427 V", .category = kSport, .price = 48000, .color = Color::Hex(0xee7a1c),
      .handling = {.mass = 1550, .drive = kRearWheels, .power = 1.4f, .top_speed = 230, .grip = 1.85f, .damper = 0.11f},
+     .voice = {8, 72, 125, 0.7f, 0.55f, 0, "Deep"},
      .wheels = {.base = 2.8f, .radius = 0.36f, .width = 0.3f, .rim = 0.68f, .spokes = 5, .finish = kChrome},
      .body = {.half_width = 0.92f, .sill = 0.2f, .belt = 0.92f, .rear_belt = 0.98f, .flare = 0.04f,
               .nose = {2.32f, 0.85f, 0.26f, 7, -0.12f, 0.08f}, .tail = {-2.48f, 0.94f, 0.26f, 8, -0.1f, 0.14f}},
@@ -98,6 +102,7 @@ std::vector<CarDesign> AllDesigns() {
 
     {.name = "Skarn", .plate = "SK 044 X", .category = kOffRoad, .price = 36000, .color = Color::Hex(0x4d7a4a),
      .handling = {.mass = 1900, .power = 0.9f, .top_speed = 165, .grip = 1.7f, .travel = 0.22f, .toughness = 1.5f},
+     .voice = {6, 68, 160, 0.3f, 0.35f, 0.25f, "Town"},
      .wheels = {.base = 2.66f, .radius = 0.41f, .width = 0.3f, .rim = 0.55f, .spokes = 6, .clearance = 0.08f},
      .body = {.half_width = 0.9f, .sill = 0.38f, .belt = 1.2f, .rear_belt = 1.2f, .flare = 0.05f,
               .nose = {2.08f, 1.12f, 0.2f, 8, -0.08f, 0.08f}, .tail = {-2.1f, 1.2f, 0.2f, 9, -0.1f, 0.08f}},
@@ -114,6 +119,7 @@ std::vector<CarDesign> AllDesigns() {
     {.name = "Harrow", .plate = "HW 150 P", .category = kCountry, .price = 26000, .color = Color::Hex(0x1f8f96),
      .handling = {.mass = 1800, .drive = kRearWheels, .power = 0.95f, .top_speed = 175, .grip = 1.65f, .travel = 0.18f,
                   .toughness = 1.3f},
+     .voice = {8, 62, 110, 0.5f, 0.25f, 0, "Deep"},
      .wheels = {.base = 3.1f, .radius = 0.38f, .width = 0.27f, .rim = 0.6f, .spokes = 6, .finish = kChrome,
                 .clearance = 0.07f},
      .body = {.half_width = 0.93f, .sill = 0.32f, .belt = 1.15f, .rear_belt = 1.17f, .flare = 0.04f,
@@ -134,6 +140,7 @@ std::vector<CarDesign> AllDesigns() {
     {.name = "Dunlin", .plate = "DN 772 D", .category = kCountry, .price = 15000, .color = Color::Hex(0xece9e0),
      .handling = {.mass = 2100, .drive = kFrontWheels, .power = 0.7f, .top_speed = 145, .grip = 1.55f, .travel = 0.16f,
                   .toughness = 1.3f},
+     .voice = {4, 58, 175, 0.2f, 0.2f, 0.6f, "Small"},
      .wheels = {.base = 3.05f, .radius = 0.34f, .width = 0.23f, .rim = 0.6f, .spokes = 8},
      .body = {.half_width = 0.95f, .sill = 0.25f, .belt = 1.18f, .rear_belt = 1.22f, .flare = 0.015f,
               .nose = {2.4f, 0.9f, 0.42f, 4, 0.04f, 0.02f}, .tail = {-2.5f, 1.22f, 0.18f, 10, -0.1f, 0.06f}},
@@ -153,6 +160,7 @@ std::vector<CarDesign> AllDesigns() {
     {.name = "Mammet", .plate = "MM 610 T", .category = kLorry, .price = 60000, .color = Color::Hex(0xb8352c),
      .handling = {.mass = 4800, .drive = kRearWheels, .power = 0.58f, .top_speed = 120, .grip = 1.45f, .travel = 0.18f,
                   .toughness = 4},
+     .voice = {6, 44, 95, 0.3f, 0.3f, 1, "Air"},
      .wheels = {.base = 3.9f, .radius = 0.45f, .width = 0.32f, .rim = 0.58f, .spokes = 8, .clearance = 0.07f},
      .body = {.half_width = 1.04f, .sill = 0.42f, .belt = 1.46f, .rear_belt = 1.46f, .flare = 0.04f,
               .nose = {2.9f, 1.3f, 0.32f, 5, -0.03f, 0}, .tail = {0.2f, 1.46f, 0.14f, 12, -0.11f, 0}},

@@ -15,6 +15,8 @@ struct CarDesign;
 void AddCarEffects(CarControl& car, const bake::CarDesign& design);
 /// Gives an engine template its sound.
 void AddEngineSound(CarEngine& engine, const bake::CarDesign& design);
+/// Horns, door sounds and the effects of wrecking a car.
+void RegisterCarEffects();
 /// Adds what all cars share: `CarData`, the sounds of crashes, and the explosions and breaking glass of `root`.
 void AddCarServices(SceneObject& scene, Radurido& root);
 

@@ -26,8 +26,6 @@ namespace {
 using bake::CarDesign;
 using Category = CarDesign::Category;
 
-std::string EnginePath(const CarDesign& design) { return "Engines/" + design.name; }
-
 CarControl::View ShopEntry(const CarDesign& design) {
   constexpr float kShowroomGloss = 0.8f, kShowroomMetal = 0.3f;
   return {.name = design.name,
@@ -118,7 +116,7 @@ void AddBody(CarControl& car, const CarDesign& design, const Model& model) {
   car.body_collider =
       body.Add<MeshCollider>(model.RequireNode(bake::car_node::kHull).mesh, MeshCollider::Form::kConvex);
   car.ph_car = body.Add<CarPh>();
-  car.ph_car->engine = templates::Require(EnginePath(design)).Get<CarEngine>();
+  car.ph_car->engine = templates::Require(design.EnginePath()).Get<CarEngine>();
   AddSensor(body, car.body_collider->LocalBounds());
   AddWalkingObstacle(body, car.body_collider->LocalBounds(), -design.OriginHeight());
 }
@@ -181,11 +179,12 @@ void BuildCar(SceneObject& root, const CarDesign& design) {
 }  // namespace
 
 void RegisterCars() {
+  RegisterCarEffects();
   templates::Register(kWheelGripsPath, BuildWheelGrips);
   for (const CarDesign& design : bake::CarDesigns()) {
     templates::Register("Actors/Cars/" + design.name, [&design](SceneObject& root) { BuildCar(root, design); });
     templates::Register("Cars/" + design.name, [&design](SceneObject& root) { BuildCarPackage(root, design); });
-    templates::Register(EnginePath(design), [&design](SceneObject& root) { BuildEngine(root, design); });
+    templates::Register(design.EnginePath(), [&design](SceneObject& root) { BuildEngine(root, design); });
   }
 }
 

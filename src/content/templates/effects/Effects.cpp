@@ -1,13 +1,25 @@
 #include "content/templates/effects/Effects.h"
 
+#include "content/bake/effects/Sprites.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/startup/audio/AudioInfo.h"
 
 namespace kestro {
+namespace {
+
+AudioSource& AddSource(SceneObject& object, std::string_view path, float range) {
+  auto& source = object.Add<AudioSource>();
+  source.clip = AudioClip::Load(path);
+  source.max_distance = range;
+  source.min_distance = Max(source.min_distance, range / 15);
+  return source;
+}
+
+}  // namespace
 
 ParticleSystem& AddBurst(SceneObject& object, Color color, int count, ParticleLook look) {
   auto& burst = object.Add<ParticleSystem>();
@@ -34,11 +46,46 @@ ParticleSystem& AddSparks(SceneObject& object, int count) {
   return sparks;
 }
 
+ParticleSystem& AddCloud(SceneObject& object, Color color, int count, ParticleSystem::Range size, float growth) {
+  ParticleSystem& cloud = AddBurst(object, color, count);
+  cloud.material->SetMainTexture(assets::LoadTexture(bake::sprites::kCloud));
+  cloud.size = size;
+  cloud.spin = {-40, 40};
+  cloud.gravity = -0.12f;
+  cloud.size_over_life = Curve::Smooth({{0, 1}, {0.3f, Lerp(1, growth, 0.55f)}, {1, growth}});
+  cloud.alpha_over_life = Curve::Linear({{0, 0.3f}, {0.08f, 1}, {0.45f, 0.55f}, {1, 0}});
+  return cloud;
+}
+
+ParticleSystem& AddChips(SceneObject& object, Color color, int count, ParticleSystem::Range size) {
+  ParticleSystem& chips = AddBurst(object, color, count);
+  chips.material->SetMainTexture(assets::LoadTexture(bake::sprites::kShard));
+  chips.size = size;
+  chips.spread = 55;
+  chips.speed = {1.5f, 4.5f};
+  chips.lifetime = {0.5f, 1};
+  chips.spin = {-700, 700};
+  chips.gravity = 1;
+  chips.drag = 0.4f;
+  chips.alpha_over_life = Curve::Linear({{0.8f, 1}, {1, 0}});
+  return chips;
+}
+
+ParticleSystem& MakeSteady(ParticleSystem& particles, float rate) {
+  particles.plays_on_enable = particles.looping = true;
+  particles.burst = 0;
+  particles.rate = rate;
+  return particles;
+}
+
+AudioSource& AddLoop(SceneObject& object, std::string_view path, float range) {
+  AudioSource& source = AddSource(object, path, range);
+  source.loop = true;
+  return source;
+}
+
 AudioSource& AddSound(SceneObject& object, std::string_view path, float range, float volume) {
-  auto& source = object.Add<AudioSource>();
-  source.clip = AudioClip::Load(path);
-  source.max_distance = range;
-  source.min_distance = Max(source.min_distance, range / 15);
+  AudioSource& source = AddSource(object, path, range);
   source.SetVolume(volume);
   auto& variety = object.Add<AudioInfo>();
   variety.useAsMul = true;

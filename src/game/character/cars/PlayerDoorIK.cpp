@@ -7,6 +7,7 @@
 #include "game/character/ik/PlyaerHoldIK.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/nTime.h"
+#include "game/core/pools/CachParticles.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/damage/CarDetail.h"
@@ -39,6 +40,7 @@ void PlayerDoorIK::SetOpenDoor(CarDoor* setDoor, bool need_to_be_open) {
   if (!detail || HasFallenOff() || (need_to_be_open && door->isOpened())) return makeUnused();
   if (!detail->isOnCar) return;
 
+  if (!detail->second.is_destroy) CachSounds::PlayAll(door->GetHandlePos(), {}, CarData::me->doorOpenSound);
   detail->ForceDetachSecond();
   use_handle_close = player->parent_control != nullptr;
   if (!now_exist_from_car) {
@@ -58,6 +60,7 @@ void PlayerDoorIK::PhysicsStep() {
 
   const float angle = std::abs(detail->GetYaw()) + (state == State::OpenDoor ? SwingStep() : -SwingStep());
   if (state == State::CloseDoor && angle <= kShutAngle) {
+    CachSounds::PlayAll(door->GetHandlePos(), {}, CarData::me->doorShutSound);
     detail->Fix(false);
     return makeUnused();
   }
