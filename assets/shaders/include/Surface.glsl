@@ -9,6 +9,7 @@
 @property _NightEmission 0 0 0 1 -> HAS_NIGHT_EMISSION
 @property _EmissionMap texture -> EMISSION_MAP
 @property _Cutoff 0 -> CUT_OUT
+@property _clamp 0 0 0 0 -> HAS_HOLE
 @global _Night -> NIGHT
 
 #if (defined(HAS_GLOSS) || defined(HAS_METAL)) && DETAIL >= 200
@@ -26,6 +27,7 @@
 @include include/Skinning.glsl
 
 uniform vec4 _Color, _Main_Tiling, _Emission, _NightEmission, _Data;
+uniform vec4 _clamp;  // A hole in the surface: least and greatest x, then z, in the world.
 uniform float _Gloss, _Mettalic, _GlossMask, _Cutoff, _Night, _Killed;
 uniform sampler2D _Main, _EmissionMap;
 
@@ -89,6 +91,10 @@ vec3 Emission(vec3 albedo, float intact) {
 
 // Returns the opacity.
 float ReadSurface(out Surface surface) {
+#ifdef HAS_HOLE
+  vec2 place = eye.xz + v_offset.xz;
+  if (all(greaterThan(place, _clamp.xz)) && all(lessThan(place, _clamp.yw))) discard;
+#endif
   vec4 color = v_color;
   float shine = 1.0;
 #ifdef TEXTURED

@@ -9,6 +9,7 @@
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "content/templates/weapons/WeaponTemplates.h"
+#include "content/templates/world/Streaming.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"
@@ -44,6 +45,7 @@ void BuildMiscScene(SceneObject& scene) {
   AddCarServices(scene, root);
   AddWeaponServices(scene, root);
   AddActorPools(scene);
+  AddWorldStreaming(scene);
   AddFrameRateCounter(scene);
 }
 
