@@ -124,7 +124,10 @@ Polygon Landmass(const StreetPlan& plan, float side) {
 }
 
 /// Stays under the real tiles where both are drawn.
-Vec3 OnFarGround(Vec2 spot) { return FromXZ(spot, terrain::Height(spot) * 0.96f - 0.6f); }
+Vec3 OnFarGround(Vec2 spot) {
+  const bool is_by_hill = spot.x < 0 && !terrain::IsLevel({spot.x - 20, spot.y - 20, 40, 40});
+  return FromXZ(spot, terrain::Height(spot) - (is_by_hill ? 1.8f : 0.5f));
+}
 
 void AddFarFace(MeshBuilder& mesh, const Polygon& convex) {
   const auto first = static_cast<uint32_t>(mesh.vertices.size());

@@ -128,6 +128,9 @@ bool HasLawnVerge(District district) {
 
 void AddPavement(TileSet& tiles, const StreetPlan& plan, const Block& block) {
   const Color slabs = block.district == District::kOldTown ? Color::Hex(0xdcc8ac) : palette::kPaving.Shaded(1.06f);
+  // Darker at the foot of the houses.
+  const bool is_walled = block.district == District::kDowntown || block.district == District::kOldTown ||
+                         block.district == District::kBrickQuarter;
   for (size_t i = 0; i < block.pavement.size(); ++i) {
     const PavementPoint &from = block.pavement[i], &to = block.pavement[(i + 1) % block.pavement.size()];
     const bool is_lawn = from.road >= 0 && HasLawnVerge(block.district);
@@ -140,7 +143,7 @@ void AddPavement(TileSet& tiles, const StreetPlan& plan, const Block& block) {
                      {at(0.32f), kKerbHeight, verge},
                      {at(kVergeWidth), kKerbHeight, verge},
                      {at(kVergeWidth), kKerbHeight, slabs},
-                     {point.back, kKerbHeight, slabs.Shaded(0.94f)}};
+                     {point.back, kKerbHeight, slabs.Shaded(is_walled ? 0.84f : 1)}};
     };
     const Surface surfaces[] = {kStone, kStone,          kStone, is_lawn ? Surface::kGrass : Surface::kPaving,
                                 kStone, Surface::kPaving};

@@ -59,7 +59,7 @@ MeshBuilder Billboard(Picture picture) {
   Signage board;
   for (const float x : {-3.f, 3.f}) board.Bar({x, -1.5f, -0.2f}, {x, 5, -0.2f}, 0.35f, kSlate);
   board.Add(Box({10.4f, 5.4f, 0.3f}), kChalk, {0, 7, 0});
-  board.Board(picture, {0, 7, 0.2f}, {10, 5});
+  for (const float yaw : {0.f, 180.f}) board.Board(picture, FromXZ(Heading(yaw) * 0.2f, 7), {10, 5}, yaw);
   return board.Finish();
 }
 

@@ -33,7 +33,7 @@ void PlaceServices(Dresser& dresser) {
   const Vec3 wards = dresser.Put("Hospital", hospital.At({0, -28}), hospital.yaw).position;
   dresser.PutAt("SignHospital", FromXZ(hospital.At({0, -4.5f}), 4.85f), hospital.yaw);
   dresser.PutAt("SignFirstAid", wards + FromXZ(Heading(hospital.yaw) * 6.6f, 27), hospital.yaw);
-  dresser.Pave({hospital.At({0, 0.25f}), {76, 24.5f}, hospital.yaw}, Surface::kPaving, kPaving);
+  dresser.Pave({hospital.At({0, 0.5f}), {76, 25}, hospital.yaw}, Surface::kPaving, kPaving);
   for (const float x : {-32.f, -24.f, -16.f, 16.f, 24.f, 32.f}) {
     dresser.Put(std::abs(x) == 24 ? "Bench" : "Cherry", hospital.At({x, 4}), hospital.yaw);
   }
@@ -43,7 +43,7 @@ void PlaceServices(Dresser& dresser) {
     const Footprint garage = Around(place);
     dresser.Put("Workshop", garage.At({0, -15}), garage.yaw);
     dresser.PutAt("SignGarage", FromXZ(garage.At({0, -8}), 6.3f), garage.yaw);
-    dresser.Pave({garage.At({0, -8.5f}), {28, 32}, garage.yaw}, Surface::kAsphalt, kYardAsphalt);
+    dresser.Pave({garage.At({0, -8.4f}), {28, 32}, garage.yaw}, Surface::kAsphalt, kYardAsphalt);
     dresser.Pave({garage.At({0, 10}), {20, 4.9f}, garage.yaw}, Surface::kStone, kConcrete, 2);
     for (const float z : {-6.5f, -5.7f}) dresser.Put("Drum", garage.At({11, z}), 0);
   }
@@ -51,7 +51,7 @@ void PlaceServices(Dresser& dresser) {
   const Footprint lot = Around(places::kCarLot);
   dresser.Put("Showroom", lot.At({0, -27}), lot.yaw);
   dresser.PutAt("SignCarLot", FromXZ(lot.At({0, -17}), 7.3f), lot.yaw);
-  dresser.Pave({lot.At({0, -11}), {60, 55}, lot.yaw}, Surface::kAsphalt, kYardAsphalt);
+  dresser.Pave({lot.At({0, -11}), {60, 55.9f}, lot.yaw}, Surface::kAsphalt, kYardAsphalt);
   dresser.Reserve({lot.At({0, 19}), {16, 8}, lot.yaw});
   for (const float x : {-22.f, -10.5f, 10.5f, 22.f}) {
     dresser.Mark("ParkingBays", lot.At({x, -12}), lot.yaw, {11.6f, 5.5f}, Patch{}.Lift());
