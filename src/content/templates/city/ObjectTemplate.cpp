@@ -5,12 +5,14 @@
 #include "content/templates/Surfaces.h"
 #include "content/templates/effects/Effects.h"
 #include "engine/assets/Assets.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Layers.h"
@@ -19,6 +21,7 @@
 #include "game/world/distance/Distance.h"
 #include "game/world/distance/DistanceView.h"
 #include "game/world/environment/DayNight.h"
+#include "game/world/environment/TreeMatFix.h"
 
 namespace kestro {
 namespace {
@@ -60,7 +63,7 @@ void AddLamplight(SceneObject& root, const ObjectType& type, const Model& model)
   light.range = 6 + 1.4f * type.light.y;
   DistanceViewLight& view = bulb.Add<DistanceViewLight>();
   view.dist = 70;
-  bulb.Add<DayNight>();
+  bulb.Add<DayNight>().nightLight = &view;
 }
 
 void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model) {
@@ -88,7 +91,11 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
 
 void BuildCityObject(SceneObject& root, const ObjectType& type) {
   if (type.kind == Kind::kDecal) {
-    root.Add<DecalData>();
+    const auto picture = assets::LoadTexture(type.DecalTexturePath());
+    if (picture) picture->SetSampling({.wrap = TextureWrap::kClamp});
+    DecalData& decal = root.Add<DecalData>();
+    decal.texture = Sprite::FromTexture(picture);
+    decal.specular = 0;
     return;
   }
   const Model& model = assets::RequireModel(type.ModelPath());
@@ -98,6 +105,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   if (Collider* collider = AddCollider(root, type, whole))
     collider->SetSurface(SurfaceNamed(type.Breaks() ? "Metal" : "Paving"));
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
+  if (type.kind == Kind::kTree) root.Add<TreeMatFix>();
   AddDistance(root, type);
   if (type.Breaks()) MakeBreakable(root, type, model);
 }
