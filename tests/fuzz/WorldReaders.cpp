@@ -1,11 +1,12 @@
 // The fuzz target for what the world reads: the first byte picks the reader, and the rest is its file.
 
+#include "WorldReaders.h"
+
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
 #include "game/world/map/MapPro.h"
 #include "game/world/map/MapProXZ.h"
 #include "game/world/packages/DownloadAssetBundle.h"
-#include "WorldReaders.h"
 
 namespace kestro {
 namespace {

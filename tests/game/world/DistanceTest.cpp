@@ -34,8 +34,8 @@ TEST_F(Distances, RangeFollowsTheAreaThatTheCameraSees) {
     Vec3 direction, euler, scale;
     float range;
   } kCases[] = {
-      {kUnitCube, {1, 2, 3}, {}, {1, 1, 1}, 100},     {kUnitCube, {0, 0, 1}, {}, {-3, 3, 7}, 300},
-      {kPlate, {0, -1, 0}, {}, {1, 1, 1}, 100},       {kPlate, {0, 0.5f, 0.866f}, {}, {1, 1, 1}, 60.5f},
+      {kUnitCube, {1, 2, 3}, {}, {1, 1, 1}, 100},      {kUnitCube, {0, 0, 1}, {}, {-3, 3, 7}, 300},
+      {kPlate, {0, -1, 0}, {}, {1, 1, 1}, 100},        {kPlate, {0, 0.5f, 0.866f}, {}, {1, 1, 1}, 60.5f},
       {kPlate, {0, 0, 1}, {90, 0, 0}, {1, 1, 1}, 100}, {kPlate, {0, 0, 1}, {}, {1, 1, 1}, 3160.7f},
   };
   for (const auto& [faces, direction, euler, scale, range] : kCases) {

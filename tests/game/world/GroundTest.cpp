@@ -21,8 +21,8 @@ class Ground : public WorldTest {
     }
     loader = Place<GroundLoader>([](GroundLoader& ground) {
       ground.lodFrom = SceneObject::CreateTemplate("Far");
-      ground.lodFrom->Add<MeshRenderer>(Mesh::Cube(), Material::Create(
- std::make_shared<Shader>("Far", "@pass FORWARD", nullptr)));
+      ground.lodFrom->Add<MeshRenderer>(Mesh::Cube(),
+                                        Material::Create(std::make_shared<Shader>("Far", "@pass FORWARD", nullptr)));
     });
   }
   void Settle() {

@@ -124,7 +124,8 @@ TEST_F(Map, ACorruptMapIsOneErrorAndAnEmptyWorld) {
 TEST_F(Map, BadCellsRecordsAndTypesCostOnlyThemselves) {
   AddType("Bin");
   writer.AddType("Lost", {.faces = {1, 1, 1, 1, 1, 1}});
-  for (const Vec3 place : {Vec3{10, 0, 10}, {-10, 0, 10}, {10, 0, -10}}) writer.Add("Bin", {.position = place, .data = {1, 2}});
+  for (const Vec3 place : {Vec3{10, 0, 10}, {-10, 0, 10}, {10, 0, -10}})
+    writer.Add("Bin", {.position = place, .data = {1, 2}});
   writer.Add("Lost", {{10, 0, 10}});
   auto written = writer.Encode();
   written.erase("Map/Cell_0_1.bytes");

@@ -100,7 +100,8 @@ class Bundles : public WorldTest {
  protected:
   void Start(std::string_view items, bool direct = false) {
     Place<DownloadAssetBundle>([&](DownloadAssetBundle& loader) {
-      loader.depsFile = Format("<Root><Data><Players><p name='Ann' GUID='A'/></Players></Data><Items>{}</Items></Root>", items);
+      loader.depsFile =
+          Format("<Root><Data><Players><p name='Ann' GUID='A'/></Players></Data><Items>{}</Items></Root>", items);
       loader.useDirectLinks = direct;
     });
   }
@@ -123,8 +124,9 @@ class Bundles : public WorldTest {
 
 TEST_F(Bundles, TwoThatShareADependencyAreBothAnsweredAndCanBeLoadedAgain) {
   for (const char* name : {"a", "b", "shared"}) WriteBundle(name);
-  Start("<i GUID='A' path='a'><Dep path='shared'/></i><i GUID='B' path='b'><Dep path='shared'/></i>"
-        "<i GUID='S' path='shared'/>");
+  Start(
+      "<i GUID='A' path='a'><Dep path='shared'/></i><i GUID='B' path='b'><Dep path='shared'/></i>"
+      "<i GUID='S' path='shared'/>");
   EXPECT_TRUE(DownloadAssetBundle::me->cars.empty());
   EXPECT_EQ(DownloadAssetBundle::me->players.at(0)->name, "Ann");
   for (const char* guid : {"A", "B", "A", "unknown"}) Ask(guid);
@@ -143,8 +145,9 @@ TEST_F(Bundles, BadEntriesAndFilesAreReportedAndEveryRequestIsStillAnswered) {
   ExpectError("which the dependency list lacks");
   ExpectError("depends on itself");
   ExpectError("Failed to load AssetBundle : ", 2);
-  Start("<i GUID='A' path='a'><Dep path='b'/><Dep path='nowhere'/></i><i GUID='B' path='b'><Dep path='a'/></i>"
-        "<i GUID='Twin' path='a'/><i GUID='M' path='missing'/><i GUID='S' path='short'/>");
+  Start(
+      "<i GUID='A' path='a'><Dep path='b'/><Dep path='nowhere'/></i><i GUID='B' path='b'><Dep path='a'/></i>"
+      "<i GUID='Twin' path='a'/><i GUID='M' path='missing'/><i GUID='S' path='short'/>");
   for (const char* guid : {"M", "S", "A"}) Ask(guid);
   Run(15);
   Ask("M");

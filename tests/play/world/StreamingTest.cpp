@@ -39,7 +39,8 @@ TEST_F(Streaming, CrossingTheIslandNeverOutrunsTheGroundAndASecondTripCreatesLit
   const auto run_frame = [&] {
     RunFrames();
     const Vec3 ahead = hCamera::firstCamPos + hCamera::firstCamDir * 100;
-    const GroundItem& tile = GroundLoader::me->items.at({GroundLoader::PosToInt(ahead.x), GroundLoader::PosToInt(ahead.z)});
+    const GroundItem& tile =
+        GroundLoader::me->items.at({GroundLoader::PosToInt(ahead.x), GroundLoader::PosToInt(ahead.z)});
     const bool solid = physics::CastRay({hCamera::firstCamPos.WithY(200), Vec3::kDown}, 300).has_value();
     frames_over_a_hole += !tile.isLoaded || !tile.isVisibled || !solid;
   };
