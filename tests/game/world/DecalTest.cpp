@@ -1,11 +1,10 @@
-#include "game/world/decals/Decal.h"
-
 #include "engine/render/Camera.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/world/decals/Decal.h"
 #include "game/world/decals/DecalData.h"
 #include "game/world/decals/DecalRendererSystem.h"
 #include "game/world/decals/GRendererSystem.h"

@@ -166,7 +166,7 @@ TEST_F(Impostors, WhatCannotHaveAPictureShowsItself) {
 TEST_F(Impostors, TheAtlasKeepsItsTopRowsForSmallPictures) {
   const struct {
     int w, h, slice, x, y;
-  } kPlacements[] = {{2, 2, 0, 0, 0}, {5, 1, 0, 0, 8}, {3, 3, 0, 0, 3}, {1, 1, 0, 2, 0},
+  } kPlacements[] = {{2, 2, 0, 0, 0}, {5, 1, 0, 0, 8},  {3, 3, 0, 0, 3},  {1, 1, 0, 2, 0},
                      {8, 8, 0, 5, 8}, {8, 8, 0, 13, 8}, {8, 8, 0, 21, 8}, {8, 8, 0, 0, 16}};
   DistanceWorker worker({}, nullptr);
   std::deque<ImposterJob> jobs;

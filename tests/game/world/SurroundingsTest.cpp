@@ -1,4 +1,5 @@
 // The small components of the environment.
+#include "engine/math/Geometry.h"
 #include "engine/render/Material.h"
 #include "game/world/environment/BlurBehind.h"
 #include "game/world/environment/MatLods.h"

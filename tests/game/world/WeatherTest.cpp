@@ -1,9 +1,8 @@
-#include "game/world/environment/Weather.h"
-
 #include "engine/render/Light.h"
 #include "game/core/nTime.h"
 #include "game/world/distance/DistanceView.h"
 #include "game/world/environment/DayNight.h"
+#include "game/world/environment/Weather.h"
 #include "game/world/environment/WeatherManager.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/packages/DownloadAssetBundle.h"

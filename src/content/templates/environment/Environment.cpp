@@ -2,7 +2,6 @@
 
 #include "content/bake/city/Places.h"
 #include "content/templates/city/CityTemplates.h"
-#include "content/templates/environment/WeatherPresets.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Templates.h"
 #include "game/world/decals/DecalRendererSystem.h"
@@ -22,20 +21,11 @@ void AddImpostors(SceneObject& object) {
   object.Add<ImposterMesh>().shaderForMesh = Shader::Find("Impostor");
 }
 
-void AddWeather(SceneObject& object) {
-  object.Add<WeatherManager>();
-  for (const std::string_view name : {"Main", "Day", "Night"}) {
-    SceneObject& preset = *templates::Require(Format("{}{}", kWeatherFolder, name)).Clone(&object);
-    preset.SetName(std::string(name));
-    preset.SetActive(false);
-  }
-}
-
 }  // namespace
 
 void AddEnvironment(SceneObject& scene) {
   AddImpostors(scene.AddChild("Impostors"));
-  AddWeather(scene.AddChild("Weather"));
+  scene.AddChild("Weather").Add<WeatherManager>();
   scene.AddChild("Sea", Vec3::kUp * places::kSeaLevel).Add<WaterSettings>().waterPrefab =
       templates::Require(kSeaTemplate);
 

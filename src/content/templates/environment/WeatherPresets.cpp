@@ -1,5 +1,6 @@
 #include "content/templates/environment/WeatherPresets.h"
 
+#include "content/templates/world/Streaming.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostEffects.h"
@@ -91,7 +92,7 @@ void BuildPreset(SceneObject& root, const Look& look) {
 
 void RegisterWeather() {
   for (const Look& look : kLooks) {
-    templates::Register(Format("{}{}", kWeatherFolder, look.name),
+    templates::Register(Format("{}{}", kRenderSettingsFolder, look.name),
                         [&look](SceneObject& root) { BuildPreset(root, look); });
   }
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <string_view>
-
 namespace kestro {
 
-inline constexpr std::string_view kWeatherFolder = "Weather/";
-
-/// The templates "Main", a golden afternoon, "Day", a clear noon, and "Night", in `kWeatherFolder`.
+/// The render-settings templates: "Day", a clear noon, "Main", a golden afternoon, and "Night".
 void RegisterWeather();
 
 }  // namespace kestro
