@@ -7,15 +7,32 @@
 
 namespace kestro {
 
-/// Bakes small navigation meshes where they are needed.
-// TODO(navigation): the meshes and the search; until then a character walks straight at a car's door.
+class WalkableArea;
+
+/// Bakes small navigation meshes where they are needed, at most one for each owner. The city has none in advance.
 class NavMeshManager : public Component {
  public:
-  static Ref<NavMeshManager> Instance() { return {}; }
-  void CreateNavMesh(Vec3 /*position*/, SceneObject& /*owner*/) {}
-  void ClearNavMesh(SceneObject& /*owner*/) {}
+  struct NavMeshWithOwner {
+    Ref<SceneObject> Owner;
+    Ref<WalkableArea> MeshSurface;
+  };
+
+  Ref<SceneObject> _plane;  ///< An inactive floor of one square metre, on the navigation layer.
+  std::vector<NavMeshWithOwner> _navMeshesWithOwners;
+
+  static Ref<NavMeshManager> Instance();
+
+  /// Unless any mesh is near `pos` already, bakes one around it in place of the owner's last.
+  void CreateNavMesh(Vec3 pos, SceneObject& owner);
+  bool IsHaveNavMesh(Vec3 position) const;
+  void ClearNavMesh(SceneObject& owner);
   /// The corners of the shortest way, both ends included; none when there is no way.
-  std::vector<Vec3> FindPath(Vec3 /*from*/, Vec3 /*to*/) const { return {}; }
+  std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+
+  void WhenEnabled() override { _instance = this; }
+
+ private:
+  static inline Ref<NavMeshManager> _instance;
 };
 
 }  // namespace kestro

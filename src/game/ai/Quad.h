@@ -1,19 +1,29 @@
 #pragma once
 
+#include <array>
+
 #include "engine/math/Vector.h"
 
 namespace kestro {
 
-/// A convex quad on the ground plan.
-struct Quad {
-  Vec2 p0, p1, p2, p3;
+/// A convex quad on the ground plan, whose corners run clockwise as seen from above.
+class Quad {
+ public:
+  std::array<Vec2, 4> points;
+  std::array<Vec2, 4> dirs;  ///< To each corner from the next.
 
-  /// Whether the point lies inside.
-  bool Intersection(Vec2 p) const {
-    const float sides[] = {Cross(p1 - p0, p - p0), Cross(p2 - p1, p - p1), Cross(p3 - p2, p - p2),
-                           Cross(p0 - p3, p - p3)};
-    return (sides[0] > 0 && sides[1] > 0 && sides[2] > 0 && sides[3] > 0) ||
-           (sides[0] < 0 && sides[1] < 0 && sides[2] < 0 && sides[3] < 0);
+  Quad() = default;
+  Quad(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) { Set(p0, p1, p2, p3); }
+
+  void Set(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3) {
+    points = {p0, p1, p2, p3};
+    dirs = {p0 - p1, p1 - p2, p2 - p3, p3 - p0};
+  }
+
+  /// Whether the point lies inside or on an edge.
+  bool Intersection(Vec2 point) const {
+    const auto within = [&](int edge) { return Cross(dirs[edge], points[edge] - point) <= 0; };
+    return within(0) && within(1) && within(2) && within(3);
   }
 };
 

@@ -1,0 +1,175 @@
+#include "game/ai/TrafficSpawner.h"
+
+#include <algorithm>
+
+#include "engine/physics/Physics.h"
+#include "engine/platform/Format.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/camera/hCamera.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/AI.h"
+#include "game/ai/TrafficItem.h"
+#include "game/ai/routes/AI_TrassaBlocks.h"
+#include "game/character/PlayerControl.h"
+#include "game/core/components/OffsetManager.h"
+#include "game/core/hPhysics.h"
+#include "game/core/math/nQuat.h"
+#include "game/core/nTime.h"
+#include "game/missions/MissionBase.h"
+#include "game/net/NetManager.h"
+#include "game/startup/settings/SettingsRender.h"
+#include "game/vehicles/CarControl.h"
+
+namespace kestro {
+
+namespace {
+
+using Pose = TrafficSpawner::Pose;
+
+/// How far the player will have moved on the ground plan by the time that he could see a new actor.
+Vec2 PlayerLead() {
+  constexpr float kSecondsAhead = 3;
+  const Ref<InputControl> user = InputControl::GetFirstUser();
+  return user && user->current ? user->currentOrParent()->body_linearW.XZ() * kSecondsAhead : Vec2{};
+}
+
+bool IsClearOfActors(Vec3 point) {
+  constexpr float kClearance = 6;
+  return std::ranges::none_of(Control::controls, [&](const Ref<Control>& actor) {
+    return actor && actor->IsActiveAndEnabled() && DistanceBetween(actor->body_pos, point) < kClearance;
+  });
+}
+
+/// Lays a pose of a route on the ground below it, if that has been loaded.
+std::optional<Pose> Grounded(Pose pose) {
+  constexpr float kProbeLength = 4;
+  const Ray down(pose.position + OffsetManager::globalToLocalAdd + Vec3::kUp, Vec3::kDown);
+  RayHit ground;
+  if (!hPhysics::RaycastNoTriggers(down, ground, kProbeLength)) return {};
+  const Vec3 forward = (pose.rotation * Vec3::kForward).WithY(0).Normalized(), up = ground.normal.Normalized();
+  if (forward == Vec3::kZero) return {};
+  return Pose{ground.point, nQuat::FromAxes(Cross(up, forward), up, forward).Normalized()};
+}
+
+}  // namespace
+
+void TrafficSpawner::WhenCreated() {
+  count = 0;
+  Ref<TrafficSpawner>& registered = arrByType.at(static_cast<size_t>(type));
+  if (registered) {
+    LogError("TrafficSpawner by type {} already created", EnumName(type));
+    return Destroy();
+  }
+  registered = this;
+}
+
+void TrafficSpawner::WhenDestroyed() {
+  if (GetByType(type) == this) arrByType[static_cast<size_t>(type)] = nullptr;
+}
+
+bool TrafficSpawner::CheckOnRelease() {
+  if (!IsActiveAndEnabled()) LogError("TrafficSpawner not enabled");
+  return IsActiveAndEnabled();
+}
+
+std::shared_ptr<const AI_TrassaBlocks> TrafficSpawner::RoutesOf(ControlArray::Type type) {
+  const Ref<TrafficSpawner> spawner = GetByType(type);
+  return spawner ? spawner->blocks : nullptr;
+}
+
+float TrafficSpawner::GetMinDist(ControlArray::Type type) {
+  constexpr float kForCars = 60, kForOthers = 30;
+  if (const Ref<TrafficSpawner> spawner = GetByType(type)) return spawner->usedMinDist();
+  return type == ControlArray::Type::Car ? kForCars : kForOthers;
+}
+
+bool TrafficSpawner::ignoreLikePlayer(Control& control) {
+  // An actor that waits in the pool is a copy, with a suffix to its name.
+  const Ref<TrafficItem> pooled = control.Object().Get<TrafficItem>();
+  return (pooled ? pooled->control_arr_item->name : control.Name()) != PlayerControl::curPlayerPrefabName;
+}
+
+int TrafficSpawner::useMaxCount() const {
+  const int scaled = ToInt(MaxCount * SettingsValues::Render::TrafficDencity::alpha);
+  return type == ControlArray::Type::Car && MissionBase::me ? MissionBase::me->GetMaxCarCount(scaled) : scaled;
+}
+
+void TrafficSpawner::UpUpdateTime() {
+  constexpr float kShortestMs = 150, kAddedWhenFullMs = 2500;
+  spawnTime = count / Max(useMaxCount(), 1) * kAddedWhenFullMs + kShortestMs;
+}
+
+Ref<TrafficItem> TrafficSpawner::CreateOne(const ControlArray::Filter& filter) {
+  const Ref<TrafficItem> item = ControlArray::byType(type)->GetOrCreate(filter);
+  if (item) {
+    item->traffic_spawner = this;
+    ++count;
+  }
+  return item;
+}
+
+void TrafficSpawner::FrameStep() {
+  if (nTime::GameThisFrame - last_time_up <= spawnTime) return;
+  last_time_up = nTime::GameThisFrame;
+  if (blocks && count < useMaxCount() && NetManager::isSingleMode()) TrySpawn();
+}
+
+std::optional<Pose> TrafficSpawner::ChooseSpawnPoint() const {
+  constexpr float kSpacing = 5;
+  const Vec3 camera = hCamera::firstCamGlobalPos();
+  const Vec2 lead = PlayerLead(), center = camera.XZ() + lead;
+  const float radius = usedMinDist() + lead.Length();
+
+  std::optional<Pose> best;
+  float best_distance = kInfinity;
+  for (const auto& block : blocks->blocks) {
+    if (!(block->PerpendicularDist(center) < radius)) continue;
+    for (float offset = 0; offset < block->dist3; offset += kSpacing) {
+      const Vec3 point = block->pos_in3 + block->dir3 * offset;
+      const float distance = DistanceBetween(point, camera);
+      if (distance <= radius || distance >= best_distance || !IsClearOfActors(point)) continue;
+      best = {point, block->rot};
+      best_distance = distance;
+    }
+  }
+  return best;
+}
+
+void TrafficSpawner::TrySpawn() {
+  const std::optional<Pose> on_route = ChooseSpawnPoint();
+  const std::optional<Pose> pose = on_route ? Grounded(*on_route) : std::nullopt;
+  if (!pose) return;
+  if (type == ControlArray::Type::Human) SpawnPedestrian(*pose);
+  if (type == ControlArray::Type::Car) SpawnDrivenCar(*pose);
+}
+
+std::string TrafficSpawner::ControllerName() const {
+  return Format("Ai traffic {} t {}", EnumName(type), ToInt(nTime::Ms()));
+}
+
+void TrafficSpawner::SpawnPedestrian(Pose pose) {
+  const Ref<TrafficItem> item = CreateOne(ignoreLikePlayer);
+  if (!item) return;
+  InputControl::Create(ControllerName() + " " + item->Name(), InputControl::Type::Ai, item->control)
+      ->ai->InitAiHumanTraffic();
+  UpUpdateTime();
+  lastBack = !lastBack;
+  item->PlaceAt(pose.position, lastBack ? pose.rotation * Quat::FromEuler(0, 180, 0) : pose.rotation);
+}
+
+void TrafficSpawner::SpawnDrivenCar(Pose pose) {
+  constexpr float kMaxDrop = 8;
+  const Ref<TrafficItem> driver = ControlArray::byType(ControlArray::Type::Human)->GetOrCreate(ignoreLikePlayer);
+  if (!driver) return;
+  const Ref<TrafficItem> car = CreateOne({});
+  if (!car) return driver->SetEnabled(false);
+
+  InputControl::Create(ControllerName(), InputControl::Type::Ai, driver->control)->ai->InitAiCarTraffic();
+  driver->control->SetParentControl(car->control);
+  car->control->ToCar()->Align(pose.position, pose.rotation, kMaxDrop);
+  UpUpdateTime();
+}
+
+}  // namespace kestro

@@ -1,0 +1,82 @@
+#include "game/ai/steering/CalcMoveToAndSpeed.h"
+
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "game/actors/ControlTriggers.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/AI.h"
+#include "game/character/PlayerControl.h"
+#include "game/core/mRandom.h"
+#include "game/core/nTime.h"
+
+namespace kestro {
+
+void CalcMoveToAndSpeed::WhenCreated() { input = Object().Get<InputControl>(); }
+
+void CalcMoveToAndSpeed::UpdateIt() {
+  const Ref<Control> actor = input->currentOrParent();
+  if (!actor) return;
+  UpdateMoveTo(*actor);
+  UpSpeed(*actor);
+}
+
+void CalcMoveToAndSpeed::UpdateMoveTo(const Control& control) {
+  constexpr float kLookAheadAtRest = 4;  // Metres, and one second's drive more.
+  if (++last_up_inex < kFramesPerTarget) return;
+  last_up_inex = 0;
+  move_to_global = wayBlocks.Caclulate(input->ai->GetBlocks(), control.body_pos.XZ(), control.body_dir.XZ().Normalized(),
+                                       std::abs(control.body_linear.z) + kLookAheadAtRest);
+}
+
+void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
+  constexpr int kFramesPerDecision = 5;
+  constexpr float kCruisingGas = 0.3f, kLeastGas = 0.01f, kHardBraking = 0.6f;
+  if (++count_waite_logik < kFramesPerDecision) return;
+  count_waite_logik = 0;
+
+  cur_speed = control.body_linear.z;
+  val_break = hand_break = 0;
+  up = kCruisingGas;
+  const Ref<Control> obstacle = UpForwardControls(control);
+  if (up < kLeastGas) {
+    hand_break = 1;
+    up = 0;
+    if (val_break < kHardBraking) val_break = 0;
+  }
+  up = Clamp01(up);
+  val_break = Clamp01(val_break);
+  WaitAfterStop(obstacle);
+}
+
+Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
+  constexpr float kStandingGap = 5, kBrakingGap = 6, kHeadwaySeconds = 0.8f, kCrawl = 1;
+  float distance = 0;
+  const Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance) : nullptr;
+  const float gap = Max(distance - kStandingGap, 0);
+  if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kStandingGap) return ahead;
+
+  const float room = gap / kBrakingGap;
+  up *= room;
+  if (cur_speed > kCrawl) {
+    val_break = room < 1 ? std::pow(1 - room, 0.75f) : 0;
+  } else {
+    hand_break = 1 - std::abs(cur_speed);
+  }
+  return ahead;
+}
+
+void CalcMoveToAndSpeed::WaitAfterStop(const Ref<Control>& obstacle) {
+  if (up == 0) {
+    timeFullStopBecauseControl = nTime::GameThisFrame;
+    waitTimeBeforeCanMove = obstacle.As<PlayerControl>() ? mRandom::Range(1500, 3500) : mRandom::Range(500, 1500);
+  } else if (timeFullStopBecauseControl > 0 &&
+             nTime::GameThisFrame - timeFullStopBecauseControl < waitTimeBeforeCanMove) {
+    hand_break = 1;
+    up = 0;
+  } else {
+    timeFullStopBecauseControl = 0;
+  }
+}
+
+}  // namespace kestro

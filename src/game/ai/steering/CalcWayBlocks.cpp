@@ -1,0 +1,47 @@
+#include "game/ai/steering/CalcWayBlocks.h"
+
+#include "game/ai/routes/AI_TrassaBlocks.h"
+
+namespace kestro {
+
+Vec2 CalcWayBlocks::Caclulate(const AI_TrassaBlocks* routes, Vec2 pos, Vec2 dir, float needOffset) {
+  constexpr float kOffBlock = 3;
+  if (!routes) return move_to;
+  car_pos = pos;
+  car_dir = dir;
+  if (!curBlock || curBlock->PerpendicularDist(pos) > kOffBlock) CaclulateCurBlocks(*routes);
+  UpMoveTo(needOffset);
+  return move_to;
+}
+
+void CalcWayBlocks::CaclulateCurBlocks(const AI_TrassaBlocks& routes) {
+  constexpr float kPlannedAhead = 10;
+  float distance = 0;
+  blocks.clear();
+  curBlock = routes.NearByPerpendicular(car_pos, car_dir, distance);
+  if (curBlock) CalcBlocks(*curBlock, kPlannedAhead);
+}
+
+void CalcWayBlocks::CalcBlocks(const AI_TrassaBlock& first, float maxDist) {
+  blocks.push_back(&first);
+  for (float planned = 0; planned < maxDist; planned += blocks.back()->dist) {
+    const AI_TrassaBlock* next = blocks.back()->NextForTraffic(blocks.back()->dir);
+    if (!next) return;
+    blocks.push_back(next);
+  }
+}
+
+void CalcWayBlocks::UpMoveTo(float needOffset) {
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const AI_TrassaBlock& block = *blocks[i];
+    const Vec2 start = i == 0 ? block.Perpendicular(car_pos) : block.pos_in;
+    const float length = i == 0 ? DistanceBetween(start, block.pos_out) : block.dist;
+    if (needOffset < length) {
+      move_to = start + block.dir * needOffset;
+      return;
+    }
+    needOffset -= length;
+  }
+}
+
+}  // namespace kestro
