@@ -8,6 +8,7 @@
 #include "content/templates/environment/Environment.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
+#include "content/templates/traffic/TrafficManagers.h"
 #include "content/templates/weapons/WeaponTemplates.h"
 #include "content/templates/world/Streaming.h"
 #include "engine/scene/SceneObject.h"
@@ -45,6 +46,7 @@ void BuildMiscScene(SceneObject& scene) {
   AddCarServices(scene, root);
   AddWeaponServices(scene, root);
   AddActorPools(scene);
+  AddTrafficManagers(scene);
   AddWorldStreaming(scene);
   AddFrameRateCounter(scene);
 }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/math/Quaternion.h"
+#include "engine/math/Quat.h"
 #include "engine/scene/Transient.h"
 #include "game/actors/ControlArray.h"
 

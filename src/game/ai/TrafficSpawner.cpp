@@ -85,11 +85,7 @@ float TrafficSpawner::GetMinDist(ControlArray::Type type) {
   return type == ControlArray::Type::Car ? kForCars : kForOthers;
 }
 
-bool TrafficSpawner::ignoreLikePlayer(Control& control) {
-  // An actor that waits in the pool is a copy, with a suffix to its name.
-  const Ref<TrafficItem> pooled = control.Object().Get<TrafficItem>();
-  return (pooled ? pooled->control_arr_item->name : control.Name()) != PlayerControl::curPlayerPrefabName;
-}
+bool TrafficSpawner::ignoreLikePlayer(Control& control) { return control.Name() != PlayerControl::curPlayerPrefabName; }
 
 int TrafficSpawner::useMaxCount() const {
   const int scaled = ToInt(MaxCount * SettingsValues::Render::TrafficDencity::alpha);

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/math/Quaternion.h"
+#include "engine/math/Quat.h"
 #include "game/actors/ControlArray.h"
 #include "game/core/OnReleaseGameCheck.h"
 

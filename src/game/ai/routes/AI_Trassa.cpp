@@ -73,7 +73,7 @@ AI_Trassa::GeneratedMesh::GeneratedMesh(AI_Trassa& trassa, bool for_mini_map)
 void AI_Trassa::GeneratedMesh::UpdateMesh() {
   SceneObject& object = use_trassa->Object();
   MeshRenderer& renderer = object.GetOrAdd<MeshRenderer>();
-  mat = Radurido::me->materials.trassa;
+  mat = Radurido::me()->materials.trassa;
   renderer.SetSharedMaterial(mat);
   if (!renderer.IsEnabled()) return;
 

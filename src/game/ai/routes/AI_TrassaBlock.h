@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/math/Quaternion.h"
+#include "engine/math/Quat.h"
 #include "game/ai/Quad.h"
 #include "game/core/math/LineVector2.h"
 

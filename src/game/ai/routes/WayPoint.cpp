@@ -68,13 +68,15 @@ void WayPoint::UpAllDirs() {
 }
 
 void WayPoint::CalcDist(float cur_dist) {
-  LabelDistances(*this, cur_dist, [](const WayPoint& point) -> auto& { return point.connect_to; });
+  LabelDistances(
+      *this, cur_dist, [](const WayPoint& point) -> auto& { return point.connect_to; });
 }
 
 void WayPoint::BuildDir() {
   UpAllWayPoints();
   std::vector<Ref<WayPoint>> predecessors = GetAllConnectedTo(*this);
-  std::erase_if(predecessors, [&](const Ref<WayPoint>& point) { return point->Object().Parent() != Object().Parent(); });
+  std::erase_if(predecessors,
+                [&](const Ref<WayPoint>& point) { return point->Object().Parent() != Object().Parent(); });
 
   const std::optional<Vec2> before = RunningMidpoint(predecessors), after = RunningMidpoint(connect_to);
   const Vec2 here = GetPosW().XZ();

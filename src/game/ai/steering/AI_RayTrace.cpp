@@ -19,7 +19,8 @@ void AI_RayTrace::Init(std::span<const float> temp_anges) {
 }
 
 void AI_RayTrace::DoRay(std::span<const LineVector2> lines, Vec2 pos, Vec2 dir) {
-  for (AiRayResult& result : ray_results) RayCast(lines, {pos, pos + nVec2::Rot(dir, result.ange_rad) * ray_len}, result);
+  for (AiRayResult& result : ray_results)
+    RayCast(lines, {pos, pos + nVec2::Rot(dir, result.ange_rad) * ray_len}, result);
 }
 
 void AI_RayTrace::RayCast(std::span<const LineVector2> lines, const LineVector2& line, AiRayResult& ret) {

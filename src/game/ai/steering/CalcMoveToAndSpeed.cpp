@@ -25,8 +25,9 @@ void CalcMoveToAndSpeed::UpdateMoveTo(const Control& control) {
   constexpr float kLookAheadAtRest = 4;  // Metres, and one second's drive more.
   if (++last_up_inex < kFramesPerTarget) return;
   last_up_inex = 0;
-  move_to_global = wayBlocks.Caclulate(input->ai->GetBlocks(), control.body_pos.XZ(), control.body_dir.XZ().Normalized(),
-                                       std::abs(control.body_linear.z) + kLookAheadAtRest);
+  move_to_global =
+      wayBlocks.Caclulate(input->ai->GetBlocks(), control.body_pos.XZ(), control.body_dir.XZ().Normalized(),
+                          std::abs(control.body_linear.z) + kLookAheadAtRest);
 }
 
 void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
