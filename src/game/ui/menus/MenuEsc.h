@@ -99,7 +99,6 @@ class MenuEsc : public Component {
   void HideButtonsOfOtherPlatforms();
   void OpenRequestedPages();
   void UpCounters();
-  Routine QuitAfter(float ms);
 
   std::optional<int> money_cur, diamond_cur;  ///< What the counters show.
   bool wasStart = false;

@@ -27,7 +27,7 @@ class MenuSetTopGroup : public Component {
   void WhenEnabled() override;
 };
 
-/// A page whose `MenuGroup` holds tabs. Back first steps out of a tab's content, onto the tab.
+/// A page with a `MenuGroup` of tabs and a `MenuFocusKeeper`. Back first steps out of a tab's content, onto the tab.
 class MenuTabbedPage : public MenuSetTopGroup {
  public:
   bool backPressed() override;

@@ -1,0 +1,182 @@
+#include "content/templates/ui/Menus.h"
+#include "content/templates/ui/Widgets.h"
+#include "engine/canvas/UiImage.h"
+#include "game/startup/settings/SettingsQualityPanel.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "game/ui/menus/MenuSetTopGroup.h"
+#include "game/ui/widgets/MenuButtonEvent.h"
+#include "game/ui/widgets/MenuButtonGroup.h"
+#include "game/ui/widgets/MenuFocusManager.h"
+#include "game/ui/widgets/MenuGroup.h"
+#include "game/ui/widgets/MenuSettingSlider.h"
+#include "game/core/components/EnableSync.h"
+#include "game/startup/settings/SettingsQuality.h"
+
+namespace kestro {
+namespace {
+
+using widgets::IconLabel;
+
+constexpr Vec2 kPageSize{1152, 600};
+constexpr float kTabsWidth = 280;
+constexpr float kPadding = 16;
+constexpr float kCardWidth = kPageSize.x - kTabsWidth - kPadding;
+constexpr float kRowWidth = kCardWidth - 2 * kPadding - 18;
+
+/// The scrolling list of one tab. A setting's row is named after its key, and titled by the text "set_" + key.
+class SettingRows {
+ public:
+  /// `header` is the room left above the list.
+  explicit SettingRows(UiRect& tab, std::string list_name = "Rows", float header = 0)
+      : rows_(widgets::MakeScrollList(UiRect::AddTo(tab.Object(), "List").Stretch(0, 0, 0, header), list_name)) {}
+
+  SceneObject& Object() const { return rows_; }
+  void Switch(const char* key) const { widgets::MakeSwitch(Row(key), Title(key)); }
+  void Choice(const char* key) const { widgets::MakeChoice(Row(key), Title(key)); }
+  void Slider(const char* key) const { widgets::MakeSlider(Row(key), Title(key)); }
+  void Percent(const char* key, int max = 100) const { widgets::MakeSlider(Row(key), Title(key), max).isPrecents = true; }
+
+  template <class Target>
+  MenuButtonEvent& Action(const char* key, std::string_view icon, Target& target, void (Target::*action)()) const {
+    MenuButtonEvent& button = widgets::MakeListButton(Row(key), IconLabel(icon, key));
+    button.OnClickEvent.Add(target, action);
+    return button;
+  }
+
+  UiRect& Row(const char* name) const { return widgets::AddRow(rows_, name, kRowWidth); }
+
+ private:
+  static std::string Title(const char* key) { return Format("set_{}", key); }
+
+  SceneObject& rows_;
+};
+
+MenuGroup& AddColumnGroup(SceneObject& object) {
+  auto& group = object.Add<MenuGroup>();
+  group.padding = {0, widgets::kRowGap};
+  return group;
+}
+
+void FillGame(UiRect& tab, MenuEsc& menu) {
+  AddColumnGroup(tab.Object());
+  const SettingRows rows(tab);
+  rows.Choice("Language");
+  rows.Choice("HardLevel");
+  rows.Switch("ShowGui");
+  rows.Slider("MouseSenc");
+  rows.Switch("InvMouseY");
+  rows.Action("reset_settings", "restore", menu, &MenuEsc::RemoveSettingSaves);
+  rows.Action("erase_saves", "delete", menu, &MenuEsc::RemoveAllSaveFiles);
+}
+
+void FillDisplay(UiRect& tab) {
+  AddColumnGroup(tab.Object());
+  const SettingRows rows(tab);
+  rows.Switch("FullScrean");
+  rows.Choice("ActiveDisplay");
+  rows.Percent("Resolution");
+  rows.Switch("FullScreenGUI");
+  rows.Switch("VSync");
+  rows.Choice("TargetFPS");
+  rows.Switch("ShowFPS");
+}
+
+void AddPresets(UiRect& tab, float height) {
+  constexpr float kGap = 8;
+  UiRect& strip = UiRect::AddTo(tab.Object(), "Presets").Place(anchor::kTopLeft, {}, {kRowWidth, height});
+  auto& panel = strip.Object().Add<SettingsQualityPanel>();
+  panel.curColor = Color::Hex(0x2fae6a);
+  const std::array buttons = {&panel.fastest, &panel.fast, &panel.good, &panel.buteffull, &panel.fantastic};
+  const float step = (kRowWidth + kGap) / buttons.size();
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    const std::string name(EnumName(static_cast<SettingsQuality::Types>(i)));
+    UiRect& rect =
+        UiRect::AddTo(strip.Object(), name).Place(anchor::kLeft, {step * static_cast<float>(i), 0}, {step - kGap, height});
+    MenuButtonEvent& button = widgets::MakeButton(rect, name, 18);
+    button.isStaickPos = true;
+    button.CallBackEvent.Add(panel, &SettingsQualityPanel::Pressed);
+    UiImage::AddTo(UiRect::AddTo(rect.Object(), "Current").Place(anchor::kBottom, {0, 6}, {56, 4}), Color::kClear, 2);
+    *buttons[i] = button;
+  }
+}
+
+void FillGraphics(UiRect& tab) {
+  constexpr float kPresetHeight = 54;
+  MenuGroup& group = AddColumnGroup(tab.Object());
+  AddPresets(tab, kPresetHeight);
+  const SettingRows rows(tab, "Rows", kPresetHeight + 10);
+  rows.Percent("DistanceView");
+  rows.Percent("ObjectsDencity", 140);
+  rows.Percent("TrafficDencity");
+  for (const char* key : {"Shadow", "MaterialsQuality", "Textures", "Anisotropic"}) rows.Choice(key);
+  rows.Switch("DefferedRendering");
+  for (const char* key : {"Aliasing", "SSAO", "ColorCorrection", "MotionBlur"}) rows.Choice(key);
+  rows.Action("reset_defaults", "restore", group, &MenuGroup::ToDef_Render)
+      .OnClickEvent.Add(*tab.Object().GetBelow<SettingsQualityPanel>(), &SettingsQualityPanel::UpCurr);
+}
+
+void FillSound(UiRect& tab) {
+  AddColumnGroup(tab.Object());
+  const SettingRows rows(tab);
+  rows.Switch("Sound_Enabled");
+  for (const char* key : {"Sound_Total", "Sound_Effects", "Sound_Music"}) rows.Percent(key);
+}
+
+/// The group's name tells it which device its rows bind.
+void FillBindings(UiRect& tab, std::string device, void (MenuGroup::*reset)()) {
+  const SettingRows rows(tab, std::move(device));
+  widgets::MakeBindingRow(rows.Row("Pattern"));
+  rows.Action("reset_defaults", "restore", AddColumnGroup(rows.Object()), reset);
+}
+
+/// The cards of the page, and the tabs in the left one.
+class Tabs {
+ public:
+  explicit Tabs(UiRect& page)
+      : frame_(UiRect::AddTo(page.Object(), "Frame").Place(anchor::kCenter, {}, kPageSize).Object()),
+        list_(AddInterior(AddCard("Tabs", anchor::kLeft, kTabsWidth), "List").Object()),
+        card_(AddCard("Card", anchor::kRight, kCardWidth)) {}
+
+  /// Returns the tab's content. The first one is open.
+  UiRect& Add(const std::string& key, std::string_view icon) {
+    UiRect& content = AddInterior(card_, key + "_content");
+    content.Object().SetActive(list_.ChildCount() == 0);
+    UiRect& row = widgets::AddRow(list_, key, kTabsWidth - 2 * kPadding, 50);
+    widgets::MakeTab(row, IconLabel(icon, key), content);
+
+    UiRect& mark = UiRect::AddTo(row.Object(), "Open").Place(anchor::kLeft, {-10, 0}, {4, 28});
+    UiImage::AddTo(mark, theme::kAccent, 2);
+    mark.Object().SetActive(content.Object().IsActive());
+    content.Object().Add<EnableSync>().syncWith = mark.Object();
+    return content;
+  }
+
+ private:
+  SceneObject& AddCard(std::string name, Vec2 side, float width) {
+    return widgets::MakeCard(UiRect::AddTo(frame_, std::move(name)).Place(side, {}, {width, kPageSize.y})).Object();
+  }
+  static UiRect& AddInterior(SceneObject& card, std::string name) {
+    return UiRect::AddTo(card, std::move(name)).Stretch(kPadding, kPadding, kPadding, kPadding);
+  }
+
+  SceneObject& frame_;
+  SceneObject& list_;
+  SceneObject& card_;
+};
+
+}  // namespace
+
+void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
+  page.Object().Add<MenuTabbedPage>().set_text = "menu_settings";
+  AddColumnGroup(page.Object());
+  page.Object().Add<MenuFocusKeeper>().remember = false;
+  Tabs tabs(page);
+  FillGame(tabs.Add("tab_game", "tune"), menu);
+  FillDisplay(tabs.Add("tab_display", "monitor"));
+  FillGraphics(tabs.Add("tab_graphics", "image-filter-hdr"));
+  FillSound(tabs.Add("tab_sound", "volume-high"));
+  FillBindings(tabs.Add("tab_keyboard", "keyboard"), "Keyboard", &MenuGroup::ToDef_KeyBoard);
+  FillBindings(tabs.Add("tab_pad", "gamepad-variant"), "JoyStick", &MenuGroup::ToDef_JoyStick);
+}
+
+}  // namespace kestro

@@ -1,0 +1,28 @@
+#include "game/ui/menus/MenuSetTopGroup.h"
+
+#include "game/ui/menus/MenuEsc.h"
+#include "game/ui/menus/MenuTopPanel.h"
+#include "game/ui/widgets/MenuButtonGroup.h"
+#include "game/ui/widgets/MenuFocusManager.h"
+#include "game/ui/widgets/MenuGroup.h"
+
+namespace kestro {
+
+Ref<MenuTopPanel> MenuSetTopGroup::top_panel() { return MenuEsc::me ? MenuTopPanel::me : nullptr; }
+
+void MenuSetTopGroup::WhenEnabled() {
+  if (const auto top = top_panel()) top->SetGropuTxt(this, false, false);
+}
+
+bool MenuTabbedPage::backPressed() {
+  const Ref<MenuButton> focused = Object().GetAbove<MenuFocusManager>()->curActive;
+  const Ref<MenuButtonGroup> tab = Object().Get<MenuGroup>()->CurGroup;
+  // Going back clears the focus, which the next frame then puts on the tab.
+  return !focused || !tab || !focused->Object().IsWithin(tab->content->Object());
+}
+
+void MenuTabbedPage::FrameStep() {
+  Object().Get<MenuFocusKeeper>()->first = Object().Get<MenuGroup>()->CurGroup;
+}
+
+}  // namespace kestro

@@ -1,0 +1,60 @@
+#include "game/ui/widgets/MenuSettingSlider.h"
+
+#include <algorithm>
+#include "engine/canvas/UiText.h"
+#include "game/core/help/nHelpRects.h"
+#include "game/core/help/nHelpText.h"
+
+namespace kestro {
+
+void MenuSettingSlider::WhenCreated() {
+  SceneObject& track = *Object().FindChild("SliderRoot");
+  sliderRoot = track.Get<UiGraphic>();
+  slider = track.Child(0).Get<UiGraphic>();
+  sliderRootC = sliderRoot->color;
+  sliderC = slider->color;
+  TakeColors(text, textColor);
+}
+
+float MenuSettingSlider::GetAlpha() const {
+  return (nHelp::ToFloatSafe(curValue) - static_cast<float>(min)) / static_cast<float>(max - min);
+}
+
+void MenuSettingSlider::SetValue(std::string_view setValue) {
+  if (setValue == curValue) return;
+  curValue = setValue;
+  value->text = isPrecents ? curValue + "%" : curValue;
+  UiRect& fill = slider->Rectangle();
+  fill.SetSizeDelta({sliderRoot->Rectangle().Size().x * Clamp01(GetAlpha()), fill.SizeDelta().y});
+  ValChanged();
+}
+
+void MenuSettingSlider::MakeActive(bool isMouseKlick) {
+  if (!TakeFocus() && isMouseKlick) UpColorByMousePos();
+}
+
+void MenuSettingSlider::UpColorByMousePos() {
+  constexpr float kReach = 0.3f;  // Beyond either end of the track, as a share of it.
+  Vec2 place;
+  if (!nHelp::MouseOrHead_LocalPos(sliderRoot->Rectangle(), place)) return;
+  if (place.x <= -kReach || place.x >= 1 + kReach) return;
+  SetValue(std::to_string(min + ToInt(Clamp01(place.x) * static_cast<float>(max - min))));
+}
+
+void MenuSettingSlider::FailMove(Vec2 dir) {
+  const int step = (max - min) / 10;
+  int number = nHelp::ToIntFafe(curValue);
+  if (ToInt(dir.x) > 0 && number > min) number = std::max(number - step, min);
+  if (ToInt(dir.x) < 0 && number < max) number = std::min(number + step, max);
+  SetValue(std::to_string(number));
+}
+
+void MenuSettingSlider::SetContentActive(bool) {
+  if (!slider) return;
+  ShowFocus({text, value}, /*keep_panel=*/false);
+  sliderRoot->color = isSelected() ? sliderRootSelect : sliderRootC;
+  slider->color = isSelected() ? sliderSelect : sliderC;
+  UpPanelColor(panel, nullptr);
+}
+
+}  // namespace kestro
