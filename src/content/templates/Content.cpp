@@ -8,6 +8,7 @@
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "content/templates/weapons/WeaponTemplates.h"
+#include "content/templates/ui/Menus.h"
 #include "engine/scene/Scene.h"
 
 namespace kestro {
@@ -20,6 +21,7 @@ void RegisterContent() {
   RegisterPeople();
   RegisterWeapons();
   RegisterStartup();
+  RegisterMenus();
   scene::Register("Misc", BuildMiscScene);
 }
 

@@ -11,6 +11,7 @@
 #include "content/templates/traffic/TrafficManagers.h"
 #include "content/templates/weapons/WeaponTemplates.h"
 #include "content/templates/world/Streaming.h"
+#include "content/templates/ui/Menus.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"
@@ -40,6 +41,7 @@ void BuildMiscScene(SceneObject& scene) {
   AddPeopleServices(scene);
   Radurido& root = AddRoot(scene);
   root.ui.loadingPrefab = templates::Require(kLoadingTemplate);
+  AddMenus(scene, root);
   AddStartGate(root.Object());
   AddSurfaces(scene);
   AddCarColors(scene);

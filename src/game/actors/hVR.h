@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/input/Input.h"
+#include "game/core/help/nHelpRects.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/SceneObject.h"
 
@@ -15,6 +17,10 @@ class hVR : public Component {
   static bool isVirtualScreen() { return false; }
   static bool isVrNoVirtualScreen() { return false; }
   static void UpToVr(Canvas&, bool /*isEsc*/) {}
+  static void UpCursorPos(const UiRect& /*plane*/) {}
+  static void SetVirtualScreenEnable(bool /*enable*/) {}
+  /// The mouse, or in VR the head, points at the rectangle.
+  static bool isMouseOrHeadIntersect(const UiRect& rect) { return nHelp::isMouseIntersect(rect, input::MousePosition()); }
   static void ApplyNoZTestMat(SceneObject&) {}
 
   static inline Ref<hVR> me;

@@ -9,6 +9,7 @@ namespace kestro {
 class CarGarageUI : public Component {
  public:
   static inline int createdCount = 0;  ///< Open editors.
+  static inline bool isNowAlignVinil = false;  ///< A vinyl is being placed.
 };
 
 }  // namespace kestro

@@ -9,6 +9,8 @@ namespace kestro {
 class EditCar_Preview : public Component {
  public:
   static inline Ref<EditCar_Preview> me;
+
+  Ref<SceneObject> car;  ///< The one that is shown.
 };
 
 }  // namespace kestro

@@ -7,6 +7,7 @@ namespace kestro {
 class GarageDoorSphere {
  public:
   static void OnlineOfflineWasChanget() {}
+  static void CheckCanPutCarInGarageG() {}
 };
 
 }  // namespace kestro

@@ -147,7 +147,7 @@ class Tabs {
     UiRect& mark = UiRect::AddTo(row.Object(), "Open").Place(anchor::kLeft, {-10, 0}, {4, 28});
     UiImage::AddTo(mark, theme::kAccent, 2);
     mark.Object().SetActive(content.Object().IsActive());
-    content.Object().Add<EnableSync>().syncWith = mark.Object();
+    content.Object().Add<EnableSync>().ref2 = mark.Object();
     return content;
   }
 

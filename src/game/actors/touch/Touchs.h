@@ -12,6 +12,9 @@ class Touchs : public Component {
 
   Vec2 camRotVelocity;
 
+  /// From a movement in pixels to the units of the look axes.
+  static Vec2 GetVelicityInches(Vec2 /*vel_pixels*/) { return {}; }
+  void StartEdit() {}
   float GetPressedValue(InputBut::But) const { return 0; }
   /// Whether a swipe has turned the camera in this step.
   bool UpCamPitchAndYaw() { return false; }

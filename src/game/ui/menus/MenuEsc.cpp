@@ -34,7 +34,7 @@
 #include "game/ui/widgets/MenuSettingBool.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/ui/widgets/MenuSounds.h"
-#include "game/world/WeatherManager.h"
+#include "game/world/environment/WeatherManager.h"
 
 namespace kestro {
 namespace {
@@ -49,6 +49,8 @@ void ShowIfPresent(MenuButton* button, bool shown) {
 void ShowCount(UiText& counter, std::optional<int>& shown, int count) {
   if (count != std::exchange(shown, count)) counter.text = nHelp::SeparateByStep(std::to_string(count));
 }
+
+std::string CurrentWeather() { return WeatherManager::me->cur ? WeatherManager::me->cur->name : ""; }
 
 Routine QuitAfter(float ms) {
   for (const float start = nTime::Ms(); nTime::Ms() - start < ms;) co_await NextFrame();
@@ -105,22 +107,23 @@ void MenuEsc::WhenStarted() {
   focusManager = Object().Get<MenuFocusManager>();
   focusManager->saveSettingsTo = SettingsValues::me;
   if (const auto logo = Object().FindDescendant("Logo")) logo->Get<UiText>()->text = kProductName;
-  ListWeathers();
+  OfferWeather();
   HideButtonsOfOtherPlatforms();
   hVR::ApplyNoZTestMat(Object());
   hVR::UpToVr(*canvas, true);
   WhenEnabled();
 }
 
-void MenuEsc::ListWeathers() {
+void MenuEsc::OfferWeather() {
   timeWeather->SetActive(WeatherManager::me != nullptr);
-  if (!WeatherManager::me) return LogWarning("MenuEsc WeatherManager.me now null");
-  timeWeather->values = WeatherManager::me->GetNames();
+  if (!WeatherManager::me) LogError("MenuEsc WeatherManager.me now null");
 }
 
 // The weather also changes by itself, so the chooser catches up whenever the menu opens.
 void MenuEsc::ShowCurrentWeather() {
-  if (WeatherManager::me) timeWeather->SetValue(WeatherManager::me->GetCurrentName());
+  if (!WeatherManager::me) return;
+  timeWeather->values = WeatherManager::me->GetNames();
+  timeWeather->SetValue(CurrentWeather());
 }
 
 void MenuEsc::HideButtonsOfOtherPlatforms() {
@@ -225,7 +228,7 @@ void MenuEsc::Where_PlaySingle() {
 
 void MenuEsc::UpTimeWeather() {
   const std::string chosen = timeWeather->GetValue();
-  if (chosen != WeatherManager::me->GetCurrentName()) WeatherManager::me->MakeCurrentByName(chosen);
+  if (chosen != CurrentWeather()) WeatherManager::me->MakeCurrentByName(chosen);
 }
 
 void MenuEsc::PhotoMode() {

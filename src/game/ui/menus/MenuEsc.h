@@ -94,7 +94,7 @@ class MenuEsc : public Component {
   void WhenDestroyed() override;
 
  private:
-  void ListWeathers();
+  void OfferWeather();
   void ShowCurrentWeather();
   void HideButtonsOfOtherPlatforms();
   void OpenRequestedPages();

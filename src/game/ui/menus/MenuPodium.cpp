@@ -11,7 +11,7 @@
 #include "game/garage/EditCar_UI.h"
 #include "game/garage/EditPlayer_UI.h"
 #include "game/ui/menus/MenuEsc.h"
-#include ""
+#include "game/ui/menus/Menu_RotCamUI.h"
 #include "game/ui/widgets/MenuButton.h"
 #include "game/world/decals/Decal.h"
 
