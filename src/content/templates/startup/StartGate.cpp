@@ -1,5 +1,7 @@
 #include "content/templates/startup/Spinner.h"
 #include "content/templates/startup/Startup.h"
+#include "content/templates/ui/Widgets.h"
+#include "game/ui/widgets/MenuFocusManager.h"
 #include "engine/canvas/Canvas.h"
 #include "game/core/components/CursorRequred.h"
 #include "game/startup/gate/AlwaysOnline.h"
@@ -31,12 +33,7 @@ SceneObject& AddPanel(SceneObject& parent, std::string name, std::string_view ic
 SceneObject& AddButton(SceneObject& panel, std::string key, AlwaysOnline& gate, void (AlwaysOnline::*action)()) {
   UiRect& rect = UiRect::AddTo(panel, "Button").Place(anchor::kBottom, kActionCenter, {300, 50});
   rect.SetPivot(anchor::kCenter);
-  UiImage::AddTo(rect, theme::kAccent, theme::kCornerRadius);
-  theme::AddLocalized(UiRect::AddTo(rect.Object(), "Text").Stretch(), std::move(key), {20, FontWeight::kMedium},
-                      anchor::kCenter, theme::kInk);
-  MenuButtonEvent& button = rect.Object().Add<MenuButtonEvent>();
-  button.notHideBackGround = true;
-  button.OnClickEvent.Add(gate, action);
+  widgets::MakeButton(rect, std::move(key)).OnClickEvent.Add(gate, action);
   rect.Object().Add<CursorRequred>();
   return rect.Object();
 }
@@ -51,6 +48,8 @@ SceneObject& AddStartGate(SceneObject& root_object) {
   gate.buildVersionAsset = "BuildVersion.xml";
 
   SceneObject& root = UiImage::AddTo(UiRect::AddTo(object, "Root").Stretch(), theme::kInk.WithAlpha(0.92f)).Object();
+  root.Add<MenuFocusManager>().is_modal = true;
+  root.Add<MenuFocusKeeper>();
   gate.root = root;
   gate.panel_connect = AddPanel(root, "Connect", "access-point-network", "gate_title", "gate_text");
   gate.waitInfo = AddSpinner(*gate.panel_connect, anchor::kBottom, kActionCenter, 40);

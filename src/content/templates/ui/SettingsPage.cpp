@@ -1,6 +1,7 @@
 #include "content/templates/ui/Menus.h"
 #include "content/templates/ui/Widgets.h"
 #include "engine/canvas/UiImage.h"
+#include "engine/scene/EnumNames.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/menus/MenuSetTopGroup.h"

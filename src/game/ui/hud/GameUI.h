@@ -20,6 +20,7 @@ class GameUI : public Component {
   Ref<RaceUI> race;
 
   Ref<UiRect> rectUI() const { return Object().GetBelow<UiRect>(); }
+  void UpTouchsIfNeed(bool /*force*/) {}
   void UpResolution() {}
   static void SetCameraPostProcces(const std::shared_ptr<PostProfile>& /*profile*/) {}
   void ShowPopup(std::string_view /*text*/, float /*seconds*/, bool /*bottom*/) {}
