@@ -7,8 +7,8 @@
 #include "content/templates/environment/WeatherPresets.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
-#include "content/templates/weapons/WeaponTemplates.h"
 #include "content/templates/ui/Menus.h"
+#include "content/templates/weapons/WeaponTemplates.h"
 #include "engine/scene/Scene.h"
 
 namespace kestro {

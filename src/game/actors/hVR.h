@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/input/Input.h"
-#include "game/core/help/nHelpRects.h"
 #include "engine/math/Geometry.h"
 #include "engine/scene/SceneObject.h"
+#include "game/core/help/nHelpRects.h"
 
 namespace kestro {
 
@@ -20,7 +20,9 @@ class hVR : public Component {
   static void UpCursorPos(const UiRect& /*plane*/) {}
   static void SetVirtualScreenEnable(bool /*enable*/) {}
   /// The mouse, or in VR the head, points at the rectangle.
-  static bool isMouseOrHeadIntersect(const UiRect& rect) { return nHelp::isMouseIntersect(rect, input::MousePosition()); }
+  static bool isMouseOrHeadIntersect(const UiRect& rect) {
+    return nHelp::isMouseIntersect(rect, input::MousePosition());
+  }
   static void ApplyNoZTestMat(SceneObject&) {}
 
   static inline Ref<hVR> me;

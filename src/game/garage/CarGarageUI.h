@@ -8,7 +8,7 @@ namespace kestro {
 // TODO(garage): the editor.
 class CarGarageUI : public Component {
  public:
-  static inline int createdCount = 0;  ///< Open editors.
+  static inline int createdCount = 0;          ///< Open editors.
   static inline bool isNowAlignVinil = false;  ///< A vinyl is being placed.
 };
 

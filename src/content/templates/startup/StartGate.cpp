@@ -1,11 +1,11 @@
 #include "content/templates/startup/Spinner.h"
 #include "content/templates/startup/Startup.h"
 #include "content/templates/ui/Widgets.h"
-#include "game/ui/widgets/MenuFocusManager.h"
 #include "engine/canvas/Canvas.h"
 #include "game/core/components/CursorRequred.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
+#include "game/ui/widgets/MenuFocusManager.h"
 
 namespace kestro {
 namespace {

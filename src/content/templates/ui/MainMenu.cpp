@@ -110,7 +110,8 @@ void AddLogo(SceneObject& panel) {
 }
 
 void AddKeyHints(SceneObject& panel) {
-  UiRect& rect = UiRect::AddTo(panel, "Hints").Place(anchor::kBottomLeft, {kMargin + widgets::kRowInset, 26}, {600, 24});
+  UiRect& rect =
+      UiRect::AddTo(panel, "Hints").Place(anchor::kBottomLeft, {kMargin + widgets::kRowInset, 26}, {600, 24});
   const std::string hints = Format("{}{}  #[hint_move]        {}  #[hint_select]        #[hint_back]",
                                    IconText("arrow-up"), IconText("arrow-down"), IconText("keyboard-return"));
   theme::AddLocalized(rect, hints, {15}, anchor::kLeft, theme::kDimText);
@@ -172,7 +173,8 @@ MenuTopPanel& AddTopBar(SceneObject& root, MenuEsc& menu) {
 
   // Measured from the middle, so that on a wide screen, where the bar does not move it, it clears the exit button.
   top.right_panel = UiRect::AddTo(bar, "Balances").Place(anchor::kCenter, {415, 0}, {400, 40});
-  top.diamondsTxt = menu.diamonds = AddCounter(top.right_panel->Object(), "Diamonds", -30, "diamond", Color::Hex(0x6fd3ff));
+  top.diamondsTxt = menu.diamonds =
+      AddCounter(top.right_panel->Object(), "Diamonds", -30, "diamond", Color::Hex(0x6fd3ff));
   menu.money = AddCounter(top.right_panel->Object(), "Coins", -76, "coin", theme::kAccent);
   top.coins = menu.money->Rectangle();
   return top;

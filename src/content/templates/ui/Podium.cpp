@@ -1,7 +1,7 @@
 #include "content/templates/ui/Menus.h"
 #include "engine/render/Camera.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/ui/menus/MenuPodium.h"

@@ -2,6 +2,8 @@
 #include "content/templates/ui/Widgets.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/EnumNames.h"
+#include "game/core/components/EnableSync.h"
+#include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/menus/MenuSetTopGroup.h"
@@ -10,8 +12,6 @@
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuGroup.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
-#include "game/core/components/EnableSync.h"
-#include "game/startup/settings/SettingsQuality.h"
 
 namespace kestro {
 namespace {
@@ -35,7 +35,9 @@ class SettingRows {
   void Switch(const char* key) const { widgets::MakeSwitch(Row(key), Title(key)); }
   void Choice(const char* key) const { widgets::MakeChoice(Row(key), Title(key)); }
   void Slider(const char* key) const { widgets::MakeSlider(Row(key), Title(key)); }
-  void Percent(const char* key, int max = 100) const { widgets::MakeSlider(Row(key), Title(key), max).isPrecents = true; }
+  void Percent(const char* key, int max = 100) const {
+    widgets::MakeSlider(Row(key), Title(key), max).isPrecents = true;
+  }
 
   template <class Target>
   MenuButtonEvent& Action(const char* key, std::string_view icon, Target& target, void (Target::*action)()) const {
@@ -66,7 +68,7 @@ void FillGame(UiRect& tab, MenuEsc& menu) {
   rows.Switch("ShowGui");
   rows.Slider("MouseSenc");
   rows.Switch("InvMouseY");
-  rows.Action("reset_settings", "restore", menu, &MenuEsc::RemoveSettingSaves);
+  rows.Action("reset_settings", "backup-restore", menu, &MenuEsc::RemoveSettingSaves);
   rows.Action("erase_saves", "delete", menu, &MenuEsc::RemoveAllSaveFiles);
 }
 
@@ -91,8 +93,8 @@ void AddPresets(UiRect& tab, float height) {
   const float step = (kRowWidth + kGap) / buttons.size();
   for (size_t i = 0; i < buttons.size(); ++i) {
     const std::string name(EnumName(static_cast<SettingsQuality::Types>(i)));
-    UiRect& rect =
-        UiRect::AddTo(strip.Object(), name).Place(anchor::kLeft, {step * static_cast<float>(i), 0}, {step - kGap, height});
+    UiRect& rect = UiRect::AddTo(strip.Object(), name)
+                       .Place(anchor::kLeft, {step * static_cast<float>(i), 0}, {step - kGap, height});
     MenuButtonEvent& button = widgets::MakeButton(rect, name, 18);
     button.isStaickPos = true;
     button.CallBackEvent.Add(panel, &SettingsQualityPanel::Pressed);
@@ -112,7 +114,7 @@ void FillGraphics(UiRect& tab) {
   for (const char* key : {"Shadow", "MaterialsQuality", "Textures", "Anisotropic"}) rows.Choice(key);
   rows.Switch("DefferedRendering");
   for (const char* key : {"Aliasing", "SSAO", "ColorCorrection", "MotionBlur"}) rows.Choice(key);
-  rows.Action("reset_defaults", "restore", group, &MenuGroup::ToDef_Render)
+  rows.Action("reset_defaults", "backup-restore", group, &MenuGroup::ToDef_Render)
       .OnClickEvent.Add(*tab.Object().GetBelow<SettingsQualityPanel>(), &SettingsQualityPanel::UpCurr);
 }
 
@@ -127,7 +129,7 @@ void FillSound(UiRect& tab) {
 void FillBindings(UiRect& tab, std::string device, void (MenuGroup::*reset)()) {
   const SettingRows rows(tab, std::move(device));
   widgets::MakeBindingRow(rows.Row("Pattern"));
-  rows.Action("reset_defaults", "restore", AddColumnGroup(rows.Object()), reset);
+  rows.Action("reset_defaults", "backup-restore", AddColumnGroup(rows.Object()), reset);
 }
 
 /// The cards of the page, and the tabs in the left one.

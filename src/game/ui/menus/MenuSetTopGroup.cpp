@@ -21,8 +21,6 @@ bool MenuTabbedPage::backPressed() {
   return !focused || !tab || !focused->Object().IsWithin(tab->content->Object());
 }
 
-void MenuTabbedPage::FrameStep() {
-  Object().Get<MenuFocusKeeper>()->first = Object().Get<MenuGroup>()->CurGroup;
-}
+void MenuTabbedPage::FrameStep() { Object().Get<MenuFocusKeeper>()->first = Object().Get<MenuGroup>()->CurGroup; }
 
 }  // namespace kestro

@@ -18,7 +18,9 @@ namespace {
 
 void LogPageChange(const MenuSetTopGroup* next, const MenuSetTopGroup* current) {
   const auto name = [](const MenuSetTopGroup* page) { return page ? page->Name() : "null"; };
-  const char* replaces = !next ? "" : next->isNeedReplaceCurMenu(current) ? " willReplace: True" : " willReplace: False";
+  const char* replaces = !next                                 ? ""
+                         : next->isNeedReplaceCurMenu(current) ? " willReplace: True"
+                                                               : " willReplace: False";
   LogInfo("SetGropuTxt, set: {}   was: {}{}", name(next), name(current), replaces);
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui/menus/Menu_RotCamUI.h"
 
 #include <algorithm>
+
 #include "engine/canvas/UiGraphic.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/Display.h"

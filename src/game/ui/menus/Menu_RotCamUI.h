@@ -33,10 +33,10 @@ class Menu_RotCamUI : public Component {
   float curCamPitch = 0, curCamYaw = 0;  ///< (degrees)
   AABB body_aabb;                        ///< Of what is shown, around `target_pos`.
   Vec3 target_pos;
-  Vec3 cam_pos{0, 1, 1};          ///< From the top of the box's front (m).
-  float cam_look_at_y = 0.25f;    ///< Above the middle of the box (m).
-  float camFovy = 60;             ///< (degrees)
-  Vec3 aabb_scale = Vec3::kOne;   ///< How much of the box counts towards the distance.
+  Vec3 cam_pos{0, 1, 1};         ///< From the top of the box's front (m).
+  float cam_look_at_y = 0.25f;   ///< Above the middle of the box (m).
+  float camFovy = 60;            ///< (degrees)
+  Vec3 aabb_scale = Vec3::kOne;  ///< How much of the box counts towards the distance.
   Ref<CamCurrent> cam;
 
   /// Widens a vertical field of view on a screen narrower than 16:9.

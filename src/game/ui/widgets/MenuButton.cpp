@@ -1,13 +1,13 @@
 #include "game/ui/widgets/MenuButton.h"
 
 #include "engine/canvas/UiGraphic.h"
+#include "game/core/help/nHelpLists.h"
 #include "game/core/math/Geom.h"
 #include "game/startup/settings/SettingsValues.h"
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuGroup.h"
 #include "game/ui/widgets/MenuSounds.h"
 #include "game/ui/widgets/MenuStyle.h"
-#include "game/core/help/nHelpLists.h"
 
 namespace kestro {
 

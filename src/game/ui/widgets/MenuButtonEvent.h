@@ -14,7 +14,7 @@ class MenuClickable : public MenuPanelButton {
   bool notHideBackGround = false;  ///< The panel shows without the focus too.
   BoundEvent<> OnClickEvent;
   bool ignoreRenturnPressed = false;  ///< Only a pointer clicks it.
-  bool pointer_only = false;  ///< The keys' focus neither comes here nor stays here.
+  bool pointer_only = false;          ///< The keys' focus neither comes here nor stays here.
 
   bool CanUseForFocusKeyBoard() const override { return !pointer_only; }
   bool isContainValue() const override { return false; }

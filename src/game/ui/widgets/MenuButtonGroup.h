@@ -14,7 +14,7 @@ class MenuButtonGroup : public MenuPanelButton {
   Ref<UiRect> content;
   Ref<Localize> text;                ///< Optional.
   bool isHideWhenPress = false;      ///< A sub-menu: the button's own group is hidden while the content shows.
-  bool notHideBackGround = true;  ///< The panel shows without the focus too.
+  bool notHideBackGround = true;     ///< The panel shows without the focus too.
   BoundEvent<> SwithEvent;           ///< Raised by a sub-menu's button.
   Ref<MenuButton> selectAfterPress;  ///< Optional: focused after opening.
   /// The group whose current tab this switches. Without it that is the nearest one, and the focus alone opens the tab.

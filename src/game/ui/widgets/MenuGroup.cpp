@@ -1,6 +1,7 @@
 #include "game/ui/widgets/MenuGroup.h"
 
 #include <algorithm>
+
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/ui/widgets/MenuButtonGroup.h"

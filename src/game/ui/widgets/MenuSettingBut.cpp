@@ -1,6 +1,7 @@
 #include "game/ui/widgets/MenuSettingBut.h"
 
 #include <algorithm>
+
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiText.h"
 #include "engine/input/Input.h"

@@ -1,6 +1,7 @@
 #include "game/ui/widgets/MenuSettingSlider.h"
 
 #include <algorithm>
+
 #include "engine/canvas/UiText.h"
 #include "game/core/help/nHelpRects.h"
 #include "game/core/help/nHelpText.h"

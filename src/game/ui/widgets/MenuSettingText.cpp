@@ -1,6 +1,7 @@
 #include "game/ui/widgets/MenuSettingText.h"
 
 #include <algorithm>
+
 #include "engine/canvas/UiText.h"
 #include "game/core/help/nHelpRects.h"
 #include "game/startup/Localize.h"

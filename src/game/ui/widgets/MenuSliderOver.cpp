@@ -1,8 +1,8 @@
 #include "game/ui/widgets/MenuSliderOver.h"
 
 #include "engine/canvas/UiText.h"
-#include "game/startup/Localize.h"
 #include "game/core/help/nHelpText.h"
+#include "game/startup/Localize.h"
 
 namespace kestro {
 
