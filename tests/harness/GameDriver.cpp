@@ -7,7 +7,13 @@
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Process.h"
 #include "engine/scene/Timing.h"
+#include "game/actors/input/InputControl.h"
+#include "game/core/Radurido.h"
 #include "game/core/mRandom.h"
+#include "game/core/nTime.h"
+#include "game/startup/Loading.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "game/ui/widgets/MenuFocusManager.h"
 
 namespace kestro {
 namespace {
@@ -42,6 +48,25 @@ void GameDriver::Boot(const BootOptions& options) {
   RegisterContent();
   if (options.prepare) options.prepare();
   application_->LoadFirstScene(kFirstScene);
+}
+
+void GameDriver::WaitForMenu() {
+  const auto ready = [] {
+    const MenuFocusManager* focus = MenuEsc::me ? MenuEsc::me->focusManager : nullptr;
+    return focus && focus->curActive && !focus->IsCovered() && nTime::Ms() > Radurido::me()->ui.lastTimeShow;
+  };
+  if (!RunUntil(ready, 10min)) throw std::runtime_error("The main menu has not opened");
+}
+
+void GameDriver::EnterStreet() {
+  WaitForMenu();
+  MenuEsc::needSelectWhere = false;
+  MenuEsc::me->BackToGame();
+  const auto playing = [] {
+    const Ref<InputControl> user = InputControl::GetFirstUser();
+    return !Loading::me && !MenuEsc::me && user && user->current && timing::TimeScale() > 0;
+  };
+  if (!RunUntil(playing, 10min)) throw std::runtime_error("The street has not loaded");
 }
 
 void GameDriver::Quit() {

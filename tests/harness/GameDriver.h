@@ -41,6 +41,11 @@ class GameDriver {
 
   /// Loads the first scene. No frame has run yet.
   void Boot(const BootOptions& options = {});
+  /// After `Boot`: runs until the main menu takes input. Throws if it never does.
+  void WaitForMenu();
+  /// After `Boot`: starts play from the main menu and sits through the loading screen, until the player stands in the
+  /// running street. Throws if that never comes.
+  void EnterStreet();
   /// Ends the game as closing its window does.
   void Quit();
   const std::filesystem::path& Profile() const { return profile_.Path(); }
