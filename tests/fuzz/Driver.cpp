@@ -1,6 +1,7 @@
 // Drives the fuzz target where libFuzzer is not at hand. With files it replays them; without, it mutates well-formed
 // inputs at random, KESTRO_FUZZ_RUNS times.
 
+#include <algorithm>
 #include <random>
 
 #include "WorldReaders.h"

@@ -1,5 +1,6 @@
 #include "game/world/distance/DistanceWorker.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "engine/scene/SceneObject.h"

@@ -1,5 +1,7 @@
 #include "game/world/ground/GroundItem.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"

@@ -1,5 +1,6 @@
 #include "game/world/packages/Bundle.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/assets/Assets.h"

@@ -1,5 +1,7 @@
 #include "game/world/packages/DownloadAssetBundle.h"
 
+#include <algorithm>
+
 #include "engine/platform/Xml.h"
 #include "game/core/nTime.h"
 #include "game/world/environment/WeatherManager.h"

@@ -1,5 +1,7 @@
 #include "game/world/packages/LinkResourceFile.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/canvas/Gui.h"
 #include "engine/scene/Templates.h"

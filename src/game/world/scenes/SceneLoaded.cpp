@@ -1,5 +1,7 @@
 #include "game/world/scenes/SceneLoaded.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "game/actors/Control.h"
 #include "game/core/Radurido.h"

@@ -1,5 +1,7 @@
 #include "game/world/scenes/Scenes.h"
 
+#include <algorithm>
+
 #include "engine/scene/Scene.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/core/Radurido.h"
