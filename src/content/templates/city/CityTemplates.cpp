@@ -26,7 +26,7 @@ void BuildTile(SceneObject& root, const std::string& model_path) {
   for (const Model::Node& node : assets::RequireModel(model_path).nodes) {
     SceneObject& part = root.AddChild(node.name);
     AddFlatRenderer(part, node);
-    if (node.name == "Paint") continue;
+    if (node.name == "Paint" || node.name == "Shade") continue;
     part.Add<MeshCollider>(node.mesh).SetSurface(SurfaceNamed(node.name == "Stone" ? "Paving" : node.name));
   }
 }

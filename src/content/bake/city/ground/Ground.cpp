@@ -128,9 +128,6 @@ bool HasLawnVerge(District district) {
 
 void AddPavement(TileSet& tiles, const StreetPlan& plan, const Block& block) {
   const Color slabs = block.district == District::kOldTown ? Color::Hex(0xdcc8ac) : palette::kPaving.Shaded(1.06f);
-  // Darker at the foot of the houses.
-  const bool is_walled = block.district == District::kDowntown || block.district == District::kOldTown ||
-                         block.district == District::kBrickQuarter;
   for (size_t i = 0; i < block.pavement.size(); ++i) {
     const PavementPoint &from = block.pavement[i], &to = block.pavement[(i + 1) % block.pavement.size()];
     const bool is_lawn = from.road >= 0 && HasLawnVerge(block.district);
@@ -143,7 +140,7 @@ void AddPavement(TileSet& tiles, const StreetPlan& plan, const Block& block) {
                      {at(0.32f), kKerbHeight, verge},
                      {at(kVergeWidth), kKerbHeight, verge},
                      {at(kVergeWidth), kKerbHeight, slabs},
-                     {point.back, kKerbHeight, slabs.Shaded(is_walled ? 0.84f : 1)}};
+                     {point.back, kKerbHeight, slabs}};
     };
     const Surface surfaces[] = {kStone, kStone,          kStone, is_lawn ? Surface::kGrass : Surface::kPaving,
                                 kStone, Surface::kPaving};
@@ -186,6 +183,20 @@ void AddShore(TileSet& tiles, const StreetPlan& plan) {
   }
 }
 
+/// Keeps trees and houses from floating where the sun's shadows are switched off.
+void AddShade(TileSet& tiles, const Placement& placement) {
+  constexpr float kLift = kKerbHeight + 0.045f;
+  const ObjectType& type = *placement.type;
+  const Footprint ground = placement.Ground();
+  const bool is_grove = type.name.ends_with("Grove");
+  if (is_grove || (type.kind == ObjectType::Kind::kTree && type.map_color.a > 0)) {
+    const float radius = is_grove ? ground.size.x * 0.75f : 3.8f * placement.scale.x;
+    tiles.AddShade(Polygon(6, ground.centre), Circle(ground.centre, radius, 6), kLift, 0.42f);
+  } else if (type.solid == ObjectType::Solid::kBox && !type.Breaks()) {
+    tiles.AddShade(ground.Grown(-0.8f).Corners(), ground.Grown(2.4f).Corners(), kLift, 0.36f);
+  }
+}
+
 }  // namespace
 
 Cover CoverOf(District district) {
@@ -213,6 +224,7 @@ TileSet BuildGround(const StreetPlan& plan, const Scenery& scenery) {
   }
   AddShore(tiles, plan);
   for (const Patch& patch : scenery.patches) tiles.AddArea(patch.surface, patch.outline, patch.Lift(), patch.color);
+  for (const Placement& placement : scenery.placements) AddShade(tiles, placement);
   return tiles;
 }
 

@@ -54,6 +54,7 @@ std::string TileModelPath(int x, int z) { return fmt::format("Models/Ground/Tile
 
 MaterialSpec SurfaceMaterialSpec(Surface surface) {
   const std::string name(kSurfaceNames[static_cast<int>(surface)]);
+  if (surface == Surface::kShade) return {.name = name, .shader = "UnlitTransparent"};
   return {.name = name, .texture = surface == Surface::kPaint ? "" : "Textures/City/Ground" + name + ".png"};
 }
 

@@ -94,6 +94,20 @@ void TileSet::AddArea(Surface surface, const Polygon& outline, float lift, Color
     AddTriangle(surface, {a, lift, color}, {b, lift, color}, {c, lift, color});
 }
 
+void TileSet::AddShade(const Polygon& inner, const Polygon& outer, float lift, float darkness) {
+  constexpr Color kShade = Color::Hex(0x08121c);
+  MeshBuilder& mesh = MeshAt(Centroid(outer), Surface::kShade);
+  const auto vertex = [&](Vec2 spot, float alpha) {
+    return mesh.AddVertex({FromXZ(spot, terrain::Height(spot) + lift), Vec3::kUp, {}, kShade.WithAlpha(alpha)});
+  };
+  for (size_t i = 0; i < outer.size(); ++i) {
+    const size_t next = (i + 1) % outer.size();
+    const uint32_t in = vertex(inner[i], darkness), out = vertex(outer[next], 0);
+    mesh.AddTriangle(in, vertex(outer[i], 0), out);
+    mesh.AddTriangle(in, out, vertex(inner[next], darkness));
+  }
+}
+
 void TileSet::AddWall(const GroundPoint& from, const GroundPoint& to, float bottom, Color bottom_color) {
   const float length = DistanceBetween(from.spot, to.spot);
   const int steps = CeilToInt(length / (terrain::IsLevel(BoundsOf({from.spot, to.spot})) ? 50 : 4));

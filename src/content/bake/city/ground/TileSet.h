@@ -29,6 +29,9 @@ class TileSet {
   /// Hangs from the line between two points down to `bottom`, and faces left of that line.
   void AddWall(const GroundPoint& from, const GroundPoint& to, float bottom, Color bottom_color);
 
+  /// Darkens the ground between two outlines of as many corners, fading outwards. It is too slight to need cutting.
+  void AddShade(const Polygon& inner, const Polygon& outer, float lift, float darkness);
+
   const std::map<std::pair<int, int>, Tile>& Tiles() const { return tiles_; }
 
  private:

@@ -54,13 +54,15 @@ MeshBuilder Build(const House& house, int variant) {
   const float eaves = building.Storeys(main.Corners(), kGroundFloor, house.storeys, house.wall);
   building.PitchedRoof(main, eaves, 3.2f, house.hips, house.roof, house.wall);
   if (house.has_front_gable) {
-    building.PitchedRoof({main.At({-2.6f, 2.6f}), {5.2f, 5}, 90}, eaves + 0.02f, 2.4f, 0, house.roof, kChalk);
+    building.PitchedRoof({main.At({-2.6f, 2.9f}), {5.2f, 5}, 90}, eaves + 0.02f, 2.4f, 0, house.roof, kChalk);
   }
   building.Block(FromXZ(main.At({2.5f, -1.5f}), eaves), {0.9f, 3.9f, 0.9f}, kDarkBrick);
   AddPorch(building, FromXZ(main.At({1.4f, kHouseSize.y / 2})), house.roof);
 
   const Footprint garage{{(kHouseSize.x - kGarageWidth) / 2, 0.5f}, {kGarageWidth, 8}};
-  building.GroundFloor(garage.Corners(), 2.8f, kShops, house.wall);
+  building.Skin(garage.Corners(), -kFoundationDepth, garage.Corners(), -0.4f, kGranite);
+  building.Storeys(garage.Corners(), -0.4f, 1, house.wall);
+  building.GroundFloor(Plan({kGarageWidth - 0.1f, 0.2f}, garage.At({0, garage.size.y / 2})), 2.8f, kShops, house.wall);
   building.PitchedRoof({garage.centre, {garage.size.y, garage.size.x}, 90}, 2.8f, 1.5f, 0, house.roof, house.wall);
   return building.Finish();
 }

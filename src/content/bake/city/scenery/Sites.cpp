@@ -24,7 +24,13 @@ void PlaceHome(Dresser& dresser) {
   dresser.Put("PostBox", home.At({1.6f, 4.2f}), home.yaw);
   dresser.Fence("PicketFence", Polyline({home.At({-13.2f, 4.5f}), home.At({-1.2f, 4.5f})}));
   dresser.Fence("PicketFence", Polyline({home.At({9.3f, 4.5f}), home.At({13.3f, 4.5f})}));
-  dresser.Reserve({home.At({0, -9}), {27, 26}, home.yaw});
+  for (const float x : {-13.4f, 13.4f}) dresser.Fence("Hedge", Polyline({home.At({x, -24}), home.At({x, 4})}));
+  for (const float x : {-11.5f, -9.5f, -7.5f, -5.5f, -3.5f}) dresser.Put("RoseBush", home.At({x, 3.4f}), x * 40);
+  dresser.Put("Bench", home.At({-5.4f, -9.2f}), home.yaw);
+  dresser.Put("Cypress", home.At({11, -9}), 0);
+  dresser.Put("Maple", home.At({-10.5f, -17}), 0);
+  dresser.Put("Bin", home.At({9.6f, -9.5f}), 0);
+  dresser.Reserve({home.At({0, -9}), {25, 26}, home.yaw});
   dresser.Reserve({home.At({0, 16}), {44, 22}, home.yaw});  // Nothing in the way of the first view.
 }
 

@@ -27,7 +27,7 @@ void Stage(Photographer& photographer) {
   const Scenery& scenery = Scenery::Island();
   const TileSet ground = BuildGround(StreetPlan::Island(), scenery);
   for (const auto& [index, tile] : ground.Tiles()) {
-    for (size_t surface = 0; surface < tile.size(); ++surface) {
+    for (size_t surface = 0; surface < static_cast<size_t>(Surface::kShade); ++surface) {
       const MaterialSpec material = SurfaceMaterialSpec(static_cast<Surface>(surface));
       photographer.Place(photographer.AddMesh(tile[surface], material), {}, kInfinity);
     }
