@@ -30,7 +30,6 @@ class YardTest : public PlayTest {
   void EnterYard(bool graphics = false) {
     Boot({.graphics = graphics, .scene = "Misc"});
     // TODO(hud, vehicles): drop these two lines once the scene has its own.
-    if (!GameUI::me) GameUI::me = SceneObject::Create("HUD").Add<GameUI>();
     if (!CarData::me) SceneObject::Create("CarData").Add<CarData>();
     AddBlock({0, -1, 0}, {200, 2, 400});
     ASSERT_TRUE(RunUntil([] { return InputControl::firstUser && InputControl::firstUser->current; }));

@@ -11,6 +11,7 @@
 #include "content/bake/sound/Music.h"
 #include "content/bake/sound/SurfaceSounds.h"
 #include "content/bake/weapons/Guns.h"
+#include "content/bake/hud/HudPictures.h"
 
 namespace kestro::bake {
 
@@ -29,6 +30,7 @@ std::span<const Generator> Generators() {
       {"car-sounds", BakeCarSounds},
       {"surface-sounds", BakeSurfaceSounds},
       {"sprites", BakeSprites},
+      {"hud", BakeHudPictures},
       {"menu-sounds", BakeMenuSounds},
   };
   return generators;

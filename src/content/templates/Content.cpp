@@ -10,6 +10,7 @@
 #include "content/templates/ui/Menus.h"
 #include "content/templates/weapons/WeaponTemplates.h"
 #include "engine/scene/Scene.h"
+#include "content/templates/ui/hud/Hud.h"
 
 namespace kestro {
 
@@ -22,6 +23,7 @@ void RegisterContent() {
   RegisterWeapons();
   RegisterStartup();
   RegisterMenus();
+  RegisterHud();
   scene::Register("Misc", BuildMiscScene);
 }
 

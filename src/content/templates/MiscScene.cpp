@@ -18,6 +18,7 @@
 #include "game/core/Radurido.h"
 #include "game/core/components/Created.h"
 #include "game/net/NetManager.h"
+#include "content/templates/ui/hud/Hud.h"
 
 namespace kestro {
 
@@ -44,6 +45,7 @@ void BuildMiscScene(SceneObject& scene) {
   AddMenus(scene, root);
   AddStartGate(root.Object());
   AddSurfaces(scene);
+  AddHud(scene, root);
   AddCarColors(scene);
   AddCarServices(scene, root);
   AddWeaponServices(scene, root);

@@ -10,8 +10,8 @@
 #include "game/net/NetManager.h"
 #include "game/net/NetWeapone.h"
 #include "game/online/NetUI_PlayersList.h"
-#include "game/ui/hud/UI_SitSelect.h"
-#include "game/ui/hud/WeaponeSelect.h"
+#include "game/ui/wheels/UI_SitSelect.h"
+#include "game/ui/wheels/WeaponeSelect.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Bomb.h"
@@ -20,6 +20,7 @@
 #include "game/weapons/car/WeaponeAzot1.h"
 #include "game/weapons/car/WeaponeMine1.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
+#include "game/ui/hud/GameUI.h"
 
 namespace kestro {
 
@@ -64,10 +65,10 @@ void Control::CheckWeapone(But but, bool isStart) {
     NetUI_PlayersList::Show(isStart);
   }
   // A wheel belongs to a controller, and the vehicle that hears its driver's buttons has none.
-  if (!input) return;
+  if (!input || !GameUI::me) return;
   const bool open = isStart && !FlyCamera::me;
   if (but == (parent_control ? But::Car_Weapone : But::Human_Weapone)) WeaponeSelect::SetVisible(open, input);
-  if (but == But::EnterToVehice) UI_SitSelect::SetVisible(open, input);
+  if (but == But::EnterToVehice) GameUI::me->sitSelect->SetVisible(open, input);
 }
 
 void Control::PullTrigger(bool isStart) {

@@ -10,7 +10,7 @@
 #include "game/net/NetworkTime.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/startup/services/Ads.h"
-#include "game/ui/hud/WeaponeSelect.h"
+#include "game/ui/wheels/WeaponeSelect.h"
 #include "game/ui/menus/MenuEsc.h"
 
 namespace kestro::nTime {

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "game/garage/Balance.h"
+
 namespace kestro {
 
-// TODO(menus): the balance.
-class Diamonds {
+/// The player's diamonds.
+class Diamonds : public Currency<Diamonds> {
  public:
-  static void Set(int value);
-  static int GetCountForMenuEsc() { return 0; }
-  static bool MinusIfHave(int /*value*/, const char* /*reason*/, bool /*react*/) { return false; }
+  static constexpr Balance::Kind kKind{"D", 35, "Diamonds", "#[Diamonds] + ", "DiamondsNeedMore"};
+
+  static void Add(int cout, std::string_view from) { balance().Add(cout, from, true); }
 };
 
 }  // namespace kestro

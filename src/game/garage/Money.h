@@ -1,13 +1,15 @@
 #pragma once
 
+#include "game/garage/Balance.h"
+
 namespace kestro {
 
-// TODO(menus): the balance.
-class Money {
+/// The player's coins.
+class Money : public Currency<Money> {
  public:
-  static void Set(int value);
-  static int GetCountForMenuEsc() { return 0; }
-  static void Add(int /*value*/, const char* /*reason*/, bool /*showPopup*/) {}
+  static constexpr Balance::Kind kKind{"M", 60000, "AddMoney", "#[Coins] + ", "CoinsNeedMore"};
+
+  static void Add(int cout, std::string_view from, bool showPopup) { balance().Add(cout, from, showPopup); }
 };
 
 }  // namespace kestro

@@ -128,7 +128,7 @@ void Weapone::UpPointer(UiImage& weaponePointer, UiImage& wepoinePointerLive) co
   const Vec3 on_screen = to_fire ? GameUI::me->WorkldToScreenPixelFromCenter(to_fire->body_pos) : Vec3::kForward;
   weaponePointer.Rectangle().SetAnchoredPosition(on_screen.XY());
   weaponePointer.SetEnabled(on_screen.z > 0);
-  wepoinePointerLive.color = to_fire ? Color{to_fire->live() / Control::kFullHealth, 0, 0} : Color::kClear;
+  wepoinePointerLive.fill.amount = to_fire ? to_fire->live() / Control::kFullHealth : 0;
   wepoinePointerLive.SetEnabled(!!to_fire);
 }
 

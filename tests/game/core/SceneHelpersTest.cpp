@@ -12,7 +12,7 @@
 #include "game/core/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/startup/services/Ads.h"
-#include "game/ui/hud/WeaponeSelect.h"
+#include "game/ui/wheels/WeaponeSelect.h"
 #include "support/SceneTest.h"
 
 namespace kestro {

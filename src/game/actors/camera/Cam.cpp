@@ -21,7 +21,7 @@
 #include "game/startup/Platform.h"
 #include "game/startup/services/Ads.h"
 #include "game/ui/hud/GameUI.h"
-#include "game/ui/hud/WeaponeSelect.h"
+#include "game/ui/wheels/WeaponeSelect.h"
 #include "game/weapons/Weapone.h"
 
 namespace kestro {

@@ -9,12 +9,15 @@ namespace kestro {
 class Touchs : public Component {
  public:
   static inline Ref<Touchs> me;
+  static inline int instanceCount = 0;
+  static inline bool wasTached = false;  ///< A finger has touched the screen.
 
   Vec2 camRotVelocity;
 
   /// From a movement in pixels to the units of the look axes.
   static Vec2 GetVelicityInches(Vec2 /*vel_pixels*/) { return {}; }
   void StartEdit() {}
+  void Init() {}
   float GetPressedValue(InputBut::But) const { return 0; }
   /// Whether a swipe has turned the camera in this step.
   bool UpCamPitchAndYaw() { return false; }

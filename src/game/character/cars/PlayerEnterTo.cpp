@@ -16,7 +16,7 @@
 #include "game/net/NetManager.h"
 #include "game/net/NetSyncPlayer.h"
 #include "game/startup/services/Analitics.h"
-#include "game/ui/hud/WeaponeSelectItem.h"
+#include "game/ui/wheels/WeaponeSelectItem.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"

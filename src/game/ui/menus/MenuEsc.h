@@ -59,6 +59,7 @@ class MenuEsc : public Component {
   bool needShowEvents = false;
   bool needShowOnline = false;
   bool needShowMap = false;
+  bool needShowShop = false;
 
   Ref<GarageDoor> nowSelectCarForGarage;
   bool IgnoreBackButton = false;  ///< Pages offer the return to the game in place of back.

@@ -1,7 +1,7 @@
 #include "game/world/environment/BlurBehind.h"
 
 #include "game/core/hCursor.h"
-#include "game/ui/hud/WeaponeSelect.h"
+#include "game/ui/wheels/WeaponeSelect.h"
 
 namespace kestro {
 
