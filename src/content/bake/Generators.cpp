@@ -5,13 +5,13 @@
 #include "content/bake/cars/CarModel.h"
 #include "content/bake/city/City.h"
 #include "content/bake/effects/Sprites.h"
+#include "content/bake/hud/HudPictures.h"
 #include "content/bake/people/People.h"
 #include "content/bake/sound/CarSounds.h"
 #include "content/bake/sound/MenuSounds.h"
 #include "content/bake/sound/Music.h"
 #include "content/bake/sound/SurfaceSounds.h"
 #include "content/bake/weapons/Guns.h"
-#include "content/bake/hud/HudPictures.h"
 
 namespace kestro::bake {
 

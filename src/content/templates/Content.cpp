@@ -8,9 +8,9 @@
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "content/templates/ui/Menus.h"
+#include "content/templates/ui/hud/Hud.h"
 #include "content/templates/weapons/WeaponTemplates.h"
 #include "engine/scene/Scene.h"
-#include "content/templates/ui/hud/Hud.h"
 
 namespace kestro {
 

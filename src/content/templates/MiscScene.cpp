@@ -10,6 +10,7 @@
 #include "content/templates/startup/Startup.h"
 #include "content/templates/traffic/TrafficManagers.h"
 #include "content/templates/ui/Menus.h"
+#include "content/templates/ui/hud/Hud.h"
 #include "content/templates/weapons/WeaponTemplates.h"
 #include "content/templates/world/Streaming.h"
 #include "engine/scene/SceneObject.h"
@@ -18,7 +19,6 @@
 #include "game/core/Radurido.h"
 #include "game/core/components/Created.h"
 #include "game/net/NetManager.h"
-#include "content/templates/ui/hud/Hud.h"
 
 namespace kestro {
 

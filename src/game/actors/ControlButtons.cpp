@@ -10,9 +10,10 @@
 #include "game/net/NetManager.h"
 #include "game/net/NetWeapone.h"
 #include "game/online/NetUI_PlayersList.h"
+#include "game/ui/hud/GameUI.h"
+#include "game/ui/menus/MenuEsc.h"
 #include "game/ui/wheels/UI_SitSelect.h"
 #include "game/ui/wheels/WeaponeSelect.h"
-#include "game/ui/menus/MenuEsc.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Bomb.h"
 #include "game/weapons/PlyaerOwnWeapones.h"
@@ -20,7 +21,6 @@
 #include "game/weapons/car/WeaponeAzot1.h"
 #include "game/weapons/car/WeaponeMine1.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
-#include "game/ui/hud/GameUI.h"
 
 namespace kestro {
 

@@ -10,8 +10,8 @@
 #include "game/net/NetworkTime.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/startup/services/Ads.h"
-#include "game/ui/wheels/WeaponeSelect.h"
 #include "game/ui/menus/MenuEsc.h"
+#include "game/ui/wheels/WeaponeSelect.h"
 
 namespace kestro::nTime {
 

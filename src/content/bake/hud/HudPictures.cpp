@@ -31,8 +31,9 @@ Painter Sector(const WheelShape& wheel, const std::function<Color(float)>& shade
   Painter picture(kPixels, kPixels);
   picture.Shade([&](Vec2 uv, Color) {
     const Vec2 p{std::abs(uv.x - 0.5f) * wheel.side, wheel.radius + (uv.y - 0.5f) * wheel.side};
-    const Vec2 beyond = Vec2{std::abs(p.Length() - wheel.radius) - wheel.thickness / 2, Dot(p, side_normal) + kHalfGap} +
-                        Vec2::kOne * kRounding;
+    const Vec2 beyond =
+        Vec2{std::abs(p.Length() - wheel.radius) - wheel.thickness / 2, Dot(p, side_normal) + kHalfGap} +
+        Vec2::kOne * kRounding;
     const float distance = Max(beyond, Vec2{}).Length() + Min(Max(beyond.x, beyond.y), 0) - kRounding;
     const Color color = shade(wheel.radius + wheel.thickness / 2 - p.Length());
     return color.WithAlpha(color.a * Clamp01(0.5f - distance));

@@ -1,8 +1,7 @@
 #pragma once
 
-#include <variant>
-
 #include <string_view>
+#include <variant>
 
 #include "engine/scene/Component.h"
 

@@ -79,7 +79,8 @@ void GameUI::CheckSize(Camera& camera, int width, int height) {
     return;
   }
   if (target && camera.target == target && target->Width() == width && target->Height() == height) return;
-  camera.target = target = RenderTexture::Create({.width = width, .height = height, .depth = true}, "MainRenderTexture");
+  camera.target = target =
+      RenderTexture::Create({.width = width, .height = height, .depth = true}, "MainRenderTexture");
   LogInfo("Resize w {} h {} screenW {} imgW {}", width, height, display::Width(), rectUI()->Size().x);
 }
 

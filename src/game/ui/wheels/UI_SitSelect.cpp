@@ -179,9 +179,11 @@ void UI_SitSelect::UpVisibleBySubType(bool is_Auto_Action) {
 const UI_SitSelect::It* UI_SitSelect::BestSeat(const PlayerControl& player, const Control& car) const {
   const bool single = NetManager::isSingleMode();
   const Side side = single ? Side::Middle : player.enterTo->GetSideByCar(car);
-  const auto driver = std::ranges::find_if(items, [](const It& it) { return it.sit_down && it.sit_down->steering_wheel; });
+  const auto driver =
+      std::ranges::find_if(items, [](const It& it) { return it.sit_down && it.sit_down->steering_wheel; });
   if (driver != items.end() && (single || driver->canEnterHereInOnline(side))) return &*driver;
-  const auto free = std::ranges::find_if(items, [&](const It& it) { return it.sit_down && it.canEnterHereInOnline(side); });
+  const auto free =
+      std::ranges::find_if(items, [&](const It& it) { return it.sit_down && it.canEnterHereInOnline(side); });
   return free != items.end() ? &*free : nullptr;
 }
 

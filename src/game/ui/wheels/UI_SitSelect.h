@@ -46,7 +46,7 @@ class UI_SitSelect : public Wheel {
 
   static inline bool isStartSelect = false;  ///< It is open, if perhaps not yet shown.
 
-  std::vector<It> items;                  ///< In the order of their types.
+  std::vector<It> items;                ///< In the order of their types.
   const It* lastSelectImage = nullptr;  ///< The lit one.
 
   static SitID Type2SitID(Type type);

@@ -4,10 +4,10 @@
 #include "engine/canvas/UiImage.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/hVR.h"
+#include "game/actors/input/InputControl.h"
 #include "game/actors/input/JoyStick.h"
 #include "game/core/hCursor.h"
 #include "game/core/nTime.h"
-#include "game/actors/input/InputControl.h"
 
 namespace kestro {
 
@@ -54,7 +54,8 @@ Vec2 Wheel::GetOffset(Vec2 motion) {
   if (frames > kFloatEpsilon) {
     blendedMouseVector = blendedMouseVector * Max(1 - kDecayPerFrame * frames, 0) + motion * kMotionWeight;
   }
-  return blendedMouseVector * kMouseReach + RightStick(inputOpen ? inputOpen->buts->inputFromJoy : nullptr) * kStickReach;
+  return blendedMouseVector * kMouseReach +
+         RightStick(inputOpen ? inputOpen->buts->inputFromJoy : nullptr) * kStickReach;
 }
 
 void Wheel::PlaceCursor(Vec2 offset) {

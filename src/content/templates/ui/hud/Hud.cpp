@@ -56,7 +56,8 @@ void BuildCanvas(SceneObject& root) {
 Localize& AddPopupLine(UiRect& panel, TextStyle style) {
   const float height = panel.SizeDelta().y;
   UiImage::AddTo(panel, theme::kPanel, theme::kCornerRadius);
-  UiImage::AddTo(UiRect::AddTo(panel.Object(), "Mark").Place(anchor::kLeft, {14, 0}, {4, height / 2}), theme::kAccent, 2);
+  UiImage::AddTo(UiRect::AddTo(panel.Object(), "Mark").Place(anchor::kLeft, {14, 0}, {4, height / 2}), theme::kAccent,
+                 2);
   UiRect& text = UiRect::AddTo(panel.Object(), "Text").Stretch(32, 0, 26, 0);
   return *theme::AddLocalized(text, "", style, anchor::kCenter).Object().Get<Localize>();
 }
