@@ -12,7 +12,7 @@ namespace {
 /// The whole game without drawing, on its first trip over the island. It boots the game, so run it on its own.
 void CityCross(benchmark::State& state) {
   GameDriver game;
-  game.Boot({.scene = "Misc"});
+  game.Boot();
   IslandCrossing crossing(game);
   std::vector<float> frames_ms;
   float worst_job_ms = 0;

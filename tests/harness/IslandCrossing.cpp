@@ -16,7 +16,7 @@ constexpr float kSpeed = 50;  // (m/s)
 }  // namespace
 
 IslandCrossing::IslandCrossing(GameDriver& game) {
-  game.RunFrames(2);
+  game.EnterStreet();
   const Ref<CamCurrent> source = CamCurrent::CreateCamForLoad(nullptr, kWest, Quat::Looking(kEast - kWest));
   camera_ = source->Object();
   GroundLoader::CamWasMovedFar();

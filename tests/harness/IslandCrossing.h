@@ -12,7 +12,7 @@ class SceneObject;
 /// Takes the camera over the island through downtown, from shore to shore and back, at 180 km/h.
 class IslandCrossing {
  public:
-  /// Takes over the camera of a booted game, and waits at the start until the world is complete there.
+  /// Starts play in a booted game, takes its camera over, and waits at the start until the world is complete there.
   explicit IslandCrossing(GameDriver& game);
 
   /// Calls `run_frame` after each move of the camera.

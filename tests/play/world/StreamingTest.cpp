@@ -33,7 +33,7 @@ TEST(BakedMap, HoldsAWholeCityWithEveryInstanceInsideItsCell) {
 }
 
 TEST_F(Streaming, CrossingTheIslandNeverOutrunsTheGroundAndASecondTripCreatesLittle) {
-  Boot({.scene = "Misc"});
+  Boot();
   IslandCrossing crossing(*this);
   int frames_over_a_hole = 0;
   const auto run_frame = [&] {
