@@ -16,6 +16,7 @@
 #include "game/world/decals/DecalData.h"
 #include "game/world/distance/Distance.h"
 #include "game/world/distance/DistanceView.h"
+#include "game/world/environment/TreeMatFix.h"
 #include "game/world/map/MapProLoader.h"
 #include "game/world/packages/DownloadAssetBundle.h"
 #include "game/world/packages/LinkResource.h"
@@ -99,7 +100,7 @@ void MapProObjInfo::DeleteAllByType() {
 
 void MapProObjInfo::StripForServer() {
   obj = obj->Clone(&InitSetParent());
-  DeleteAllByType<Distance, DistanceView, LodGroup, MeshRenderer, Quality, CollisionParticles>();
+  DeleteAllByType<Distance, DistanceView, LodGroup, MeshRenderer, Quality, TreeMatFix, CollisionParticles>();
 }
 
 // The pieces are only needed when a prop breaks, so instances do without a set of their own.
