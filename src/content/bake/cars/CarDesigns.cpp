@@ -165,7 +165,7 @@ std::vector<CarDesign> AllDesigns() {
      .body = {.half_width = 1.04f, .sill = 0.42f, .belt = 1.46f, .rear_belt = 1.46f, .flare = 0.04f,
               .nose = {2.9f, 1.3f, 0.32f, 5, -0.03f, 0}, .tail = {0.2f, 1.46f, 0.14f, 12, -0.11f, 0}},
      .cabin = {.front = {1.72f, 1.42f}, .back = {0.3f, 0.34f}, .height = 2.24f, .roof_half_width = 0.84f,
-               .posts = {{0.55f, 0.55f}}, .doors = 1, .seat_height = 1.05f, .seat_rows = {0.9f}},
+               .posts = {{0.55f, 0.55f}}, .doors = 1, .seat_height = 1.14f, .seat_rows = {0.9f}},
      .fittings = {{kFront, kBarGrille, {0, 1.02f}, {1.06f, 0.5f}, 0.06f, 0, 0.08f},
                   {kFront, kBlockHeadLamp, {0.77f, 0.97f}, {0.32f, 0.18f}, 0.03f, 0, 0, kLamp},
                   {kFront, kPlate, {0, 0.52f}, kPlateSize},

@@ -189,10 +189,10 @@ void RegisterCars() {
 }
 
 void AddCarColors(SceneObject& scene) {
-  // The generator strays far from each of these, so they only set the mix of pale, dark and strong paints.
+  // The generator strays far from each of these, in hue too, so they are muted or traffic would be garish.
   scene.AddChild("CarColorGenerator").Add<CarColorGenerator>().colors = {
-      {Color::Hex(0xdfe2e6), 30}, {Color::Hex(0x9ea4ad), 22}, {Color::Hex(0x3c4048), 22}, {Color::Hex(0x24508f), 24},
-      {Color::Hex(0xb02a25), 24}, {Color::Hex(0x2b5a66), 10}, {Color::Hex(0xc9b08a), 8},  {Color::Hex(0xd9701f), 6},
+      {Color::Hex(0xd4d7dc), 30}, {Color::Hex(0x9ea4ad), 22}, {Color::Hex(0x3c4048), 22}, {Color::Hex(0x2c4670), 24},
+      {Color::Hex(0x8a2f2b), 24}, {Color::Hex(0x35505a), 10}, {Color::Hex(0xa89c88), 8},  {Color::Hex(0xc2702e), 4},
   };
 }
 
