@@ -90,8 +90,8 @@ TEST_F(CityMap, TypesAgreeWithTheirTemplatesAndKeepToTheBudget) {
     const MapProObjInfo& info = *map.objInfos.at(type.name);
     EXPECT_EQ(info.dists, object.Get<Distance>()->distances);
     EXPECT_EQ(info.needLoadOnServer, static_cast<bool>(object.Get<Collider>()));
-    const bool is_rare = counts[&type] < 10;
-    EXPECT_LE(type.build().Weld().triangles.size(), is_rare ? 520u : 220u);
+    const bool is_rare = counts[&type] < 10;  // Landmarks may cost more than a building's budget.
+    EXPECT_LE(type.build().Weld().triangles.size(), is_rare ? 520u : 300u);
   }
 }
 

@@ -138,10 +138,10 @@ void AddPlants(Catalogue& catalogue) {
   const auto tree = [&](std::string name, float range, Color color, std::function<MeshBuilder()> build) {
     catalogue.push_back({std::move(name), kTree, Solid::kPost, {0.6f, 6, 0.6f}, range, std::move(build), color});
   };
-  tree("StreetTree", 230, kLeaf, [] { return Broadleaf(2.8f, 3.1f, kLime); });
-  tree("Oak", 250, kLeaf, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
-  tree("Cherry", 210, kLeaf, [] { return Broadleaf(2.6f, 2.5f, kBlossom); });
-  tree("Maple", 230, kLeaf, [] { return Broadleaf(3.2f, 2.8f, kCopper); });
+  tree("StreetTree", 260, kLeaf, [] { return Broadleaf(2.8f, 3.1f, kLime); });
+  tree("Oak", 320, kLeaf, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
+  tree("Cherry", 260, kLeaf, [] { return Broadleaf(2.6f, 2.5f, kBlossom); });
+  tree("Maple", 280, kLeaf, [] { return Broadleaf(3.2f, 2.8f, kCopper); });
   tree("Cypress", 220, Color::kClear, Cypress);
   tree("Pine", 260, kDeepGreen, Pine);
   tree("Palm", 300, Color::kClear, Palm);

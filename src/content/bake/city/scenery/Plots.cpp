@@ -178,9 +178,9 @@ void BuildDetached(Dresser& dresser, const Block& block, TypeNames types, float 
 
 void DressSuburb(Dresser& dresser, const Block& block) {
   BuildDetached(dresser, block, kHouses, 23);
-  dresser.Scatter(block.plot, std::array<Name, 1>{"OakGrove"}, 1500, 2);
+  dresser.Scatter(block.plot, std::array<Name, 1>{"OakGrove"}, 700, 1);
   dresser.Scatter(block.plot, kGardenTrees, 340, 3.5f);
-  dresser.Scatter(block.plot, kShrubs, 260, 0.5f);
+  dresser.Scatter(block.plot, kShrubs, 150, 0.5f);
 }
 
 void DressHill(Dresser& dresser, const Block& block) {

@@ -180,7 +180,7 @@ void DressBigPark(Dresser& dresser) {
   const Polygon& plot = dresser.BlockAt(kMiddle).plot;
   for (const Frontage& frontage : dresser.BlockAt(kMiddle).frontages)
     dresser.Fence("Hedge", frontage.plot_line.Offset(0.7f));
-  dresser.Scatter(plot, std::array<std::string_view, 1>{"OakGrove"}, 1100, 1);
+  dresser.Scatter(plot, std::array<std::string_view, 1>{"OakGrove"}, 250, 0);
   dresser.Scatter(plot, std::array<std::string_view, 5>{"Oak", "Oak", "Maple", "StreetTree", "Pine"}, 260, 3);
   dresser.Scatter(plot, std::array<std::string_view, 3>{"Bush", "Bush", "RoseBush"}, 260, 0.5f);
 }
