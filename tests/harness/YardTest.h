@@ -14,10 +14,6 @@
 #include "game/character/cars/PlayerInCar.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/Layers.h"
-#include "game/startup/Loading.h"
-#include "game/ui/hud/GameUI.h"
-#include "game/ui/menus/MenuEsc.h"
-#include "game/vehicles/CarData.h"
 #include "harness/PlayTest.h"
 
 namespace kestro {
@@ -29,12 +25,8 @@ class YardTest : public PlayTest {
 
   void EnterYard(bool graphics = false) {
     Boot({.graphics = graphics, .scene = "Misc"});
-    // TODO(hud, vehicles): drop these two lines once the scene has its own.
-    if (!CarData::me) SceneObject::Create("CarData").Add<CarData>();
     AddBlock({0, -1, 0}, {200, 2, 400});
-    ASSERT_TRUE(RunUntil([] { return InputControl::firstUser && InputControl::firstUser->current; }));
-    Loading::DestoryIfExists();
-    if (MenuEsc::me) MenuEsc::me->BackToGame();
+    EnterStreet();
     player = InputControl::firstUser->currentPlayer();
     PutAt(*player, {});
     Run(1s);
