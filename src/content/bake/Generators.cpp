@@ -6,6 +6,7 @@
 #include "content/bake/city/City.h"
 #include "content/bake/effects/Sprites.h"
 #include "content/bake/hud/HudPictures.h"
+#include "content/bake/menu/MenuArt.h"
 #include "content/bake/people/People.h"
 #include "content/bake/sound/CarSounds.h"
 #include "content/bake/sound/MenuSounds.h"
@@ -32,6 +33,8 @@ std::span<const Generator> Generators() {
       {"sprites", BakeSprites},
       {"hud", BakeHudPictures},
       {"menu-sounds", BakeMenuSounds},
+      {"podium", BakePodium},
+      {"pad-pictures", BakePadPictures},
   };
   return generators;
 }

@@ -18,6 +18,7 @@ inline constexpr int kTriggers = 9;                 ///< Sensors, which notice w
 inline constexpr int kIgnoreDirectionalLight = 10;  ///< Interiors, which the sun does not light.
 inline constexpr int kNavMesh = 11;                 ///< Shapes that only navigation meshes are baked from.
 inline constexpr int kMiniMap = 12;                 ///< Drawn only by the map's cameras.
+inline constexpr int kPodium = 13;                  ///< The stage behind the main menu, which is drawn alone.
 
 template <class... Layers>
 constexpr uint32_t Mask(Layers... layer) {

@@ -50,9 +50,13 @@ class Entries {
 /// Shades the left of the podium, where the texts are. The menu makes it dark grey, which the tint turns to ink.
 UiImage& AddBackground(SceneObject& root) {
   constexpr Color kTint{0.2f, 0.28f, 0.44f, 0.94f};
-  UiRect& rect = UiRect::AddTo(root, "Background").Span({0, 0}, {0.6f, 1});
-  UiImage& image = UiImage::AddTo(rect, {0.2f, 0.2f, 0.2f, 0.9f});
-  image.gradient = {kTint, kTint.WithAlpha(0), true};
+  constexpr float kEdgeAlpha = 0.78f, kWidth = 330, kFadeWidth = 330;
+  UiRect& rect = UiRect::AddTo(root, "Background").Span(anchor::kBottomLeft, anchor::kTopLeft, {}, {kWidth, 0});
+  UiImage& image = UiImage::AddTo(rect, {0.2f, 0.2f, 0.2f, 1});
+  image.gradient = {kTint, kTint.WithAlpha(kEdgeAlpha), true};
+  UiRect& fade =
+      UiRect::AddTo(rect.Object(), "Fade").Span(anchor::kBottomRight, anchor::kTopRight, {}, {kFadeWidth, 0});
+  UiImage::AddTo(fade, image.color).gradient = {image.gradient.to, kTint.WithAlpha(0), true};
   return image;
 }
 

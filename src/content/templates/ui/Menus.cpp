@@ -32,6 +32,7 @@ void AddMenus(SceneObject& scene, Radurido& root) {
   root.ui.askBoxUI = templates::Require(kQuestionTemplate).Get<AskBoxUI>();
   root.ui.styles = widgets::Styles();
   AddMenuSounds(scene.AddChild("MenuSounds"));
+  AddPadPictures(scene);
 }
 
 }  // namespace kestro

@@ -23,7 +23,7 @@ void BuildPodium(SceneObject& root);
 /// Fills one of the main menu's pages.
 void BuildSettingsPage(UiRect& page, MenuEsc& menu);
 /// Fills one of the settings' tabs.
-void BuildPadMapping(UiRect& tab);
+void BuildPadMapping(UiRect& tab, float row_width);
 void AddPadPictures(SceneObject& scene);
 
 }  // namespace kestro

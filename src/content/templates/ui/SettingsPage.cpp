@@ -68,7 +68,7 @@ void FillGame(UiRect& tab, MenuEsc& menu) {
   rows.Switch("ShowGui");
   rows.Slider("MouseSenc");
   rows.Switch("InvMouseY");
-  rows.Action("reset_settings", "backup-restore", menu, &MenuEsc::RemoveSettingSaves);
+  rows.Action("reset_settings", "backup-restore", menu, &MenuEsc::AskToRemoveSettings);
   rows.Action("erase_saves", "delete", menu, &MenuEsc::RemoveAllSaveFiles);
 }
 
@@ -180,6 +180,7 @@ void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   FillSound(tabs.Add("tab_sound", "volume-high"));
   FillBindings(tabs.Add("tab_keyboard", "keyboard"), "Keyboard", &MenuGroup::ToDef_KeyBoard);
   FillBindings(tabs.Add("tab_pad", "gamepad-variant"), "JoyStick", &MenuGroup::ToDef_JoyStick);
+  BuildPadMapping(tabs.Add("tab_mapping", "wrench"), kRowWidth);
 }
 
 }  // namespace kestro

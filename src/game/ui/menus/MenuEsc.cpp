@@ -268,6 +268,12 @@ void MenuEsc::WaitQuit() {
   if (!Platform::isWorkOnBattarey()) Radurido::me()->StartRoutine(QuitAfter(kWaitMs));
 }
 
+void MenuEsc::AskToRemoveSettings() {
+  AskBoxUI::Show("reset_settings_question", [](AskBoxUI& box) {
+    if (box.isYes) RemoveSettingSaves();
+  });
+}
+
 void MenuEsc::RemoveSettingSaves() {
   store::Delete(SettingsValues::kStoreKey);
   store::Save();

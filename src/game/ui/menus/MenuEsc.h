@@ -83,7 +83,8 @@ class MenuEsc : public Component {
   void ExitGamePressed();
   void Exit();
   void WaitQuit();
-  void RemoveSettingSaves();
+  void AskToRemoveSettings();
+  static void RemoveSettingSaves();
   void RemoveAllSaveFiles();
 
   void WhenCreated() override;

@@ -1,12 +1,16 @@
 #include "game/ui/menus/MenuPodium.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Timing.h"
 #include "game/actors/Control.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/input/InputControl.h"
+#include "game/core/Layers.h"
 #include "game/garage/EditCar_Preview.h"
 #include "game/garage/EditCar_UI.h"
 #include "game/garage/EditPlayer_UI.h"
@@ -22,6 +26,10 @@ void Highlight(MeshRenderer& glow, const MenuButton* button) {
   const bool pressed = button && button->isNowPressed && button->lastUnderMouse;
   Material& material = *glow.OwnMaterial();
   material.SetMainColor(material.MainColor().WithAlpha(pressed ? 0.1f : 0.05f));
+}
+
+void ShowLayers(uint32_t mask) {
+  if (Cam::me && Cam::me->engineCam) Cam::me->engineCam->layer_mask = mask;
 }
 
 }  // namespace
@@ -44,7 +52,13 @@ void MenuPodium::WhenCreated() {
   for (Decal* decal : Object().GetAllBelow<Decal>(Inactive::kInclude)) decal->EnableAlwaysActiveAndVisible();
 }
 
+void MenuPodium::WhenEnabled() {
+  me = this;
+  ShowLayers(layers::Mask(layers::kPodium));  // The stage may stand inside a tower.
+}
+
 void MenuPodium::WhenDisabled() {
+  ShowLayers(layers::kViewMask);
   if (me == this) me = nullptr;
 }
 
@@ -52,6 +66,7 @@ void MenuPodium::FrameStep() {
   camCur->engineCam->field_of_view = baseFovY * Menu_RotCamUI::GetCamFovyAcpect();
   const auto preview = Object().Get<EditCar_Preview>();
   bodyCover->SetActive(!preview || !preview->car);
+  figure->Advance(timing::UnscaledFrameTime() - timing::FrameTime());
   FindButtons();
   if (!butPlayer) return;
   Highlight(*humanSprite, butPlayer);

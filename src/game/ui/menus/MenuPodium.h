@@ -4,6 +4,7 @@
 
 namespace kestro {
 
+class Animator;
 class CamCurrent;
 class MenuButton;
 class MeshRenderer;
@@ -19,6 +20,7 @@ class MenuPodium : public Component {
   Ref<SceneObject> bodyCover;                           ///< Stands in for the car while none is previewed.
   Ref<MeshRenderer> carSprite, humanSprite, gunSprite;  ///< The glows on the floor.
   Ref<CamCurrent> camCur;
+  Ref<Animator> figure;  ///< The character, who goes on breathing while the game is paused.
 
   /// Hides the guns and the glows while the car's or the character's editor is open.
   static void CheckCanVisible();
@@ -26,7 +28,7 @@ class MenuPodium : public Component {
   static Ref<SceneObject> Find(const SceneObject& tr, std::string_view name);
 
   void WhenCreated() override;
-  void WhenEnabled() override { me = this; }
+  void WhenEnabled() override;
   void FrameStep() override;
   void WhenDisabled() override;
 
