@@ -1,6 +1,7 @@
 #include "harness/ProvingGround.h"
 
 #include "content/templates/MiscScene.h"
+#include "content/templates/Surfaces.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Templates.h"
@@ -9,6 +10,7 @@
 #include "game/character/spawn/SpawnPos.h"
 #include "game/core/Layers.h"
 #include "game/net/NetManager.h"
+#include "game/ui/menus/MenuEsc.h"
 #include "game/vehicles/CarControl.h"
 
 namespace kestro {
@@ -17,9 +19,10 @@ namespace {
 void BuildProvingGround(SceneObject& scene) {
   BuildMiscScene(scene);
   scene.GetBelow<CreateUserInput>()->SetEnabled(false);
+  for (const char* part_of_the_city : {"Ground", "Map"}) scene.FindChild(part_of_the_city)->DestroyNow();
   SceneObject& ground = scene.AddChild("Ground");
   ground.SetLayer(layers::kStatic);
-  ground.Add<BoxCollider>(Vec3{4000, 2, 8000}, Vec3{0, -1, 0});
+  ground.Add<BoxCollider>(Vec3{4000, 2, 8000}, Vec3{0, -1, 0}).SetSurface(SurfaceNamed("Asphalt"));
 }
 
 Control& CloneActor(std::string_view folder, std::string_view name) {
@@ -36,6 +39,7 @@ BootOptions ProvingGround() {
 
 CarControl& SpawnDrivenCar(std::string_view name, Vec3 position, InputControl::Type type) {
   if (!NetManager::isSingleMode()) NetManager::me->StartSingleMode();
+  if (MenuEsc::me) MenuEsc::me->Object().SetActive(false);
   if (SpawnPos::camNearOfPlayerHome) SpawnPos::camNearOfPlayerHome->Object().SetActive(false);
   CarControl& car = *CloneActor("Cars", name).ToCar();
   car.Align(position, {}, 5);

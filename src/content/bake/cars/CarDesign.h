@@ -93,12 +93,13 @@ struct CarDesign {
     float power = 1;        ///< Against the saloon's.
     float top_speed = 200;  ///< About where the engine gives out (km/h).
     float grip = 1.8f;
-    float travel = 0.14f;  ///< Of the suspension.
+    float tail_grip = 1;  ///< Against the front's. Tyres that drive alone need more, or nothing would hold the tail.
+    float top_heaviness = 0.34f;  ///< The centre of mass's height, as a share of the half width. It makes a car lean.
+    float travel = 0.14f;         ///< Of the suspension.
     float damper = 0.13f;
     float toughness = 1;  ///< Divides the damage of a crash.
 
-    /// Rear tyres that drive alone need more, or nothing would be left of it to hold the tail.
-    float RearGrip() const { return grip * (drive == Drive::kRearWheels ? 1.35f : 1); }
+    float RearGrip() const { return grip * tail_grip; }
   };
 
   /// What it sounds like.

@@ -39,7 +39,7 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kLipSpoiler, kTwinExhausts, kAerial}},
 
     {.name = "Pipit", .plate = "PT 318 E", .category = kTown, .price = 7000, .color = Color::Hex(0xf2bd2c),
-     .handling = {.mass = 950, .drive = kFrontWheels, .power = 0.82f, .top_speed = 165, .grip = 1.9f, .toughness = 0.85f},
+     .handling = {.mass = 950, .drive = kFrontWheels, .power = 0.8f, .top_speed = 165, .grip = 1.95f, .toughness = 0.85f},
      .voice = {3, 92, 270, 0.25f, 0.35f, 0, "Small"},
      .wheels = {.base = 2.42f, .radius = 0.3f, .width = 0.2f, .rim = 0.66f, .spokes = 6},
      .body = {.half_width = 0.84f, .belt = 0.92f, .rear_belt = 1, .flare = 0.03f,
@@ -60,7 +60,8 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kRoofSpoiler, kExhaust, kAerial}},
 
     {.name = "Vesper", .plate = "VS 900 R", .category = kSport, .price = 95000, .color = Color::Hex(0xd9301f),
-     .handling = {.mass = 1200, .power = 1.6f, .top_speed = 265, .grip = 2.25f, .travel = 0.11f, .toughness = 0.8f},
+     .handling = {.mass = 1200, .power = 1.7f, .top_speed = 265, .grip = 2.4f, .tail_grip = 1.06f, .top_heaviness = 0.28f,
+                  .travel = 0.11f, .toughness = 0.8f},
      .voice = {10, 128, 330, 0.2f, 0.8f, 0, "Town"},
      .wheels = {.base = 2.6f, .radius = 0.335f, .width = 0.29f, .rim = 0.76f, .spokes = 5, .clearance = 0.035f},
      .body = {.half_width = 0.9f, .sill = 0.14f, .belt = 0.85f, .rear_belt = 0.93f, .flare = 0.055f,
@@ -81,7 +82,8 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kWing, kTwinExhausts}},
 
     {.name = "Brawler", .plate = "BR 427 V", .category = kSport, .price = 48000, .color = Color::Hex(0xee7a1c),
-     .handling = {.mass = 1550, .drive = kRearWheels, .power = 1.4f, .top_speed = 230, .grip = 1.85f, .damper = 0.11f},
+     .handling = {.mass = 1550, .drive = kRearWheels, .power = 1.4f, .top_speed = 230, .grip = 1.85f, .tail_grip = 1.13f,
+                  .travel = 0.16f, .damper = 0.11f},
      .voice = {8, 72, 125, 0.7f, 0.55f, 0, "Deep"},
      .wheels = {.base = 2.8f, .radius = 0.36f, .width = 0.3f, .rim = 0.68f, .spokes = 5, .finish = kChrome},
      .body = {.half_width = 0.92f, .sill = 0.2f, .belt = 0.92f, .rear_belt = 0.98f, .flare = 0.04f,
@@ -101,7 +103,8 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kChromeBumpers, kHoodScoop, kLipSpoiler, kTwinExhausts}},
 
     {.name = "Skarn", .plate = "SK 044 X", .category = kOffRoad, .price = 36000, .color = Color::Hex(0x4d7a4a),
-     .handling = {.mass = 1900, .power = 0.9f, .top_speed = 165, .grip = 1.7f, .travel = 0.22f, .toughness = 1.5f},
+     .handling = {.mass = 1900, .power = 0.85f, .top_speed = 165, .grip = 1.6f, .top_heaviness = 0.46f, .travel = 0.22f,
+                  .toughness = 1.5f},
      .voice = {6, 68, 160, 0.3f, 0.35f, 0.25f, "Town"},
      .wheels = {.base = 2.66f, .radius = 0.41f, .width = 0.3f, .rim = 0.55f, .spokes = 6, .clearance = 0.08f},
      .body = {.half_width = 0.9f, .sill = 0.38f, .belt = 1.2f, .rear_belt = 1.2f, .flare = 0.05f,
@@ -117,8 +120,8 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kCladding, kPlasticBumpers, kRoofRack, kSpareWheel, kBullBar, kExhaust}},
 
     {.name = "Harrow", .plate = "HW 150 P", .category = kCountry, .price = 26000, .color = Color::Hex(0x1f8f96),
-     .handling = {.mass = 1800, .drive = kRearWheels, .power = 0.95f, .top_speed = 175, .grip = 1.65f, .travel = 0.18f,
-                  .toughness = 1.3f},
+     .handling = {.mass = 1800, .drive = kRearWheels, .power = 0.92f, .top_speed = 175, .grip = 1.55f, .tail_grip = 1.12f,
+                  .top_heaviness = 0.44f, .travel = 0.18f, .toughness = 1.3f},
      .voice = {8, 62, 110, 0.5f, 0.25f, 0, "Deep"},
      .wheels = {.base = 3.1f, .radius = 0.38f, .width = 0.27f, .rim = 0.6f, .spokes = 6, .finish = kChrome,
                 .clearance = 0.07f},
@@ -138,8 +141,8 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kChromeBumpers, kLoadBed, kExhaust}},
 
     {.name = "Dunlin", .plate = "DN 772 D", .category = kCountry, .price = 15000, .color = Color::Hex(0xece9e0),
-     .handling = {.mass = 2100, .drive = kFrontWheels, .power = 0.7f, .top_speed = 145, .grip = 1.55f, .travel = 0.16f,
-                  .toughness = 1.3f},
+     .handling = {.mass = 2100, .drive = kFrontWheels, .power = 0.66f, .top_speed = 145, .grip = 1.4f, .top_heaviness = 0.52f,
+                  .travel = 0.18f, .toughness = 1.3f},
      .voice = {4, 58, 175, 0.2f, 0.2f, 0.6f, "Small"},
      .wheels = {.base = 3.05f, .radius = 0.34f, .width = 0.23f, .rim = 0.6f, .spokes = 8},
      .body = {.half_width = 0.95f, .sill = 0.25f, .belt = 1.18f, .rear_belt = 1.22f, .flare = 0.015f,
@@ -158,8 +161,8 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kCladding, kPlasticBumpers, kRearDoors, kExhaust}},
 
     {.name = "Mammet", .plate = "MM 610 T", .category = kLorry, .price = 60000, .color = Color::Hex(0xb8352c),
-     .handling = {.mass = 4800, .drive = kRearWheels, .power = 0.58f, .top_speed = 120, .grip = 1.45f, .travel = 0.18f,
-                  .toughness = 4},
+     .handling = {.mass = 4800, .drive = kRearWheels, .power = 0.62f, .top_speed = 120, .grip = 1.15f, .tail_grip = 1.2f,
+                  .top_heaviness = 0.62f, .travel = 0.2f, .toughness = 4},
      .voice = {6, 44, 95, 0.3f, 0.3f, 1, "Air"},
      .wheels = {.base = 3.9f, .radius = 0.45f, .width = 0.32f, .rim = 0.58f, .spokes = 8, .clearance = 0.07f},
      .body = {.half_width = 1.04f, .sill = 0.42f, .belt = 1.46f, .rear_belt = 1.46f, .flare = 0.04f,

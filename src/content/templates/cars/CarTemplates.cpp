@@ -52,11 +52,13 @@ Curve DriveCurve(const CarDesign::Handling& handling) {
   const float power = handling.power;
   const float top = handling.top_speed / 100;
   const float drive_at_top = top * (kAirDrag + kSaloonRollingDrag * rolling);
-  return Curve::Smooth({{0, 0.8f * power},
-                        {0.15f * Min(power, 1.6f), 0.7f * power},
-                        {0.3f, 0.25f * rolling},
-                        {0.4f, 0.3f * rolling},
-                        {0.4f + 0.2f / Square(Max(power, 0.75f)), 0.8f * power},
+  // A driver on full throttle has to cross the dip too, so it is narrow, and more so for a strong car.
+  const float flank = 0.06f / Square(power);
+  return Curve::Linear({{0, 0.8f * power},
+                        {0.31f - flank, 0.7f * power},
+                        {0.31f, 0.24f * rolling},
+                        {0.36f, 0.27f * rolling},
+                        {0.36f + 2 * flank, 0.8f * power},
                         {top * 0.8f, drive_at_top * 1.05f},
                         {top, drive_at_top},
                         {top * 1.1f, 0}});
@@ -102,9 +104,8 @@ void AddWalkingObstacle(SceneObject& body, Bounds hull, float ground) {
 }
 
 void AddBody(CarControl& car, const CarDesign& design, const Model& model) {
-  constexpr float kCenterOfMassShare = 0.34f;  // Of the half width: low enough that a car slides before it tips.
-  constexpr float kNoseHeaviness = 0.045f;     // Of the wheelbase: a car balanced in the middle wanders at speed.
-  const Vec3 center_of_mass{0, design.body.half_width * kCenterOfMassShare - design.OriginHeight(),
+  constexpr float kNoseHeaviness = 0.045f;  // Of the wheelbase: a car balanced in the middle wanders at speed.
+  const Vec3 center_of_mass{0, design.body.half_width * design.handling.top_heaviness - design.OriginHeight(),
                             design.wheels.base * kNoseHeaviness};
   SceneObject& body = car.Object().AddChild("Body");
   body.SetLayer(layers::kCar);

@@ -188,7 +188,10 @@ float CarPhWheel::GetGroundForce(float& brake, Vec3 force, float& rolling) {
   const float along = CalculateFriction(force).z;
   const float pull = std::abs(along);
   if (pull == 0) return 0;
-  const bool anti_lock = car_ph->use_break_abs && car_ph->user_input.v_hadbreak < 0.01f;
+  // A car that holds itself must lock its wheels, or it would roll off any slope with its driver in it.
+  constexpr float kStanding = 2 / kMpsToKmh;
+  const bool anti_lock =
+      car_ph->use_break_abs && car_ph->user_input.v_hadbreak < 0.01f && std::abs(car_ph->speed) > kStanding;
   if (anti_lock && brake > pull) brake = pull * 0.2f;
 
   if (pull > brake) {

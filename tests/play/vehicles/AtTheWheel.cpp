@@ -1,0 +1,46 @@
+#include "AtTheWheel.h"
+
+#include "content/templates/Surfaces.h"
+#include "game/core/Layers.h"
+#include "game/vehicles/physics/CarPh.h"
+#include "harness/ProvingGround.h"
+
+namespace kestro {
+
+void AtTheWheel::StartOnProvingGround(std::string_view car_name) {
+  Boot(ProvingGround());
+  RunFrames(2);
+  car = SpawnDrivenCar(car_name, {});
+  buttons = car->child_controls.front()->input->buts;
+  Run(3s);
+}
+
+BoxCollider& AtTheWheel::AddBlock(Vec3 center, Vec3 size, std::string_view surface, Quat rotation) {
+  SceneObject& block = SceneObject::Create("Block");
+  block.SetLayer(layers::kStatic);
+  block.SetPose(center, rotation);
+  auto& collider = block.Add<BoxCollider>(size);
+  collider.SetSurface(SurfaceNamed(surface));
+  return collider;
+}
+
+void AtTheWheel::Steer(float left) {
+  Push(But::Car_Left, Clamp01(left));
+  Push(But::Car_Right, Clamp01(-left));
+}
+
+float AtTheWheel::AccelerateTo(float kmh) {
+  int frames = 0;
+  Push(But::Car_Gaz);
+  const bool reached = RunUntil([&] { return ++frames, Kmh() > kmh; });
+  Push(But::Car_Gaz, 0);
+  return reached ? static_cast<float>(frames) / 60 : std::numeric_limits<float>::infinity();
+}
+
+void AtTheWheel::RunWhile(Duration time, const std::function<void()>& each_frame) {
+  std::ignore = RunUntil([&] { return each_frame(), false; }, time);
+}
+
+float AtTheWheel::Kmh() const { return car->body_linear.z * kMpsToKmh; }
+
+}  // namespace kestro

@@ -1,0 +1,217 @@
+#include "AtTheWheel.h"
+#include "content/bake/cars/CarDesign.h"
+#include "content/templates/Surfaces.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Templates.h"
+#include "game/actors/ControlArray.h"
+#include "game/ai/TrafficItem.h"
+#include "game/core/Radurido.h"
+#include "game/core/pools/CachParticles.h"
+#include "game/vehicles/CarData.h"
+#include "game/vehicles/damage/CarDetail.h"
+#include "game/vehicles/damage/CarWindow.h"
+#include "game/vehicles/lights/CarLight.h"
+#include "game/vehicles/lights/CarLights.h"
+#include "game/vehicles/sound/CarSound.h"
+#include "game/vehicles/sound/CarSoundCollision.h"
+#include "game/vehicles/surfaces/PhysicMaterialData.h"
+#include "game/vehicles/wheels/CarWheel.h"
+#include "harness/ProvingGround.h"
+
+namespace kestro {
+namespace {
+
+/// Whether a pooled copy of the effect can be seen, and heard if it has a sound.
+bool IsPlaying(const SceneObject& effect) {
+  return std::ranges::any_of(CachParticles::me().items, [&](const CachParticles::Item& copy) {
+    return copy.fromObject == &effect && copy.systesm.front()->LiveCount() > 0 &&
+           (!copy.sound || (copy.sound->IsPlaying() && copy.sound->Volume() > 0.1f));
+  });
+}
+
+class Wrecking : public AtTheWheel {
+ protected:
+  /// Runs until the car has met it.
+  void HitWallAt(float kmh) {
+    AccelerateTo(kmh);
+    AddBlock(car->body_pos + Vec3{0, 2, 6}, {20, 8, 2}, "Paving");
+    ASSERT_TRUE(RunUntil([&] { return Kmh() < 20; }, 1s));
+  }
+  /// How far the body's most displaced vertex ahead of, or behind, the middle has moved (m).
+  float DeepestDent(float towards_z) const {
+    const auto& dented = Part<MeshRenderer>("Body").SharedMesh()->Data().positions;
+    const SceneObject& model = templates::Require("Actors/Cars/" + car->view.name);
+    const auto& whole =
+        model.Get<CarControl>()->tr_view->FindChild("Body")->Get<MeshRenderer>()->SharedMesh()->Data().positions;
+    float deepest = 0;
+    for (size_t i = 0; i < whole.size(); ++i) {
+      if (whole[i].z * towards_z > 0) deepest = Max(deepest, DistanceBetween(whole[i], dented[i]));
+    }
+    return deepest;
+  }
+  bool IsBurnt() const { return Part<MeshRenderer>("Body").SharedMaterial()->GetFloat("_Killed") > 0; }
+  bool IsBroken(std::string_view lamp) const { return Part<CarLight>(lamp).curState == CarLight::State::Dead; }
+  Ref<const SceneObject> EngineSmoke() const {
+    const CachObj::Item* smoke = car->engine_particles;
+    return smoke && smoke->obj->GetBelow<ParticleSystem>()->LiveCount() > 0 ? smoke->fromObject : nullptr;
+  }
+};
+
+class EachWreck : public Wrecking, public testing::WithParamInterface<size_t> {};
+INSTANTIATE_TEST_SUITE_P(, EachWreck, testing::Range<size_t>(0, bake::CarDesigns().size()),
+                         [](const auto& row) { return bake::CarDesigns()[row.param].name; });
+
+TEST_P(EachWreck, AWallAtEightyDentsTheNoseCracksGlassBreaksLampsAndCostsHealth) {
+  StartOnProvingGround(bake::CarDesigns()[GetParam()].name);
+  const float life = car->live();
+  HitWallAt(80);
+  EXPECT_TRUE(IsPlaying(*CarData::me->impactParticles.back()));
+  EXPECT_TRUE(std::ranges::any_of(CarSoundCollision::arr, [](const auto& voice) { return voice->sound->IsPlaying(); }));
+  Run(1s);
+  EXPECT_LT(car->live(), life - 10);
+  EXPECT_TRUE(car->isAlive());
+  EXPECT_GT(DeepestDent(1), 0.12f);
+  EXPECT_EQ(DeepestDent(-1), 0);
+  EXPECT_NE(Part<CarWindow>("Pane_Front").state, CarWindow::State::Normal);
+  EXPECT_TRUE(IsBroken("HeadLamp_L") || IsBroken("HeadLamp_R"));
+  EXPECT_FALSE(IsBroken("TailLamp_L") || IsBroken("TailLamp_R"));
+}
+
+TEST_F(Wrecking, AWallHeadOnThrowsTheDriverThroughTheWindscreen) {
+  StartOnProvingGround("Lexi");
+  HitWallAt(90);
+  EXPECT_TRUE(RunUntil([&] { return car->child_controls.empty(); }, 1s));
+  EXPECT_EQ(Part<CarWindow>("Pane_Front").state, CarWindow::State::Destroed);
+  RunFrames(2);
+  EXPECT_TRUE(IsPlaying(Radurido::me()->destruction.CrashCarWindows.big->Object()));
+}
+
+TEST_F(Wrecking, AWreckSmokesBurnsAndExplodesAndComesBackFromThePoolWhole) {
+  StartOnProvingGround("Pipit");
+  ControlArray& pool = *ControlArray::byType(ControlArray::Type::Car);
+  Ref<TrafficItem> item;
+  ASSERT_TRUE(RunUntil([&] { return (item = pool.GetOrCreateByName("Lexi")) != nullptr; }));
+  item->holdNotBackToCach = true;
+  const Ref<Control> driver = car->child_controls.front();
+  driver->SetParentControl(nullptr);
+  car = item->control->ToCar();
+  car->Align({20, 0, 0}, {}, 5);
+  driver->SetParentControl(car);
+  Run(3s);
+  HitWallAt(50);
+
+  const CarData& shared = *CarData::me;
+  for (const auto& [life, smoke] :
+       {std::pair{45.f, shared.percent_50}, {25.f, shared.percent_30}, {14.f, shared.percent_15}}) {
+    car->SetLive(life);
+    Run(1s);
+    EXPECT_EQ(EngineSmoke(), smoke.Get()) << life;
+  }
+  ASSERT_TRUE(RunUntil([&] { return car->isDead(); }, 26s));
+  Run(0.2s);
+  EXPECT_TRUE(IsPlaying(Radurido::me()->destruction.CarExplosionLow->Object()));
+  EXPECT_GT(car->body_pos.y, car->buttomY + 0.2f);
+  EXPECT_TRUE(driver->isDead());
+  EXPECT_TRUE(IsBurnt());
+  EXPECT_GT(DeepestDent(1), 0);
+
+  item->MoveToCache();
+  RunFrames(2);
+  ASSERT_EQ(pool.GetOrCreateByName("Lexi"), item);
+  car->Align({20, 0, 0}, {}, 5);
+  RunFrames(2);
+  EXPECT_GE(car->live(), Control::kStartHealth);
+  EXPECT_FALSE(IsBurnt());
+  EXPECT_FALSE(EngineSmoke());
+  EXPECT_EQ(DeepestDent(1), 0);
+  for (const Ref<CarWindow>& pane : car->windows) EXPECT_EQ(pane->state, CarWindow::State::Normal);
+  for (const Ref<CarLight>& lamp : car->lights->lights) EXPECT_EQ(lamp->curColor.g, 0);
+  for (const Ref<CarDetail>& part : car->tr_view->GetAllBelow<CarDetail>()) EXPECT_EQ(part->CountFixed(), 2);
+}
+
+TEST_F(Wrecking, AHandbrakeTurnLeavesMarksSmokeAndSquealWithTheBrakeLampsLit) {
+  StartOnProvingGround("Lexi");
+  const PhysicMaterialData::Wheel& asphalt = PhysicMaterialData::Get(SurfaceNamed("Asphalt"))->wheel;
+  AccelerateTo(70);
+  EXPECT_FALSE(IsPlaying(*asphalt.particlesAndSound));
+  EXPECT_EQ(Part<CarLight>("TailLamp_L").curAlpha, 0);
+
+  Steer(1);
+  Push(But::Car_HandBreak);
+  Run(1s);
+  EXPECT_TRUE(IsPlaying(*asphalt.particlesAndSound));
+  for (const char* lamp : {"TailLamp_L", "TailLamp_R"}) {
+    EXPECT_EQ(Part<CarLight>(lamp).curAlpha, 1);
+    EXPECT_TRUE(Part<CarLight>(lamp).oreol->Object().IsActiveInScene());
+  }
+  const CarWheel& rear = *car->wheels.back();
+  ASSERT_EQ(rear.mats.size(), 1u);
+  const MeshData& marks = rear.mats.front().mesh->Data();
+  float reach = 0;
+  for (size_t i = 0; i < marks.positions.size(); ++i) {
+    if (marks.colors[i].r > 0) reach = Max(reach, DistanceBetween(marks.positions[i], car->body_pos));
+  }
+  EXPECT_NEAR(reach, 14, 6);
+
+  ASSERT_TRUE(RunUntil([&] { return car->isBodySleep; }, 10s));
+  Run(3s);
+  EXPECT_FALSE(IsPlaying(*asphalt.particlesAndSound));
+}
+
+TEST_F(Wrecking, LooseGroundLengthensAStop) {
+  StartOnProvingGround("Lexi");
+  std::vector<float> stops;
+  for (const char* surface : {"Paving", "Grass", "Sand"}) {
+    const float x = 50.f * static_cast<float>(stops.size() + 1);
+    AddBlock({x, 0, 0}, {20, 2, 2000}, surface);
+    car->Align({x, 1, 0}, {}, 5);
+    ASSERT_LT(AccelerateTo(100), 15) << surface;
+    const Vec3 from = car->body_pos;
+    Push(But::Car_Tormoz);
+    ASSERT_TRUE(RunUntil([&] { return Kmh() < 0; }));
+    Push(But::Car_Tormoz, 0);
+    stops.push_back(DistanceBetween(from, car->body_pos));
+  }
+  EXPECT_GT(stops[1], stops[0] * 1.1f);
+  EXPECT_GT(stops[2], stops[1]);
+}
+
+TEST_F(Wrecking, ACarThatFallsOutOfTheWorldLosesItsDriverAndHarmsNoOther) {
+  StartOnProvingGround("Lexi");
+  const Ref<Control> driver = car->child_controls.front();
+  const CarControl& other = SpawnDrivenCar("Pipit", {1990, 0, 10}, InputControl::Type::Ai);
+  car->Align({1990, 0, 0}, Quat::FromEuler(0, 90, 0), 5);
+  Push(But::Car_Gaz);
+  ASSERT_TRUE(RunUntil([&] { return car->child_controls.empty(); }, 10s));
+  EXPECT_TRUE(driver->isDead());
+  Run(2s);
+  EXPECT_GT(car->body_pos.y, -6);
+  EXPECT_EQ(other.live(), Control::kStartHealth);
+}
+
+TEST_F(Wrecking, ACarWithALostPoseIsWreckedAtTheOriginAndHarmsNoOther) {
+  StartOnProvingGround("Lexi");
+  Push(But::Car_Gaz);
+  Run(5s);
+  for (const float lost : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 3e6f}) {
+    SCOPED_TRACE(lost);
+    CarControl& other = SpawnDrivenCar("Pipit", car->body_pos + Vec3{8, 0, 0}, InputControl::Type::Ai);
+    Run(0.2s);
+    other.body->SetPose({lost, 1, 0}, {});
+    RunFrames(3);
+    EXPECT_TRUE(other.isDead());
+    Run(3s);
+    EXPECT_LT(other.body_pos.Length(), 15);
+  }
+  EXPECT_EQ(car->live(), Control::kStartHealth);
+  EXPECT_GT(Kmh(), 100);
+  EXPECT_NEAR(car->body_pos.x, 0, 1);
+}
+
+}  // namespace
+}  // namespace kestro
