@@ -152,8 +152,7 @@ void Animator::PlayLayers(float seconds) {
 }
 
 bool Animator::IsSeen() const {
-  // Without pictures nothing tells what is seen, and the rules still need the bones.
-  if (timing::PictureCount() == 0 || renderers_.empty()) return true;
+  if (headless || timing::PictureCount() == 0 || renderers_.empty()) return true;
   return std::ranges::any_of(renderers_, [](const auto& renderer) { return renderer && renderer->WasVisible(); });
 }
 

@@ -66,6 +66,8 @@ class Animator : public Component {
 
   /// Updates every enabled animator by the frame's time.
   static void UpdateAll();
+  /// Set where nothing is ever drawn: then everyone counts as seen, because the rules still need the bones.
+  static inline bool headless = false;
 
   void WhenCreated() override;
   void WhenEnabled() override;

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/app/FramePacer.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -62,6 +63,7 @@ Application::Application(Options options)
   display::Open(options_.display, options_.window_size);
   render::SetScreenSize(display::Width(), display::Height());
   if (display::HasGraphics()) render::Start();
+  Animator::headless = !display::HasGraphics();
 
   const bool windowed = options_.display == display::Kind::kWindow;
   if (windowed && options_.sound) audio::Open();

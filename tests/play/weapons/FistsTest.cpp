@@ -23,9 +23,10 @@ TEST_F(Fists, EveryAttackLandsAtItsReach) {
   for (const Fight_AnimInfo& attack : Fight_AnimInfo::infos()) {
     SCOPED_TRACE(EnumName(attack.animType));
     PutAt(*player, {});
-    PlayerControl& opponent = Opponent(Max(attack.Dist, kShoulderToShoulder));
+    PlayerControl& opponent = Opponent(Sign(attack.Dist) * Max(std::abs(attack.Dist), kShoulderToShoulder));
     player->selectWeapone.As<PlayerWeaponeHand>()->playerByIdx = static_cast<int>(attack.animType);
-    Press(Key::Mouse0);
+    // With the button held he would turn to face an opponent behind him.
+    attack.Dist > 0 ? Press(Key::Mouse0) : player->selectWeapone->Fire();
     EXPECT_TRUE(RunUntil([&] { return opponent.live() < 100; }, 0.8s));
     Release(Key::Mouse0);
     opponent.Object().DestroyNow();

@@ -31,12 +31,13 @@ Ref<WeaponeInfo> InfoOf(std::string_view name) { return templates::Require(Weapo
 // ---- Effects
 
 void BuildMuzzleFlash(SceneObject& root, const bake::GunDesign& gun) {
-  ParticleSystem& flame = AddBurst(root, Color::Hex(0xffc860), 6, ParticleLook::kGlow);
+  ParticleSystem& flame = AddBurst(root, Color::Hex(0xffa838, 0.55f), 7, ParticleLook::kGlow);
   flame.direction = Vec3::kForward;
-  flame.spread = 10;
+  flame.spread = 32;
+  flame.stretch = 0.03f;
   flame.lifetime = {0.04f, 0.07f};
   flame.speed = {0.5f, 6 * gun.calibre};
-  flame.size = {0.14f * gun.calibre, 0.26f * gun.calibre};
+  flame.size = {0.07f * gun.calibre, 0.16f * gun.calibre};
 
   ParticleSystem& smoke = AddBurst(root.AddChild("Smoke"), Color::Hex(0xd8d8d8, 0.16f), 2);
   smoke.direction = Vec3::kForward;
