@@ -1,19 +1,222 @@
+#include <set>
+
 #include "MenuTest.h"
+#include "engine/input/Input.h"
+#include "engine/math/Random.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Process.h"
+#include "engine/platform/RemoteSettings.h"
+#include "engine/platform/Store.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Timing.h"
+#include "game/actors/camera/Cam.h"
+#include "game/actors/camera/CamCurrent.h"
+#include "game/garage/Money.h"
+#include "game/startup/Loading.h"
+#include "game/ui/menus/MenuPodium.h"
+#include "game/ui/widgets/MenuSettingText.h"
+#include "game/world/environment/WeatherManager.h"
+#include "harness/VirtualPad.h"
 
 namespace kestro {
 namespace {
 
-TEST_F(MenuTest, EscapePausesTheStreetAndReturnsToIt) {
-  Boot();
-  EnterStreet();
-  Tap(Key::Escape);
-  ASSERT_TRUE(MenuEsc::me);
-  EXPECT_EQ(timing::TimeScale(), 0);
-  Run(0.3s);
-  Tap(Key::Escape);
+enum class Device { kMouse, kKeyboard, kPad };
+constexpr const char* kDeviceNames[] = {"Mouse", "Keyboard", "Pad"};
+
+/// A player who has only one device to hand.
+class OneDeviceTest : public MenuTest, public testing::WithParamInterface<Device> {
+ protected:
+  using Button = VirtualPad::Button;
+
+  void SetUp() override {
+    OpenMenu();
+    if (GetParam() != Device::kPad) return;
+    pad_.emplace();
+    Run(3.5s);
+  }
+  void TearDown() override {
+    pad_.reset();
+    MenuTest::TearDown();
+  }
+
+  void Use(Key key, Button button) {
+    if (!pad_) return TapKeys({key});
+    pad_->Press(button);
+    RunFrames(2);
+    pad_->Release(button);
+    RunFrames(2);
+  }
+
+  /// Brings the focus to a widget of the focused column, and activates it.
+  void Choose(std::string_view name) {
+    if (GetParam() == Device::kMouse) return ClickOn(name);
+    for (int steps = 0; steps < 20 && Focused() != name; ++steps) {
+      const bool is_below = PointOf(Shown(name).Object()).y < PointOf(Shown(Focused()).Object()).y;
+      is_below ? Use(Key::ArrowDown, Button::kDown) : Use(Key::ArrowUp, Button::kUp);
+    }
+    ASSERT_EQ(Focused(), name);
+    Use(Key::Return, Button::kA);
+  }
+
+  void LeavePage() {
+    if (GetParam() == Device::kMouse) return ClickOn("Back");
+    Use(Key::Escape, Button::kB);
+    EXPECT_EQ(Focused(), "tab_sound") << "the first step back is onto the tab";
+    Use(Key::Escape, Button::kB);
+  }
+
+  std::optional<VirtualPad> pad_;
+};
+
+TEST_P(OneDeviceTest, ChangesASettingPlaysPausesAndExits) {
+  Choose("Settings");
+  ASSERT_EQ(Page(), "SettingsPage");
+  Choose("tab_sound");
+  Choose("Sound_Enabled");
+  EXPECT_EQ(Setting("Sound_Enabled"), "false");
+  LeavePage();
+  ASSERT_EQ(Page(), "");
+
+  Choose("Play");
+  ASSERT_TRUE(RunUntil([] { return !Loading::me; }, 120s));
   EXPECT_FALSE(MenuEsc::me);
   EXPECT_EQ(timing::TimeScale(), 1);
+
+  Use(Key::Escape, Button::kStart);
+  ASSERT_TRUE(MenuEsc::me);
+  EXPECT_EQ(timing::TimeScale(), 0);
+  EXPECT_EQ(display::IsCursorVisible(), GetParam() != Device::kPad);
+  Run(0.3s);
+  GetParam() == Device::kMouse ? ClickOn("BackToGame") : Use(Key::Escape, Button::kB);
+  EXPECT_FALSE(MenuEsc::me);
+  EXPECT_EQ(timing::TimeScale(), 1);
+
+  Run(0.3s);
+  Use(Key::Escape, Button::kStart);
+  Choose("Exit");
+  ASSERT_EQ(AskBoxUI::createdCount, 1);
+  EXPECT_FALSE(process::IsQuitRequested());
+  if (GetParam() == Device::kMouse) {
+    ClickOn("Yes");
+  } else {
+    Use(Key::ArrowRight, Button::kRight);
+    Use(Key::Return, Button::kA);
+  }
+  EXPECT_TRUE(process::IsQuitRequested());
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, OneDeviceTest, testing::Values(Device::kMouse, Device::kKeyboard, Device::kPad),
+                         [](const auto& test) { return kDeviceNames[test.index]; });
+
+TEST_F(MenuTest, ThePodiumShowsOnlyWhileTheMenuIsOpen) {
+  OpenMenu();
+  const Ref<MenuPodium> podium = MenuPodium::me;
+  const Camera& camera = *Cam::me->engineCam;
+  const auto is_in_view = [&](const SceneObject& exhibit) {
+    const Vec3 place = camera.WorldToViewport(exhibit.Position());
+    return exhibit.IsActiveInScene() && exhibit.GetBelow<MeshRenderer>() &&
+           (camera.layer_mask >> exhibit.Layer() & 1) && place.z > 0 && Rect(0, 0, 1, 1).Contains({place.x, place.y});
+  };
+  for (const SceneObject* exhibit : {podium->pos_human, podium->pos_car, podium->guns}) {
+    EXPECT_TRUE(is_in_view(*exhibit)) << exhibit->Name();
+  }
+  EXPECT_FALSE(camera.layer_mask & 1) << "the city would show through the stage";
+
+  EnterStreet();
+  EXPECT_FALSE(podium->Object().IsActive());
+  EXPECT_NE(CamCurrent::curView, podium->camCur);
+  EXPECT_TRUE(camera.layer_mask & 1);
+}
+
+TEST_F(MenuTest, AQuestionKeepsTheMenuBeneathFromTakingInput) {
+  OpenMenu();
+  ClickOn("Exit");
+  ClickOn("Settings");
+  TapKeys({Key::ArrowUp});
+  EXPECT_EQ(Page(), "");
+  EXPECT_EQ(Focused(), "Exit");
+
+  for (const Key answer : {Key::Return, Key::Escape}) {
+    ASSERT_EQ(AskBoxUI::createdCount, 1);
+    TapKeys({answer});
+    EXPECT_EQ(AskBoxUI::createdCount, 0) << "the answer has opened another box";
+    EXPECT_FALSE(process::IsQuitRequested());
+    EXPECT_FALSE(Loading::me->IsEnabled()) << "the answer has started the game";
+    TapKeys({Key::Return});
+  }
+}
+
+TEST_F(MenuTest, WhereToPlayIsAskedOnce) {
+  OpenMenu({.prepare = [] { remote_settings::Set("ask_where_when_play", "true"); }});
+  TapKeys({Key::Return});
+  EXPECT_EQ(Page(), "Where");
+  EXPECT_FALSE(Loading::me->IsEnabled());
+  TapKeys({Key::Return});
+  ASSERT_TRUE(RunUntil([] { return !Loading::me; }, 120s));
+
+  TapKeys({Key::Escape, Key::Return});
+  EXPECT_FALSE(MenuEsc::me);
+}
+
+TEST_F(MenuTest, TheChooserSetsTheTimeOfDayAndFollowsIt) {
+  Boot();
+  EnterStreet();
+  WeatherManager::me->MakeCurrentByName("Day");
+  TapKeys({Key::Escape});
+  EXPECT_EQ(Shown("TimeWeather").GetValue(), "Day");
+  ClickOn("TimeWeather");
+  TapKeys({Key::ArrowRight});
+  EXPECT_NE(WeatherManager::me->cur->name, "Day");
+  EXPECT_EQ(WeatherManager::me->cur->name, Shown("TimeWeather").GetValue());
+
+  Click(PointOf(Shown<MenuSettingText>("TimeWeather").L->Object()));
+  EXPECT_EQ(WeatherManager::me->cur->name, "Day");
+}
+
+TEST_F(MenuTest, TheTopBarCountsTheMoney) {
+  OpenMenu();
+  Money::Set(1234567);
+  Run(2.1s);
+  EXPECT_EQ(MenuEsc::me->money->text, "1 234 567");
+}
+
+TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
+  OpenMenu({.prepare = [] { store::SetInt("progress", 7); }});
+  OpenTab("tab_game");
+  ClickOn("erase_saves");
+  ClickOn("Cancel");
+  EXPECT_TRUE(store::Has("progress"));
+  ClickOn("erase_saves");
+  ClickOn("Yes");
+  EXPECT_FALSE(store::Has("progress"));
+  EXPECT_TRUE(process::IsQuitRequested());
+}
+
+TEST_F(MenuTest, TenThousandFramesOfRandomInputLogNoError) {
+  constexpr Key kKeys[] = {Key::ArrowUp, Key::ArrowDown, Key::ArrowDown, Key::ArrowLeft, Key::ArrowRight, Key::Return,
+                           Key::Escape,  Key::Mouse0,    Key::Mouse0,    Key::Mouse0,    Key::Mouse1,     Key::K};
+  Boot();
+  EnterStreet();
+  Random random(7);
+  std::set<std::string> visited;
+  for (int frame = 0; frame < 10'000; ++frame) {
+    if (!MenuEsc::me) MenuEsc::OpenIt();
+    const Key key = random.Pick(kKeys);
+    const bool is_down = input::IsHeld(key);
+    if (key == Key::Mouse0 && !is_down) {
+      const auto widgets = MenuEsc::me->Object().GetAllBelow<MenuPress>();
+      const MenuPress& target = *random.Pick(widgets);
+      MoveMouseTo(PointOf(target.Object(), {random.Range(-0.1f, 1.1f), random.Range(0.f, 1.f)}));
+    }
+    if (is_down || key != Key::Escape || frame % 4 == 0) is_down ? Release(key) : Press(key);
+    if (frame % 50 == 0) TurnWheel(random.Range(-3.f, 3.f));
+    RunFrames();
+    process::CancelQuit();
+    visited.insert(Focused());
+  }
+  EXPECT_GT(visited.size(), 50u) << "the run has not got far into the menus";
 }
 
 }  // namespace

@@ -1,0 +1,246 @@
+#include "MenuTest.h"
+#include "engine/canvas/UiImage.h"
+#include "engine/platform/Store.h"
+#include "game/actors/input/JoyStick_Mapper.h"
+#include "game/startup/Localize.h"
+#include "game/startup/settings/SettingsBindings.h"
+#include "game/ui/widgets/MenuSettingBut.h"
+#include "game/ui/widgets/MenuSettingSlider.h"
+#include "game/ui/widgets/MenuSroll_Area.h"
+#include "game/ui/widgets/MenuSroll_Bar.h"
+#include "harness/VirtualPad.h"
+
+namespace kestro {
+namespace {
+
+class SettingsPageTest : public MenuTest {
+ protected:
+  /// Opens the tab, and walks down to the row.
+  void FocusRow(std::string_view tab, std::string_view row) {
+    OpenTab(tab);
+    TapKeys({Key::ArrowRight});
+    for (int steps = 0; steps < 30 && Focused() != row; ++steps) TapKeys({Key::ArrowDown});
+    ASSERT_EQ(Focused(), row);
+  }
+
+  void Rebind(Key key) {
+    Hold(Key::Return, 0.3s);  // Longer than the row is deaf for.
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+    TapKeys({key});
+    ASSERT_FALSE(MenuSettingBut::waitBut);
+  }
+
+  static bool IsRed(std::string_view row) {
+    const Color color = Shown(row).Object().Get<UiImage>()->color;
+    return color.r == 1 && color.g <= 0.5f;
+  }
+
+  void Drag(Vec2 from, Vec2 step, int frames) {
+    MoveMouseTo(from);
+    Press(Key::Mouse0);
+    for (RunFrames(); frames > 0; --frames) {
+      MoveMouseBy(step);
+      RunFrames();
+    }
+    Release(Key::Mouse0);
+    RunFrames();
+  }
+};
+
+TEST_F(SettingsPageTest, EverySettingOfAPcChangesAtOnceAndSurvivesARestart) {
+  const std::pair<const char*, std::vector<const char*>> tabs[] = {
+      {"tab_graphics",
+       {"DistanceView", "ObjectsDencity", "TrafficDencity", "Shadow", "MaterialsQuality", "Anisotropic",
+        "DefferedRendering", "Aliasing", "SSAO", "ColorCorrection", "MotionBlur"}},
+      {"tab_game", {"Language", "HardLevel", "ShowGui", "MouseSenc", "InvMouseY"}},
+      {"tab_sound", {"Sound_Enabled", "Sound_Total", "Sound_Effects", "Sound_Music"}},
+      {"tab_display", {"FullScrean", "ActiveDisplay", "Resolution", "VSync", "TargetFPS", "ShowFPS"}},
+  };
+  BootOptions two_displays;
+  two_displays.device.displays = {{1280, 720}, {1280, 720}};
+  InEarlierRun([&] {
+    OpenMenu(two_displays);
+    for (const auto& [tab, keys] : tabs) {
+      for (const char* key : keys) {
+        FocusRow(tab, key);
+        const std::string before = Setting(key);
+        TapKeys({before == "0" ? Key::ArrowRight : Key::ArrowLeft});
+        EXPECT_NE(Setting(key), before) << key;
+        store::SetString(Format("chosen {}", key), Setting(key));
+        Run(0.2s);
+      }
+    }
+  });
+
+  OpenMenu(two_displays);
+  for (const auto& [tab, keys] : tabs) {
+    OpenTab(tab);
+    for (const char* key : keys) EXPECT_EQ(Shown(key).GetValue(), store::GetString(Format("chosen {}", key))) << key;
+  }
+}
+
+TEST_F(SettingsPageTest, APresetShowsInEveryRowThatItChanges) {
+  OpenMenu();
+  OpenTab("tab_display");
+  OpenTab("tab_graphics");
+  for (const char* preset : {"Fastest", "Fantastic"}) {
+    ClickOn(preset);
+    EXPECT_EQ(Setting("Quality"), preset);
+    EXPECT_EQ(Shown("Shadow").GetValue(), Setting("Shadow"));
+  }
+  OpenTab("tab_display");
+  EXPECT_EQ(Shown("Resolution").GetValue(), Setting("Resolution"));
+}
+
+TEST_F(SettingsPageTest, TheLanguageReachesHiddenPages) {
+  OpenMenu();
+  OpenTab("tab_keyboard");
+  const Ref<MenuSettingBut> jump = Shown<MenuSettingBut>("Human_Jump");
+  FocusRow("tab_game", "Language");
+  TapKeys({Key::Return});
+  EXPECT_EQ(MenuTopPanel::me->cur_gruop_txt->ui()->text, "Настройки");
+  EXPECT_EQ(jump->text->ui()->text, "Пешком: прыжок");
+  EXPECT_EQ(jump->value->ui()->text, "Пробел");
+}
+
+TEST_F(SettingsPageTest, ASliderStepsByTenthsAndFollowsAClickNearItsTrack) {
+  OpenMenu();
+  FocusRow("tab_sound", "Sound_Music");
+  const SceneObject& track = Shown<MenuSettingSlider>("Sound_Music").sliderRoot->Object();
+  const std::pair<float, const char*> clicks[] = {{0.055f, "5"}, {-0.4f, "5"}, {1.2f, "100"}, {0.955f, "95"}};
+  for (const auto& [place, value] : clicks) {
+    Click(PointOf(track, {place, 0.5f}));
+    EXPECT_EQ(Setting("Sound_Music"), value) << place;
+  }
+  TapKeys({Key::ArrowRight, Key::ArrowRight, Key::ArrowLeft});
+  EXPECT_EQ(Setting("Sound_Music"), "90");
+}
+
+TEST_F(SettingsPageTest, AHiddenRowDoesNotChangeItsSetting) {
+  Boot();
+  EnterStreet();
+  TapKeys({Key::Escape});
+  FocusRow("tab_sound", "Sound_Enabled");
+  const Ref<MenuButton> row = Shown("Sound_Enabled");
+  MenuEsc::me->BackToGame();
+  Run(0.3s);
+  TapKeys({Key::Escape});
+  EXPECT_EQ(Page(), "");
+  row->MoveFocus({1, 0});
+  TapKeys({Key::ArrowLeft});
+  EXPECT_EQ(Setting("Sound_Enabled"), "true");
+}
+
+TEST_F(SettingsPageTest, AKeyIsReboundAndAClashTurnsBothRowsRed) {
+  InEarlierRun([&] {
+    OpenMenu();
+    FocusRow("tab_keyboard", "Car_Horn");
+    Rebind(Key::Escape);
+    EXPECT_EQ(Shown("Car_Horn").GetValue(), "H");
+    EXPECT_EQ(Focused(), "Car_Horn") << "the Escape has also stepped back";
+
+    Rebind(Key::W);
+    EXPECT_TRUE(IsRed("Car_Horn"));
+    EXPECT_TRUE(IsRed("Car_Gaz"));
+    EXPECT_FALSE(IsRed("Human_Up")) << "walking and driving never happen together";
+    Rebind(Key::J);
+    EXPECT_FALSE(IsRed("Car_Horn") || IsRed("Car_Gaz"));
+  });
+
+  OpenMenu();
+  EXPECT_EQ(SettingsValues::me->keyboard->GetCode(InputBut::But::Car_Horn), Key::J);
+  FocusRow("tab_keyboard", "reset_defaults");
+  TapKeys({Key::Return});
+  EXPECT_EQ(Shown("Car_Horn").GetValue(), "H");
+}
+
+TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
+  OpenMenu();
+  FocusRow("tab_keyboard", "Camera");
+  ClickOn("Camera");
+  Run(0.2s);
+  ClickOn("Camera");
+  EXPECT_EQ(Shown("Camera").GetValue(), "Mouse0");
+  EXPECT_FALSE(MenuSettingBut::waitBut);
+}
+
+TEST_F(SettingsPageTest, APadRebindsAndMapsItself) {
+  using Button = VirtualPad::Button;
+  OpenMenu();
+  VirtualPad pad;
+  Run(3.5s);
+  const auto tap = [&](Button button) {
+    pad.Press(button);
+    Run(0.2s);
+    pad.Release(button);
+    Run(0.2s);
+  };
+  FocusRow("tab_pad", "Camera");
+  for (const auto& [button, bound] : {std::pair{Button::kStart, "R_Stick"}, {Button::kA, "A"}, {Button::kB, "B"}}) {
+    tap(Button::kA);
+    tap(button);
+    EXPECT_EQ(Shown("Camera").GetValue(), bound);
+    EXPECT_FALSE(MenuSettingBut::waitBut);
+    EXPECT_EQ(Focused(), "Camera");
+  }
+  EXPECT_TRUE(Shown<MenuSettingBut>("Camera").valueImg->IsEnabled());
+
+  FocusRow("tab_mapping", "mapping_start");
+  tap(Button::kA);
+  tap(Button::kX);
+  EXPECT_EQ(scene::Find<JoyStick_Mapper>()->cur, JoyStick::But::R_Trigger);
+  ClickOn("mapping_stop");
+  EXPECT_FALSE(JoyStick_Mapper::isMapping);
+  EXPECT_NE(Focused(), "");
+}
+
+TEST_F(SettingsPageTest, ALongListFollowsTheFocusTheWheelAndItsBar) {
+  OpenMenu();
+  FocusRow("tab_keyboard", "Human_Walk");
+  MenuSroll_Area& list = *scene::Find<MenuSroll_Area>();
+  EXPECT_TRUE(Shown("Human_Walk").isIntersectMaskArea(PointOf(Shown("Human_Walk").Object(), anchor::kBottom)));
+
+  MoveMouseTo(PointOf(list.Object()));
+  RunFrames();
+  TurnWheel(100);
+  RunFrames(2);
+  EXPECT_EQ(list.scrollAlpha_100, 0);
+
+  const float travel = (list.area_size - list.bar->handelPos->Rectangle().Size().y) * list.Object().WorldScale().y;
+  Drag(PointOf(list.bar->handelPos->Object()), {0, -travel / 20}, 10);
+  EXPECT_NEAR(list.scrollAlpha_100, 50, 1);
+}
+
+TEST_F(SettingsPageTest, ADragScrollsWithoutClickingAndAShortFlickNeverGoesBackwards) {
+  OpenMenu();
+  OpenTab("tab_keyboard");
+  MenuSroll_Area& list = *scene::Find<MenuSroll_Area>();
+  const Vec2 start = PointOf(list.Object(), {0.5f, 0.2f});
+  MoveMouseTo(start);
+  Press(Key::Mouse0);
+  RunFrames();
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame < 20) MoveMouseBy({0, 15});
+    RunFrames();
+  }
+  Release(Key::Mouse0);
+  Run(1s);
+  EXPECT_EQ(Focused(), "tab_keyboard");
+  const float after_drag = list.scrollAlpha_100;
+  EXPECT_GT(after_drag, 30);
+
+  Drag(start, {0, 8}, 6);
+  Run(1s);
+  EXPECT_GT(list.scrollAlpha_100, after_drag);
+
+  list.scrollAlpha_100 = -20;
+  for (const float expected : {-17.f, -14.3f, -11.87f}) {
+    list.ManualFixedUpdate();
+    EXPECT_NEAR(list.scrollAlpha_100, expected, 0.01f);
+  }
+  Run(1s);
+  EXPECT_EQ(list.scrollAlpha_100, 0);
+}
+
+}  // namespace
+}  // namespace kestro

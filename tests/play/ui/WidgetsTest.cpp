@@ -1,0 +1,216 @@
+#include "MenuTest.h"
+#include "content/templates/ui/Widgets.h"
+#include "engine/canvas/UiImage.h"
+#include "engine/input/InputFeed.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "game/actors/camera/CamCurrent.h"
+#include "game/core/Layers.h"
+#include "game/ui/menus/Menu_RotCamUI.h"
+#include "game/ui/widgets/MenuButtonGroup.h"
+#include "game/ui/widgets/MenuCheckBox.h"
+#include "game/ui/widgets/MenuGroup.h"
+#include "game/ui/widgets/MenuSettingText.h"
+#include "game/ui/widgets/MenuSliderOver.h"
+#include "game/ui/widgets/MenuStyle.h"
+#include "support/ErrorWatch.h"
+
+namespace kestro {
+namespace {
+
+/// A page of the test's own in the main menu, for what the shipped pages do not use.
+class WidgetsTest : public MenuTest {
+ protected:
+  void SetUp() override {
+    OpenMenu();
+    page = AddPage<MenuSetTopGroup>("TestPage").Object();
+    group = page->Add<MenuGroup>();
+  }
+
+  template <class Kind>
+  static Kind& AddPage(std::string name) {
+    SceneObject& object = UiRect::AddTo(*MenuEsc::me->playWhere->Parent(), std::move(name)).Stretch().Object();
+    object.SetActive(false);
+    return object.Add<Kind>();
+  }
+
+  UiRect& Row(std::string name) { return widgets::AddRow(*page, std::move(name), 300); }
+
+  MenuButtonEvent& AddCounter(std::string name) {
+    MenuButtonEvent& button = widgets::MakeButton(Row(std::move(name)), "");
+    button.OnClickEvent.Add([this] { ++clicks; });
+    return button;
+  }
+
+  void Show() {
+    page->SetActive(true);
+    RunFrames(2);
+  }
+
+  Ref<SceneObject> page;
+  Ref<MenuGroup> group;
+  int clicks = 0;
+};
+
+TEST_F(WidgetsTest, AFingerClicksOnlyWhenItIsLiftedOnTheButton) {
+  const struct {
+    const char* what;
+    bool strays, returns, cancelled, resets_outside, disabled;
+    int clicks;
+  } touches[] = {
+      {"a tap", false, false, false, false, false, 1},
+      {"lifted outside", true, false, false, false, false, 0},
+      {"out and back", true, true, false, false, false, 1},
+      {"out and back, on a strict button", true, true, false, true, false, 0},
+      {"cancelled", false, false, true, false, false, 0},
+      {"on a disabled button", false, false, false, false, true, 0},
+  };
+  MenuButtonEvent& button = AddCounter("Button");
+  Show();
+  const Vec2 inside = PointOf(button.Object()), outside = inside - Vec2{0, 200};
+  for (const auto& touch : touches) {
+    clicks = 0;
+    button.resetPressWhenPressOutOfRect = touch.resets_outside;
+    button.SetNowButtonDissabe(touch.disabled);
+    for (const Vec2 point :
+         {inside, touch.strays ? outside : inside, touch.strays && !touch.returns ? outside : inside}) {
+      input::feed::SetTouch(1, point);
+      RunFrames();
+    }
+    touch.cancelled ? input::feed::ReleaseAll() : input::feed::EndTouch(1);
+    RunFrames(2);
+    EXPECT_EQ(clicks, touch.clicks) << touch.what;
+    EXPECT_FALSE(button.isNowPressed) << touch.what;
+  }
+}
+
+TEST_F(WidgetsTest, TheFocusStepsOverDestroyedButtonsWithoutClicking) {
+  AddCounter("First");
+  const Ref<MenuButtonEvent> doomed = AddCounter("Doomed");
+  AddCounter("Last").ignoreRenturnPressed = true;
+  Show();
+  ClickOn("First");
+  doomed->Object().DestroyNow();
+  group->InitAllButtons();
+  group->AllNotActive();
+  TapKeys({Key::ArrowDown, Key::Return});
+  EXPECT_EQ(Focused(), "Last");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, AWidgetWithoutASettingStillChanges) {
+  MenuSettingText& choice = widgets::MakeChoice(Row("NoSuchSetting"), "");
+  choice.values = {"a", "skipped", "c"};
+  choice.ignoreValue = "skipped";
+  choice.ChangeEvent.Add([this] { ++clicks; });
+  ExpectError("GetSettingsValue return null, name NoSuchSetting");
+  Show();
+  for (int i = 0; i < 3; ++i) ClickOn("NoSuchSetting");
+  EXPECT_EQ(choice.GetValue(), "c");
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(WidgetsTest, ACheckBoxTogglesAndAChildStyleRepeatsItsParent) {
+  auto& box = Row("Box").Object().Add<MenuCheckBox>();
+  box.imgChecked = UiImage::AddTo(UiRect::AddTo(box.Object(), "Mark"), Color::kWhite);
+  MenuButtonEvent& button = AddCounter("Styled");
+  button.style = std::make_shared<MenuStyle>();
+  button.style->parentStyle = std::make_shared<MenuStyle>();
+  button.style->parentStyle->normal.color = Color::kGreen;
+  button.style->mouseOver = {.color = Color::kBlack, .ovverideParrent = true};
+  button.style->Init();
+  Show();
+  ClickOn("Box");
+  EXPECT_FALSE(box.imgChecked->IsEnabled());
+  EXPECT_EQ(button.panel->color, Color::kGreen);
+  ClickOn("Styled");
+  EXPECT_EQ(button.panel->color, Color::kBlack);
+}
+
+TEST_F(WidgetsTest, ASubMenuTakesItsParentsPlace) {
+  UiRect& content = UiRect::AddTo(*page->Parent(), "SubMenu").Stretch();
+  content.Object().SetActive(false);
+  content.Object().Add<MenuGroup>();
+  widgets::MakeButton(widgets::AddRow(content.Object(), "Inner", 300), "");
+  widgets::MakeTab(Row("Opener"), "", content).isHideWhenPress = true;
+  Show();
+  ClickOn("Opener");
+  EXPECT_FALSE(page->IsActive());
+  EXPECT_EQ(Focused(), "Inner");
+}
+
+TEST_F(WidgetsTest, BackReturnsToThePageBeneathButNotToAReplacedOne) {
+  struct Overlay : MenuSetTopGroup {
+    bool isNeedReplaceCurMenu(const MenuSetTopGroup*) const override { return false; }
+  };
+  ClickOn("Settings");
+  Show();
+  AddPage<Overlay>("Overlay").Object().SetActive(true);
+  EXPECT_TRUE(page->IsActive());
+  for (const char* expected : {"TestPage", ""}) {
+    TapKeys({Key::Escape});
+    EXPECT_EQ(Page(), expected);
+  }
+  EXPECT_TRUE(MenuTopPanel::me->mainPanel->IsActive());
+}
+
+TEST_F(WidgetsTest, AValueButtonFollowsItsPopUpSlider) {
+  SceneObject& pattern = SceneObject::CreateTemplate("Slider");
+  auto& panel = pattern.Add<MenuSliderPanel>();
+  panel.panel = UiImage::AddTo(pattern.Add<UiRect>(), Color::kWhite);
+  panel.hRoot = panel.hPoint = UiImage::AddTo(UiRect::AddTo(pattern, "Track"), Color::kWhite);
+  panel.value = panel.L = panel.R = theme::AddLocalized(UiRect::AddTo(pattern, "Text"), "", {});
+  panel.text = panel.value->Object().Get<Localize>();
+  auto& button = Row("Value").Object().Add<MenuSliderOver>();
+  button.isSkipSaves = true;
+  button.value = UiText::AddTo(button.Object().GetOrAdd<UiRect>(), "");
+  button.panelSlider = panel;
+  button.SetCur(-5);
+  AddCounter("Other");
+  Show();
+
+  ClickOn("Value");
+  Hold(Key::ArrowRight, 1s);
+  EXPECT_NEAR(button.GetCur(), 0.42f, 0.001f);
+  EXPECT_EQ(button.value->text, "0.4");
+  TapKeys({Key::ArrowDown});
+  EXPECT_FALSE(MenuSliderPanel::lastCreate);
+}
+
+TEST_F(WidgetsTest, TheOrbitCameraTurnsWithinItsLimitsAndKeepsOutOfWalls) {
+  const Vec3 target{0, 500, 0};
+  auto& orbit = page->Add<Menu_RotCamUI>();
+  orbit.cam = page->Add<CamCurrent>();
+  orbit.cam->engineCam = page->AddChild("Camera").Add<Camera>();
+  orbit.target_pos = target;
+  orbit.cam_pos = {0, 0, 3};
+  orbit.cam_look_at_y = 0;
+  SceneObject& ignored = Row("Ignored").Object();
+  ignored.Add<Menu_RotCamIgnore>();
+  Show();
+  const SceneObject& camera = orbit.cam->engineCam->Object();
+  EXPECT_TRUE(Near(camera.Position(), target + Vec3{0, 0, 3}));
+
+  SceneObject& wall = SceneObject::Create("Wall");
+  wall.SetLayer(layers::kIgnoreDirectionalLight);
+  wall.SetPosition(target + Vec3{0, 0, 2.5f});
+  wall.Add<BoxCollider>();
+  RunFrames();
+  EXPECT_TRUE(Near(camera.Position(), target + Vec3{0, 0, 1.5f}, 0.01f));
+
+  for (const bool turns : {false, true}) {
+    MoveMouseTo(turns ? Vec2{600, 200} : PointOf(ignored));
+    RunFrames();
+    Press(Key::Mouse0);
+    RunFrames();
+    MoveMouseBy({50, 300});
+    RunFrames();
+    Release(Key::Mouse0);
+    RunFrames();
+    EXPECT_EQ(orbit.curCamYaw != 0, turns);
+  }
+  EXPECT_EQ(orbit.curCamPitch, 24);
+}
+
+}  // namespace
+}  // namespace kestro
