@@ -1,0 +1,53 @@
+// The whole game with its pictures, on a drive through downtown. Each boots the game, so run them one at a time.
+
+#include <benchmark/benchmark.h>
+
+#include "engine/render/Rendering.h"
+#include "engine/scene/Timing.h"
+#include "game/core/nTime.h"
+#include "harness/DowntownDrive.h"
+
+namespace kestro {
+namespace {
+
+void CityDraw(benchmark::State& state, SettingsQuality::Types preset) {
+  constexpr int kWarmUpPictures = 10, kMostFramesPerPicture = 8;
+  constexpr float kDriveSeconds = 15;
+  GameDriver game;
+  BootCity(game, preset);
+  DowntownDrive drive(game);
+  for (int i = 0; i < kWarmUpPictures; ++i) game.DrawFrame();
+
+  double pictures = 0, draws = 0, triangles = 0, total_ms = 0;
+  for (auto _ : state) {
+    // As in the main loop, a slow picture is followed by as many logic frames as keep the game on time.
+    float frames_owed = 0;
+    for (const double end = timing::GameTime() + kDriveSeconds; timing::GameTime() < end; ++pictures) {
+      const int frames = ClampInt(ToInt(frames_owed), 1, kMostFramesPerPicture);
+      const nTime::Watch watch = nTime::Cur();
+      drive.Steer();
+      game.RunSlowPicture(frames);
+      const float ms = watch.Ms();
+      frames_owed = Clamp(frames_owed - frames + ms / 1000 / timing::kPhysicsStep, 0, kMostFramesPerPicture);
+      total_ms += ms;
+      draws += render::Counters().draws;
+      triangles += render::Counters().triangles;
+    }
+  }
+  state.counters["fps"] = pictures / total_ms * 1000;
+  state.counters["draws"] = draws / pictures;
+  state.counters["triangles"] = triangles / pictures;
+  state.counters["metres"] = drive.Travelled();
+}
+
+BENCHMARK_CAPTURE(CityDraw, Fastest, SettingsQuality::Types::Fastest)
+    ->Name("City/Draw/Fastest")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CityDraw, Good, SettingsQuality::Types::Good)
+    ->Name("City/Draw/Good")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kestro
