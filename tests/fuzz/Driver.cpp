@@ -6,6 +6,7 @@
 
 #include "WorldReaders.h"
 #include "content/bake/city/MapWriter.h"
+#include "game/world/decals/Decal.h"
 
 namespace kestro {
 namespace {
@@ -14,6 +15,16 @@ Bytes InputFor(WorldReader reader, std::span<const uint8_t> file) {
   Bytes input(1 + file.size(), static_cast<uint8_t>(reader));
   std::ranges::copy(file, input.begin() + 1);
   return input;
+}
+
+Bytes StripRecord() {
+  Decal strip;
+  strip.isSpline = true;
+  strip.splinePoints = strip.mesh.vertexes = strip.mesh.normals = {Vec3::kZero, Vec3::kForward, Vec3::kRight};
+  strip.mesh.texCoords.resize(3);
+  strip.mesh.colors.resize(3);
+  strip.mesh.triangles = {0, 1, 2};
+  return strip.SaveIt();
 }
 
 std::vector<Bytes> WellFormedInputs() {
@@ -27,7 +38,7 @@ std::vector<Bytes> WellFormedInputs() {
       "</Items></Root>";
   return {InputFor(WorldReader::kMap, files.at("Map/MapFile.bytes")),
           InputFor(WorldReader::kCell, files.at("Map/Cell_1_1.bytes")),
-          InputFor(WorldReader::kDependencyList, AsBytes(kList))};
+          InputFor(WorldReader::kDependencyList, AsBytes(kList)), InputFor(WorldReader::kDecal, StripRecord())};
 }
 
 /// Changes one place after the first byte.

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
+#include "game/world/decals/Decal.h"
 #include "game/world/map/MapPro.h"
 #include "game/world/map/MapProXZ.h"
 #include "game/world/packages/DownloadAssetBundle.h"
@@ -19,6 +20,15 @@ void ReadDependencyList(std::span<const uint8_t> file) {
   scene::DestroyEverything();
 }
 
+/// The record has no version of its own, so its first byte also stands for the map's.
+void ReadDecal(std::span<const uint8_t> record) {
+  if (!record.empty()) MapPro::curLoadingVersion -= record[0] % MapPro::binaryVersion;
+  Decal::GetViewLinesFromData(record);
+  Decal decal;
+  Guarded("Fail to load binary data", [&] { decal.LoadIt(record); });
+  decal.mesh.Clear();
+}
+
 void Read(WorldReader reader, std::span<const uint8_t> file) {
   MapPro map;
   MapPro::curLoadingVersion = MapPro::binaryVersion;
@@ -27,6 +37,8 @@ void Read(WorldReader reader, std::span<const uint8_t> file) {
       return map.LoadBinary2(file);
     case WorldReader::kCell:
       return MapProXZ(map, {125, 125}, 2).LoadSeparated(file);
+    case WorldReader::kDecal:
+      return ReadDecal(file);
     default:
       return ReadDependencyList(file);
   }
