@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
+
 #include "engine/render/Rendering.h"
 #include "engine/scene/Timing.h"
 #include "game/core/nTime.h"
@@ -19,6 +21,7 @@ void CityDraw(benchmark::State& state, SettingsQuality::Types preset) {
   for (int i = 0; i < kWarmUpPictures; ++i) game.DrawFrame();
 
   double pictures = 0, draws = 0, triangles = 0, total_ms = 0;
+  const std::clock_t processor_start = std::clock();
   for (auto _ : state) {
     // As in the main loop, a slow picture is followed by as many logic frames as keep the game on time.
     float frames_owed = 0;
@@ -35,6 +38,8 @@ void CityDraw(benchmark::State& state, SettingsQuality::Types preset) {
     }
   }
   state.counters["fps"] = pictures / total_ms * 1000;
+  // Summed over every thread, so it stays comparable on a machine that is busy with other work.
+  state.counters["cpu_ms"] = 1000.0 * (std::clock() - processor_start) / CLOCKS_PER_SEC / pictures;
   state.counters["draws"] = draws / pictures;
   state.counters["triangles"] = triangles / pictures;
   state.counters["metres"] = drive.Travelled();
