@@ -24,8 +24,8 @@ void BuildCityWithoutPlayer(SceneObject& scene) {
 
 }  // namespace
 
-void BootCity(GameDriver& game, SettingsQuality::Types preset) {
-  game.Boot({.graphics = true, .scene = "City", .prepare = [] { scene::Register("City", BuildCityWithoutPlayer); }});
+void BootCity(GameDriver& game, SettingsQuality::Types preset, bool graphics) {
+  game.Boot({.graphics = graphics, .scene = "City", .prepare = [] { scene::Register("City", BuildCityWithoutPlayer); }});
   game.RunFrames(2);
   SettingsValues::Render& settings = *SettingsValues::me->render;
   settings.quality.SetType(preset);

@@ -18,6 +18,8 @@ enum class SurfaceBuffer { kAlbedo, kSpecular, kNormals, kEmission };
 struct TextureSlice {
   std::shared_ptr<RenderTexture> texture;
   int slice = 0;
+
+  bool operator==(const TextureSlice&) const = default;
 };
 
 /// Where commands draw or copy: a render texture, a slice, a temporary texture by its name, or a surface buffer.
@@ -75,7 +77,7 @@ class CommandBuffer {
   /// Until it is released it is the global texture of that name. Without a size it has the camera's.
   void TakeTemporary(PropertyId texture, int width = 0, int height = 0);
   void ReleaseTemporary(PropertyId texture);
-  /// Stretches to fit.
+  /// Stretches to fit. A copy into a temporary texture that nothing goes on to read costs nothing.
   void Copy(DrawTarget from, DrawTarget to);
   /// With the target's own depth buffer, or the camera's for a surface buffer. The viewport becomes all of it.
   void SetTarget(DrawTarget target);

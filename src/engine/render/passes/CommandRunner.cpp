@@ -1,5 +1,6 @@
 #include "engine/render/passes/CommandRunner.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/Material.h"
@@ -12,6 +13,21 @@ gl::Attachments WithOwnDepth(const RenderTexture* texture, int slice = 0) {
   return {{texture}, texture->DepthBuffer(), slice};
 }
 
+bool Reads(const CommandBuffer::Command& command, PropertyId temporary) {
+  const auto is_it = [&](const DrawTarget& target) { return target == DrawTarget(temporary); };
+  if (const auto* copy = std::get_if<CommandBuffer::Copying>(&command)) return is_it(copy->from);
+  if (const auto* targets = std::get_if<CommandBuffer::Targets>(&command)) return std::ranges::any_of(targets->targets, is_it);
+  const auto* drawing = std::get_if<CommandBuffer::Drawing>(&command);
+  return drawing && drawing->material->GetShader()->Source().find(temporary.Name()) != std::string::npos;
+}
+
+/// A copy of the screen is dear on a software rasteriser, and a buffer cannot know whether its shaders want one.
+bool StartsWithUnreadCopy(std::span<const CommandBuffer::Command> commands) {
+  const auto* copy = std::get_if<CommandBuffer::Copying>(&commands.front());
+  const PropertyId* temporary = copy ? std::get_if<PropertyId>(&copy->to) : nullptr;
+  return temporary && std::ranges::none_of(commands, [&](const auto& command) { return Reads(command, *temporary); });
+}
+
 }  // namespace
 
 CommandRunner::CommandRunner(gl::Drawer& drawer, const View& view, const gl::Attachments& surface)
@@ -20,8 +36,8 @@ CommandRunner::CommandRunner(gl::Drawer& drawer, const View& view, const gl::Att
 void CommandRunner::Run(const CommandBuffer& buffer, const gl::Attachments& first_target) {
   target_ = first_target;
   drawer_.SetView(view_.uniforms);
-  for (const CommandBuffer::Command& command : buffer.Commands()) {
-    std::visit([this](const auto& each) { Do(each); }, command);
+  for (std::span rest = buffer.Commands(); !rest.empty(); rest = rest.subspan(1)) {
+    if (!StartsWithUnreadCopy(rest)) std::visit([this](const auto& each) { Do(each); }, rest.front());
   }
   for (const auto& [name, texture] : temporaries_) render::Globals().SetTexture(name, nullptr);
 }

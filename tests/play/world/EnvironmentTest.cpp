@@ -1,0 +1,241 @@
+// What the player sees of the real city.
+#include "content/bake/city/Places.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
+#include "engine/scene/Scene.h"
+#include "game/actors/camera/Cam.h"
+#include "game/actors/camera/CamCurrent.h"
+#include "game/actors/input/InputControl.h"
+#include "game/startup/settings/SettingsRender.h"
+#include "game/vehicles/CarControl.h"
+#include "game/vehicles/lights/CarLight.h"
+#include "game/world/decals/Decal.h"
+#include "game/world/decals/DecalData.h"
+#include "game/world/decals/GRendererSystem.h"
+#include "game/world/distance/Distance.h"
+#include "game/world/distance/DistanceManager.h"
+#include "game/world/environment/DayNight.h"
+#include "game/world/environment/TreeMatFix.h"
+#include "game/world/environment/WaterSettings.h"
+#include "game/world/environment/WeatherManager.h"
+#include "game/world/impostors/ImposterJob.h"
+#include "game/world/impostors/ImposterManager.h"
+#include "harness/DowntownDrive.h"
+#include "harness/PlayTest.h"
+
+namespace kestro {
+namespace {
+
+using Preset = SettingsQuality::Types;
+using But = InputBut::But;
+
+float Brightness(Color8 color) { return (color.r + color.g + color.b) / 765.f; }
+
+/// How many pixels are clearly brighter in the first picture.
+int BrighterPixels(const Bitmap& a, const Bitmap& b) {
+  int count = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) count += Brightness(a.pixels[i]) - Brightness(b.pixels[i]) > 0.06f;
+  return count;
+}
+
+class CityView : public PlayTest {
+ protected:
+  void Start(Preset preset) {
+    BootCity(*this, preset);
+    eye = CamCurrent::CreateCamForLoad(nullptr, {}, {})->Object();
+  }
+  void Look(Vec3 from, Vec3 at) { eye->SetPose(from, Quat::Looking(at - from)); }
+  void GoAndLook(Vec3 from, Vec3 at) {
+    Look(from, at);
+    WaitForWorld(*this);
+  }
+  /// The camera's own picture, without the interface.
+  Bitmap Picture() {
+    DrawFrame();
+    RunFrames();
+    Camera& camera = *Cam::me->engineCam;
+    const auto usual = std::exchange(camera.target, RenderTexture::Create({640, 360}));
+    render::DrawCamera(camera);
+    return std::exchange(camera.target, usual)->Read();
+  }
+  void SetWeather(std::string_view name) {
+    WeatherManager::me->MakeCurrentByName(name);
+    Run(1s);
+  }
+  template <class T>
+  static Ref<T> Best(auto score) {
+    return std::ranges::max(scene::FindAll<T>(), {}, [&](const Ref<T>& each) { return score(*each); });
+  }
+
+  Ref<SceneObject> eye;
+};
+
+TEST_F(CityView, AFarTowerIsAPictureOfItselfUntilTheCameraComesNear) {
+  Start(Preset::Fastest);
+  GoAndLook({-700, 60, 0}, {100, 60, 0});
+  const Ref<Distance> tower = Best<Distance>([](const Distance& d) { return d.lod_0.at(0)->WorldBounds().max.y; });
+  const MeshRenderer& body = *tower->lod_0[0];
+  const Vec3 centre = body.WorldBounds().Center(), away{-900, 0, 0};
+  const auto quad_shown = [&] {
+    DistanceManager::WaitForJob();
+    return tower->imposter_job->meshIndex >= 0;
+  };
+  GoAndLook(centre + away, centre);
+  ASSERT_TRUE(quad_shown());
+  ASSERT_FALSE(body.IsEnabled());
+
+  // A quarter of a circle later the skyline is still the one that the meshes give.
+  for (int step = 1; step <= 180; ++step, RunFrames()) Look(centre + Quat::FromEuler(0, step / 2.f, 0) * away, centre);
+  Run(3s);
+  const Bitmap as_impostors = Picture();
+  const float usual_distance = std::exchange(ImposterManager::instance()->minDist, kFloatMax);
+  RunFrames(3);
+  ASSERT_TRUE(body.IsEnabled());
+  const Bitmap as_meshes = Picture();
+  tower->lod_0[0]->SetEnabled(false);
+  const Bitmap without = Picture();
+  int covered = 0, covered_by_impostor = 0;
+  const auto differ = [](Color8 a, Color8 b) { return std::abs(a.r - b.r) + std::abs(a.b - b.b) > 20; };
+  for (size_t i = 0; i < without.pixels.size(); ++i) {
+    if (!differ(as_meshes.pixels[i], without.pixels[i])) continue;
+    ++covered;
+    covered_by_impostor += differ(as_impostors.pixels[i], without.pixels[i]);
+  }
+  EXPECT_GT(covered, 100);
+  EXPECT_GT(covered_by_impostor, covered * 0.7f);
+
+  ImposterManager::instance()->minDist = usual_distance;
+  RunFrames(3);
+  bool was_quad = quad_shown();
+  ASSERT_TRUE(was_quad);
+  while (DistanceBetween(eye->Position(), centre) > 300) {
+    Look(MoveTowards(eye->Position(), centre, 3), centre);
+    RunFrames();
+    // What the job decided in the last frame is on the screen now.
+    ASSERT_NE(body.IsEnabled(), std::exchange(was_quad, quad_shown()));
+  }
+  EXPECT_TRUE(body.IsEnabled());
+}
+
+TEST_F(CityView, ACrossingShowsSteadilyOnBothPaths) {
+  Start(Preset::Good);
+  const Vec3 start = places::kDowntown.position;
+  GoAndLook(start + Vec3::kUp * 2, start + Vec3::kRight * 50);
+  const Ref<Decal> zebra = Best<Decal>([&](const Decal& decal) {
+    return decal.data->Name().starts_with("Zebra") ? -DistanceBetween(decal.Object().Position(), start) : -kFloatMax;
+  });
+  const Vec3 centre = zebra->Object().Position(), from = centre + zebra->Object().Forward() * 16 + Vec3::kUp * 2;
+
+  for (const bool deferred : {true, false}) {
+    SettingsValues::me->render->deffered.Set(deferred);
+    GoAndLook(from, centre);
+    ASSERT_EQ(Cam::me->engineCam->ActualPath() == RenderPath::kDeferred, deferred);
+    std::vector<int> painted;
+    for (const float shift : {0.f, 0.03f, 0.07f, 0.12f}) {
+      Look(from + zebra->Object().Forward() * shift, centre);
+      zebra->SetEnabled(false);
+      const Bitmap bare = Picture();
+      zebra->SetEnabled(true);
+      painted.push_back(BrighterPixels(Picture(), bare));
+    }
+    EXPECT_GT(std::ranges::min(painted), 400) << deferred;
+    EXPECT_GT(std::ranges::min(painted), std::ranges::max(painted) * 0.75f) << deferred;
+  }
+}
+
+TEST_F(CityView, ASkidMarksTheRoadOnTheDeferredPath) {
+  BootCity(*this, Preset::Good);
+  DowntownDrive drive(*this);
+  ASSERT_TRUE(RunUntil([&] { return drive.Steer(), drive.car->linM > 15; }));
+  const Vec3 skid_start = drive.car->body_pos;
+  InputBut& buttons = *drive.car->GetHandleInput()->buts;
+  buttons.SetValExternal(But::Car_Gaz, 0);
+  buttons.SetValExternal(But::Car_HandBreak, 1);
+  Run(6s);
+  eye = CamCurrent::CreateCamForLoad(nullptr, {}, {})->Object();
+  GoAndLook(skid_start + Vec3::kUp * 4, skid_start + Vec3::kRight * 6);
+  const Bitmap marked = Picture();
+  GRendererSystem::cur->SetEnabled(false);
+  EXPECT_GT(BrighterPixels(Picture(), marked), 500);
+}
+
+TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
+  BootCity(*this, Preset::Good);
+  DowntownDrive drive(*this);
+  const auto lights_on = [](auto owner) {
+    return std::ranges::count_if(Light::Running(), [&](const Light* light) { return owner(light->Object()); });
+  };
+  const auto street_lamp = [](const SceneObject& object) { return object.Get<DayNight>() != nullptr; };
+  const auto headlamp = [](const SceneObject& object) {
+    const Ref<CarLight> lamp = object.GetAbove<CarLight>();
+    return lamp && !lamp->IsBack;
+  };
+
+  Environment last = render::GetEnvironment();
+  EXPECT_EQ(WeatherManager::me->cur->name, "Main");
+  for (const std::string_view name : {"Day", "Main", "Night"}) {
+    SetWeather(name);
+    const Environment& now = render::GetEnvironment();
+    EXPECT_TRUE(now.sun != last.sun && now.sky != last.sky && now.fog_color != last.fog_color &&
+                now.ambient_sky != last.ambient_sky) << name;
+    EXPECT_EQ(lights_on(street_lamp) > 0, name == "Night");
+    EXPECT_EQ(lights_on(headlamp) > 0, name == "Night");
+    last = now;
+  }
+
+  // From afar the windows are those of impostors, which were pictured by day.
+  SetWeather("Day");
+  eye = CamCurrent::CreateCamForLoad(nullptr, {}, {})->Object();
+  GoAndLook({-500, 60, -100}, {100, 60, 0});
+  const Bitmap by_day = Picture();
+  SetWeather("Night");
+  const auto bright_pixels = [](const Bitmap& picture) {
+    return std::ranges::count_if(picture.pixels, [](Color8 color) { return Brightness(color) > 0.45f; });
+  };
+  const auto lit = bright_pixels(Picture());
+  EXPECT_GT(lit, 300);
+  EXPECT_LT(lit, bright_pixels(by_day) / 50);
+}
+
+class CityDrive : public PlayTest {
+ protected:
+  void SetUp() override {
+    BootCity(*this, Preset::Fastest, false);
+    car = DowntownDrive(*this).car;
+  }
+  void Launch(Vec3 from, Vec3 velocity) {
+    car->Align(from, Quat::Looking(velocity), 5);
+    car->GetHandleInput()->buts->SetValExternal(But::Car_Gaz, 1);
+    RunFrames(10);
+    car->body->SetVelocity(velocity);
+  }
+
+  Ref<CarControl> car;
+};
+
+TEST_F(CityDrive, ARammedTreeSwaysAndStands) {
+  const Ref<TreeMatFix> tree = std::ranges::min(scene::FindAll<TreeMatFix>(), {}, [&](const TreeMatFix* each) {
+    return DistanceBetween(each->Object().Position(), car->body_pos);
+  });
+  const Vec3 foot = tree->Object().Position(), towards = Vec3::kForward * Sign(foot.z - car->body_pos.z);
+  Launch(foot.WithY(0) - towards * 4.5f, towards * 14);
+  float lean = 0;
+  for (int frame = 0; frame < 180; ++frame, RunFrames()) lean = Max(lean, AngleBetween(tree->Object().Up(), Vec3::kUp));
+  EXPECT_GT(lean, 2);
+  EXPECT_LT(AngleBetween(tree->Object().Up(), Vec3::kUp), 2);
+}
+
+TEST_F(CityDrive, ACarOffTheQuayHasFallenAndLosesItsDriver) {
+  EXPECT_FLOAT_EQ(WaterSettings::fallDown, places::kSeaLevel + 1.1f);
+  const Ref<CamCurrent> scout = CamCurrent::CreateCamForLoad(nullptr, places::kQuay.position, {});
+  WaitForWorld(*this);
+  Launch(places::kQuay.position, places::kQuay.Rotation() * Vec3::kForward * 15);
+  ASSERT_TRUE(RunUntil([&] { return car->child_controls.empty(); }, 6s));
+  EXPECT_NEAR(car->body_pos.y, WaterSettings::fallDown, 0.3f);
+}
+
+}  // namespace
+}  // namespace kestro
