@@ -1,36 +1,30 @@
 #include "harness/DowntownDrive.h"
 
 #include "content/bake/city/Places.h"
-#include "game/actors/CreateUserInput.h"
+#include "engine/scene/Templates.h"
+#include "game/actors/camera/CamCurrent.h"
+#include "game/actors/input/InputControl.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/vehicles/CarControl.h"
+#include "game/vehicles/physics/CarPh.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"
-#include "harness/ProvingGround.h"
-#include "game/vehicles/physics/CarPh.h"
-#include "content/templates/MiscScene.h"
-#include "engine/scene/Scene.h"
-#include "game/actors/camera/CamCurrent.h"
 
 namespace kestro {
 namespace {
 
 constexpr places::Place kStart = places::kDowntown;
 
-void BuildCityWithoutPlayer(SceneObject& scene) {
-  BuildMiscScene(scene);
-  scene.GetBelow<CreateUserInput>()->SetEnabled(false);
-}
-
 }  // namespace
 
 void BootCity(GameDriver& game, SettingsQuality::Types preset, bool graphics) {
-  game.Boot({.graphics = graphics, .scene = "City", .prepare = [] { scene::Register("City", BuildCityWithoutPlayer); }});
-  game.RunFrames(2);
+  game.Boot({.graphics = graphics});
+  game.WaitForMenu();
   SettingsValues::Render& settings = *SettingsValues::me->render;
   settings.quality.SetType(preset);
   settings.deffered.Set(preset != SettingsQuality::Types::Fastest);
   settings.resolution.SetValue("100");
+  game.EnterStreet();
 }
 
 void WaitForWorld(GameDriver& game) {
@@ -44,8 +38,13 @@ void WaitForWorld(GameDriver& game) {
 DowntownDrive::DowntownDrive(GameDriver& game) {
   const Ref<CamCurrent> scout = CamCurrent::CreateCamForLoad(nullptr, kStart.position, kStart.Rotation());
   WaitForWorld(game);
-  car = SpawnDrivenCar("Lexi", kStart.position);
+  SceneObject& object = *templates::Require("Actors/Cars/Lexi").Clone();
+  object.SetActive(true);
+  car = object.Get<CarControl>();
   car->Align(kStart.position, kStart.Rotation(), 5);
+  InputControl& user = *InputControl::GetFirstUser();
+  user.buts->isInputKeyBoard = user.buts->isJoyInput = false;
+  user.current->SetParentControl(car);
   game.RunFrames(2);
   scout->Object().Destroy();
   WaitForWorld(game);
@@ -61,6 +60,8 @@ void DowntownDrive::Steer() {
   buttons.SetValExternal(InputBut::But::Car_Right, Clamp01(to_the_right));
 }
 
-float DowntownDrive::Travelled() const { return Dot(car->body_pos - kStart.position, kStart.Rotation() * Vec3::kForward); }
+float DowntownDrive::Travelled() const {
+  return Dot(car->body_pos - kStart.position, kStart.Rotation() * Vec3::kForward);
+}
 
 }  // namespace kestro

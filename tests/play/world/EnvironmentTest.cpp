@@ -180,7 +180,8 @@ TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
     SetWeather(name);
     const Environment& now = render::GetEnvironment();
     EXPECT_TRUE(now.sun != last.sun && now.sky != last.sky && now.fog_color != last.fog_color &&
-                now.ambient_sky != last.ambient_sky) << name;
+                now.ambient_sky != last.ambient_sky)
+        << name;
     EXPECT_EQ(lights_on(street_lamp) > 0, name == "Night");
     EXPECT_EQ(lights_on(headlamp) > 0, name == "Night");
     last = now;
@@ -230,7 +231,7 @@ TEST_F(CityDrive, ARammedTreeSwaysAndStands) {
 
 TEST_F(CityDrive, ACarOffTheQuayHasFallenAndLosesItsDriver) {
   EXPECT_FLOAT_EQ(WaterSettings::fallDown, places::kSeaLevel + 1.1f);
-  const Ref<CamCurrent> scout = CamCurrent::CreateCamForLoad(nullptr, places::kQuay.position, {});
+  CamCurrent::CreateCamForLoad(nullptr, places::kQuay.position, {});
   WaitForWorld(*this);
   Launch(places::kQuay.position, places::kQuay.Rotation() * Vec3::kForward * 15);
   ASSERT_TRUE(RunUntil([&] { return car->child_controls.empty(); }, 6s));

@@ -16,7 +16,8 @@ gl::Attachments WithOwnDepth(const RenderTexture* texture, int slice = 0) {
 bool Reads(const CommandBuffer::Command& command, PropertyId temporary) {
   const auto is_it = [&](const DrawTarget& target) { return target == DrawTarget(temporary); };
   if (const auto* copy = std::get_if<CommandBuffer::Copying>(&command)) return is_it(copy->from);
-  if (const auto* targets = std::get_if<CommandBuffer::Targets>(&command)) return std::ranges::any_of(targets->targets, is_it);
+  if (const auto* targets = std::get_if<CommandBuffer::Targets>(&command))
+    return std::ranges::any_of(targets->targets, is_it);
   const auto* drawing = std::get_if<CommandBuffer::Drawing>(&command);
   return drawing && drawing->material->GetShader()->Source().find(temporary.Name()) != std::string::npos;
 }
