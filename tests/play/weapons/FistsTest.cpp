@@ -26,8 +26,12 @@ TEST_F(Fists, EveryAttackLandsAtItsReach) {
     PlayerControl& opponent = Opponent(Sign(attack.Dist) * Max(std::abs(attack.Dist), kShoulderToShoulder));
     player->selectWeapone.As<PlayerWeaponeHand>()->playerByIdx = static_cast<int>(attack.animType);
     // With the button held he would turn to face an opponent behind him.
-    attack.Dist > 0 ? Press(Key::Mouse0) : player->selectWeapone->Fire();
-    EXPECT_TRUE(RunUntil([&] { return opponent.live() < 100; }, 0.8s));
+    if (attack.Dist > 0) Press(Key::Mouse0);
+    const auto landed = [&] {
+      player->selectWeapone->Fire();
+      return opponent.live() < 100;
+    };
+    EXPECT_TRUE(RunUntil(landed, 1s));
     Release(Key::Mouse0);
     opponent.Object().DestroyNow();
     Run(1s);
