@@ -34,7 +34,7 @@ Library& Loaded() {
 
 template <class Decode>
 auto LoadFile(std::string_view path, Decode decode) {
-  decltype(decode(Bytes{})) asset;
+  decltype(decode(Bytes{})) asset{};
   Guarded(Format("Cannot load {}", path), [&] {
     std::optional<Bytes> file = files::ReadData(path);
     if (!file) throw std::runtime_error("the data folder has no such file");
@@ -49,7 +49,7 @@ std::shared_ptr<T> LoadOnce(ByPath<T>& loaded, std::string_view path, Decode dec
   return loaded.emplace(path, LoadFile(path, decode)).first->second;
 }
 
-std::shared_ptr<Texture> DecodeTexture(std::span<const uint8_t> file, std::string_view name) {
+Bitmap DecodePicture(std::span<const uint8_t> file) {
   Bitmap bitmap;
   const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
       stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &bitmap.width, &bitmap.height, nullptr,
@@ -61,7 +61,20 @@ std::shared_ptr<Texture> DecodeTexture(std::span<const uint8_t> file, std::strin
   for (int y = 0; y < bitmap.height; ++y) {
     std::memcpy(&bitmap.At(0, bitmap.height - 1 - y), rows.get() + y * row_size, row_size);
   }
-  return Texture::Create(std::move(bitmap), kFileSampling, std::string(name));
+  return bitmap;
+}
+
+/// Only the size is read now. The file is read again when the texture is first drawn, so that the one copy of its
+/// pixels is the device's.
+std::shared_ptr<Texture> OpenTexture(std::span<const uint8_t> file, std::string_view path) {
+  int width = 0, height = 0;
+  if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr)) {
+    throw std::runtime_error("not a picture");
+  }
+  const auto unpack = [path = std::string(path)] { return LoadFile(path, DecodePicture); };
+  auto texture = std::make_shared<Texture>(width, height, unpack, kFileSampling);
+  texture->name = path;
+  return texture;
 }
 
 std::shared_ptr<Material> SharedMaterial(const gltf::MaterialDescription& description) {
@@ -75,7 +88,7 @@ std::shared_ptr<Material> SharedMaterial(const gltf::MaterialDescription& descri
   for (const auto& [name, path] : description.textures) material->SetTexture(name, LoadTexture(path));
   for (const std::string& keyword : description.keywords) material->SetKeyword(keyword, true);
   if (!description.embedded_texture.empty()) {
-    material->SetMainTexture(DecodeTexture(description.embedded_texture, description.name));
+    material->SetMainTexture(Texture::Create(DecodePicture(description.embedded_texture), kFileSampling, description.name));
   }
   return materials[description] = material;
 }
@@ -99,7 +112,7 @@ std::shared_ptr<const Model> LoadModel(std::string_view path) {
 }
 
 std::shared_ptr<Texture> LoadTexture(std::string_view path) {
-  return LoadOnce(Loaded().textures, path, [&](const Bytes& file) { return DecodeTexture(file, path); });
+  return LoadOnce(Loaded().textures, path, [&](const Bytes& file) { return OpenTexture(file, path); });
 }
 
 std::shared_ptr<const Bytes> LoadBytes(std::string_view path) {

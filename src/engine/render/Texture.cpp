@@ -64,6 +64,9 @@ Sampling SamplingFor(PixelFormat format) {
 
 Texture::Texture(Bitmap bitmap, Sampling sampling) : bitmap_(std::move(bitmap)), sampling_(sampling) {}
 
+Texture::Texture(int width, int height, std::function<Bitmap()> unpack, Sampling sampling)
+    : bitmap_{width, height}, unpack_(std::move(unpack)), sampling_(sampling) {}
+
 std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, Sampling sampling, std::string name) {
   auto texture = std::make_shared<Texture>(std::move(bitmap), sampling);
   texture->name = std::move(name);
@@ -73,11 +76,6 @@ std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, Sampling sampling, std::
 const std::shared_ptr<Texture>& Texture::White() {
   static const std::shared_ptr<Texture> white = Create({1, 1, {{255, 255, 255, 255}}}, {.mipmaps = false}, "White");
   return white;
-}
-
-Bitmap& Texture::Edit() {
-  stale_ = true;
-  return bitmap_;
 }
 
 void Texture::SetSampling(Sampling sampling) {
@@ -99,8 +97,9 @@ void Texture::Bind(int unit) const {
 }
 
 void Texture::Upload() const {
-  const bool whole = Width() > 0 && Height() > 0 && std::ssize(bitmap_.pixels) >= int64_t{Width()} * Height();
-  const Bitmap& source = whole ? bitmap_ : White()->bitmap_;
+  const Bitmap own = Pixels();
+  const bool whole = own.width > 0 && own.height > 0 && std::ssize(own.pixels) >= int64_t{own.width} * own.height;
+  const Bitmap& source = whole ? own : White()->bitmap_;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                source.pixels.data());
   if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);

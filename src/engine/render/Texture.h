@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ struct Sampling {
 class Texture {
  public:
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
+  /// Holds no pixels: it calls `unpack` for them when the device needs them, which without graphics is never.
+  Texture(int width, int height, std::function<Bitmap()> unpack, Sampling sampling = {});
   virtual ~Texture() = default;
   static std::shared_ptr<Texture> Create(Bitmap bitmap, Sampling sampling = {}, std::string name = {});
   /// One white texel.
@@ -42,9 +45,7 @@ class Texture {
   int Width() const { return bitmap_.width; }
   int Height() const { return bitmap_.height; }
   /// Without pixels for a render texture.
-  const Bitmap& Pixels() const { return bitmap_; }
-  /// Marks the texture as changed: ask again for every change.
-  Bitmap& Edit();
+  Bitmap Pixels() const { return unpack_ ? unpack_() : bitmap_; }
   const Sampling& GetSampling() const { return sampling_; }
   void SetSampling(Sampling sampling);
 
@@ -64,6 +65,7 @@ class Texture {
   void ApplySampling() const;
 
   Bitmap bitmap_;
+  std::function<Bitmap()> unpack_;
   Sampling sampling_;
   mutable bool stale_ = true;
   mutable int applied_quality_ = -1;  ///< Sums up the quality switches under which the sampling was set.
