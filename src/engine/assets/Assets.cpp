@@ -88,7 +88,8 @@ std::shared_ptr<Material> SharedMaterial(const gltf::MaterialDescription& descri
   for (const auto& [name, path] : description.textures) material->SetTexture(name, LoadTexture(path));
   for (const std::string& keyword : description.keywords) material->SetKeyword(keyword, true);
   if (!description.embedded_texture.empty()) {
-    material->SetMainTexture(Texture::Create(DecodePicture(description.embedded_texture), kFileSampling, description.name));
+    material->SetMainTexture(
+        Texture::Create(DecodePicture(description.embedded_texture), kFileSampling, description.name));
   }
   return materials[description] = material;
 }
