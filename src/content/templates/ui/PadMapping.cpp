@@ -82,8 +82,8 @@ void AddPadPictures(SceneObject& scene) {
 
 void BuildPadMapping(UiRect& tab, float row_width) {
   SceneObject& object = tab.Object();
+  object.Add<MenuGroup>().padding = {0, widgets::kRowGap};  // First, so that it lists the button that the mapper hides.
   auto& mapper = object.Add<JoyStick_Mapper>();
-  object.Add<MenuGroup>().padding = {0, widgets::kRowGap};
   mapper.SelectJoy = widgets::MakeChoice(widgets::AddRow(object, "SelectJoy", row_width), "mapping_pad");
   mapper.SelectJoy->isSkipSaves = true;
   mapper.SelectJoy->value->ui()->text = "mapping_no_pad";
