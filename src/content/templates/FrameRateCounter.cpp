@@ -11,8 +11,9 @@ void AddFrameRateCounter(SceneObject& holder) {
   SceneObject& object = holder.AddChild("FPS");
   auto& counter = object.Add<hFPS>();
   counter.canvas = Canvas::AddTo(object.AddChild("Canvas"), {1280, 720}, kOverEverything);
-  UiRect& label = UiRect::AddTo(counter.canvas->Object(), "Count").Place(anchor::kTopLeft, {8, -4}, {80, 24});
-  counter.fps = UiText::AddTo(label, "", {.size = 18});
+  // In the gap that the menu's top bar leaves beside its exit button.
+  UiRect& label = UiRect::AddTo(counter.canvas->Object(), "Count").Place(anchor::kTopRight, {-150, -20}, {80, 24});
+  counter.fps = UiText::AddTo(label, "", {.size = 18}, anchor::kRight);
   counter.fps->shadow = Color::kBlack;
 }
 

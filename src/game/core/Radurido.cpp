@@ -37,6 +37,7 @@
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/startup/settings/SettingsResolution.h"
 #include "game/ui/hud/GameUI.h"
+#include "game/ui/menus/AskBoxUI.h"
 #include "game/ui/menus/MenuBuy.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/widgets/MenuSettingBut.h"
@@ -221,6 +222,7 @@ void Radurido::UpEsc() {
   const bool joyRacePause = pad_free && JoyStick::GetKeyDown(JoyStick::But::Start);
   const bool pad_back = pad_free && MenuEsc::me && JoyStick::GetKeyDown(JoyStick::But::B);
   if (!isDownAndPossibe(Key::Escape) && !isDownAndPossibe(Key::BackQuote) && !joyRacePause && !pad_back) return;
+  if (AskBoxUI::createdCount > 0) return;  // These keys cancel the question.
   if (nTime::Ms() > ui.lastTimeShow && !MenuSettingBut::waitBut && !FlyCamera::me) Esc(joyRacePause);
 }
 

@@ -2,7 +2,7 @@
 
 #include "MenuTest.h"
 #include "engine/platform/Display.h"
-#include "game/startup/LocalizationManager.h"
+#include "game/startup/FadeUI.h"
 #include "game/startup/Localize.h"
 
 namespace kestro {
@@ -55,6 +55,7 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
   OpenMenu(options);
   display::SetMode(GetParam().size.width, GetParam().size.height, false);
   SettingsValues::me->user->language.SetValue(GetParam().language);
+  ASSERT_TRUE(RunUntil([] { return FadeUI::fadeState == FadeUI::FadeState::Unfaded; }));
   Inspect("main");
   for (const char* tab : {"game", "display", "graphics", "sound", "keyboard", "pad", "mapping"}) {
     OpenTab(Format("tab_{}", tab));

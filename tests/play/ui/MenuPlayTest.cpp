@@ -14,6 +14,7 @@
 #include "game/actors/camera/CamCurrent.h"
 #include "game/garage/Money.h"
 #include "game/startup/Loading.h"
+#include "game/startup/gate/AlwaysOnline.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
@@ -146,6 +147,15 @@ TEST_F(MenuTest, AQuestionKeepsTheMenuBeneathFromTakingInput) {
     EXPECT_FALSE(Loading::me->IsEnabled()) << "the answer has started the game";
     TapKeys({Key::Return});
   }
+}
+
+TEST_F(MenuTest, TheGateTakesTheKeysFromTheMenu) {
+  Boot({.prepare = [] { remote_settings::Set("version_min", "999"); }});
+  ASSERT_TRUE(RunUntil([] { return AlwaysOnline::me && AlwaysOnline::me->panel_old->IsActiveInScene(); }, 10min));
+  Run(0.3s);
+  TapKeys({Key::Escape, Key::Return});
+  EXPECT_TRUE(process::IsQuitRequested()) << "Update has not been pressed";
+  EXPECT_FALSE(Loading::me->IsEnabled());
 }
 
 TEST_F(MenuTest, WhereToPlayIsAskedOnce) {

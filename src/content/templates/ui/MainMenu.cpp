@@ -31,7 +31,7 @@ class Entries {
 
   UiRect& AddRow(std::string name) const { return widgets::AddRow(list_, std::move(name), kEntrySize.x, kEntrySize.y); }
 
-  MenuButton& AddAction(std::string name, std::string label, void (MenuEsc::*action)()) const {
+  MenuButtonEvent& AddAction(std::string name, std::string label, void (MenuEsc::*action)()) const {
     MenuButtonEvent& button = widgets::MakeListButton(AddRow(std::move(name)), std::move(label), kEntryText);
     button.OnClickEvent.Add(menu_, action);
     return button;
@@ -130,8 +130,10 @@ SceneObject& AddMainPanel(SceneObject& root, SceneObject& pages, MenuEsc& menu) 
   list.Object().Add<MenuGroup>().padding = {0, widgets::kRowGap};
   const Entries entries(list.Object(), menu);
 
-  entries.AddAction("Play", IconLabel("play", "menu_play"), &MenuEsc::LoadGame);
+  menu.resume_label = IconLabel("play", "menu_resume");
+  menu.play_button = entries.AddAction("Play", IconLabel("play", "menu_play"), &MenuEsc::LoadGame);
   AddMapPage(pages, entries, menu);
+  // TODO(garage, missions, online, fly camera): the entries of their pages, and the photo mode.
   menu.timeWeather =
       widgets::MakeChoice(entries.AddRow("TimeWeather"), IconLabel("weather-partlycloudy", "menu_weather"), kEntryText);
   menu.timeWeather->isSkipSaves = true;

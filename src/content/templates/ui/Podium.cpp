@@ -116,15 +116,14 @@ void AddGuns(SceneObject& rack) {
   AddContactShadow(rack, {1.8f, 0.95f});
 }
 
-/// They carry the stage at night, and only round it off by day.
-void AddLamps(SceneObject& root) {
+void AddLamps(SceneObject& lamps) {
   const auto add = [&](Vec3 position, Color color, float intensity) {
-    Light& lamp = root.AddChild("Lamp", position).Add<Light>();
+    Light& lamp = lamps.AddChild("Lamp", position).Add<Light>();
     lamp.color = color;
     lamp.intensity = intensity;
     lamp.range = 12;
   };
-  add({-1.8f, 3, -4.6f}, Color::Hex(0xffe9cc), 0.75f);
+  add({-1.8f, 3, -4.6f}, Color::Hex(0xffe9cc), 0.95f);
   add({3.4f, 2.6f, -1.5f}, Color::Hex(0xa9c8ff), 0.55f);
 }
 
@@ -145,7 +144,8 @@ void BuildPodium(SceneObject& root) {
   root.SetLayer(layers::kPodium);
   auto& podium = root.Add<MenuPodium>();
   AddCamera(root, podium);
-  AddLamps(root);
+  podium.lamps = root.AddChild("Lamps");
+  AddLamps(*podium.lamps);
   assets::RequireModel(bake::kPodiumModelPath).AddNodeTo(root, "Terrace");
   AddSkyline(root.AddChild("Skyline"));
 

@@ -23,6 +23,7 @@
 #include "game/net/NetManager.h"
 #include "game/startup/FadeUI.h"
 #include "game/startup/Loading.h"
+#include "game/startup/Localize.h"
 #include "game/startup/Platform.h"
 #include "game/startup/services/Ads.h"
 #include "game/startup/settings/SettingsValues.h"
@@ -30,6 +31,7 @@
 #include "game/ui/menus/AskBoxUI.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/menus/MenuTopPanel.h"
+#include "game/ui/widgets/MenuButtonEvent.h"
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuSettingBool.h"
 #include "game/ui/widgets/MenuSettingText.h"
@@ -144,6 +146,7 @@ void MenuEsc::WhenEnabled() {
   }
   UpCounters();
   ShowCurrentWeather();
+  focusManager->Focus(play_button);
   Object().SetSiblingIndex(-1);
   if (FadeUI::me) FadeUI::me->MoveFade2Top();
   podiumObj->Object().SetActive(!editCarInSceneGarage);
@@ -187,7 +190,6 @@ void MenuEsc::BackPressed() {
 }
 
 void MenuEsc::BackToGame() {
-  if (AskBoxUI::createdCount > 0) return;
   if (needSelectWhere) return playWhere->SetActive(true);
   Loading::me ? Loading::me->StartLoad() : Object().SetActive(false);
   if (CreateUserInput::me) CreateUserInput::me->SetEnabled(true);
@@ -200,6 +202,7 @@ void MenuEsc::WhenDisabled() {
     NetManager::me->StartSingleMode();
     ResetAllShowAs();
   }
+  play_button->text->SetText(resume_label);
   nowSelectCarForGarage = nullptr;
   IgnoreBackButton = false;
   editCarInSceneGarage = nullptr;

@@ -10,6 +10,7 @@ class Canvas;
 class CarControl;
 class GarageDoor;
 class MenuButton;
+class MenuButtonEvent;
 class MenuFocusManager;
 class MenuPodium;
 class MenuSettingBool;
@@ -45,6 +46,8 @@ class MenuEsc : public Component {
   Ref<Canvas> canvas;
   Ref<MenuPodium> podiumObj;  ///< A template, until the menu is created.
   Ref<SceneObject> playWhere;
+  Ref<MenuButtonEvent> play_button;  ///< Has the focus whenever the menu opens.
+  std::string resume_label;          ///< Its label once play has begun.
   // A layout may lack any of these buttons.
   Ref<MenuButton> phonoMode;
   Ref<MenuButton> debugViewVR;

@@ -18,6 +18,7 @@
 #include "game/ui/menus/Menu_RotCamUI.h"
 #include "game/ui/widgets/MenuButton.h"
 #include "game/world/decals/Decal.h"
+#include "game/world/environment/DayNight.h"
 
 namespace kestro {
 namespace {
@@ -67,6 +68,7 @@ void MenuPodium::FrameStep() {
   const auto preview = Object().Get<EditCar_Preview>();
   bodyCover->SetActive(!preview || !preview->car);
   figure->Advance(timing::UnscaledFrameTime() - timing::FrameTime());
+  lamps->SetActive(!DayNight::isNowDay);
   FindButtons();
   if (!butPlayer) return;
   Highlight(*humanSprite, butPlayer);

@@ -19,6 +19,7 @@ class MenuPodium : public Component {
   Ref<SceneObject> guns, sprites;
   Ref<SceneObject> bodyCover;                           ///< Stands in for the car while none is previewed.
   Ref<MeshRenderer> carSprite, humanSprite, gunSprite;  ///< The glows on the floor.
+  Ref<SceneObject> lamps;                               ///< Lit at night only.
   Ref<CamCurrent> camCur;
   Ref<Animator> figure;  ///< The character, who goes on breathing while the game is paused.
 
