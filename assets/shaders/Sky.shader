@@ -56,7 +56,7 @@ vec4 Clouds(vec3 direction, vec3 glow) {
   float shading = 0.0;
 #endif
   vec3 color = mix(_CloudColor.rgb, _CloudShade.rgb, Saturate(density * 2.6 + shading * 3.5));
-  return vec4(color + glow * 0.6, smoothstep(0.0, 0.13, density) * Saturate(direction.y * 7.0 - 0.1));
+  return vec4(color + glow * (1.1 - color), smoothstep(0.0, 0.13, density) * Saturate(direction.y * 7.0 - 0.1));
 }
 
 void main() {

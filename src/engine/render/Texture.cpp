@@ -34,8 +34,20 @@ GlFormat ToGl(PixelFormat format) {
   return kFormats[static_cast<int>(format)];
 }
 
-/// Blending two mip levels doubles the cost of a texture on a software rasteriser.
-bool BlendsMipLevels() { return render::Quality().shader_detail_limit >= 400; }
+bool IsSoftwareRasteriser() {
+  static const bool software = [] {
+    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
+  }();
+  return software;
+}
+
+/// Blending two mip levels doubles the cost of a texture on a software rasteriser, where only forced filtering asks
+/// for it.
+bool BlendsMipLevels() {
+  const RenderQuality& quality = render::Quality();
+  return IsSoftwareRasteriser() ? quality.anisotropy == Anisotropy::kForced : quality.shader_detail_limit >= 400;
+}
 
 int SamplingQuality() {
   const RenderQuality& quality = render::Quality();
@@ -49,11 +61,7 @@ int AnisotropyOf(const Sampling& sampling) {
 }
 
 /// Mesa's software rasterisers offer it, but take seconds for one picture.
-bool HasFastAnisotropy() {
-  const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-  const bool software = renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-  return !software && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
-}
+bool HasFastAnisotropy() { return !IsSoftwareRasteriser() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"); }
 
 Sampling SamplingFor(PixelFormat format) {
   const bool exact = format == PixelFormat::kDepth;

@@ -18,6 +18,7 @@ struct ObjectType {
   enum class Kind {
     kBuilding,   ///< Fixed, and an impostor from afar.
     kFixture,    ///< Fixed.
+    kBoat,       ///< Bobs on the water.
     kTree,       ///< Sways when rammed.
     kBreakable,  ///< Falls to pieces when rammed.
     kLamp,       ///< Breakable, and shines at night.

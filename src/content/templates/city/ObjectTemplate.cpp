@@ -21,6 +21,7 @@
 #include "game/world/distance/Distance.h"
 #include "game/world/distance/DistanceView.h"
 #include "game/world/environment/DayNight.h"
+#include "game/world/environment/MoveUpDown.h"
 #include "game/world/environment/TreeMatFix.h"
 
 namespace kestro {
@@ -53,6 +54,13 @@ void AddDistance(SceneObject& root, const ObjectType& type) {
   distance.lod_0 = root.GetAllBelow<MeshRenderer>();
   // The impostor atlas has no room for the small things.
   distance.imposterType = type.kind == Kind::kBuilding ? Distance::ImposterType::Use : Distance::ImposterType::NotUse;
+}
+
+/// A child, because the map moves the pooled root from place to place.
+SceneObject& AddBobbingHull(SceneObject& root) {
+  SceneObject& hull = root.AddChild("Hull");
+  hull.Add<MoveUpDown>().curve = Curve::Smooth({{0, -0.12f}, {1.9f, 0.12f}, {4, -0.12f}});
+  return hull;
 }
 
 void AddLamplight(SceneObject& root, const ObjectType& type, const Model& model) {
@@ -101,7 +109,8 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   const Model& model = assets::RequireModel(type.ModelPath());
   const Model::Node& whole = model.RequireNode("Whole");
   root.SetLayer(type.Breaks() ? layers::kDefault : layers::kStatic);
-  root.Add<MeshRenderer>(whole.mesh, whole.materials);
+  SceneObject& body = type.kind == Kind::kBoat ? AddBobbingHull(root) : root;
+  body.Add<MeshRenderer>(whole.mesh, whole.materials);
   if (Collider* collider = AddCollider(root, type, whole))
     collider->SetSurface(SurfaceNamed(type.Breaks() ? "Metal" : "Paving"));
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);

@@ -12,6 +12,7 @@
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuGroup.h"
 #include "game/ui/widgets/MenuSettingText.h"
+#include "game/world/environment/BlurBehind.h"
 
 namespace kestro {
 namespace {
@@ -63,7 +64,9 @@ UiImage& AddBackground(SceneObject& root) {
 UiRect& AddPage(SceneObject& pages, std::string name) {
   UiRect& page = UiRect::AddTo(pages, std::move(name)).Stretch();
   page.Object().SetActive(false);
-  UiImage::AddTo(page, theme::kInk.WithAlpha(0.55f));
+  page.Object().Add<BlurBehindRequared>();
+  page.Object().Add<UiBlur>();
+  UiImage::AddTo(UiRect::AddTo(page.Object(), "Shade").Stretch(), theme::kInk.WithAlpha(0.45f));
   return page;
 }
 

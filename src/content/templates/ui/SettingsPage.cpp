@@ -12,6 +12,7 @@
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuGroup.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
+#include "game/world/environment/BlurBehind.h"
 
 namespace kestro {
 namespace {
@@ -106,6 +107,7 @@ void AddPresets(UiRect& tab, float height) {
 void FillGraphics(UiRect& tab) {
   constexpr float kPresetHeight = 54;
   MenuGroup& group = AddColumnGroup(tab.Object());
+  tab.Object().Add<BlurBehindDisabler>();  // The player wants to see what these settings do.
   AddPresets(tab, kPresetHeight);
   const SettingRows rows(tab, "Rows", kPresetHeight + 10);
   rows.Percent("DistanceView");

@@ -9,17 +9,23 @@
 namespace kestro {
 namespace {
 
-void ApplyLimit() {
-  constexpr int kLimitByLevel[] = {100, 200, 300, 400, 0};
-  render::Quality().shader_detail_limit = kLimitByLevel[static_cast<int>(MaterialsQuality::curType)];
+void ApplyLevel() {
+  render::Quality().shader_detail_limit = MaterialsQuality::GetGlobalMaximulLod();
+  render::Globals().SetColor("EmisionGlobalColor", {0.3f, 0.3f, 0.3f});
+  render::Globals().SetColor("EmisionTreeGlobalColor", {0.8f, 0.8f, 0.8f});
 }
 
 }  // namespace
 
 MaterialsQuality::MaterialsQuality(Values& parent)
     : Value(parent, "MaterialsQuality"), TypeStr(hEnum::GetStringValues<Types>()) {
-  ApplyLimit();
+  ApplyLevel();
   if (!Platform::isEditor() && !Platform::isDebugBuild()) std::erase(TypeStr, EnumName(Types::Null));
+}
+
+int MaterialsQuality::GetGlobalMaximulLod() {
+  constexpr int kLimitByLevel[] = {100, 200, 300, 400, 0};
+  return kLimitByLevel[static_cast<int>(GetCurType())];
 }
 
 std::string MaterialsQuality::GetValue() const { return std::string(EnumName(curType)); }
@@ -29,9 +35,7 @@ void MaterialsQuality::SetValue(std::string_view text) {
   const Types level = found == TypeStr.end() ? Types::Maximum : static_cast<Types>(found - TypeStr.begin());
   if (level == curType) return;
   curType = level;
-  ApplyLimit();
-  render::Globals().SetColor("EmisionGlobalColor", {0.3f, 0.3f, 0.3f});
-  render::Globals().SetColor("EmisionTreeGlobalColor", {0.8f, 0.8f, 0.8f});
+  ApplyLevel();
 }
 
 void MaterialsQuality::SetType(Types level) { SetValue(EnumName(level)); }

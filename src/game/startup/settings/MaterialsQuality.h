@@ -12,6 +12,10 @@ class MaterialsQuality : public Values::Value {
 
   static inline Types curType = Types::Maximum;
 
+  static Types GetCurType() { return curType; }
+  /// The shader detail limit of the current level.
+  static int GetGlobalMaximulLod();
+
   explicit MaterialsQuality(Values& parent);
   std::string GetValue() const override;
   void SetValue(std::string_view text) override;

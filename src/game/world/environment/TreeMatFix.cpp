@@ -4,14 +4,14 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/help/nHelpPhysics.h"
-#include "game/net/NetManager.h"
+#include "game/net/NetManagerTools.h"
 
 namespace kestro {
 
 void TreeMatFix::WhenCreated() {
   const Ref<MeshRenderer> renderer = Object().Get<MeshRenderer>();
   if (renderer && renderer->SharedMesh()) y_size = renderer->SharedMesh()->LocalBounds().Size().Length();
-  if (NetManager::lastWasServer) SetEnabled(false);
+  if (NetManagerTools::isCommandLineArgHaveServerStr()) SetEnabled(false);
 }
 
 void TreeMatFix::WhenContactStays(const Contact& contact) {

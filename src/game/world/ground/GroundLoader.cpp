@@ -125,6 +125,7 @@ void GroundLoader::CreateLod() {
   MeshRenderer& renderer = *lod->GetBelow<MeshRenderer>();
   lodMaterial = renderer.SharedMaterial()->Clone();
   lodMaterial->name = "Lod Material ( Copied )";
+  lodMaterial->draw_order = draw_order::kCutOut;  // After the tiles, which hide most of it.
   renderer.SetSharedMaterial(lodMaterial);
   if (miniMapMesh && shaderForMiniMap) CreateMiniMap(*renderer.SharedMesh());
 }

@@ -5,7 +5,7 @@
 #include "engine/render/Rendering.h"
 #include "game/core/Statistics.h"
 #include "game/core/nTime.h"
-#include "game/net/NetManager.h"
+#include "game/net/NetManagerTools.h"
 #include "game/startup/Platform.h"
 #include "game/startup/Validate.h"
 #include "game/startup/settings/Settings.h"
@@ -106,7 +106,7 @@ void ImposterAtlas::WhenDestroyed() {
 void ImposterAtlas::Init() {
   DropQuads();
   fillMapsByTexture.clear();
-  if (NetManager::lastWasServer) return;
+  if (NetManagerTools::isCommandLineArgBatchmode()) return;
   const int slices = !isArrayTexturesNotFail ? 1 : usedSize == 1024 ? 3 : 4;
   texture = RenderTexture::Create(
       {.width = usedSize, .height = usedSize, .format = ChooseFormat(), .depth = true, .slices = slices},
