@@ -61,7 +61,9 @@ int AnisotropyOf(const Sampling& sampling) {
 }
 
 /// Mesa's software rasterisers offer it, but take seconds for one picture.
-bool HasFastAnisotropy() { return !IsSoftwareRasteriser() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic"); }
+bool HasFastAnisotropy() {
+  return !IsSoftwareRasteriser() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+}
 
 Sampling SamplingFor(PixelFormat format) {
   const bool exact = format == PixelFormat::kDepth;
