@@ -20,6 +20,7 @@ class NetControl : public Component {
   void SetParentControl(Control* /*parent*/) {}
   void Send2Server_TrySetParent(const Control::SetParentData&) {}
   void SetSelectWepone(SceneObject* /*weaponObject*/) {}
+  void CallCmd_Faint() {}
   void CallRpc_SetLive(float /*value*/) {}
   void CallCmd_TakeGun(std::string_view /*name*/, bool /*needSelect*/, int /*itemCount*/, int /*itemAdditionalCount*/) {
   }

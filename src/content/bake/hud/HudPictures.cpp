@@ -3,6 +3,7 @@
 #include "content/bake/hud/WheelShape.h"
 #include "content/bake/toolkit/Painter.h"
 #include "engine/platform/Format.h"
+#include "content/bake/hud/WeaponIcons.h"
 
 namespace kestro::bake {
 
@@ -51,11 +52,35 @@ void BakeSectors(const Output& output, const WheelShape& wheel) {
   output.WriteImage(Format("Hud/{}Glow.png", wheel.picture), Sector(wheel, glow));
 }
 
+/// A dot and four ticks, outlined so that they show on any ground.
+Painter AimPointer() {
+  constexpr Vec2 kMiddle{48, 48};
+  Painter picture(96, 96);
+  for (const auto& [color, width] : {std::pair{kSlate.WithAlpha(0.7f), 9.f}, {Color::kWhite, 4.f}}) {
+    picture.FillCircle(kMiddle, width / 2 + 1, color);
+    for (const Vec2 way : {Vec2{1, 0}, {0, 1}, {-1, 0}, {0, -1}}) {
+      picture.Line(kMiddle + way * 16, kMiddle + way * 30, width, color);
+    }
+  }
+  return picture;
+}
+
+/// The player on the map, heading up.
+Painter Arrow() {
+  constexpr Vec2 kOutline[] = {{32, 62}, {55, 8}, {32, 19}, {9, 8}};
+  Painter picture(64, 64, Color::kWhite.WithAlpha(0));
+  picture.FillPolygon(kOutline, Color::kWhite);
+  return picture;
+}
+
 }  // namespace
 
 void BakeHudPictures(const Output& output) {
   output.WriteImage("Hud/Blood.png", Vignette(Color::Hex(0xd0141c), Color::Hex(0x6e0008), 0.45f));
   output.WriteImage("Hud/Bonus.png", Vignette(Color::kWhite, Color::kWhite, 0));
+  output.WriteImage("Hud/Pointer.png", AimPointer());
+  output.WriteImage("Hud/Arrow.png", Arrow());
+  BakeWeaponIcons(output);
   BakeSectors(output, kSeatWheel);
   BakeSectors(output, kWeaponWheel);
 }

@@ -16,6 +16,7 @@
 #include "game/weapons/LootWeapone.h"
 #include "game/weapons/WeaponeInfo.h"
 #include "game/weapons/shots/Shots.h"
+#include "content/templates/ui/hud/HudParts.h"
 
 namespace kestro {
 
@@ -66,9 +67,17 @@ void BuildPickedUp(SceneObject& root) {
 
 // ---- Weapons
 
+WeaponeInfo& AddInfo(SceneObject& root) {
+  auto& info = root.Add<WeaponeInfo>();
+  info.icon = hud::Picture("Weapon" + root.Name());
+  info.iconTexture = info.icon ? info.icon->texture : nullptr;
+  return info;
+}
+
 void BuildGun(SceneObject& root, const bake::GunDesign& gun) {
   assets::RequireModel(gun.ModelPath()).AddTo(root);
-  auto& info = root.Add<WeaponeInfo>();
+  WeaponeInfo& info = AddInfo(root);
+  info.pointer = hud::Picture("Pointer");
   info.cost = gun.cost;
   info.firePoint = root.AddChild("Muzzle", gun.muzzle);
   info.firePartiles = {templates::Find(FlashPath(gun))};
@@ -102,7 +111,7 @@ void AddPickup(SceneObject& parent, const places::Pickup& pickup) {
 }  // namespace
 
 void RegisterWeapons() {
-  templates::Register(WeaponPath("Hand"), [](SceneObject& root) { root.Add<WeaponeInfo>(); });
+  templates::Register(WeaponPath("Hand"), AddInfo);
   for (const bake::GunDesign& gun : {bake::kPistol, bake::kSubMachineGun, bake::kRifle}) {
     templates::Register(WeaponPath(gun.name), [gun](SceneObject& root) { BuildGun(root, gun); });
     templates::Register(FlashPath(gun), [gun](SceneObject& root) { BuildMuzzleFlash(root, gun); });

@@ -106,7 +106,7 @@ bool InputBut::IsKeyHeld(But but) const {
   if (!IsMouseButton(key)) return input::IsHeld(key);
   // A click that was meant for the interface must not turn into a shot.
   const Vec2 pointer = input::MousePosition();
-  if (!input::Touches().empty() || WeaponeUI_Tool::isMouseIntersect(pointer.x, pointer.y)) return false;
+  if (!input::Touches().empty() || WeaponeUI_Tool::isMouseIntersect(pointer)) return false;
   return isPressed(but) ? input::IsHeld(key) : input::WentDown(key);
 }
 

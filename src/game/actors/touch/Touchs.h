@@ -18,6 +18,8 @@ class Touchs : public Component {
   static Vec2 GetVelicityInches(Vec2 /*vel_pixels*/) { return {}; }
   void StartEdit() {}
   void Init() {}
+  /// Has a held direction pad keep its state while the weapon wheel is open; false when none is held.
+  bool HoldDirectionPad() { return false; }
   float GetPressedValue(InputBut::But) const { return 0; }
   /// Whether a swipe has turned the camera in this step.
   bool UpCamPitchAndYaw() { return false; }

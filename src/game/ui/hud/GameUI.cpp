@@ -24,6 +24,9 @@
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/wheels/UI_SitSelect.h"
 #include "game/weapons/Weapone.h"
+#include "game/ui/hud/WeaponeUI_Tool.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/ui/wheels/WeaponeSelect.h"
 
 namespace kestro {
 
@@ -86,6 +89,9 @@ void GameUI::CreatePanels() {
   SceneObject& screen = img->Object();
   popup = CopyInto(screen, Radurido::me()->ui.PupuMessage);
   parkingInfo = CopyInto(screen, Radurido::me()->ui.ParkMessage);
+  miniMap = CopyInto(screen, miniMap);
+  WeaponeUiTool = CopyInto(screen, WeaponeUiTool);
+  weaponeSelect = CopyInto(screen, weaponeSelect);
   sitSelect = CopyInto(screen, sitSelect);
 }
 
@@ -110,6 +116,10 @@ void GameUI::UpTouchsIfNeed(bool forceCreate) {
 Ref<UiRect> GameUI::rectUI() const { return img ? &img->Rectangle() : nullptr; }
 
 bool GameUI::isUsed() const { return img && img->Object().IsActiveInScene(); }
+
+bool GameUI::isPressOverUI(Vec2 point) const {
+  return isUsed() && (WeaponeUI_Tool::isMouseIntersect(point) || miniMap->isIntersect(point));
+}
 
 Vec3 GameUI::WorldToScreenPointScreen(Vec3 point, bool invertByZ) const {
   if (!img || !Cam::me || !Cam::me->engineCam) return {};

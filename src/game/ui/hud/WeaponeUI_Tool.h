@@ -1,11 +1,39 @@
 #pragma once
 
+#include <vector>
+
+#include "game/ui/hud/WeaponButton.h"
+
 namespace kestro {
 
-// TODO(hud): the button.
-class WeaponeUI_Tool {
+class Texture;
+
+/// The weapon button for play with a mouse. It leaves an empty weapon for a usable one, and while it is pressed it
+/// shows its sub-items, one of which the release chooses.
+class WeaponeUI_Tool : public WeaponButton {
  public:
-  static bool isMouseIntersect(float /*x*/, float /*y*/) { return false; }
+  static inline Ref<WeaponeUI_Tool> me;
+
+  Ref<SceneObject> itemsPanel;
+  Ref<WeaponeUI_ToolItem> subItemsFrom;  ///< The pattern of a sub-item.
+
+  /// A press there must neither fire nor turn the camera.
+  static bool isMouseIntersect(Vec2 pos) { return me && me->isIntersect(pos); }
+
+  /// With `shopTexture` the sub-item stands for the gun shop.
+  void AddItem(Weapone* weapone, std::shared_ptr<Texture> shopTexture);
+
+  void isNowPressedChanget() override;
+  void WhenCreated() override;
+  void FrameStep() override;
+
+ private:
+  void CheckSubItemsPressed();
+  Ref<WeaponeUI_ToolItem> GetSubItemUnder(Vec2 pos) const;
+  void SetPressedItem(WeaponeUI_ToolItem* item);
+
+  std::vector<Ref<WeaponeUI_ToolItem>> items;
+  Ref<WeaponeUI_ToolItem> lastUnderMouseItem;
 };
 
 }  // namespace kestro

@@ -10,6 +10,8 @@
 #include "game/world/environment/DayNight.h"
 #include "game/world/environment/Probe.h"
 #include "game/world/impostors/ImposterManager.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/ui/map/MiniMap_Render.h"
 
 namespace kestro {
 
@@ -82,6 +84,7 @@ void Weather::RefreshViews() const {
   if (const Ref<ImposterManager> impostors = ImposterManager::instance()) impostors->UpCurLight();
   if (!GameUI::me) return;
   GameUI::me->UpResolution();
+  if (GameUI::me->isUsed()) GameUI::me->miniMap->render->UpMiniMapColor();
 }
 
 Routine Weather::BlendSkyIntoFog() {

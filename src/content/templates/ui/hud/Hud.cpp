@@ -13,6 +13,10 @@
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/PopupMessage.h"
 #include "game/ui/wheels/UI_SitSelect.h"
+#include "game/startup/Platform.h"
+#include "game/ui/hud/WeaponeUI_Tool.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/ui/wheels/WeaponeSelect.h"
 
 namespace kestro {
 
@@ -47,6 +51,7 @@ void BuildCanvas(SceneObject& root) {
   UiImage::AddTo(pointer, Color::kWhite);
   UiImage::AddTo(hud::AddCentered(pointer.Object(), "Live", {48, 5}, {0, 32}), hud::kHealth, 2);
 
+  if (Platform::isWorkOnBattarey()) hud::BuildPhoneWeaponButton(screen.AddChild("WeaponButton"));
   hud::AddPicture(UiRect::AddTo(screen, "Bonus").Stretch(), "Bonus");
   hud::AddPicture(UiRect::AddTo(screen, "Blood").Stretch(), "Blood");
   UiImage::AddTo(UiRect::AddTo(screen, "Fade").Stretch(), Color::kBlack);
@@ -79,6 +84,10 @@ void RegisterHud() {
   templates::Register("Ui/Hud", BuildCanvas);
   templates::Register("Ui/Popup", BuildPopup);
   templates::Register("Ui/SeatWheel", hud::BuildSeatWheel);
+  templates::Register("Ui/WeaponWheel", hud::BuildWeaponWheel);
+  templates::Register("Ui/WeaponButton", hud::BuildWeaponButton);
+  templates::Register("Ui/MiniMap", hud::BuildMiniMap);
+  templates::Register("Ui/MapPage", hud::BuildMapPage);
 }
 
 void AddHud(SceneObject& scene, Radurido& root) {
@@ -88,6 +97,10 @@ void AddHud(SceneObject& scene, Radurido& root) {
   GameUI& ui = scene.AddChild("GameUI").Add<GameUI>();
   ui.SplitScreenUI = templates::Require("Ui/Hud");
   ui.sitSelect = templates::Require("Ui/SeatWheel").Get<UI_SitSelect>();
+  ui.weaponeSelect = templates::Require("Ui/WeaponWheel").Get<WeaponeSelect>();
+  ui.miniMap = templates::Require("Ui/MiniMap").Get<MiniMap>();
+  if (!Platform::isWorkOnBattarey()) ui.WeaponeUiTool = templates::Require("Ui/WeaponButton").Get<WeaponeUI_Tool>();
+  hud::AddMapIcons(scene);
 }
 
 }  // namespace kestro

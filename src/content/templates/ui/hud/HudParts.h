@@ -19,5 +19,12 @@ UiImage& AddPicture(UiRect& rect, std::string_view name, Color color = Color::kW
 UiRect& AddCentered(SceneObject& parent, std::string name, Vec2 size, Vec2 position = {});
 
 void BuildSeatWheel(SceneObject& root);
+void BuildWeaponWheel(SceneObject& root);
+void BuildWeaponButton(SceneObject& root);
+void BuildPhoneWeaponButton(SceneObject& root);
+void BuildMiniMap(SceneObject& root);
+void BuildMapPage(SceneObject& root);
+/// The island's own markers, and the one that the player sets.
+void AddMapIcons(SceneObject& scene);
 
 }  // namespace kestro::hud

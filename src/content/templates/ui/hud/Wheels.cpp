@@ -4,10 +4,16 @@
 #include "engine/platform/Format.h"
 #include "engine/scene/EnumNames.h"
 #include "game/ui/wheels/UI_SitSelect.h"
+#include "game/ui/wheels/WeaponeSelectItem.h"
+#include "game/ui/widgets/MenuButtonEvent.h"
 
 namespace kestro::hud {
 
 namespace {
+
+using enum WeaponeSelectItem::SubTypes;
+
+constexpr float kSlotDegrees = 360.f / kWeaponWheel.sectors;
 
 /// `degrees` run clockwise from the top.
 Vec2 OnRing(const WheelShape& shape, float degrees) {
@@ -54,7 +60,59 @@ UiImage& AddUprightIcon(SceneObject& sector, std::string name, std::string_view 
   return UiImage::AddIconTo(rect, icon, theme::kText);
 }
 
+struct ItemDesign {
+  WeaponeSelectItem::SubTypes type;
+  int slot;               ///< Clockwise from the top.
+  std::string_view icon;  ///< Of the icon font; for a weapon, its name.
+  int cost = 0;           ///< Coins.
+};
+
+// TODO(garage, car weapons, races, radio): the shops, nitro (200 coins), respawning and the stations.
+constexpr ItemDesign kWeapons[] = {{Player_Hand, 0, "Hand"}, {Player_Gun, 2, "Gun"}, {Player_Uzi, 4, "Uzi"}, {Player_Ak47, 6, "Ak47"}};
+constexpr ItemDesign kActions[] = {
+    {Human_Skin, 6, "account-switch"}, {Human_Faint, 2, "sleep"},
+    {Car_Cam, 0, "video"},             {Car_Fix, 2, "wrench", 1500}, {Car_Catapulta, 4, "eject"},
+    {Car_Ghost, 5, "ghost"},           {Car_Paint, 6, "format-paint", 300},
+};
+
+UiRect& AddItem(SceneObject& middle, const ItemDesign& design, Vec2 size) {
+  const std::string name(EnumName(design.type));
+  UiRect& rect = AddCentered(middle, name, size, OnRing(kWeaponWheel, kSlotDegrees * static_cast<float>(design.slot)));
+  auto& item = rect.Object().Add<WeaponeSelectItem>();
+  item.SubTypeStr = name;
+  item.txt = "wheel_" + name;
+  item.cost = design.cost;
+  return rect;
+}
+
+UiRect& AddGroupButton(SceneObject& middle) {
+  constexpr Color kSlate = Color::Hex(0x66758f);
+  UiRect& rect = AddCentered(middle, "Group", {124, 30});
+  UiImage::AddTo(rect, Color::kWhite, 15).gradient = {kSlate, kSlate};
+  rect.Object().Add<MenuButtonEvent>().canChangeColor = false;
+  UiImage::AddTo(UiRect::AddTo(rect.Object(), "round").Stretch(), theme::kAccent, 15).shape.stroke = 2;
+  theme::AddLocalized(UiRect::AddTo(rect.Object(), "Caption").Stretch(), "", {15, FontWeight::kMedium}, anchor::kCenter);
+  return rect;
+}
+
 }  // namespace
+
+void BuildWeaponWheel(SceneObject& root) {
+  SceneObject& middle = AddHub(root, kWeaponWheel);
+  auto& wheel = root.Add<WeaponeSelect>();
+  for (int slot = 0; slot < kWeaponWheel.sectors; ++slot) {
+    const float degrees = kSlotDegrees * static_cast<float>(slot);
+    wheel.baseImages.push_back(AddSector(middle, "Slot", kWeaponWheel, degrees).Get<UiImage>());
+  }
+  for (const ItemDesign& weapon : kWeapons) AddPicture(AddItem(middle, weapon, {112, 56}), Format("Weapon{}", weapon.icon));
+  for (const ItemDesign& action : kActions) UiImage::AddIconTo(AddItem(middle, action, {54, 54}), action.icon);
+
+  wheel.subGroup = AddGroupButton(middle);
+  wheel.cost = UiText::AddTo(AddCentered(middle, "Price", {160, 24}, {0, -26}), "", {20, FontWeight::kBold},
+                             anchor::kCenter, theme::kAccent);
+  AddCaptionAndCursor(wheel, middle, {216, 60}, 24);
+  wheel.txt->ui()->Rectangle().SetAnchoredPosition({0, 10});
+}
 
 void BuildSeatWheel(SceneObject& root) {
   using enum UI_SitSelect::Type;

@@ -1,0 +1,69 @@
+#include "game/ui/hud/WeaponeUI_Tool.h"
+
+#include "game/actors/Control.h"
+#include "game/actors/input/InputControl.h"
+#include "game/actors/touch/Touchs.h"
+#include "game/core/help/nHelpRects.h"
+#include "game/ui/hud/WeaponeUI_ToolItem.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/weapons/Weapone.h"
+
+namespace kestro {
+
+void WeaponeUI_Tool::WhenCreated() {
+  me = this;
+  subItemsFrom->Object().SetActive(false);
+  isNowPressedChanget();
+}
+
+void WeaponeUI_Tool::AddItem(Weapone* weapone, std::shared_ptr<Texture> shopTexture) {
+  WeaponeUI_ToolItem& item = *CloneWithObject(*subItemsFrom, itemsPanel);
+  item.UpWeponeIcon(weapone);
+  if (shopTexture) item.SetShopSprite(std::move(shopTexture));
+  UiRect& rect = *item.Object().Get<UiRect>();
+  rect.SetAnchoredPosition({-rect.Size().x * static_cast<float>(items.size()), rect.AnchoredPosition().y});
+  items.push_back(item);
+  item.Object().SetActive(true);
+}
+
+void WeaponeUI_Tool::FrameStep() {
+  MenuPress::FrameStep();
+  const Ref<Control> actor = Actor();
+  if (!actor) return SetVisible(false);
+  mainItem->UpWeponeIcon(actor->selectWeapone);
+  if (!mainItem->canvasEnable) {
+    if (const Ref<Weapone> valid = FirstValidWeapon(*actor)) actor->SetSelectWeapone(valid);
+  }
+  SetVisible(mainItem->canvasEnable && !MiniMap::isNeedHide(InputControl::GetFirstUser()) && !Touchs::me);
+  CheckSubItemsPressed();
+}
+
+void WeaponeUI_Tool::CheckSubItemsPressed() {
+  if (!isNowPressed) return;
+  if (lastUnderMouseItem && nHelp::isMouseIntersect(*lastUnderMouseItem->intersecton, pressPos())) return;
+  SetPressedItem(GetSubItemUnder(pressPos()));
+}
+
+Ref<WeaponeUI_ToolItem> WeaponeUI_Tool::GetSubItemUnder(Vec2 pos) const {
+  for (const Ref<WeaponeUI_ToolItem>& item : items) {
+    if (nHelp::isMouseIntersect(*item->intersecton, pos)) return item;
+  }
+  return {};
+}
+
+void WeaponeUI_Tool::SetPressedItem(WeaponeUI_ToolItem* item) {
+  if (lastUnderMouseItem) lastUnderMouseItem->UpRessed(false);
+  lastUnderMouseItem = item;
+  if (item) item->UpRessed(true);
+}
+
+void WeaponeUI_Tool::isNowPressedChanget() {
+  itemsPanel->SetActive(isNowPressed);
+  const Ref<WeaponeUI_ToolItem> chosen = lastUnderMouseItem;
+  SetPressedItem(isNowPressed ? mainItem : nullptr);
+  if (isNowPressed || !chosen || chosen == mainItem) return;
+  if (!chosen->weapone) return OpenGunShop();
+  chosen->weapone->control->SetSelectWeapone(chosen->weapone);
+}
+
+}  // namespace kestro

@@ -1,0 +1,218 @@
+#include "game/ui/map/MiniMap_Render.h"
+
+#include "engine/canvas/UiImage.h"
+#include "engine/canvas/UiText.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Rendering.h"
+#include "game/actors/Control.h"
+#include "game/actors/camera/Cam.h"
+#include "game/actors/camera/hCamera.h"
+#include "game/actors/hVR.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/routes/AI_Trassa.h"
+#include "game/core/Radurido.h"
+#include "game/core/nTime.h"
+#include "game/missions/Race.h"
+#include "game/net/NetManagerTools.h"
+#include "game/startup/Localize.h"
+#include "game/startup/Platform.h"
+#include "game/startup/settings/SettingsQuality.h"
+#include "game/ui/map/MiniMap_Icon.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "game/world/environment/Weather.h"
+#include "game/world/ground/GroundLoader.h"
+
+namespace kestro {
+
+namespace {
+
+Quat LookingDown() { return Quat::FromEuler(90, 0, 0); }
+
+/// Pulls a point back into the unit square, along the line from its middle.
+Vec2 KeptInView(Vec2 point) {
+  constexpr Vec2 kMiddle{0.5f, 0.5f};
+  const Vec2 offset = point - kMiddle;
+  return kMiddle + offset / Max(2 * Max(std::abs(offset.x), std::abs(offset.y)), 1);
+}
+
+/// How much wider than laid out the full map is on a phone.
+float PhoneStretch() {
+  constexpr float kLaidOutAspect = 16.f / 9;
+  const float stretch = display::Size().x / display::Size().y / kLaidOutAspect;
+  return std::isfinite(stretch) ? Clamp(stretch, 1, 1.5f) : 1;
+}
+
+}  // namespace
+
+// ---- Setting up
+
+void MiniMap_Render::WhenCreated() {
+  useCamera->SetEnabled(false);
+  baseSize = Object().Get<UiRect>()->SizeDelta();
+  copyImageFrom = PlayerImg;
+  PlayerImg = CloneWithObject(*copyImageFrom, copyImageFrom->Object().Parent());
+  copyImageFrom->Object().SetActive(false);
+  playerRealImg = PlayerImg->Object().Child(0).Get<UiImage>();
+}
+
+void MiniMap_Render::Init(bool is_mini_map) {
+  if (NetManagerTools::isCommandLineArgHaveServerStr()) return Object().SetActive(false);
+  isMiniMap = is_mini_map;
+  buff.name = isMiniMap ? "MiniMap Camera" : "Mini Map in menu";
+  useCamera->Object().SetName(buff.name);
+  useCamera->Object().SetRotation(LookingDown());
+  const float stretch = isMiniMap || Platform::isPC() ? 1 : PhoneStretch();
+  Object().Get<UiRect>()->SetSizeDelta({baseSize.x * stretch, baseSize.y});
+  FitTexture();
+  UpMiniMapColor();
+}
+
+void MiniMap_Render::FitTexture() {
+  constexpr float kMiniMapTexelsPerUnit = 1.5f, kMenuTexelsPerPixel = 0.8f;
+  rootSize = rawImage->Rectangle().Size();
+  const float pixels_per_unit = Max(rawImage->Object().WorldScale().x, 1);
+  Vec2 size = rootSize * (isMiniMap ? Max(kMiniMapTexelsPerUnit, pixels_per_unit) : kMenuTexelsPerPixel * pixels_per_unit);
+  if (NetManagerTools::isCommandLineArgBatchmode()) size = {2, 2};
+  const RenderTextureLayout layout{.width = std::max(ToInt(size.x), 1), .height = std::max(ToInt(size.y), 1)};
+  if (renderTexure && renderTexure->Layout() == layout) return;
+  rawImage->texture = useCamera->target = renderTexure = RenderTexture::Create(layout, "MiniMap_Rt");
+  last_time_render = 0;
+}
+
+void MiniMap_Render::UpMiniMapColor() {
+  constexpr float kOpacityOnPc = 0.8f;
+  if (!isMiniMap) return;
+  rawImage->color = Weather::lastSetCur ? Weather::lastSetCur->miniMapColor : Color::kWhite;
+  if (Platform::isPC() || Platform::isEditor()) rawImage->color.a *= kOpacityOnPc;
+}
+
+void MiniMap_Render::MakeActive(bool isMouseKlick) {
+  if (!isMiniMap || hVR::isVrMode()) return;
+  if (!isMouseKlick && !isSelected()) return MenuButton::MakeActive(false);
+  Radurido::me()->Esc(false);
+}
+
+// ---- The frame
+
+void MiniMap_Render::AfterFrameStep() {
+  MenuButton::AfterFrameStep();
+  if (isMiniMap) return;
+  const Ref<InputControl> user = InputControl::GetFirstUser();
+  mLateUpdate(user ? user->currentOrParent() : nullptr);
+}
+
+void MiniMap_Render::mLateUpdate(Control* control) {
+  if (!renderTexure) return;
+  if (control && curControl != control) {
+    posChangeControl = curControl ? curControl->body_pos : control->body_pos;
+    // The full map shows while the game clock stands still, so its marker would never arrive.
+    timeChangeControl = isMiniMap ? nTime::GameThisFrame : 0;
+  }
+  curControl = control;
+  FitTexture();
+  UpdatePlayerPos();
+  if (isMiniMap) FollowPlayer();
+  UpIcons();
+  UpPlayerMarker();
+  if (IsRenderDue()) ManualRender();
+}
+
+void MiniMap_Render::UpdatePlayerPos() {
+  constexpr float kHeight = 1.5f, kMoveOverMs = 1000;
+  if (!curControl) return;
+  usePlayerPos = curControl->body_pos.WithY(kHeight);
+  if (timeChangeControl <= 0) return;
+  const float share = (nTime::GameThisFrame - timeChangeControl) / kMoveOverMs;
+  usePlayerPos = Slerp(posChangeControl, usePlayerPos, Min(share, 1));
+  if (share > 1) timeChangeControl = 0;
+}
+
+void MiniMap_Render::FollowPlayer() {
+  constexpr float kHalfHeightAtRest = 100, kSecondsAhead = 1.5f;
+  if (!curControl) return;
+  useCamera->orthographic_size = kHalfHeightAtRest + std::abs(curControl->body_linear.z) * kSecondsAhead;
+  const Vec2 heading = Cam::me->ParentTr->Forward().XZ().Normalized();
+  if (heading != Vec2::kZero) camForward2 = heading;
+  useCamera->Object().SetPose(usePlayerPos, Quat::Looking(FromXZ(camForward2)) * LookingDown());
+}
+
+// ---- Markers
+
+void MiniMap_Render::UpPlayerMarker() const {
+  constexpr float kBlinkPerMs = 0.007f;
+  if (!curControl) return;
+  SetImgPos(*PlayerImg, usePlayerPos);
+  SetImgRot(*PlayerImg, curControl->body_rot);
+  if (!isMiniMap) playerRealImg->color = Color::kWhite.Shaded(std::abs(std::sin(nTime::Ms() * kBlinkPerMs)));
+}
+
+void MiniMap_Render::UpIcons() {
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    Ref<UiImage>& marker = isMiniMap ? icon->miniMapImg : icon->menuImg;
+    const Vec3 position = icon->position();
+    if (isMiniMap && icon->DistShow > 1 && hCamera::GetMinDist(position) > icon->DistShow) {
+      if (marker) std::exchange(marker, nullptr)->Object().Destroy();
+      continue;
+    }
+    if (!marker) marker = CreateMarker(*icon);
+    SetImgPos(*marker, position);
+    if (icon->isNeedRotate) SetImgRot(*marker, icon->rotation());
+  }
+}
+
+UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
+  UiImage& marker = *CloneWithObject(*copyImageFrom, copyImageFrom->Object().Parent());
+  marker.Object().SetActive(true);
+  SceneObject& face = marker.Object().Child(0);
+  face.Get<UiImage>()->sprite = icon.spriteTexture;
+  face.Get<UiImage>()->color = icon.color;
+  face.SetLocalPosition(face.LocalPosition() + Vec3::kForward * static_cast<float>(icon.order));
+  PlayerImg->Object().SetSiblingIndex(-1);
+  if (!isMiniMap && icon.ShowTextOnMap) {
+    Localize& label = *marker.Object().GetBelow<Localize>(Inactive::kInclude);
+    label.Object().SetActive(true);
+    label.SetText(icon.infoText);
+    label.ui()->color = icon.color;
+  }
+  return marker;
+}
+
+void MiniMap_Render::SetImgPos(UiImage& image, Vec3 position) const {
+  constexpr float kLeastMove = 0.5f;
+  const Vec2 target = Scale(KeptInView(useCamera->WorldToViewport(position).XY()), rootSize);
+  UiRect& rect = image.Rectangle();
+  if (DistanceBetween(target, rect.AnchoredPosition()) > kLeastMove) rect.SetAnchoredPosition(target);
+}
+
+void MiniMap_Render::SetImgRot(const UiImage& image, Quat rotation) const {
+  constexpr float kLeastTurn = 5;
+  const Vec2 heading = (rotation * Vec3::kForward).XZ();
+  if (heading == Vec2::kZero) return;
+  const float degrees = std::atan2(Cross(camForward2, heading), Dot(camForward2, heading)) * kRadToDeg;
+  const Quat turned = Quat::FromEuler(0, 0, degrees);
+  SceneObject& face = image.Object().Child(0);
+  if (AngleBetween(turned, face.LocalRotation()) > kLeastTurn) face.SetLocalRotation(turned);
+}
+
+// ---- The picture
+
+bool MiniMap_Render::IsRenderDue() {
+  constexpr float kIntervalMsByQuality[] = {40, 30, 20, 10};
+  if (!isMiniMap) return true;
+  const float interval = kIntervalMsByQuality[std::min(static_cast<int>(SettingsQuality::type), 3)];
+  if (nTime::GameThisFrame - last_time_render <= interval * (Platform::isAndroid() ? 1.5f : 1)) return false;
+  last_time_render = nTime::GameThisFrame;
+  return true;
+}
+
+void MiniMap_Render::ManualRender() {
+  buff.Reset();
+  buff.ClearTarget(Color::kClear, false);
+  buff.SetMatrices(useCamera->ViewMatrix(), useCamera->ProjectionMatrix());
+  if (GroundLoader::me) GroundLoader::me->DrawLod(buff);
+  if (const Ref<Race> race = Race::cur(); race && race->trassa_select) race->trassa_select->RenderInToMiniMap(buff);
+  render::Execute(buff, renderTexure);
+}
+
+}  // namespace kestro

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/render/CommandBuffer.h"
+#include "game/ui/widgets/MenuButton.h"
+
+namespace kestro {
+
+class Control;
+class MiniMap_Icon;
+class UiImage;
+class UiTexture;
+
+/// The island from above with its markers: the HUD's minimap, or the menu's full map. It draws only the flat ground and
+/// a race's route; its camera merely supplies the matrices.
+class MiniMap_Render : public MenuButton {
+ public:
+  Ref<UiTexture> rawImage;
+  Ref<Camera> useCamera;  ///< Orthographic.
+  /// The player's marker, anchored at the picture's bottom left. Its first child turns. Icons get copies of it.
+  Ref<UiImage> PlayerImg;
+
+  void Init(bool is_mini_map);
+  /// The work of one frame, centred on `control`, which may be null.
+  void mLateUpdate(Control* control);
+  /// A point outside the view sticks to its edge.
+  void SetImgPos(UiImage& image, Vec3 position) const;
+  void SetImgRot(const UiImage& image, Quat rotation) const;
+  /// Tints the picture for the weather.
+  void UpMiniMapColor();
+
+  /// The minimap opens the main menu.
+  void MakeActive(bool isMouseKlick) override;
+  bool isContainValue() const override { return false; }
+  bool CanUseForFocusKeyBoard() const override { return isMiniMap; }
+  void WhenCreated() override;
+  void AfterFrameStep() override;
+
+ private:
+  void FitTexture();
+  void UpdatePlayerPos();
+  void FollowPlayer();
+  void UpPlayerMarker() const;
+  void UpIcons();
+  UiImage& CreateMarker(const MiniMap_Icon& icon);
+  bool IsRenderDue();
+  void ManualRender();
+
+  bool isMiniMap = false;
+  Transient<std::shared_ptr<RenderTexture>> renderTexure;
+  CommandBuffer buff{"MiniMap"};
+  Ref<UiImage> copyImageFrom;  ///< The pattern of a marker.
+  Ref<UiImage> playerRealImg;
+  Vec2 baseSize;  ///< As laid out.
+  Vec2 rootSize;  ///< Of the picture, in canvas units.
+  Ref<Control> curControl;
+  float timeChangeControl = 0;  ///< When the marker began to move over to it (game ms); 0 once it is there.
+  Vec3 posChangeControl;        ///< Where it began.
+  Vec3 usePlayerPos;
+  Vec2 camForward2{0, 1};      ///< The direction on the ground that points up on the map.
+  float last_time_render = 0;  ///< Game ms.
+};
+
+}  // namespace kestro
