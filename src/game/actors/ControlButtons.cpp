@@ -67,7 +67,8 @@ void Control::CheckWeapone(But but, bool isStart) {
   // A wheel belongs to a controller, and the vehicle that hears its driver's buttons has none.
   if (!input || !GameUI::me) return;
   const bool open = isStart && !FlyCamera::me;
-  if (but == (parent_control ? But::Car_Weapone : But::Human_Weapone)) GameUI::me->weaponeSelect->SetVisible(open, input);
+  if (but == (parent_control ? But::Car_Weapone : But::Human_Weapone))
+    GameUI::me->weaponeSelect->SetVisible(open, input);
   if (but == But::EnterToVehice) GameUI::me->sitSelect->SetVisible(open, input);
 }
 

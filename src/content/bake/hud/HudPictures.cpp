@@ -1,9 +1,9 @@
 #include "content/bake/hud/HudPictures.h"
 
+#include "content/bake/hud/WeaponIcons.h"
 #include "content/bake/hud/WheelShape.h"
 #include "content/bake/toolkit/Painter.h"
 #include "engine/platform/Format.h"
-#include "content/bake/hud/WeaponIcons.h"
 
 namespace kestro::bake {
 

@@ -18,7 +18,8 @@ class Stencil {
   /// What follows is cut out of what is there, or is solid again.
   void Cutting(bool cutting) { ink_ = cutting ? kBlank : Color::kWhite; }
   void Box(float left, float bottom, float right, float top, float radius = 0.6f) {
-    picture.FillRect(Rect::FromCorners(Vec2{left, bottom} * kPixels, Vec2{right, top} * kPixels), ink_, radius * kPixels);
+    picture.FillRect(Rect::FromCorners(Vec2{left, bottom} * kPixels, Vec2{right, top} * kPixels), ink_,
+                     radius * kPixels);
   }
   void Shape(std::vector<Vec2> outline) {
     for (Vec2& point : outline) point *= kPixels;
@@ -105,8 +106,10 @@ void DrawRifle(Stencil& icon) {
 }  // namespace
 
 void BakeWeaponIcons(const Output& output) {
-  const std::pair<std::string_view, void (*)(Stencil&)> icons[] = {
-      {"Hand", DrawFist}, {kPistol.name, DrawPistol}, {kSubMachineGun.name, DrawSubMachineGun}, {kRifle.name, DrawRifle}};
+  const std::pair<std::string_view, void (*)(Stencil&)> icons[] = {{"Hand", DrawFist},
+                                                                   {kPistol.name, DrawPistol},
+                                                                   {kSubMachineGun.name, DrawSubMachineGun},
+                                                                   {kRifle.name, DrawRifle}};
   for (const auto& [name, draw] : icons) {
     Stencil icon;
     draw(icon);

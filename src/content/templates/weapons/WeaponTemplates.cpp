@@ -4,6 +4,7 @@
 #include "content/bake/people/Skeleton.h"
 #include "content/bake/weapons/Guns.h"
 #include "content/templates/effects/Effects.h"
+#include "content/templates/ui/hud/HudParts.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Model.h"
 #include "engine/physics/Collider.h"
@@ -16,7 +17,6 @@
 #include "game/weapons/LootWeapone.h"
 #include "game/weapons/WeaponeInfo.h"
 #include "game/weapons/shots/Shots.h"
-#include "content/templates/ui/hud/HudParts.h"
 
 namespace kestro {
 

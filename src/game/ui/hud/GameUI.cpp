@@ -21,12 +21,12 @@
 #include "game/missions/ParkingMessage.h"
 #include "game/startup/FadeUI.h"
 #include "game/ui/hud/PopupMessage.h"
-#include "game/ui/menus/MenuEsc.h"
-#include "game/ui/wheels/UI_SitSelect.h"
-#include "game/weapons/Weapone.h"
 #include "game/ui/hud/WeaponeUI_Tool.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "game/ui/wheels/UI_SitSelect.h"
 #include "game/ui/wheels/WeaponeSelect.h"
+#include "game/weapons/Weapone.h"
 
 namespace kestro {
 

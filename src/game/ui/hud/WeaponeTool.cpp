@@ -33,7 +33,8 @@ void WeaponeTool::isNowPressedChanget() {
 
 void WeaponeTool::CheckPressed(const Control& curControl) {
   constexpr float kLongestTapMs = 150;
-  if (!isNowPressed || isSelectWeaponeShowed || curControl.ToCar() || nTime::Game() - pressTime <= kLongestTapMs) return;
+  if (!isNowPressed || isSelectWeaponeShowed || curControl.ToCar() || nTime::Game() - pressTime <= kLongestTapMs)
+    return;
   LogInfo("********************* Now show gun shop");
   isSelectWeaponeShowed = true;
   OpenGunShop();

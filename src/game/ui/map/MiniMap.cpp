@@ -32,7 +32,8 @@ namespace {
 
 /// What a character holds has the weapon button instead.
 bool IsListed(const Weapone* weapon) {
-  return weapon && weapon->itemCount() > 0 && !weapon->isDefWeapone() && !dynamic_cast<const PlayerWeaponeBase*>(weapon);
+  return weapon && weapon->itemCount() > 0 && !weapon->isDefWeapone() &&
+         !dynamic_cast<const PlayerWeaponeBase*>(weapon);
 }
 
 }  // namespace

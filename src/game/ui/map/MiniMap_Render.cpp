@@ -72,7 +72,8 @@ void MiniMap_Render::FitTexture() {
   constexpr float kMiniMapTexelsPerUnit = 1.5f, kMenuTexelsPerPixel = 0.8f;
   rootSize = rawImage->Rectangle().Size();
   const float pixels_per_unit = Max(rawImage->Object().WorldScale().x, 1);
-  Vec2 size = rootSize * (isMiniMap ? Max(kMiniMapTexelsPerUnit, pixels_per_unit) : kMenuTexelsPerPixel * pixels_per_unit);
+  Vec2 size =
+      rootSize * (isMiniMap ? Max(kMiniMapTexelsPerUnit, pixels_per_unit) : kMenuTexelsPerPixel * pixels_per_unit);
   if (NetManagerTools::isCommandLineArgBatchmode()) size = {2, 2};
   const RenderTextureLayout layout{.width = std::max(ToInt(size.x), 1), .height = std::max(ToInt(size.y), 1)};
   if (renderTexure && renderTexure->Layout() == layout) return;

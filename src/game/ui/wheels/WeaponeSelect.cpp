@@ -54,7 +54,8 @@ SubType PartnerOf(SubType group) {
 bool IsToggleAskedFor() {
   constexpr float kLeastNotches = 0.5f;
   return JoyStick::GetKeyDown(JoyStick::But::Up) || JoyStick::GetKeyDown(JoyStick::But::Down) ||
-         std::abs(input::WheelNotches()) > kLeastNotches || input::IsHeld(Key::Up) || input::IsHeld(Key::Down);
+         std::abs(input::WheelNotches()) > kLeastNotches || input::IsHeld(Key::ArrowUp) ||
+         input::IsHeld(Key::ArrowDown);
 }
 
 }  // namespace

@@ -126,15 +126,24 @@ bool WeaponeSelectItem::needFor(const WeaponeSelect& wheel, const InputControl* 
 
 const std::type_info& WeaponeSelectItem::GetWeaponeType() const {
   switch (subType) {
-    case Player_Gun: return typeid(PlayerWeaponeGun);
-    case Player_Uzi: return typeid(PlayerWeaponeUzi);
-    case Player_Ak47: return typeid(PlayerWeaponeAk47);
-    case Player_Bomb: return typeid(PlayerWeaponeBomb);
-    case Player_Chainsaw: return typeid(Chainsaw);
-    case Car_Weapone_Rocket: return typeid(WeaponeRocket1);
-    case Car_Weapone_Bullets: return typeid(WeaponeGun1);
-    case Car_Weapone_Mine: return typeid(WeaponeMine1);
-    default: return typeid(PlayerWeaponeHand);
+    case Player_Gun:
+      return typeid(PlayerWeaponeGun);
+    case Player_Uzi:
+      return typeid(PlayerWeaponeUzi);
+    case Player_Ak47:
+      return typeid(PlayerWeaponeAk47);
+    case Player_Bomb:
+      return typeid(PlayerWeaponeBomb);
+    case Player_Chainsaw:
+      return typeid(Chainsaw);
+    case Car_Weapone_Rocket:
+      return typeid(WeaponeRocket1);
+    case Car_Weapone_Bullets:
+      return typeid(WeaponeGun1);
+    case Car_Weapone_Mine:
+      return typeid(WeaponeMine1);
+    default:
+      return typeid(PlayerWeaponeHand);
   }
 }
 
@@ -182,24 +191,38 @@ void WeaponeSelectItem::PlayerWeaponeSelect(Control& control) const {
 
 void WeaponeSelectItem::RunOnFoot(InputControl& input, PlayerControl& human) const {
   switch (subType) {
-    case Human_Skin: return SwitchPlayer(input, human);
-    case Human_Faint: return Faint(human);
-    case Human_Car_Delivery: return OpenShop(&MenuEsc::needShowCarsOnStart);
-    case Player_GunShop: return OpenShop(&MenuEsc::needShowGunsOnStart);
-    default: return;
+    case Human_Skin:
+      return SwitchPlayer(input, human);
+    case Human_Faint:
+      return Faint(human);
+    case Human_Car_Delivery:
+      return OpenShop(&MenuEsc::needShowCarsOnStart);
+    case Player_GunShop:
+      return OpenShop(&MenuEsc::needShowGunsOnStart);
+    default:
+      return;
   }
 }
 
 void WeaponeSelectItem::RunInCar(const InputControl& input, CarControl& car) const {
   switch (subType) {
-    case Car_Catapulta: return Catapulta(input);
-    case Car_Respaum: return car.Resp();
-    case Car_Fix: return car.FixIt(false);
-    case Car_Nitro: WeaponeAzot1::FillNitro(car, false); return;
-    case Car_Weapones: return FillWeapones(car);
-    case Car_Ghost: return car.body->Object().SetLayer(layers::kCarRespaum);
-    case Car_Paint: return CarPaint(car);
-    default: return;
+    case Car_Catapulta:
+      return Catapulta(input);
+    case Car_Respaum:
+      return car.Resp();
+    case Car_Fix:
+      return car.FixIt(false);
+    case Car_Nitro:
+      WeaponeAzot1::FillNitro(car, false);
+      return;
+    case Car_Weapones:
+      return FillWeapones(car);
+    case Car_Ghost:
+      return car.body->Object().SetLayer(layers::kCarRespaum);
+    case Car_Paint:
+      return CarPaint(car);
+    default:
+      return;
   }
 }
 

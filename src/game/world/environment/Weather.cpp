@@ -7,11 +7,11 @@
 #include "game/core/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/ui/hud/GameUI.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/ui/map/MiniMap_Render.h"
 #include "game/world/environment/DayNight.h"
 #include "game/world/environment/Probe.h"
 #include "game/world/impostors/ImposterManager.h"
-#include "game/ui/map/MiniMap.h"
-#include "game/ui/map/MiniMap_Render.h"
 
 namespace kestro {
 

@@ -10,12 +10,12 @@
 #include "engine/scene/Templates.h"
 #include "game/actors/camera/Cam.h"
 #include "game/core/Radurido.h"
+#include "game/startup/Platform.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/PopupMessage.h"
-#include "game/ui/wheels/UI_SitSelect.h"
-#include "game/startup/Platform.h"
 #include "game/ui/hud/WeaponeUI_Tool.h"
 #include "game/ui/map/MiniMap.h"
+#include "game/ui/wheels/UI_SitSelect.h"
 #include "game/ui/wheels/WeaponeSelect.h"
 
 namespace kestro {

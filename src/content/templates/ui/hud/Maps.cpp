@@ -1,5 +1,5 @@
 #include "content/bake/city/Places.h"
-#include "content/templates/ui/Widgets.h"
+#include "content/bake/toolkit/Palette.h"
 #include "content/templates/ui/hud/HudParts.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Format.h"
@@ -17,7 +17,6 @@ namespace kestro::hud {
 
 namespace {
 
-constexpr Color kOpenSea = Color::Hex(0x2f6f9a);
 constexpr Vec2 kMiniMapSize{248, 168};
 
 UiImage& AddMarker(SceneObject& picture, float size) {
@@ -46,7 +45,7 @@ void MakeMapView(UiRect& rect, float marker_size) {
   const auto add_inside = [&](std::string name) -> UiRect& {
     return UiRect::AddTo(object, std::move(name)).Stretch(kFrame - 1, kFrame - 1, kFrame - 1, kFrame - 1);
   };
-  UiImage::AddTo(add_inside("Sea"), kOpenSea);
+  UiImage::AddTo(add_inside("Sea"), bake::palette::kSea);
   view.rawImage = add_inside("Picture").Object().Add<UiTexture>();
   UiImage::AddTo(UiRect::AddTo(object, "Frame").Stretch(), theme::kInk, theme::kCornerRadius).shape.stroke = kFrame;
   view.PlayerImg = AddMarker(add_inside("Markers").Object(), marker_size);
@@ -55,7 +54,8 @@ void MakeMapView(UiRect& rect, float marker_size) {
 UiRect& AddHealthBar(SceneObject& root) {
   constexpr float kHeight = 22, kTrackLeft = 30;
   constexpr Vec2 kTrackSize{kMiniMapSize.x - kTrackLeft - 10, 8};
-  UiRect& plate = UiRect::AddTo(root, "Health").Place(anchor::kBottomLeft, {kMargin, kMargin}, {kMiniMapSize.x, kHeight});
+  UiRect& plate =
+      UiRect::AddTo(root, "Health").Place(anchor::kBottomLeft, {kMargin, kMargin}, {kMiniMapSize.x, kHeight});
   UiImage::AddTo(plate, kGlass, 8);
   UiImage::AddIconTo(UiRect::AddTo(plate.Object(), "Heart").Place(anchor::kLeft, {8, 0}, {15, 15}), "heart", kHealth);
   UiRect& track = UiRect::AddTo(plate.Object(), "Track").Place(anchor::kLeft, {kTrackLeft, 0}, kTrackSize);
@@ -76,8 +76,9 @@ void AddRefills(SceneObject& root, Vec2 position) {
   button.OnClickEvent.Add(shop, &MiniMapShop::DoLive);
   SceneObject& face = shop.live->Object();
   UiImage::AddIconTo(UiRect::AddTo(face, "Icon").Place(anchor::kLeft, {9, 0}, {15, 15}), "hospital", kHealth);
-  UiText::AddTo(UiRect::AddTo(face, "Price").Stretch(0, 0, 10, 0), Format("{} {}", MiniMapShop::kPrice, IconText("diamond")),
-                {14, FontWeight::kBold}, anchor::kRight, theme::kText);
+  UiText::AddTo(UiRect::AddTo(face, "Price").Stretch(0, 0, 10, 0),
+                Format("{} {}", MiniMapShop::kPrice, IconText("diamond")), {14, FontWeight::kBold}, anchor::kRight,
+                theme::kText);
 }
 
 UiImage& AddWeaponLine(SceneObject& root, Vec2 position) {
@@ -102,8 +103,9 @@ void BuildMiniMap(SceneObject& root) {
   constexpr float kMapBottom = kMargin + 27, kRightOfTheMap = kMargin + kMiniMapSize.x + 6;
   Canvas::AddTo(root, theme::kDesignSize);
   auto& map = root.Add<MiniMap>();
-  SceneObject& corner =
-      UiRect::AddTo(root, "Root").Place(anchor::kBottomLeft, {}, {kRightOfTheMap, kMapBottom + kMiniMapSize.y}).Object();
+  SceneObject& corner = UiRect::AddTo(root, "Root")
+                            .Place(anchor::kBottomLeft, {}, {kRightOfTheMap, kMapBottom + kMiniMapSize.y})
+                            .Object();
   map.liveBar = AddHealthBar(corner);
   AddRefills(corner, {kRightOfTheMap, kMargin});
   map.rightPanel = AddWeaponLine(corner, {kRightOfTheMap + 4, kMapBottom});
@@ -121,10 +123,10 @@ void BuildMapPage(SceneObject& root) {
   MakeMapView(view, 28);
   AddPicture(AddCentered(view.Object(), "Middle", {36, 36}), "Pointer", Color::kWhite.WithAlpha(0.7f));
 
-  page.ingorePastUserPoint = UiRect::AddTo(root, "Hints").Span(anchor::kBottomLeft, anchor::kBottomRight, {}, {0, kHintsHeight});
-  const std::string hints =
-      Format("{}  #[map_pan]          {}  #[map_zoom]          {}  #[map_mark]", IconText("cursor-move"),
-             IconText("magnify"), IconText("map-marker"));
+  page.ingorePastUserPoint =
+      UiRect::AddTo(root, "Hints").Span(anchor::kBottomLeft, anchor::kBottomRight, {}, {0, kHintsHeight});
+  const std::string hints = Format("{}  #[map_pan]          {}  #[map_zoom]          {}  #[map_mark]",
+                                   IconText("cursor-move"), IconText("magnify"), IconText("map-marker"));
   theme::AddLocalized(*page.ingorePastUserPoint, hints, {15}, anchor::kCenter, theme::kDimText);
 }
 

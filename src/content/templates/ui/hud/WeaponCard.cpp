@@ -16,7 +16,8 @@ WeaponeUI_ToolItem& AddCard(SceneObject& parent, std::string name) {
   UiImage::AddTo(card, kGlass, theme::kCornerRadius);
   auto& item = card.Object().Add<WeaponeUI_ToolItem>();
   item.intersecton = card;
-  item.butImg = UiRect::AddTo(card.Object(), "Picture").Place(anchor::kLeft, {10, 0}, {116, 58}).Object().Add<UiTexture>();
+  item.butImg =
+      UiRect::AddTo(card.Object(), "Picture").Place(anchor::kLeft, {10, 0}, {116, 58}).Object().Add<UiTexture>();
   item.butImg->color = theme::kText;
   item.count = UiText::AddTo(UiRect::AddTo(card.Object(), "Clip").Place(anchor::kRight, {-14, 11}, {54, 34}), "",
                              {30, FontWeight::kBold}, anchor::kRight, theme::kAccent);

@@ -68,11 +68,12 @@ struct ItemDesign {
 };
 
 // TODO(garage, car weapons, races, radio): the shops, nitro (200 coins), respawning and the stations.
-constexpr ItemDesign kWeapons[] = {{Player_Hand, 0, "Hand"}, {Player_Gun, 2, "Gun"}, {Player_Uzi, 4, "Uzi"}, {Player_Ak47, 6, "Ak47"}};
+constexpr ItemDesign kWeapons[] = {
+    {Player_Hand, 0, "Hand"}, {Player_Gun, 2, "Gun"}, {Player_Uzi, 4, "Uzi"}, {Player_Ak47, 6, "Ak47"}};
 constexpr ItemDesign kActions[] = {
-    {Human_Skin, 6, "account-switch"}, {Human_Faint, 2, "sleep"},
-    {Car_Cam, 0, "video"},             {Car_Fix, 2, "wrench", 1500}, {Car_Catapulta, 4, "eject"},
-    {Car_Ghost, 5, "ghost"},           {Car_Paint, 6, "format-paint", 300},
+    {Human_Skin, 6, "account-switch"},   {Human_Faint, 2, "sleep"},   {Car_Cam, 0, "video"},
+    {Car_Fix, 2, "wrench", 1500},        {Car_Catapulta, 4, "eject"}, {Car_Ghost, 5, "ghost"},
+    {Car_Paint, 6, "format-paint", 300},
 };
 
 UiRect& AddItem(SceneObject& middle, const ItemDesign& design, Vec2 size) {
@@ -91,7 +92,8 @@ UiRect& AddGroupButton(SceneObject& middle) {
   UiImage::AddTo(rect, Color::kWhite, 15).gradient = {kSlate, kSlate};
   rect.Object().Add<MenuButtonEvent>().canChangeColor = false;
   UiImage::AddTo(UiRect::AddTo(rect.Object(), "round").Stretch(), theme::kAccent, 15).shape.stroke = 2;
-  theme::AddLocalized(UiRect::AddTo(rect.Object(), "Caption").Stretch(), "", {15, FontWeight::kMedium}, anchor::kCenter);
+  theme::AddLocalized(UiRect::AddTo(rect.Object(), "Caption").Stretch(), "", {15, FontWeight::kMedium},
+                      anchor::kCenter);
   return rect;
 }
 
@@ -104,7 +106,8 @@ void BuildWeaponWheel(SceneObject& root) {
     const float degrees = kSlotDegrees * static_cast<float>(slot);
     wheel.baseImages.push_back(AddSector(middle, "Slot", kWeaponWheel, degrees).Get<UiImage>());
   }
-  for (const ItemDesign& weapon : kWeapons) AddPicture(AddItem(middle, weapon, {112, 56}), Format("Weapon{}", weapon.icon));
+  for (const ItemDesign& weapon : kWeapons)
+    AddPicture(AddItem(middle, weapon, {112, 56}), Format("Weapon{}", weapon.icon));
   for (const ItemDesign& action : kActions) UiImage::AddIconTo(AddItem(middle, action, {54, 54}), action.icon);
 
   wheel.subGroup = AddGroupButton(middle);
