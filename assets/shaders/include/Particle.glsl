@@ -18,7 +18,7 @@ void main() {
   gl_Position = ToClip(ToOffset(a_position));
   v_depth = gl_Position.w;
   v_uv = a_uv;
-  v_color = a_color * _Color;
+  v_color = vec4(a_color.rgb, min(a_color.a, 1.0)) * _Color;
   v_color.rgb *= mix(vec3(1.0), sqrt(ambient_up.rgb + sun_light.rgb * 0.5), _Lit);
   v_color.a *= Saturate(v_depth - 0.4);
 #ifdef ADDITIVE

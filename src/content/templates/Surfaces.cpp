@@ -44,8 +44,8 @@ using enum Splinters;
 constexpr Surface kSurfaces[] = {
     {"Asphalt", 0.8f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0x55565a), sprites::kBulletHole, 0.14f},
     {"Paving", 0.8f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xc8beb0), sprites::kBulletHole, 0.14f},
-    {"Grass", 0.58f, true, Color::Hex(0x8f8a58, 0.3f), Color::Hex(0x3a3016, 0.75f), kChips, Color::Hex(0x5f8a38), sprites::kBulletHole, 0.18f},
-    {"Sand", 0.5f, true, Color::Hex(0xe6d0a0, 0.4f), Color::Hex(0x8a7048, 0.8f), kChips, Color::Hex(0xd8c090), sprites::kBulletHole, 0.16f},
+    {"Grass", 0.58f, true, Color::Hex(0xb0a474, 0.25f), Color::Hex(0x3a3016, 0.75f), kChips, Color::Hex(0x5f8a38), sprites::kBulletHole, 0.18f},
+    {"Sand", 0.5f, true, Color::Hex(0xfff0cc, 0.45f), Color::Hex(0x8a7048, 0.8f), kChips, Color::Hex(0xd8c090), sprites::kBulletHole, 0.16f},
     {"Metal", 0.7f, false, kTyreSmoke, kRubber, kSparks, {}, sprites::kBulletHole, 0.08f},
     {"Glass", 0.6f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xd8f0ff), sprites::kGlassHole, 0.2f},
 };
@@ -58,9 +58,14 @@ std::string PathOf(const Surface& surface, std::string_view part) {
 void BuildTyreEffect(SceneObject& root, const Surface& surface) {
   ParticleSystem& dust = MakeSteady(AddCloud(root, surface.dust, 0, {0.55f, 0.8f}, 3.2f), 36);
   dust.lifetime = {0.7f, 1.4f};
-  dust.speed = {0.4f, 1.4f};
-  dust.spread = 80;
+  dust.speed = {1.2f, 2.6f};
+  dust.spread = 55;
   dust.radius = 0.15f;
+  if (surface.loose) {
+    // The wheel scales the particles' opacity by its slip, which is tiny for a tyre that only pulls.
+    constexpr float kEagerness = 6;
+    dust.material->SetMainColor(Color::kWhite.WithAlpha(std::exchange(dust.start_color.a, kEagerness)));
+  }
   AddLoop(root, bake::surface_sounds::Tyre(surface.name), 45).min_distance = 7;
 }
 

@@ -13,6 +13,10 @@ class AtTheWheel : public PlayTest {
 
   /// Boots the proving ground, paved with asphalt, and lets the car settle there, facing +z.
   void StartOnProvingGround(std::string_view car_name);
+  /// Moves the player into a car from the pool.
+  void TakeCar(std::string_view car_name);
+  /// Puts the car down once the island has loaded there. `yaw` is clockwise from north.
+  void PlaceInCity(Vec3 position, float yaw);
   /// A block of scenery. `surface` is a name for `SurfaceNamed`.
   static BoxCollider& AddBlock(Vec3 center, Vec3 size, std::string_view surface = "Asphalt", Quat rotation = {});
 

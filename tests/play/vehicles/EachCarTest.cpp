@@ -6,6 +6,7 @@
 #include "game/core/Layers.h"
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
+#include "game/vehicles/sound/CarSound.h"
 
 namespace kestro {
 namespace {
@@ -76,6 +77,17 @@ TEST_P(EachCar, AcceleratesThroughTheGearsBrakesAndReverses) {
   EXPECT_LT(sprint, GetParam().most_sprint);
   EXPECT_GT(Kmh(), GetParam().least_top_speed);
   EXPECT_LT(stop, GetParam().longest_stop);
+}
+
+TEST_P(EachCar, SoundsItsOwnHorn) {
+  Push(But::Car_Horn);
+  Run(0.2s);
+  const AudioSource& horn = *car->sound->horn;
+  EXPECT_TRUE(horn.IsPlaying());
+  EXPECT_TRUE(horn.Name().starts_with(Design().voice.horn));
+  Push(But::Car_Horn, 0);
+  Run(0.2s);
+  EXPECT_FALSE(horn.IsPlaying());
 }
 
 TEST_P(EachCar, TurnsToTheSideThatIsPressed) {

@@ -17,7 +17,6 @@
 #include "game/vehicles/damage/CarWindow.h"
 #include "game/vehicles/lights/CarLight.h"
 #include "game/vehicles/lights/CarLights.h"
-#include "game/vehicles/sound/CarSound.h"
 #include "game/vehicles/sound/CarSoundCollision.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 #include "game/vehicles/wheels/CarWheel.h"
@@ -93,16 +92,9 @@ TEST_F(Wrecking, AWallHeadOnThrowsTheDriverThroughTheWindscreen) {
 
 TEST_F(Wrecking, AWreckSmokesBurnsAndExplodesAndComesBackFromThePoolWhole) {
   StartOnProvingGround("Pipit");
-  ControlArray& pool = *ControlArray::byType(ControlArray::Type::Car);
-  Ref<TrafficItem> item;
-  ASSERT_TRUE(RunUntil([&] { return (item = pool.GetOrCreateByName("Lexi")) != nullptr; }));
-  item->holdNotBackToCach = true;
+  TakeCar("Lexi");
+  const Ref<TrafficItem> item = car->Object().Get<TrafficItem>();
   const Ref<Control> driver = car->child_controls.front();
-  driver->SetParentControl(nullptr);
-  car = item->control->ToCar();
-  car->Align({20, 0, 0}, {}, 5);
-  driver->SetParentControl(car);
-  Run(3s);
   HitWallAt(50);
 
   const CarData& shared = *CarData::me;
@@ -122,7 +114,7 @@ TEST_F(Wrecking, AWreckSmokesBurnsAndExplodesAndComesBackFromThePoolWhole) {
 
   item->MoveToCache();
   RunFrames(2);
-  ASSERT_EQ(pool.GetOrCreateByName("Lexi"), item);
+  ASSERT_EQ(ControlArray::byType(ControlArray::Type::Car)->GetOrCreateByName("Lexi"), item);
   car->Align({20, 0, 0}, {}, 5);
   RunFrames(2);
   EXPECT_GE(car->live(), Control::kStartHealth);

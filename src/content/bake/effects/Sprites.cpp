@@ -24,7 +24,8 @@ Painter Shaded(int size, const std::function<Color(Vec2)>& shader) {
 
 Color Cloud(Vec2 uv) {
   const float billow = TilingNoise(uv, 4, 4, 3);
-  return Grey(0.72f + 0.4f * billow, Ramp(1, 0.1f, Radius(uv) + 0.7f * (0.5f - billow)) * Ramp(1, 0.8f, Radius(uv)));
+  return Grey(Clamp01(0.45f + 0.9f * billow),
+              Ramp(0.95f, 0.3f, Radius(uv) + 0.7f * (0.5f - billow)) * Ramp(1, 0.8f, Radius(uv)));
 }
 
 /// Ragged, and redder towards its edge.

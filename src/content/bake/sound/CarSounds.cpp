@@ -11,10 +11,10 @@ namespace {
 Sound Firing(const CarDesign::Voice& voice, uint64_t seed) {
   constexpr float kLength = 0.1f;
   const float period = 1 / voice.firing_hz;
-  Sound firing = Sound::Struck(kLength, {{voice.firing_hz, 0.7f, period * 0.7f},
+  Sound firing = Sound::Struck(kLength, {{voice.firing_hz, 0.35f, period * 0.7f},
                                          {voice.pipe_hz, 1, period * 0.4f},
-                                         {voice.pipe_hz * 2.3f, 0.3f + voice.rasp * 0.5f, period * 0.25f},
-                                         {voice.pipe_hz * 4.1f, voice.rasp * 0.4f, period * 0.15f}});
+                                         {voice.pipe_hz * 2.3f, 0.7f + voice.rasp * 0.5f, period * 0.25f},
+                                         {voice.pipe_hz * 4.1f, 0.3f + voice.rasp * 0.5f, period * 0.15f}});
   firing.Mix(Sound::Noise(kLength, seed).BandPass(voice.pipe_hz * 4, 0.8f).Decay(period * 0.25f, 0.001f), voice.rasp);
   return firing.Mix(Sound::Noise(kLength, seed + 1).BandPass(2100, 2).Decay(0.0015f, 0.0002f), voice.knock * 3);
 }
@@ -33,7 +33,7 @@ Sound EngineLoop(const CarDesign& design) {
     const float beat = static_cast<float>(i) + 0.5f + trait * 0.3f + random.Range(-0.015f, 0.015f);
     loop.Mix(Firing(voice, 2 * i + 1), (1 + trait) * random.Range(0.92f, 1.08f), beat / voice.firing_hz);
   }
-  loop.HighPass(30).Normalize().Drive(1.6f).LowPass(1100 + 2400 * Max(voice.rasp, voice.knock));
+  loop.HighPass(30).Normalize().Drive(1.6f).LowPass(1500 + 2400 * Max(voice.rasp, voice.knock));
   return loop.WrapAround(static_cast<float>(firings) / voice.firing_hz).Normalize(0.6f);
 }
 

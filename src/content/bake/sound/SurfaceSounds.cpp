@@ -63,8 +63,9 @@ Sound Squeal(float seconds, float hz) {
 Sound TyreLoop(const Timbre& timbre) {
   constexpr float kLength = 2.3f, kOverlap = 0.3f;
   Sound tyre = Sound::Noise(kLength, 5).LowPass(220).Normalize(0.7f);
-  tyre.Mix(timbre.squeal_hz > 0 ? Squeal(kLength, timbre.squeal_hz)
-                                : Sound::Noise(kLength, 6).BandPass(timbre.grit_hz / 2, 0.6f).Normalize());
+  tyre.Mix(timbre.squeal_hz > 0
+               ? Squeal(kLength, timbre.squeal_hz)
+               : Sound::Noise(kLength, 6).BandPass(timbre.grit_hz / 2, 0.6f).LowPass(2000).Normalize());
   return tyre.Loop(kOverlap).Normalize().Drive(1.5f).Normalize();
 }
 

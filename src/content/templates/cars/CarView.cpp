@@ -86,10 +86,12 @@ void MakeLamp(SceneObject& lamp, bool is_back) {
   glow.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Glow")).shadows = ShadowCasting::kOff;
   glow.SetActive(false);
   if (is_back) return;
-  SceneObject& beam = lamp.AddChild("Beam", glow.LocalPosition(), Quat::FromEuler(7, 0, 0));
+  // From the lamp's own height the light would only graze the road, and none of it would show beyond the hood.
+  constexpr float kBeamLift = 1.3f;
+  SceneObject& beam = lamp.AddChild("Beam", glow.LocalPosition() + Vec3::kUp * kBeamLift, Quat::FromEuler(9, 0, 0));
   Light& light = beam.Add<Light>(LightType::kSpot);
   light.range = 22;
-  light.spot_angle = 75;
+  light.spot_angle = 62;
   light.intensity = 1.7f;
   beam.SetActive(false);
 }

@@ -16,7 +16,7 @@ namespace kestro {
 namespace {
 
 constexpr Color kSteam = Color::Hex(0xf2f2f2, 0.4f), kOilSmoke = Color::Hex(0x66666a, 0.55f);
-constexpr Color kSoot = Color::Hex(0x242224, 0.8f), kTrim = Color::Hex(0x2c2c30);
+constexpr Color kSoot = Color::Hex(0x343032, 0.75f), kTrim = Color::Hex(0x2c2c30);
 
 std::string PathOf(std::string_view effect) { return Format("Effects/Cars/{}", effect); }
 
@@ -28,7 +28,7 @@ ParticleSystem& AddFlames(SceneObject& object, int count, ParticleSystem::Range 
   flames.sorting_order = 1;
   flames.size = size;
   flames.spin = {-120, 120};
-  flames.end_tint = Color::Hex(0xe03c10);
+  flames.end_tint = Color::Hex(0xd85a20);
   flames.alpha_over_life = Curve::Linear({{0, 0.5f}, {0.12f, 1}, {0.55f, 0.8f}, {1, 0}});
   return flames;
 }
@@ -46,14 +46,24 @@ ParticleSystem& AddPlume(SceneObject& object, Color color, float rate, float siz
   ParticleSystem& smoke = MakeSteady(AddCloud(object, color, 0, {size * 0.75f, size}, 4), rate);
   smoke.box = {0.6f, 0, 0.4f};
   smoke.lifetime = {2.2f * size + 0.4f, 3.2f * size + 0.4f};
-  smoke.speed = {0.7f, 1.5f};
+  smoke.speed = {0.7f, 1.8f};
+  smoke.spread = 35;
   smoke.drag = 1;
   smoke.gravity = -0.17f;
   return smoke;
 }
 
+/// A moving car runs over its own plume, so a wisp stays with the hood, where the driver can see it.
+void BuildEngineSmoke(SceneObject& root, Color color, float rate, float size) {
+  AddPlume(root, color, rate, size);
+  ParticleSystem& wisp = AddPlume(root.AddChild("Wisp"), color, rate, size);
+  wisp.follows_object = true;
+  wisp.lifetime = {0.6f, 0.9f};
+  wisp.speed = {1.6f, 2.4f};
+}
+
 void BuildFire(SceneObject& root) {
-  AddPlume(root.AddChild("Smoke", {0, 0.6f, 0}), kSoot, 16, 0.75f);
+  AddPlume(root.AddChild("Smoke", {0, 0.6f, 0}), kSoot, 10, 0.75f);
   ParticleSystem& flames = MakeSteady(AddFlames(root.AddChild("Flames", {0, 0.1f, 0}), 0, {0.45f, 0.8f}), 55);
   flames.follows_object = true;
   flames.box = {0.9f, 0, 0.6f};
@@ -110,7 +120,7 @@ void BuildExplosion(SceneObject& root, float size) {
   fireball.drag = 4.5f;
   fireball.gravity = -0.9f;
   fireball.size_over_life = Curve::Smooth({{0, 0.45f}, {0.2f, 1}, {1, 1.25f}});
-  AddGlare(root.AddChild("Flash", Vec3::kUp), 2, 12 * size, 0.35f);
+  AddGlare(root.AddChild("Flash", Vec3::kUp * 2), 2, 7 * size, 0.35f);
 
   ParticleSystem& smoke = AddCloud(root.AddChild("Smoke", Vec3::kUp), kSoot, 20, {1.8f * size, 2.6f * size}, 2.2f);
   smoke.radius = 1;
@@ -143,8 +153,8 @@ void RegisterWreckEffects() {
       {"Scrape", [](SceneObject& root) { BuildImpact(root, 1); }},
       {"Bump", [](SceneObject& root) { BuildImpact(root, 2); }},
       {"Crash", [](SceneObject& root) { BuildImpact(root, 3); }},
-      {"Steam", [](SceneObject& root) { AddPlume(root, kSteam, 10, 0.35f); }},
-      {"Smoke", [](SceneObject& root) { AddPlume(root, kOilSmoke, 16, 0.5f); }},
+      {"Steam", [](SceneObject& root) { BuildEngineSmoke(root, kSteam, 9, 0.35f); }},
+      {"Smoke", [](SceneObject& root) { BuildEngineSmoke(root, kOilSmoke, 11, 0.5f); }},
       {"Fire", BuildFire},
       {"Pane", [](SceneObject& root) { BuildShatter(root, 40, 0.3f); }},
       {"Windscreen", [](SceneObject& root) { BuildShatter(root, 90, 0.55f); }},

@@ -53,6 +53,8 @@ World::World() : dynamics_(dispatcher_, unused_broadphase_, solver_, configurati
   // The default scales each contact's reach by its bodies' shapes, and ours have none.
   dispatcher_.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
   broadphase_.getOverlappingPairCache()->setOverlapFilterCallback(this);
+  // A moving collider's box reaches ahead by this share of its half size, so that it is not refiled in every step.
+  broadphase_.setVelocityPrediction(1);
   scenery_.forceActivationState(ISLAND_SLEEPING);
   layer_matrix_.fill(kAllLayers);
 }
