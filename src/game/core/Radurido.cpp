@@ -48,6 +48,8 @@
 #include "game/world/environment/Probe.h"
 #include "game/world/environment/WeatherManager.h"
 #include "game/world/scenes/Scenes.h"
+#include "game/core/jobs/TaskThread.h"
+#include "game/core/help/nHelpGeometry.h"
 
 namespace kestro {
 
@@ -63,6 +65,8 @@ void StepEach(const std::vector<Ref<T>>& list, auto step, size_t most = SIZE_MAX
 
 }  // namespace
 
+std::unique_ptr<TaskThread> Radurido::jobs_for_controls;
+
 void Radurido::Ui::SkipEsc() {
   constexpr float kDeafMs = 200;
   lastTimeShow = nTime::Ms() + kDeafMs;
@@ -73,10 +77,7 @@ Ref<Radurido> Radurido::me() {
   return instance_;
 }
 
-Ray Radurido::LocalRay(const SceneObject& tr, const Ray& worldRay) {
-  const Mat4 to_local = tr.WorldToLocal();
-  return {to_local.TransformPoint(worldRay.origin), to_local.TransformVector(worldRay.direction)};
-}
+Ray Radurido::LocalRay(const SceneObject& tr, const Ray& worldRay) { return nHelp::LocalRay(worldRay, tr); }
 
 void Radurido::ApplyOffset() { Object().SetPosition(OffsetManager::curOffset); }
 
@@ -128,7 +129,7 @@ void Radurido::WhenQuitting() {
   LogInfo("--------------------------- Application ending after {:.1f} seconds", timing::GameTime());
 }
 
-void Radurido::WhenDestroyed() { RealGame = false; }
+void Radurido::WhenDestroyed() { RealGame = false; jobs_for_controls.reset(); }
 
 // ---- The frame
 
@@ -141,8 +142,12 @@ void Radurido::PhysicsStep() {
 
 void Radurido::FixedUpForControls() {
   hCamera::UpdateCamerasInfo();
+  if (!jobs_for_controls) jobs_for_controls = std::make_unique<TaskThread>(0);
+  const nTime::Watch watch = nTime::Cur();
   StepEach(
       Control::controls, [](Control& actor) { actor.PreThread_FixedUp(false); }, Control::controls.size());
+  Statistics::total_control_up += watch.Ms();
+  ++Statistics::total_control_up_count;
   const Ref<InputControl> user = InputControl::GetFirstUser();
   if (user && user->currentPlayer()) user->currentPlayer()->UpUserCamera();
 }

@@ -22,6 +22,7 @@ class ParkingMessage;
 class ParticleSystem;
 class PopupMessage;
 class TargetPointerData;
+class TaskThread;
 class Touchs;
 class Weapone;
 class WeaponeInfo;
@@ -72,6 +73,8 @@ class Radurido : public Component {
   static inline bool RealGame = true;  ///< False in a development scene, and once the root is gone.
   static inline bool nowInFocus = true;
   static inline Ref<Control> g_createControlFrom;  ///< The start actor that a sub-scene names.
+
+  static std::unique_ptr<TaskThread> jobs_for_controls;  ///< For the actors' step; it has no worker.
 
   bool runAsRealGame = true;  ///< Only counts in an editor.
   Vec3 lastEditorCamPos;      ///< Where a development scene starts.

@@ -10,6 +10,11 @@ namespace kestro::hPhysics {
 
 namespace {
 
+Ref<Control> ActorOf(const RayHit& hit) {
+  const Ref<ControlLink> link = hit.body ? hit.body->Object().Get<ControlLink>() : nullptr;
+  return link ? link->control : nullptr;
+}
+
 /// A character's capsule is far fatter than the character, who is hit by the bones instead.
 bool IsCharacterBody(const RigidBody& body) { return !body.IsKinematic() && body.Mass() > 50 && body.Mass() < 150; }
 
@@ -38,9 +43,9 @@ void AcceptIfNearer(const RayHit& hit, float distance, const SurfaceMaterialPtr&
 }
 
 /// A car counts only where its hit meshes or its occupants are met.
-void ShootActor(const Control& actor, const RayHit& hit, const Ray& ray, float out_of_range, const Control* shooter,
+void ShootActor(const Control& actor, const RayHit& hit, const Ray& ray, const Control* shooter,
                 RayShotResult& result) {
-  float distance = out_of_range;
+  float distance = result.hitDist;
   SurfaceMaterialPtr surface = hit.surface;
   for (size_t i = 0; i < actor.weaponeCollisonMeshes.size(); ++i) {
     const Ref<WeaponeCollisionMesh> mesh = actor.weaponeCollisonMeshes[i];
@@ -58,18 +63,16 @@ RayShotResult RaycastShot(const Ray& ray, float dist, const Control* ourControl)
   RayShotResult result{.rayCastDirection = ray.direction, .hitDist = out_of_range, .ragDollDist = out_of_range};
 
   const auto found = physics::CastRayAll(ray, dist, hits, {layers::kShotMask, physics::Triggers::kSkip});
+  // Scenery comes first, since testing a car cracks its windows, and that must not happen behind a wall.
   for (const RayHit& hit : found) {
-    const Ref<ControlLink> link = hit.body ? hit.body->Object().Get<ControlLink>() : nullptr;
-    if (!link || !link->control) {
-      AcceptIfNearer(hit, hit.distance, hit.surface, result);
-      continue;
-    }
+    if (!ActorOf(hit)) AcceptIfNearer(hit, hit.distance, hit.surface, result);
+  }
+  for (const RayHit& hit : found) {
+    const Ref<Control> actor = ActorOf(hit);
+    if (!actor || actor == ourControl || IsCharacterBody(*hit.body)) continue;
     // A body of several colliders is tested once, or one bullet would hit each of its windows several times.
     const auto same_body = [&](const RayHit& other) { return other.body == hit.body; };
-    const bool first_of_body = &hit == &*std::ranges::find_if(found, same_body);
-    if (first_of_body && link->control != ourControl && !IsCharacterBody(*hit.body)) {
-      ShootActor(*link->control, hit, ray, out_of_range, ourControl, result);
-    }
+    if (&hit == &*std::ranges::find_if(found, same_body)) ShootActor(*actor, hit, ray, ourControl, result);
   }
   for (const Ref<Control>& actor : Control::controls) {
     if (!actor->parent_control && actor != ourControl && ShootCharacter(actor, ray, result)) break;

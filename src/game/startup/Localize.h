@@ -23,6 +23,9 @@ class Localize : public Component {
   /// Replaces each "#[key]"; one that is not closed is dropped with the rest of the text.
   static std::string ReplaceAll(std::string_view source);
 
+  /// At most `len` characters from `beg`.
+  static std::string_view Sub(std::string_view str, size_t beg, size_t len) { return str.substr(beg, len); }
+
   void WhenCreated() override;
 
   std::string localizedText;  ///< What was shown last.

@@ -232,6 +232,17 @@ TEST_F(Animation, AHandGoesItsShareOfTheWayToATarget) {
   }
 }
 
+TEST_F(Animation, AHandTakesItsShareOfAPose) {
+  base.Add({.motion = Clip(1)});
+  SceneObject& hand = *Spawn().Bone(kRightHand);
+  HandPose& grip = hand.Add<HandPose>();
+  grip.weight = 0.5f;
+  grip.pose_root = SceneObject::Create("Grip");
+  grip.pose_root->AddChild("Fingers", {}, Quat::FromEuler(0, 60, 0));
+  RunFrames(3);
+  EXPECT_NEAR(hand.Child(0).LocalRotation().Euler().y, 30, 0.1f);
+}
+
 TEST_F(Animation, AimingTurnsOneBoneUntilWhatItCarriesPointsAtTheTarget) {
   base.Add({.motion = Clip(1)});
   Animator& animator = Spawn();

@@ -39,6 +39,11 @@ TEST_F(Store, KeepsTypedValuesAcrossRuns) {
   EXPECT_EQ(store::GetFloat("float"), 0.1f);
   EXPECT_EQ(store::GetInt("text", 5), 5);
   EXPECT_FALSE(store::Has("gone"));
+
+  store::DeleteAll();
+  store::Close();
+  store::Open(file);
+  EXPECT_FALSE(store::Has("text"));
 }
 
 TEST_F(Store, DamagedFileIsKeptAsideAndNeverOverwritten) {

@@ -42,6 +42,19 @@ TEST_F(Drawing, TextureAppearsUprightOnTheClockwiseSideOnly) {
   EXPECT_EQ(Picture().At(70, 50), Color8{});
 }
 
+TEST_F(Drawing, TheMipLimitBlursATextureThatIsAlreadyInUse) {
+  Bitmap halves{256, 256};
+  for (int i = 0; i < 256 * 256; ++i) halves.pixels.push_back(i % 256 < 128 ? Color8{255, 0, 0} : Color8{0, 0, 255});
+  const auto texture = Texture::Create(halves);
+  SceneObject& sign = SceneObject::Create("Sign");
+  sign.SetPosition({0, 0, 2});
+  sign.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit", Color::kWhite, texture));
+  const Vec3 left{-0.25f, 0, 2}, right{0.25f, 0, 2};
+  EXPECT_GT(ColorAt(left).r - ColorAt(right).r, 0.8f);
+  render::Quality().mip_limit = 8;
+  EXPECT_TRUE(Near(ColorAt(left), ColorAt(right)));
+}
+
 TEST_F(Drawing, EqualRenderersShareADrawAndUnseenOnesCostNone) {
   const auto material = Unlit(Color::kRed);
   for (int i = 0; i < 20; ++i) AddBox({i - 10.f, 0, 30}, Vec3::kOne, material);

@@ -113,6 +113,61 @@ TEST_F(Objects, QuittingToleratesObjectsCreatedMeanwhile) {
   EXPECT_EQ(scene::ObjectCount(), 0);
 }
 
+TEST_F(Objects, CreationNestsInsideACallback) {
+  Act(parent, "created", [](Probe&) { SceneObject::Create("n").Add<Probe>(); });
+  parent.Object().SetActive(true);
+  EXPECT_EQ(TakeTrace(), "p.created n.created n.on p.on c.created c.on ");
+}
+
+TEST_F(Objects, OneComponentGoesAtTheFramesEndAndLeavesItsObject) {
+  StartQuietly();
+  SceneObject& object = child.Object();
+  child.Destroy();
+  child.Destroy();
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.step c.step p.after c.after c.off c.gone ");
+  EXPECT_TRUE(object.IsActiveInScene() && !object.Get<Probe>());
+}
+
+TEST_F(Objects, ATemplateRunsNothingAndItsCopyInheritsTheActiveFlag) {
+  SceneObject& design = SceneObject::CreateTemplate("t");
+  design.Add<Probe>();
+  RunFrames();
+  EXPECT_FALSE(design.IsActiveInScene() || scene::Find<Probe>());
+  design.SetActive(false);
+  const Ref<SceneObject> copy = design.Clone();
+  EXPECT_EQ(TakeTrace(), "");
+  copy->SetActive(true);
+  EXPECT_EQ(TakeTrace(), "t(Clone).created t(Clone).on ");
+}
+
+TEST_F(Objects, SearchesGoDepthFirstInChildOrderAndUpwardsFromTheObjectItself) {
+  SceneObject& root = parent.Object();
+  SceneObject& grandchild = child.Object().AddChild("g");
+  Probe &deep = grandchild.Add<Probe>(), &last = root.AddChild("l").Add<Probe>();
+  using Found = std::vector<Ref<Component>>;
+  EXPECT_EQ(root.GetAllBelow<Component>(), (Found{parent, child, deep, last}));
+  EXPECT_EQ(grandchild.GetAbove<Probe>(), &deep);
+  EXPECT_EQ(grandchild.AddChild("bare").GetAbove<Probe>(), &deep);
+
+  last.Object().SetSiblingIndex(0);
+  child.Object().SetActive(false);
+  EXPECT_EQ(root.GetAllBelow<Component>(), (Found{parent, last}));
+  EXPECT_EQ(scene::FindAll<Component>(Inactive::kInclude), (Found{parent, last, child, deep}));
+}
+
+Routine NoteAtTheFramesEnd() {
+  co_await EndOfFrame{};
+  trace += "end ";
+}
+
+TEST_F(Objects, ARoutineCanWaitUntilAllStepsOfTheFrameHaveRun) {
+  StartQuietly();
+  Act(parent, "step", [](Probe& self) { self.StartRoutine(NoteAtTheFramesEnd()); });
+  RunFrames();
+  EXPECT_EQ(TakeTrace(), "p.step c.step p.after c.after end ");
+}
+
 TEST_F(Objects, ReparentingKeepsTheWorldPose) {
   SceneObject &outer = parent.Object(), &inner = child.Object();
   outer.SetPose({10, 0, 0}, Quat::FromEuler(0, 90, 0));

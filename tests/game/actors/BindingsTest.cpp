@@ -45,7 +45,7 @@ TEST(PadMappings, ADamagedDocumentGivesTheDefaults) {
 
 TEST(PadMappings, AButtonOutOfRangeIsUnmapped) {
   const JoyStick pad("Absent");
-  for (const char* text : {"20", "99999", "--2147483648", "x", ""}) {
+  for (const char* text : {"20", "99999", "--2147483648", "-2147483648", "+10", "x", ""}) {
     JoyStick::XBox2Engine button;
     button.UpMapping(text, pad);
     button.Capture(pad);

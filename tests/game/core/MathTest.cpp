@@ -44,6 +44,14 @@ TEST(Matrices, KeepARotationAndMultiplyInOrder) {
   EXPECT_THROW(first.At(0, 3), std::out_of_range);
 }
 
+TEST(Matrices, HaveAnInverseUnlessTheyAreSingular) {
+  const nMat3 shear{2, 1, 0, 0, 3, 4, 5, 0, 1};
+  nMat3 inverse;
+  ASSERT_TRUE(shear.Inverse(inverse));
+  EXPECT_TRUE(Near(inverse.transform(shear.transform({1, -2, 3})), {1, -2, 3}));
+  EXPECT_FALSE(nMat3::ZERO.Inverse(inverse));
+}
+
 TEST(Matrices, ViewLooksDownNegativeZ) {
   const Mat4 view = nMatrix4::makeInverseTransform({1, 2, 3}, Vec3::kOne, Quat::FromEuler(0, 90, 0));
   EXPECT_TRUE(Near(view.TransformPoint({6, 3, 3}), {0, 1, -5}));

@@ -14,6 +14,8 @@
 #include "game/startup/services/Ads.h"
 #include "game/ui/wheels/WeaponeSelect.h"
 #include "support/SceneTest.h"
+#include <cstdlib>
+#include <ctime>
 
 namespace kestro {
 namespace {
@@ -87,6 +89,14 @@ TEST_F(SceneHelpers, OnlineOnlyAnAdvertStopsTime) {
   EXPECT_EQ(time_scale(NetManager::CurState::OnlineClient), 0);
   Ads::alpha_img = 0;
   EXPECT_EQ(time_scale(NetManager::CurState::SingleMode), 1);
+}
+
+TEST(WallClock, StartsAboveZeroAndIgnoresAChangeOfLocalTime) {
+  const float before = nTime::Ms();
+  EXPECT_GT(before, 0);
+  setenv("TZ", "FAR-11", 1);
+  tzset();
+  EXPECT_NEAR(nTime::Ms(), before, 60'000);
 }
 
 TEST(ElapsedTime, IsSplitWithoutLeadingZeros) {

@@ -9,6 +9,7 @@
 #include "game/startup/Validate.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/startup/gate/BuildVersion.h"
+#include "game/startup/gate/GetHostEntryAsync.h"
 
 namespace kestro {
 namespace {
@@ -117,6 +118,13 @@ TEST_F(Gate, ABrokenVersionDocumentIsLoggedAndKeepsWhatWasRead) {
 TEST_F(Gate, TheTextureArraySelfTestPassesOnASoundDevice) {
   Boot({.graphics = true, .scene = "Empty", .prepare = [] { scene::Register("Empty", [](SceneObject&) {}); }});
   EXPECT_TRUE(Validate::DoValidateArrayTexture());
+}
+
+TEST(HostLookup, IgnoresSchemeAndPathAndMayBeAbandonedAtOnce) {
+  for (int i = 0; i < 20; ++i) GetHostEntryAsync abandoned("localhost");
+  const GetHostEntryAsync lookup("https://127.0.0.1/status");
+  for (int waited = 0; waited < 10'000 && !lookup.isReady(); ++waited) std::this_thread::sleep_for(1ms);
+  EXPECT_EQ(lookup.getResutIpAddress(), "127.0.0.1");
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
 #include "game/ui/widgets/MenuSettingText.h"
+#include "game/startup/settings/SettingsResolution.h"
+#include "engine/platform/Process.h"
 
 namespace kestro {
 namespace {
@@ -120,6 +122,16 @@ TEST_F(Preferences, LeavingFullScreenOpensAWindowOfThreeQuarters) {
   Set("FullScrean", "false");
   EXPECT_FALSE(display::IsFullScreen());
   EXPECT_EQ(display::Size(), (Vec2{1440, 810}));
+}
+
+TEST_F(Preferences, WithoutADisplayOrADpiTheModeStaysAndTheMeasuresAreFinite) {
+  Start({.dpi = 0});
+  EXPECT_NEAR(SettingsResolution::Inches(), 15.3f, 0.05f) << "1280 x 720 at 96 dpi";
+  display::SetMode(800, 600, false);
+  process::SetArguments({"-batchmode"});
+  SettingsValues::me->FrameStep();
+  EXPECT_TRUE(std::isfinite(SettingsResolution::actualDpi));
+  EXPECT_EQ(display::Size(), (Vec2{800, 600}));
 }
 
 TEST_F(Preferences, VolumesReachTheMixerWithinItsRange) {

@@ -8,6 +8,7 @@
 #include "game/core/help/nHelpText.h"
 #include "game/core/nTime.h"
 #include "game/startup/settings/SettingsBindings.h"
+#include "engine/canvas/Gui.h"
 
 namespace kestro {
 
@@ -120,6 +121,21 @@ bool JoyStick::GetKeyDown(But x, const JoyStick* joy) {
 
 bool JoyStick::GetKeyUp(But x, const JoyStick* joy) {
   return Sum(joy, [&](const JoyStick& pad) { return pad.Button(x).wasUp; }) > 0;
+}
+
+void JoyStick::DrawDiagnostics() {
+  constexpr float kAtRest = 0.01f;
+  std::string text;
+  for (const auto& pad : instances) {
+    text += Format("{} {}:", pad->_joyIndex, pad->name);
+    for (int number = 0; number < kPadButtonCount; ++number) {
+      if (const float raw = input::PadAxis(pad->_joyIndex, number); std::abs(raw) > kAtRest)
+        text += Format("  axis {} = {:.2f} ({:.2f} raw)", number, AxisVal(number, *pad), raw);
+      if (input::IsHeld(PadButtonKey(pad->_joyIndex, number))) text += Format("  button {}", number);
+    }
+    text += '\n';
+  }
+  gui::Label({10, 10, 1000, 200}, text);
 }
 
 }  // namespace kestro

@@ -81,6 +81,9 @@ class JoyStick {
   /// A raw axis without its dead zone.
   static float AxisVal(int index, const JoyStick& joy);
 
+  /// For developers, from a `GuiPass`: each pad's deflected axes and held buttons.
+  static void DrawDiagnostics();
+
   /// Binds a game button to a logical button.
   void MapButton(InputBut::But but, But setFrom);
   /// Reads this pad's mapping again.

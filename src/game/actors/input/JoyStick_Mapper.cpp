@@ -12,6 +12,7 @@
 #include "game/ui/widgets/MenuButtonEvent.h"
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuSettingText.h"
+#include "game/core/help/nHelpText.h"
 
 namespace kestro {
 
@@ -97,7 +98,10 @@ void JoyStick_Mapper::FrameStep() {
 
 void JoyStick_Mapper::Capture() {
   for (const std::string& text : ActiveInputs(mappedJoy)) {
-    if (MappedCur(text)) return;
+    if (!MappedCur(text)) continue;
+    if (text.starts_with('+') || text.starts_with('-'))
+      LogInfo("val {}", std::abs(input::PadAxis(mappedJoy, nHelp::ToIntFafe(text.substr(1)))));
+    return;
   }
   // A phone reports the pad's back button as its own back key.
   if (Platform::isAndroid() && cur == But::Back && input::WentDown(Key::Escape) && MappedCur("11")) return;

@@ -1,6 +1,7 @@
 #include "game/core/math/AABB.h"
 
 #include "game/core/math/hBounds.h"
+#include <stdexcept>
 
 namespace kestro {
 
@@ -22,6 +23,8 @@ void AABB::Merge(const AABB& rhs) {
   if (!rhs.is_init) return;
   *this = is_init ? AABB(Min(mMinimum, rhs.mMinimum), Max(mMaximum, rhs.mMaximum)) : rhs;
 }
+
+void AABB::MergeVector3(Vec3) { throw std::logic_error("Not implemented, we can't jsut modifi min and maxx"); }
 
 void AABB::transformAffine(Vec3 p, Quat r) {
   nMat3 rotation;

@@ -39,6 +39,8 @@ struct AABB {
   Vec3 getCorner(CornerEnum cornerToGet) const;
 
   void Merge(const AABB& rhs);
+  /// Not provided: it throws.
+  [[noreturn]] void MergeVector3(Vec3 point);
   /// Becomes the box around this one, rotated and then moved by `p`.
   void transformAffine(Vec3 p, Quat r);
   void transformAffine(Vec3 p, const nMat3& m);

@@ -43,6 +43,13 @@ nMat3 nMat3::Mul(const nMat3& rkMatrix) const {
   return product;
 }
 
+bool nMat3::Inverse(nMat3& rkInverse, float fTolerance) const {
+  const float determinant = Determinant();
+  if (std::abs(determinant) <= fTolerance) return false;
+  rkInverse.FromAxes(Cross(Row1(), Row2()) / determinant, Cross(Row2(), Row0()) / determinant, Cross(Row0(), Row1()) / determinant);
+  return true;
+}
+
 bool nMat3::hasScale() const {
   constexpr float kTolerance = 1e-4f;
   const auto is_unit = [this](int column) { return floatEqual(Column(column).LengthSquared(), 1, kTolerance); };

@@ -30,6 +30,8 @@ struct nMat3 {
   Vec3 transformAffine(Vec3 v) const { return {Dot(Abs(Row0()), v), Dot(Abs(Row1()), v), Dot(Abs(Row2()), v)}; }
   nMat3 Mul(const nMat3& rkMatrix) const;
   float Determinant() const { return Dot(Row0(), Cross(Row1(), Row2())); }
+  /// False, with `rkInverse` untouched, when the determinant is within `fTolerance` of 0.
+  bool Inverse(nMat3& rkInverse, float fTolerance = EPSILON) const;
   bool hasScale() const;
   static bool floatEqual(float a, float b, float tolerance) { return std::abs(b - a) <= tolerance; }
 

@@ -1,4 +1,5 @@
 #include "game/core/math/nNode.h"
+#include <stdexcept>
 
 namespace kestro {
 namespace {
@@ -98,5 +99,7 @@ void nNode::SetLookAt(Vec3 targetPoint, TransformSpace relativeTo, Vec3 localDir
   const Vec3 origin = relativeTo == TS_LOCAL ? Vec3::kZero : relativeTo == TS_PARENT ? GetPos() : GetPosW();
   SetDirection(targetPoint - origin, relativeTo, localDirectionVector);
 }
+
+void nNode::SetLookAtPointByZ(Vec3) { throw std::logic_error("Imp it"); }
 
 }  // namespace kestro

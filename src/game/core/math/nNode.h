@@ -79,6 +79,9 @@ class nNode {
   void SetDirection(Vec3 vec, TransformSpace relativeTo, Vec3 localDirectionVector = Vec3::kForward);
   void SetLookAt(Vec3 targetPoint, TransformSpace relativeTo, Vec3 localDirectionVector = Vec3::kForward);
 
+  /// Not provided: it throws.
+  [[noreturn]] void SetLookAtPointByZ(Vec3 to_point);
+
   static Quat FromAngleAxis(float rfAngle, Vec3 rkAxis) { return nQuat::FromAngleAxis(rfAngle, rkAxis); }
   static Quat Norm(Quat q) { return nQuat::Norm(q); }
   static Quat UnitInverse(Quat q) { return nQuat::UnitInverse(q); }

@@ -3,6 +3,10 @@
 #include "engine/platform/Display.h"
 #include "game/startup/Platform.h"
 #include "game/startup/settings/SettingsRender.h"
+#include "engine/canvas/Gui.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
+#include "game/actors/camera/Cam.h"
 
 namespace kestro {
 namespace {
@@ -76,6 +80,14 @@ float SettingsResolution::Inches() {
 
 float SettingsResolution::CalcInches() {
   return static_cast<float>(std::hypot(ScreenSize().width, ScreenSize().height)) / ScreenDpi();
+}
+
+void SettingsResolution::DrawReadout() {
+  const RenderTexture* target = Cam::me ? Cam::me->engineCam->target.get() : nullptr;
+  gui::Label({10, 10, 600, 140},
+             Format("Default {} x {}\nScreen {} x {}\nCurrent {} x {} at {} dpi\nTarget {} x {}\nDiagonal {:.1f} in", defW, defH,
+                    display::Width(), display::Height(), curW, curH, actualDpi, target ? target->Width() : 0,
+                    target ? target->Height() : 0, Inches()));
 }
 
 void SettingsResolution::Set(int number) {

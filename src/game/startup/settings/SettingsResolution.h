@@ -31,6 +31,8 @@ class SettingsResolution : public IntegerValue {
   /// The screen's diagonal when first asked.
   static float Inches();
   static float CalcInches();
+  /// For developers, from a `GuiPass`: the screen's measures.
+  static void DrawReadout();
 
   explicit SettingsResolution(Values& parent) : IntegerValue(parent, "Resolution", val) {}
   /// Snaps to 50, 100 and 150 from within 2.

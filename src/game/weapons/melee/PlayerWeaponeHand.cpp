@@ -124,6 +124,7 @@ void PlayerWeaponeHand::SetNowFight(bool fighting) {
 
 void PlayerWeaponeHand::FirePressedChanget() {
   if (firePressed()) {
+    SetEnabled(true);  // Even if no attack starts now, the held button has to go on trying.
     PhysicsStep();
     return Fire();
   }

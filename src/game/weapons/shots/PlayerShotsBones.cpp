@@ -20,11 +20,16 @@ bool PlayerShotsBones::Bone::ProcessShot(const Ray& ray, hPhysics::RayShotResult
 
 bool PlayerShotsBones::ProcessShot(const Ray& ray, hPhysics::RayShotResult& shot) const {
   if (std::ranges::none_of(bones, [&](const Bone& bone) { return bone.ProcessShot(ray, shot); })) return false;
-  shot.rigidbody = playerControl->body;
-  shot.collider = playerControl->body_collider;
+  ReportHit(*playerControl, ray, shot);
+  return true;
+}
+
+void PlayerShotsBones::ReportHit(const PlayerControl& character, const Ray& ray, hPhysics::RayShotResult& shot) {
+  shot.rigidbody = character.body;
+  shot.collider = character.body_collider;
+  shot.phMat = nullptr;  // It was that of whatever lies behind him.
   shot.hitNormal = -ray.direction;
   shot.isHitPlayer = shot.haveResult = true;
-  return true;
 }
 
 }  // namespace kestro

@@ -26,6 +26,8 @@ class PlayerShotsBones : public Component {
 
   /// Makes the character the shot's result, if a bone is met no further away than that is now.
   bool ProcessShot(const Ray& ray, hPhysics::RayShotResult& shot) const;
+  /// Completes a result whose bone and distance a `Bone` of `character` has set.
+  static void ReportHit(const PlayerControl& character, const Ray& ray, hPhysics::RayShotResult& shot);
 };
 
 }  // namespace kestro

@@ -48,4 +48,7 @@ class Shots : public Component {
   void PhysicsStep() override;
 };
 
+/// Marks a bullet hole.
+class ShotDecal : public Component {};
+
 }  // namespace kestro

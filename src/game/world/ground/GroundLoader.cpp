@@ -13,6 +13,8 @@
 #include "game/net/NetManager.h"
 #include "game/world/ground/GroundDistPhysicsOverride.h"
 #include "game/world/map/MapPro.h"
+#include "engine/assets/Assets.h"
+#include "game/core/nTime.h"
 
 namespace kestro {
 
@@ -23,6 +25,17 @@ void GroundLoader::CamWasMovedFar() {
   if (!me) return;
   me->skipUpCount = 0;
   me->Update();
+}
+
+void GroundLoader::LoadAllForPoint(float x, float y, float z) {
+  constexpr float kPatienceMs = 4000;
+  if (!me) return;
+  hCamera::SetFirstCamPos({x, y, z});
+  isAllLoaded = false;
+  for (const nTime::Watch watch = nTime::Cur(); !isAllLoaded && watch.Ms() < kPatienceMs; assets::ServeRequests()) {
+    me->skipUpCount = 0;
+    me->Update();
+  }
 }
 
 void GroundLoader::ClearGlobal() {

@@ -51,6 +51,8 @@ class GroundLoader : public Component {
   static int PosToInt(float position);
   /// Steps at once, so that the flags speak of the camera's new place.
   static void CamWasMovedFar();
+  /// For tools: blocks until the ground in range is there, for at most four seconds.
+  static void LoadAllForPoint(float x, float y, float z);
   static void ClearGlobal();
 
   void Update();

@@ -15,6 +15,10 @@ bool SceneLoaded::isLoad(std::string_view byName) {
   });
 }
 
+void SceneLoaded::CheckInstances() {
+  if (std::exchange(dirtInstances, false)) instances = scene::FindAll<SceneLoaded>();
+}
+
 bool SceneLoaded::CheckOnRelease() {
   if (makeCurrent) LogError("SceneLoaded makeCurrent not null, is {}", makeCurrent->Name());
   return !makeCurrent;

@@ -10,10 +10,12 @@
 #include "game/startup/Loading.h"
 #include "game/startup/Platform.h"
 #include "game/world/scenes/SceneLoaded.h"
+#include "engine/canvas/Gui.h"
 
 namespace kestro {
 
 void Scenes::CheckOnLoad() {
+  curY = 10;
   if (nowBusy() || (Loading::me && !Loading::me->canLoadScenes)) return;
   const bool defer_others = DeferredOnesMustWait();
   Scenes* chosen = nullptr;
@@ -54,6 +56,13 @@ bool Scenes::isNeedLoad() const {
 
 void Scenes::Load() {
   if (!isLoaded && !nowBusy()) StartRoutine(LoadInternal());
+}
+
+void Scenes::DrawProgress() const {
+  constexpr float kLineHeight = 50;
+  if (onLoading != this || !Platform::isDebugBuild()) return;
+  gui::Label({30, curY, 100, 100}, Format("Load  {} {}", sceneName, loadVal));
+  curY += kLineHeight;
 }
 
 Routine Scenes::LoadInternal() {

@@ -35,6 +35,8 @@ class Scenes : public OnReleaseGameCheck {
   bool isNeedLoad() const;
   int getPriorityOnLoad() const { return isNeedLoad() ? priority : kNeverPriority; }
   void Load();
+  /// For developers, from a `GuiPass`: a line with the progress of this scene's load, while that runs.
+  void DrawProgress() const;
 
   void WhenCreated() override;
   void WhenDisabled() override;
@@ -43,6 +45,8 @@ class Scenes : public OnReleaseGameCheck {
  private:
   static bool DeferredOnesMustWait();
   Routine LoadInternal();
+
+  static inline float curY = 0;  ///< Of the next progress line (pixels from the top).
 };
 
 }  // namespace kestro

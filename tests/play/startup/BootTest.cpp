@@ -1,0 +1,45 @@
+#include "engine/scene/Scene.h"
+#include "game/actors/input/InputControl.h"
+#include "game/character/PlayerControl.h"
+#include "game/core/hPhysics.h"
+#include "game/startup/Loading.h"
+#include "game/startup/gate/AlwaysOnline.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "game/world/ground/GroundLoader.h"
+#include "game/world/map/MapProLoader.h"
+#include "harness/PlayTest.h"
+#include "engine/canvas/UiImage.h"
+
+namespace kestro {
+namespace {
+
+using Booting = PlayTest;
+
+TEST_F(Booting, LeadsThroughTheGateAndTheLoadingScreenLiftsOnAFinishedStreet) {
+  Boot();
+  EXPECT_NE(scene::CurrentName(), "Misc");
+  WaitForMenu();
+  EXPECT_EQ(scene::CurrentName(), "Misc");
+  EXPECT_EQ(AlwaysOnline::buildVersion, 1);
+  EXPECT_TRUE(AlwaysOnline::me->isRecive());
+
+  MenuEsc::needSelectWhere = false;
+  MenuEsc::me->BackToGame();
+  const auto shows_picture = [] { return Loading::me->img->Object().IsActive(); };
+  ASSERT_TRUE(RunUntil(shows_picture));
+  ASSERT_TRUE(RunUntil([&] { return !shows_picture(); }));
+  RunFrames(60);
+  EXPECT_TRUE(GroundLoader::isAllLoaded && MapProLoader::canControlsLoad());
+  const int placed = MapProLoader::me->Used_Count;
+  EXPECT_GT(placed, 100);
+
+  Run(3s);
+  EXPECT_FALSE(Loading::me);
+  EXPECT_NEAR(MapProLoader::me->Used_Count, placed, placed / 50) << "The street is not built before the player's eyes";
+  const Vec3 feet = InputControl::firstUser->currentPlayer()->body_pos;
+  RayHit ground;
+  EXPECT_TRUE(hPhysics::RaycastOnlyStatic({feet + Vec3::kUp, Vec3::kDown}, ground, 1.2f));
+}
+
+}  // namespace
+}  // namespace kestro
