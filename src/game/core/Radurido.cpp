@@ -23,7 +23,9 @@
 #include "game/core/Statistics.h"
 #include "game/core/components/OffsetManager.h"
 #include "game/core/hCursor.h"
+#include "game/core/help/nHelpGeometry.h"
 #include "game/core/help/nHelpScene.h"
+#include "game/core/jobs/TaskThread.h"
 #include "game/core/nTime.h"
 #include "game/garage/Diamonds.h"
 #include "game/garage/Money.h"
@@ -48,8 +50,6 @@
 #include "game/world/environment/Probe.h"
 #include "game/world/environment/WeatherManager.h"
 #include "game/world/scenes/Scenes.h"
-#include "game/core/jobs/TaskThread.h"
-#include "game/core/help/nHelpGeometry.h"
 
 namespace kestro {
 
@@ -129,7 +129,10 @@ void Radurido::WhenQuitting() {
   LogInfo("--------------------------- Application ending after {:.1f} seconds", timing::GameTime());
 }
 
-void Radurido::WhenDestroyed() { RealGame = false; jobs_for_controls.reset(); }
+void Radurido::WhenDestroyed() {
+  RealGame = false;
+  jobs_for_controls.reset();
+}
 
 // ---- The frame
 

@@ -1,5 +1,4 @@
 #include "engine/navigation/WalkableArea.h"
-
 #include "engine/physics/Collider.h"
 #include "support/SceneTest.h"
 

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <ctime>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Mesh.h"
@@ -14,8 +17,6 @@
 #include "game/startup/services/Ads.h"
 #include "game/ui/wheels/WeaponeSelect.h"
 #include "support/SceneTest.h"
-#include <cstdlib>
-#include <ctime>
 
 namespace kestro {
 namespace {

@@ -64,7 +64,8 @@ TEST_F(AnActor, KeepsItsDistanceClassInTheBandBeyondItsRange) {
   EnterYard();
   Control& walker = Spawn(Human, {0, 0, 5});
   // Someone on foot is seen for 70 m.
-  for (const auto& [metres, expected] : {std::pair{27, Near}, {29, Far}, {76, Far}, {78, Far_Unvisible}, {71, Far_Unvisible}, {69, Far}}) {
+  for (const auto& [metres, expected] :
+       {std::pair{27, Near}, {29, Far}, {76, Far}, {78, Far_Unvisible}, {71, Far_Unvisible}, {69, Far}}) {
     walker.body_pos = hCamera::firstCamPos + hCamera::firstCamDir * static_cast<float>(metres);
     EXPECT_EQ(walker.isNeedUpdateViewPos(), expected != Far_Unvisible) << metres;
     EXPECT_EQ(walker.Dist2CamType, expected) << metres;

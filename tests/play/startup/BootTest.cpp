@@ -1,3 +1,4 @@
+#include "engine/canvas/UiImage.h"
 #include "engine/scene/Scene.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
@@ -8,7 +9,6 @@
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"
 #include "harness/PlayTest.h"
-#include "engine/canvas/UiImage.h"
 
 namespace kestro {
 namespace {

@@ -4,13 +4,13 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Process.h"
 #include "engine/render/Rendering.h"
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
+#include "game/startup/settings/SettingsResolution.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
 #include "game/ui/widgets/MenuSettingText.h"
-#include "game/startup/settings/SettingsResolution.h"
-#include "engine/platform/Process.h"
 
 namespace kestro {
 namespace {

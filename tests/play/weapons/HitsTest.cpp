@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "game/character/PlayerGlobalData.h"
 #include "game/core/hPhysics.h"
 #include "game/garage/GunShop_Item.h"
@@ -6,7 +7,6 @@
 #include "game/weapons/held/PlayerWeaponeBase.h"
 #include "game/weapons/shots/Shots.h"
 #include "harness/YardTest.h"
-#include "engine/animation/Animator.h"
 
 namespace kestro {
 namespace {

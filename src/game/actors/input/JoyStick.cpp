@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Gui.h"
 #include "engine/input/Input.h"
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/core/hCursor.h"
 #include "game/core/help/nHelpText.h"
 #include "game/core/nTime.h"
 #include "game/startup/settings/SettingsBindings.h"
-#include "engine/canvas/Gui.h"
 
 namespace kestro {
 

@@ -7,12 +7,12 @@
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/core/help/nHelpLists.h"
 #include "game/core/help/nHelpScene.h"
+#include "game/core/help/nHelpText.h"
 #include "game/core/nTime.h"
 #include "game/startup/Platform.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuSettingText.h"
-#include "game/core/help/nHelpText.h"
 
 namespace kestro {
 

@@ -1,7 +1,8 @@
 #include "game/core/math/AABB.h"
 
-#include "game/core/math/hBounds.h"
 #include <stdexcept>
+
+#include "game/core/math/hBounds.h"
 
 namespace kestro {
 

@@ -46,7 +46,8 @@ nMat3 nMat3::Mul(const nMat3& rkMatrix) const {
 bool nMat3::Inverse(nMat3& rkInverse, float fTolerance) const {
   const float determinant = Determinant();
   if (std::abs(determinant) <= fTolerance) return false;
-  rkInverse.FromAxes(Cross(Row1(), Row2()) / determinant, Cross(Row2(), Row0()) / determinant, Cross(Row0(), Row1()) / determinant);
+  rkInverse.FromAxes(Cross(Row1(), Row2()) / determinant, Cross(Row2(), Row0()) / determinant,
+                     Cross(Row0(), Row1()) / determinant);
   return true;
 }
 

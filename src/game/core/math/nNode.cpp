@@ -1,4 +1,5 @@
 #include "game/core/math/nNode.h"
+
 #include <stdexcept>
 
 namespace kestro {

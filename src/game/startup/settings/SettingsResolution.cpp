@@ -1,12 +1,12 @@
 #include "game/startup/settings/SettingsResolution.h"
 
-#include "engine/platform/Display.h"
-#include "game/startup/Platform.h"
-#include "game/startup/settings/SettingsRender.h"
 #include "engine/canvas/Gui.h"
+#include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "game/actors/camera/Cam.h"
+#include "game/startup/Platform.h"
+#include "game/startup/settings/SettingsRender.h"
 
 namespace kestro {
 namespace {
@@ -85,9 +85,9 @@ float SettingsResolution::CalcInches() {
 void SettingsResolution::DrawReadout() {
   const RenderTexture* target = Cam::me ? Cam::me->engineCam->target.get() : nullptr;
   gui::Label({10, 10, 600, 140},
-             Format("Default {} x {}\nScreen {} x {}\nCurrent {} x {} at {} dpi\nTarget {} x {}\nDiagonal {:.1f} in", defW, defH,
-                    display::Width(), display::Height(), curW, curH, actualDpi, target ? target->Width() : 0,
-                    target ? target->Height() : 0, Inches()));
+             Format("Default {} x {}\nScreen {} x {}\nCurrent {} x {} at {} dpi\nTarget {} x {}\nDiagonal {:.1f} in",
+                    defW, defH, display::Width(), display::Height(), curW, curH, actualDpi,
+                    target ? target->Width() : 0, target ? target->Height() : 0, Inches()));
 }
 
 void SettingsResolution::Set(int number) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/core/hPhysics.h"
 #include "engine/scene/Component.h"
+#include "game/core/hPhysics.h"
 
 namespace kestro {
 

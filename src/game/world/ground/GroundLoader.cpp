@@ -1,5 +1,6 @@
 #include "game/world/ground/GroundLoader.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/render/CommandBuffer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -9,12 +10,11 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/core/Layers.h"
 #include "game/core/components/OffsetManager.h"
+#include "game/core/nTime.h"
 #include "game/missions/Race.h"
 #include "game/net/NetManager.h"
 #include "game/world/ground/GroundDistPhysicsOverride.h"
 #include "game/world/map/MapPro.h"
-#include "engine/assets/Assets.h"
-#include "game/core/nTime.h"
 
 namespace kestro {
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Gui.h"
 #include "engine/scene/Scene.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/core/Radurido.h"
@@ -10,7 +11,6 @@
 #include "game/startup/Loading.h"
 #include "game/startup/Platform.h"
 #include "game/world/scenes/SceneLoaded.h"
-#include "engine/canvas/Gui.h"
 
 namespace kestro {
 
