@@ -103,6 +103,15 @@ void DrawRifle(Stencil& icon) {
   icon.Stroke({{50, 43.6f}, {66, 43.6f}}, 1.6f);
 }
 
+/// The pistol alone in a square, for the maps.
+Painter GunMarker() {
+  Stencil icon;
+  DrawPistol(icon);
+  Painter marker(96, 96, Color::kWhite.WithAlpha(0));
+  marker.Draw(icon.picture, {-22, 11, 144, 72});
+  return marker;
+}
+
 }  // namespace
 
 void BakeWeaponIcons(const Output& output) {
@@ -115,6 +124,7 @@ void BakeWeaponIcons(const Output& output) {
     draw(icon);
     output.WriteImage(Format("Hud/Weapon{}.png", name), icon.picture);
   }
+  output.WriteImage("Hud/GunMarker.png", GunMarker());
 }
 
 }  // namespace kestro::bake

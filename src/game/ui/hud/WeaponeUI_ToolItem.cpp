@@ -7,13 +7,19 @@
 
 namespace kestro {
 
-Color& WeaponeUI_ToolItem::Tint() const { return butImg->color; }
+void WeaponeUI_ToolItem::WhenCreated() { baseButColor = butImg->color; }
+
+void WeaponeUI_ToolItem::MakeRoomForCounts(bool needed) {
+  if (std::exchange(has_room_, needed) == needed) return;
+  intersecton->SetSizeDelta(intersecton->SizeDelta() + Vec2{needed ? counts_width : -counts_width, 0});
+}
 
 void WeaponeUI_ToolItem::UpWeponeIcon(Weapone* setWeapone) {
   weapone = setWeapone;
   canvasEnable = setWeapone != nullptr;
   if (!weapone) return;
   butImg->texture = weapone->infoFrom ? weapone->infoFrom->iconTexture : nullptr;
+  MakeRoomForCounts(weapone->isShowOnUIAmountOfItems());
   if (!weapone->isShowOnUIAmountOfItems()) return ClearCounts();
 
   canvasEnable = !weapone->isEmpty();
@@ -39,7 +45,7 @@ void WeaponeUI_ToolItem::ClearCounts() {
 
 void WeaponeUI_ToolItem::UpRessed(bool Pressed) {
   constexpr float kPressedShade = 0.7f;
-  Tint() = Pressed ? baseButColor * kPressedShade : baseButColor;
+  butImg->color = Pressed ? baseButColor * kPressedShade : baseButColor;
 }
 
 }  // namespace kestro

@@ -16,6 +16,7 @@ class WeaponeUI_ToolItem : public Component {
   Ref<UiTexture> butImg;
   Ref<UiRect> intersecton;    ///< The hit rectangle.
   Ref<UiText> count, count2;  ///< In the clip, and in reserve.
+  float counts_width = 0;     ///< How much narrower the hit rectangle is without counts.
   Ref<Weapone> weapone;       ///< None for the shop's item.
   bool canvasEnable = false;  ///< It has something to show.
 
@@ -24,15 +25,16 @@ class WeaponeUI_ToolItem : public Component {
   void ClearCounts();
   void UpRessed(bool Pressed);
 
-  void WhenCreated() override { baseButColor = Tint(); }
+  void WhenCreated() override;
 
  private:
   static constexpr int kNoCount = -1;
 
-  Color& Tint() const;
+  void MakeRoomForCounts(bool needed);
 
   int lastItemCount = kNoCount, lastAdditonalCount = kNoCount;  ///< What the texts say.
   Color baseButColor;
+  bool has_room_ = true;
 };
 
 }  // namespace kestro

@@ -52,6 +52,7 @@ void MiniMap_Render::WhenCreated() {
   baseSize = Object().Get<UiRect>()->SizeDelta();
   copyImageFrom = PlayerImg;
   PlayerImg = CloneWithObject(*copyImageFrom, copyImageFrom->Object().Parent());
+  PlayerImg->color = player_color;
   copyImageFrom->Object().SetActive(false);
   playerRealImg = PlayerImg->Object().Child(0).Get<UiImage>();
 }
@@ -172,7 +173,7 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
   PlayerImg->Object().SetSiblingIndex(-1);
   if (!isMiniMap && icon.ShowTextOnMap) {
     Localize& label = *marker.Object().GetBelow<Localize>(Inactive::kInclude);
-    label.Object().SetActive(true);
+    label.Object().Parent()->SetActive(true);
     label.SetText(icon.infoText);
     label.ui()->color = icon.color;
   }

@@ -18,6 +18,7 @@ class MiniMap_Render : public MenuButton {
   Ref<Camera> useCamera;  ///< Orthographic.
   /// The player's marker, anchored at the picture's bottom left. Its first child turns. Icons get copies of it.
   Ref<UiImage> PlayerImg;
+  Color player_color = Color::kWhite;  ///< Sets the player's marker apart from those copies.
 
   void Init(bool is_mini_map);
   /// The work of one frame, centred on `control`, which may be null.

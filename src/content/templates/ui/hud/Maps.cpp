@@ -23,8 +23,11 @@ UiImage& AddMarker(SceneObject& picture, float size) {
   UiRect& rect = UiRect::AddTo(picture, "Marker").Place(anchor::kBottomLeft, {}, {size, size});
   rect.SetPivot(anchor::kCenter);
   AddPicture(UiRect::AddTo(rect.Object(), "Face").Stretch(3, 3, 3, 3), "Arrow").keep_aspect = true;
-  UiRect& label = UiRect::AddTo(rect.Object(), "Label").Place(anchor::kLeft, {size + 6, 0}, {200, size});
-  theme::AddLocalized(label, "", {16, FontWeight::kBold}).shadow = theme::kInk;
+  UiRect& label = UiRect::AddTo(rect.Object(), "Label").Place(anchor::kTop, {0, 25}, {88, 22});
+  UiImage::AddTo(label, theme::kInk.WithAlpha(0.88f), 11);
+  theme::AddLocalized(UiRect::AddTo(label.Object(), "Text").Stretch(6, 0, 6, 0), "", {14, FontWeight::kBold},
+                      anchor::kCenter)
+      .min_size = 10;
   label.Object().SetActive(false);
   return UiImage::AddTo(rect, theme::kInk.WithAlpha(0.88f), size);
 }
@@ -35,6 +38,7 @@ void MakeMapView(UiRect& rect, float marker_size) {
   SceneObject& object = rect.Object();
   auto& view = object.Add<MiniMap_Render>();
   view.isStaickPos = true;
+  view.player_color = Color::Hex(0x2f7ff0);
   view.useCamera = object.AddChild("Camera").Add<Camera>();
   view.useCamera->SetEnabled(false);
   view.useCamera->orthographic = true;
@@ -90,9 +94,10 @@ UiImage& AddWeaponLine(SceneObject& root, Vec2 position) {
   return UiImage::AddTo(line, Color::kWhite);
 }
 
-MiniMap_Icon& AddIcon(SceneObject& parent, std::string name, Vec3 position, std::string_view icon, Color color) {
+MiniMap_Icon& AddIcon(SceneObject& parent, std::string name, Vec3 position, std::shared_ptr<Sprite> sprite,
+                      Color color) {
   auto& marker = parent.AddChild(std::move(name), position).Add<MiniMap_Icon>();
-  marker.spriteTexture = Sprite::FromIcon(icon);
+  marker.spriteTexture = std::move(sprite);
   marker.color = color;
   return marker;
 }
@@ -134,17 +139,17 @@ void AddMapIcons(SceneObject& scene) {
   constexpr float kNearby = 90;  // About what the minimap shows at rest (m).
   SceneObject& icons = scene.AddChild("Map Icons");
   const auto add_place = [&](std::string key, Vec3 position, std::string_view icon, Color color) -> MiniMap_Icon& {
-    MiniMap_Icon& marker = AddIcon(icons, key, position, icon, color);
+    MiniMap_Icon& marker = AddIcon(icons, key, position, Sprite::FromIcon(icon), color);
     marker.infoText = std::move(key);
     marker.ShowTextOnMap = true;
     return marker;
   };
   for (const places::Pickup& pickup : places::kPickups) {
-    AddIcon(icons, "Pickup", pickup.position, "target", theme::kDimText).DistShow = kNearby;
+    AddIcon(icons, "Pickup", pickup.position, Picture("GunMarker"), theme::kText).DistShow = kNearby;
   }
   add_place("map_hospital", places::kHospital.position, "hospital", Color::Hex(0xff8a8a)).DistShow = 4 * kNearby;
   add_place("map_home", places::kHome.position, "home", kHealth).type = MiniMap_Icon::Type::HomeImg;
-  AddIcon(icons, "User Point", {}, "map-marker", theme::kAccent).type = MiniMap_Icon::Type::UserPoint;
+  AddIcon(icons, "User Point", {}, Sprite::FromIcon("map-marker"), theme::kAccent).type = MiniMap_Icon::Type::UserPoint;
 }
 
 }  // namespace kestro::hud

@@ -16,6 +16,7 @@ WeaponeUI_ToolItem& AddCard(SceneObject& parent, std::string name) {
   UiImage::AddTo(card, kGlass, theme::kCornerRadius);
   auto& item = card.Object().Add<WeaponeUI_ToolItem>();
   item.intersecton = card;
+  item.counts_width = 60;
   item.butImg =
       UiRect::AddTo(card.Object(), "Picture").Place(anchor::kLeft, {10, 0}, {116, 58}).Object().Add<UiTexture>();
   item.butImg->color = theme::kText;
@@ -34,8 +35,8 @@ Button& AddButton(SceneObject& root, Vec2 corner) {
   const Vec2 inwards = Vec2::kOne - corner * 2;
   UiRect& rect = UiRect::AddTo(root, "Root").Place(corner, inwards * kMargin, kCardSize);
   button.root = rect.Object();
-  button.customIntersectionRect = rect;
   button.mainItem = AddCard(*button.root, "Selected");
+  button.customIntersectionRect = button.mainItem->intersecton;
   return button;
 }
 

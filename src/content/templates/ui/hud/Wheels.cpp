@@ -27,6 +27,8 @@ SceneObject& AddHub(SceneObject& root, const WheelShape& shape) {
   constexpr float kGap = 6;
   Canvas::AddTo(root, theme::kDesignSize);
   SceneObject& middle = AddCentered(root, "Middle", {}).Object();
+  const float across = (shape.radius + kGap) * 2 + shape.thickness;
+  UiImage::AddTo(AddCentered(middle, "Ground", {across, across}), theme::kInk.WithAlpha(0.55f), across);
   const float diameter = (shape.InnerRadius() - kGap) * 2;
   UiImage::AddTo(AddCentered(middle, "Hub", {diameter, diameter}), kGlass, diameter);
   return middle;

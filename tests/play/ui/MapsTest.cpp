@@ -1,0 +1,168 @@
+#include "HudTest.h"
+#include "engine/platform/Display.h"
+#include "engine/render/Camera.h"
+#include "game/actors/camera/Cam.h"
+#include "game/garage/Diamonds.h"
+#include "game/net/NetControl.h"
+#include "game/ui/map/EscMapRender.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/ui/map/MiniMapShop.h"
+#include "game/ui/map/MiniMap_Icon.h"
+#include "game/ui/map/MiniMap_Render.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "harness/VirtualPad.h"
+
+namespace kestro {
+namespace {
+
+class Maps : public HudTest {
+ protected:
+  static MiniMap_Render& Small() { return *Hud().miniMap->render; }
+  static MiniMap_Icon& Mark() { return *MiniMap_Icon::globalUserPoint; }
+  /// In shares of the minimap.
+  static Vec2 PlaceOf(const MiniMap_Icon& icon) {
+    const Vec2 place = icon.miniMapImg->Rectangle().AnchoredPosition(), size = Small().rawImage->Rectangle().Size();
+    return {place.x / size.x, place.y / size.y};
+  }
+
+  void OpenFullMap() {
+    MenuEsc::OpenIt()->ResetAllShowAs().needShowMap = true;
+    RunFrames(4);
+    full = MenuEsc::me->Object().GetBelow<MiniMap_Render>();
+    ASSERT_TRUE(full);
+  }
+  /// Asks the camera that draws the picture.
+  Vec2 GroundUnder(Vec2 pixel) const {
+    const auto corners = full->rawImage->Rectangle().WorldCorners();
+    const Vec2 offset = pixel - corners[0].XY(), size = (corners[2] - corners[0]).XY();
+    return full->useCamera->ViewportToWorld({offset.x / size.x, offset.y / size.y, 1}).XZ();
+  }
+
+  Ref<MiniMap_Render> full;
+};
+
+TEST_F(Maps, TheMiniMapTurnsWithTheCameraAndAFarMarkSticksToItsEdge) {
+  const Vec3 ahead = Cam::me->ParentTr->Forward().WithY(0).Normalized();
+  Mark().Object().SetPosition(player->body_pos + ahead * 50);
+  Mark().SetEnabled(true);
+  RunFrames();
+  EXPECT_LT(DistanceBetween(PlaceOf(Mark()), {0.5f, 0.75f}), 0.01f);
+
+  Mark().Object().SetPosition(player->body_pos + ahead * 900);
+  const auto turned_right = [&] {
+    MoveMouseBy({3, 0});
+    return SignedAngle(ahead, Cam::me->ParentTr->Forward().WithY(0), Vec3::kUp) >= 90;
+  };
+  ASSERT_TRUE(RunUntil(turned_right));
+  EXPECT_NEAR(PlaceOf(Mark()).x, 0, 0.005f);
+  EXPECT_NEAR(PlaceOf(Mark()).y, 0.5f, 0.05f);
+
+  PutAt(*player, {}, Quat::Looking(ahead).Euler().y);
+  RunFrames();
+  EXPECT_LT(Small().PlayerImg->Object().Child(0).Up().x, -0.95f) << "he now heads for the left";
+
+  const Ref<UiImage> marker = Mark().miniMapImg;
+  Mark().SetEnabled(false);
+  RunFrames();
+  EXPECT_FALSE(marker);
+}
+
+TEST_F(Maps, TheMiniMapZoomsOutWithSpeedEitherWay) {
+  const Ref<Control> car = SitInCar();
+  for (const float speed : {20.f, -20.f}) {
+    car->WakeUpBody();
+    car->body->SetVelocity(car->body_dir * speed);
+    RunFrames(2);
+    EXPECT_NEAR(Small().useCamera->orthographic_size, 130, 2);
+  }
+}
+
+TEST_F(Maps, AnIconOutlivesTheControllerThatItFollows) {
+  auto& icon = SceneObject::Create("Friend").Add<MiniMap_Icon>();
+  icon.spriteTexture = Sprite::FromIcon("account");
+  icon.posFromInput =
+      InputControl::Create("Friend", InputControl::Type::Ai, &Spawn(ControlArray::Type::Human, {9, 0, 0}));
+  RunFrames(2);
+  EXPECT_NEAR(icon.position().x, 9, 1);
+  icon.posFromInput->Object().Destroy();
+  RunFrames(2);
+  EXPECT_EQ(icon.position(), Vec3::kZero);
+
+  MiniMap_Icon::GlobalHomesImages.at(0)->Object().DestroyNow();
+  RunFrames();
+  EXPECT_TRUE(MiniMap_Icon::GlobalHomesImages.empty());
+}
+
+TEST_F(Maps, HealingCostsTwoDiamondsAndIsNotSoldWhereItCannotWork) {
+  MiniMapShop& shop = *Hud().miniMap->Object().GetBelow<MiniMapShop>();
+  player->SetLive(50);
+  player->net_control = SceneObject::Create("Net").Add<NetControl>();
+  shop.FrameStep();
+  shop.DoLive();
+  EXPECT_FALSE(shop.live->Object().IsActive());
+  EXPECT_EQ(Diamonds::Count(), 35);
+  player->net_control = nullptr;
+
+  Tap(Key::Mouse2);
+  const float half_bar = Hud().miniMap->liveBar->Size().x;
+  Click(MiddleOf(*shop.live));
+  RunFrames(2);
+  EXPECT_EQ(Diamonds::Count(), 33);
+  EXPECT_FLOAT_EQ(Hud().miniMap->liveBar->Size().x, 2 * half_bar);
+  EXPECT_FALSE(shop.live->Object().IsActive());
+
+  Click(MiddleOf(Small().rawImage->Rectangle()));
+  EXPECT_TRUE(MenuEsc::me);
+}
+
+TEST_F(Maps, TheMouseDragsZoomsAndMarksTheFullMap) {
+  constexpr Vec2 kFrom{600, 400}, kTo{450, 500};
+  OpenFullMap();
+  EXPECT_EQ(EscMapRender::menuCamPos.z, 1000) << "as near to the player as the island allows";
+  const Vec2 grabbed = GroundUnder(kFrom);
+  MoveMouseTo(kFrom);
+  Press(Key::Mouse0);
+  RunFrames();
+  MoveMouseTo(kTo);
+  RunFrames();
+  Release(Key::Mouse0);
+  RunFrames(2);
+  EXPECT_LT(DistanceBetween(GroundUnder(kTo), grabbed), 0.5f);
+  EXPECT_FALSE(Mark().IsEnabled());
+
+  TurnWheel(2);
+  RunFrames();
+  EXPECT_FLOAT_EQ(full->useCamera->orthographic_size, 480);
+  for (const Vec2 off_the_map : {Vec2{640, 10}, Vec2{640, 700}}) Click(off_the_map);
+  EXPECT_FALSE(Mark().IsEnabled());
+
+  Click(kFrom);
+  EXPECT_TRUE(Mark().IsEnabled());
+  EXPECT_LT(DistanceBetween(Mark().position().XZ(), GroundUnder(kFrom)), 0.5f);
+  Click(kFrom + Vec2{5, 0});
+  EXPECT_FALSE(Mark().IsEnabled());
+}
+
+TEST_F(Maps, KeysAndAPadPanZoomAndMarkTheFullMap) {
+  VirtualPad pad;
+  Run(4s);
+  OpenFullMap();
+  Hold(Key::A, 2s);
+  EXPECT_EQ(EscMapRender::menuCamPos.x, -1000);
+  Hold(Key::E, 2s);
+  EXPECT_EQ(EscMapRender::zoom, 120);
+  Tap(Key::Return);
+  EXPECT_TRUE(Mark().IsEnabled());
+
+  pad.PushStick(VirtualPad::Side::kLeft, kDown);
+  pad.PullTrigger(VirtualPad::Side::kLeft, 1);
+  RunFrames(30);
+  pad.PushStick(VirtualPad::Side::kLeft, {});
+  pad.Press(VirtualPad::Button::kA);
+  RunFrames(2);
+  EXPECT_GT(EscMapRender::zoom, 250);
+  EXPECT_LT(Mark().position().z, 850);
+}
+
+}  // namespace
+}  // namespace kestro

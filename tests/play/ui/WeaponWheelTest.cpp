@@ -1,0 +1,197 @@
+#include "HudTest.h"
+#include "engine/scene/Timing.h"
+#include "game/actors/camera/Cam.h"
+#include "game/garage/CarMaterial.h"
+#include "game/garage/Money.h"
+#include "game/net/NetControl.h"
+#include "game/ui/hud/WeaponeTool.h"
+#include "game/ui/hud/WeaponeUI_Tool.h"
+#include "game/ui/hud/WeaponeUI_ToolItem.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/ui/menus/MenuEsc.h"
+#include "game/ui/wheels/WeaponeSelectItem.h"
+#include "game/vehicles/CarControl.h"
+#include "game/weapons/Weapone.h"
+#include "game/weapons/WeaponeInfo.h"
+#include "harness/VirtualPad.h"
+
+namespace kestro {
+namespace {
+
+class WeaponWheel : public HudTest {
+ protected:
+  std::string Selected() const { return player->selectWeapone->infoFrom->Name(); }
+  static WeaponeSelect& Wheel() { return *Hud().weaponeSelect; }
+  void ChooseAction(Vec2 direction) {
+    Press(kWeaponKey);
+    RunFrames(2);
+    TurnWheel(1);
+    Choose(kWeaponKey, direction);
+  }
+};
+
+TEST_F(WeaponWheel, PausesOffersOwnedWeaponsAndSelectsOnReleaseEvenInDebt) {
+  Money::Set(-5);
+  GunShop_Item::Take("Gun");
+  GunShop_Item::Take("Ak47");
+  PointWheel(kWeaponKey, kRight);
+  EXPECT_EQ(timing::TimeScale(), 0);
+  EXPECT_FALSE(Hud().miniMap->root->Object().IsActive());
+  EXPECT_EQ(Wheel().txt->ui()->text, "Pistol");
+  RunFrames(90);
+  Release(kWeaponKey);
+  RunFrames(2);
+  EXPECT_EQ(Selected(), "Gun") << "the slot stays lit when the marker has drifted back";
+  EXPECT_EQ(timing::TimeScale(), 1);
+
+  Choose(kWeaponKey, kDown);
+  EXPECT_EQ(Selected(), "Gun") << "the slot of a weapon that he lacks is empty";
+}
+
+TEST_F(WeaponWheel, ALongFrameDoesNotThrowTheMarkerToTheOtherSide) {
+  PointWheel(kWeaponKey, kRight);
+  const Ref<UiImage> lit = Wheel().lastSelectImage;
+  const double now = timing::RealTime();
+  timing::SetRealTimeSource([now] { return now + 0.25; });
+  Wheel().FrameStep();
+  EXPECT_GE(Wheel().tempCursor->AnchoredPosition().x, 0);
+  EXPECT_EQ(Wheel().lastSelectImage, lit);
+}
+
+TEST_F(WeaponWheel, APadTogglesTheGroupOnceForTwoQuickPressesAndFaints) {
+  using Button = VirtualPad::Button;
+  VirtualPad pad;
+  Run(4s);
+  pad.Press(Button::kLeftShoulder);
+  for (int press = 0; press < 2; ++press) {
+    RunFrames(2);
+    pad.Press(Button::kDown);
+    RunFrames(2);
+    pad.Release(Button::kDown);
+  }
+  EXPECT_EQ(Wheel().subType, WeaponeSelect::SubType::Human);
+  pad.PushStick(VirtualPad::Side::kRight, kRight);
+  RunFrames(2);
+  pad.Release(Button::kLeftShoulder);
+  RunFrames(10);
+  EXPECT_TRUE(player->ragdoll->isRagdolled());
+}
+
+TEST_F(WeaponWheel, ChangesTheCharacterInPlaceButNeverAReplicatedOne) {
+  const Ref<InputControl> user = InputControl::firstUser;
+  player->net_control = SceneObject::Create("Net").Add<NetControl>();
+  Wheel().Object().FindDescendant("Human_Skin")->Get<WeaponeSelectItem>()->doEvent(user);
+  EXPECT_EQ(user->current, player);
+  player->net_control = nullptr;
+
+  const std::string before = player->Name();
+  ChooseAction(kLeft);
+  Run(1s);
+  EXPECT_NE(user->current->Name(), before);
+  EXPECT_LT(DistanceBetween(user->current->body_pos, kYard), 1);
+  Hold(Key::W, 1s);
+  EXPECT_GT(DistanceBetween(user->current->body_pos, kYard), 1);
+}
+
+TEST_F(WeaponWheel, ACarsServicesArePaidForOrNotDone) {
+  const Ref<CarControl> car = SitInCar()->ToCar();
+  car->SetLive(40);
+  Money::Set(1499);
+  Choose(kWeaponKey, kRight);
+  EXPECT_EQ(car->live(), 40);
+  EXPECT_EQ(Money::Count(), 1499);
+
+  Money::Set(1800);
+  Choose(kWeaponKey, kRight);
+  EXPECT_GT(car->live(), 80);
+  const Color paint = car->carMaterial->body.color;
+  Choose(kWeaponKey, kLeft);
+  EXPECT_NE(car->carMaterial->body.color, paint);
+  EXPECT_EQ(Money::Count(), 0);
+
+  const int view = Cam::me->current_slot;
+  Choose(kWeaponKey, kUp);
+  EXPECT_NE(Cam::me->current_slot, view);
+  Choose(kWeaponKey, kDown);
+  EXPECT_TRUE(RunUntil([&] { return !player->parent_control; }, 3s));
+}
+
+TEST_F(WeaponWheel, AFreeCursorClicksAnItem) {
+  GunShop_Item::Take("Gun");
+  GunShop_Item::Take("Uzi");
+  Tap(Key::Mouse2);
+  Press(kWeaponKey);
+  RunFrames(3);
+  Click(MiddleOf(*Wheel().Object().FindDescendant("Player_Gun")->Get<UiRect>()));
+  EXPECT_FALSE(WeaponeSelect::isStartSelect);
+  EXPECT_EQ(Selected(), "Gun");
+}
+
+TEST_F(WeaponWheel, EscapeWithAWheelOpenLeavesNothingStuck) {
+  for (const Key key : {kWeaponKey, kEnterKey}) {
+    PointWheel(key, kRight);
+    Tap(Key::Escape);
+    Release(key);
+    Run(1s);
+    if (MenuEsc::me) Tap(Key::Escape);
+    Run(2s);
+    EXPECT_FALSE(MenuEsc::me);
+    EXPECT_EQ(timing::TimeScale(), 1);
+    EXPECT_FALSE(Wheel().Object().IsActive());
+    EXPECT_FALSE(Hud().Object().FindDescendant("SeatWheel(Clone)")->IsActive());
+  }
+}
+
+TEST_F(WeaponWheel, TheButtonShowsTheCountsAndLeavesAnEmptyWeapon) {
+  const WeaponeUI_ToolItem& card = *Hud().WeaponeUiTool->mainItem;
+  EXPECT_EQ(card.count->text + card.count2->text, "");
+  EXPECT_FALSE(Hud().weaponePointer->IsActiveAndEnabled());
+
+  GunShop_Item::Take("Gun");
+  Run(1s);
+  Weapone& gun = *player->selectWeapone;
+  gun.SetItemCount(4);
+  gun.SetItemAdditionalsCount(3);
+  RunFrames();
+  EXPECT_EQ(card.count->text + '/' + card.count2->text, "4/3");
+  EXPECT_EQ(card.butImg->texture, gun.infoFrom->iconTexture);
+  EXPECT_TRUE(Hud().weaponePointer->IsActiveAndEnabled());
+
+  gun.SetItemAdditionalsCount(0);
+  gun.SetItemCount(0);
+  RunFrames(2);
+  EXPECT_EQ(Selected(), "Hand");
+  EXPECT_FALSE(Hud().weaponePointer->IsActiveAndEnabled());
+}
+
+class PhoneWeaponButton : public WeaponWheel {
+  void SetUp() override {
+    Boot({.device = {.system = OperatingSystem::kAndroid}});
+    EnterStreet();
+    player = InputControl::firstUser->currentPlayer();
+    WaitForHud();
+  }
+};
+
+TEST_F(PhoneWeaponButton, ATapSkipsWhatIsEmptyOrCannotBeSelectedAndAHoldOpensTheShop) {
+  for (const char* gun : {"Gun", "Uzi", "Ak47"}) GunShop_Item::Take(gun);
+  const auto weapons = player->weapones;
+  weapons[0]->canBeSelect = false;
+  weapons[1]->SetItemAdditionalsCount(0);
+  weapons[1]->SetItemCount(0);
+  Tap(Key::Mouse2);
+  Click(MiddleOf(*WeaponeTool::me->rectForIntersection()));
+  RunFrames(2);
+  EXPECT_EQ(Selected(), "Uzi");
+
+  Hold(Key::Mouse0, 300ms);
+  EXPECT_TRUE(MenuEsc::me);
+  EXPECT_EQ(Selected(), "Uzi");
+
+  player->selectWeapone = nullptr;
+  WeaponeTool::NextWeaponeSelect();
+  EXPECT_EQ(Selected(), "Gun");
+}
+
+}  // namespace
+}  // namespace kestro
