@@ -154,6 +154,16 @@ TEST_F(WidgetsTest, BackReturnsToThePageBeneathButNotToAReplacedOne) {
   EXPECT_TRUE(MenuTopPanel::me->mainPanel->IsActive());
 }
 
+TEST_F(WidgetsTest, ArrowsOnAPageWithoutButtonsClickNothingAfterwards) {
+  ClickOn("TimeWeather");
+  const std::string weather = Shown("TimeWeather").GetValue();
+  const Ref<MenuButton> opener = Shown("Settings");
+  Show();
+  opener->MakeActive(false);
+  TapKeys({Key::ArrowUp, Key::Escape});
+  EXPECT_EQ(Shown("TimeWeather").GetValue(), weather);
+}
+
 TEST_F(WidgetsTest, AValueButtonFollowsItsPopUpSlider) {
   SceneObject& pattern = SceneObject::CreateTemplate("Slider");
   auto& panel = pattern.Add<MenuSliderPanel>();

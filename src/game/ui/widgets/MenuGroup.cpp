@@ -61,8 +61,9 @@ void MenuGroup::InitInputButtons() {
   }
 }
 
-// A setting may have been changed from another page since this one last showed.
 void MenuGroup::WhenEnabled() {
+  needPressed = nullptr;  // A move made while the group was hidden would click a button that has the focus again.
+  // A setting may have been changed from another page meanwhile.
   if (std::exchange(was_shown_, true)) InitAllButtons();
 }
 
