@@ -185,6 +185,23 @@ TEST_F(MenuTest, TheChooserSetsTheTimeOfDayAndFollowsIt) {
   EXPECT_EQ(WeatherManager::me->cur->name, "Day");
 }
 
+TEST_F(MenuTest, TheMapOpensFromItsEntryAndOnRequest) {
+  Boot();
+  EnterStreet();
+  TapKeys({Key::Escape, Key::ArrowDown});
+  EXPECT_EQ(Page(), "") << "the focus alone has opened it";
+  TapKeys({Key::Return});
+  EXPECT_EQ(Page(), "MapPage");
+  MenuEsc::me->BackToGame();
+
+  MenuEsc::OpenIt()->ResetAllShowAs().needShowMap = true;
+  Run(0.3s);
+  EXPECT_EQ(Page(), "MapPage");
+  TapKeys({Key::Escape});
+  EXPECT_EQ(Page(), "");
+  EXPECT_TRUE(MenuEsc::me->focusManager->curActive->Object().IsActiveInScene());
+}
+
 TEST_F(MenuTest, TheTopBarCountsTheMoney) {
   OpenMenu();
   Money::Set(1234567);
