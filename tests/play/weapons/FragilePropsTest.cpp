@@ -1,0 +1,67 @@
+#include "engine/scene/Scene.h"
+#include "game/actors/camera/CamCurrent.h"
+#include "game/weapons/props/Destruction.h"
+#include "game/weapons/props/KinematicToDynamic.h"
+#include "game/weapons/shots/Shots.h"
+#include "harness/YardTest.h"
+
+namespace kestro {
+namespace {
+
+using FragileProps = YardTest;
+
+TEST_F(FragileProps, ACarKeepsItsSpeedThroughOneButAGentleBumpBreaksNothing) {
+  EnterYard();
+  const Ref<Destruction> post = AddBlock({10, 1, 8}, {0.3f, 2, 0.3f}).Add<Destruction>();
+  post->maxImpulce = 800;
+  Control& car = Spawn(ControlArray::Type::Car, {10, 0.7f, 4});
+  Run(1s);
+  const auto push_at = [&](float speed) {
+    car.WakeUpBody();
+    car.body->SetVelocity(Vec3::kForward * speed);
+    return !post;
+  };
+  EXPECT_FALSE(RunUntil([&] { return push_at(1); }, 4s));
+
+  PutAt(car, {10, 0.7f, 0});
+  Run(1s);
+  ASSERT_TRUE(RunUntil([&] { return !post || push_at(15); }, 2s));
+  RunFrames(5);
+  EXPECT_GT(car.body_linearW.z, 13.5f);
+}
+
+TEST_F(FragileProps, ABulletFreesAFixedOneAndPushesIt) {
+  EnterYard();
+  SceneObject& cone = AddBlock({10, 0.5f, 8}, Vec3::kOne);
+  const RigidBody& body = cone.Add<RigidBody>(RigidBody::Properties{.mass = 20, .kinematic = true});
+  EXPECT_TRUE(cone.Add<KinematicToDynamic>().CheckOnRelease());
+  Shots::me->Add(kYard + Vec3{10, 0.5f, 0}, Vec3::kForward, 400, 5, nullptr);
+  RunFrames(2);
+  EXPECT_FALSE(body.IsKinematic());
+  EXPECT_GT(body.Velocity().z, 1);
+}
+
+TEST_F(FragileProps, ABrokenStreetPropIsWholeAgainAfterATripAway) {
+  Boot();
+  EnterStreet();
+  Destruction& prop = *scene::Find<Destruction>();
+  const Vec3 place = prop.Object().Position();
+  const auto stands = [&] {
+    return std::ranges::any_of(scene::FindAll<Destruction>(),
+                               [&](auto& each) { return each->Object().Position() == place; });
+  };
+  const Ref<SceneObject> pieces = prop.DestractIt(place);
+  ASSERT_TRUE(pieces && pieces->GetBelow<RigidBody>());
+  Run(1s);
+  EXPECT_FALSE(stands());
+
+  SceneObject& far_away = CamCurrent::CreateCamForLoad(nullptr, kYard * 2, {})->Object();
+  Run(3s);
+  EXPECT_FALSE(pieces);
+  far_away.DestroyNow();
+  Run(3s);
+  EXPECT_TRUE(stands());
+}
+
+}  // namespace
+}  // namespace kestro
