@@ -5,6 +5,7 @@
 #include "game/core/hPhysics.h"
 #include "game/startup/Loading.h"
 #include "game/startup/gate/AlwaysOnline.h"
+#include "game/startup/settings/SettingsRender.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"
@@ -39,6 +40,19 @@ TEST_F(Booting, LeadsThroughTheGateAndTheLoadingScreenLiftsOnAFinishedStreet) {
   const Vec3 feet = InputControl::firstUser->currentPlayer()->body_pos;
   RayHit ground;
   EXPECT_TRUE(hPhysics::RaycastOnlyStatic({feet + Vec3::kUp, Vec3::kDown}, ground, 1.2f));
+}
+
+TEST_F(Booting, ALowObjectDensityThinsTheStreetAndTheFastestPresetDoesNot) {
+  Boot();
+  EnterStreet();
+  const auto placed_at = [&](int density) {
+    SettingsValues::me->render->objects_dencity.Set(density);
+    Run(2s);
+    return MapProLoader::me->Used_Count;
+  };
+  const int all = placed_at(140);
+  EXPECT_EQ(placed_at(70), all);
+  EXPECT_LT(placed_at(0), all - 20);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Layers.h"
+#include "game/startup/settings/Quality.h"
 #include "game/weapons/props/Destruction.h"
 #include "game/world/decals/DecalData.h"
 #include "game/world/distance/Distance.h"
@@ -74,6 +75,16 @@ void AddLamplight(SceneObject& root, const ObjectType& type, const Model& model)
   bulb.Add<DayNight>().nightLight = &view;
 }
 
+/// Trees and loose furniture thin out below the object density of a PC's fastest preset. What forms a line or has a
+/// use, like fences, signs and lamps, always stands.
+void AddDensityBand(SceneObject& root, const ObjectType& type) {
+  constexpr int kAllShownFrom = 70;
+  constexpr float kFenceLength = 4;
+  const bool loose =
+      type.kind == Kind::kBreakable && type.solid == ObjectType::Solid::kBox && type.size.x < kFenceLength;
+  if (loose || type.kind == Kind::kTree) root.Add<Quality>().to = kAllShownFrom;
+}
+
 void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model) {
   // A runner's shoulder is about 85, a car at walking pace 400.
   constexpr float kFlimsy = 120, kSturdy = 400;
@@ -116,6 +127,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
   if (type.kind == Kind::kTree) root.Add<TreeMatFix>();
   AddDistance(root, type);
+  AddDensityBand(root, type);
   if (type.Breaks()) MakeBreakable(root, type, model);
 }
 
