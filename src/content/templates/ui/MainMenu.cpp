@@ -65,8 +65,7 @@ UiRect& AddPage(SceneObject& pages, std::string name) {
   UiRect& page = UiRect::AddTo(pages, std::move(name)).Stretch();
   page.Object().SetActive(false);
   page.Object().Add<BlurBehindRequared>();
-  page.Object().Add<UiBlur>();
-  UiImage::AddTo(UiRect::AddTo(page.Object(), "Shade").Stretch(), theme::kInk.WithAlpha(0.45f));
+  UiImage::AddTo(page, theme::kInk.WithAlpha(0.55f));
   return page;
 }
 

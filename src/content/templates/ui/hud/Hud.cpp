@@ -46,6 +46,7 @@ void BuildCanvas(SceneObject& root) {
   Canvas::AddTo(root);
   SceneObject& screen = UiRect::AddTo(root, "Screen").Object();
   screen.Add<UiTexture>().opaque = true;
+  UiRect::AddTo(screen, "Blur").Stretch().Object().Add<UiBlur>();
 
   UiRect& pointer = hud::AddCentered(screen, "Pointer", {48, 48});
   UiImage::AddTo(pointer, Color::kWhite);

@@ -6,6 +6,7 @@
 #include "game/ui/wheels/UI_SitSelect.h"
 #include "game/ui/wheels/WeaponeSelectItem.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
+#include "game/world/environment/BlurBehind.h"
 
 namespace kestro::hud {
 
@@ -104,6 +105,7 @@ UiRect& AddGroupButton(SceneObject& middle) {
 void BuildWeaponWheel(SceneObject& root) {
   SceneObject& middle = AddHub(root, kWeaponWheel);
   auto& wheel = root.Add<WeaponeSelect>();
+  root.Add<BlurBehindRequared>();
   for (int slot = 0; slot < kWeaponWheel.sectors; ++slot) {
     const float degrees = kSlotDegrees * static_cast<float>(slot);
     wheel.baseImages.push_back(AddSector(middle, "Slot", kWeaponWheel, degrees).Get<UiImage>());
