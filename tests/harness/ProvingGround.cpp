@@ -10,6 +10,7 @@
 #include "game/character/spawn/SpawnPos.h"
 #include "game/core/Layers.h"
 #include "game/net/NetManager.h"
+#include "game/startup/gate/AlwaysOnline.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/vehicles/CarControl.h"
 
@@ -19,6 +20,8 @@ namespace {
 void BuildProvingGround(SceneObject& scene) {
   BuildMiscScene(scene);
   scene.GetBelow<CreateUserInput>()->SetEnabled(false);
+  // The gate pauses the game until it has an answer, which takes real time.
+  scene.GetBelow<AlwaysOnline>(Inactive::kInclude)->Object().DestroyNow();
   for (const char* part_of_the_city : {"Ground", "Map"}) scene.FindChild(part_of_the_city)->DestroyNow();
   SceneObject& ground = scene.AddChild("Ground");
   ground.SetLayer(layers::kStatic);

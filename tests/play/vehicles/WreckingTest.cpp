@@ -3,6 +3,7 @@
 #include "content/templates/Surfaces.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -107,10 +108,15 @@ TEST_F(Wrecking, AWreckSmokesBurnsAndExplodesAndComesBackFromThePoolWhole) {
   ASSERT_TRUE(RunUntil([&] { return car->isDead(); }, 26s));
   Run(0.2s);
   EXPECT_TRUE(IsPlaying(Radurido::me()->destruction.CarExplosionLow->Object()));
+  const Light& firelight = *CachParticles::me().Object().GetBelow<Light>();
+  EXPECT_GT(firelight.range, 20);
   EXPECT_GT(car->body_pos.y, car->buttomY + 0.2f);
   EXPECT_TRUE(driver->isDead());
   EXPECT_TRUE(IsBurnt());
   EXPECT_GT(DeepestDent(1), 0);
+
+  Run(1s);
+  EXPECT_FALSE(firelight.IsEnabled());
 
   item->MoveToCache();
   RunFrames(2);

@@ -88,11 +88,11 @@ void MakeLamp(SceneObject& lamp, bool is_back) {
   if (is_back) return;
   // From the lamp's own height the light would only graze the road, and none of it would show beyond the hood.
   constexpr float kBeamLift = 1.3f;
-  SceneObject& beam = lamp.AddChild("Beam", glow.LocalPosition() + Vec3::kUp * kBeamLift, Quat::FromEuler(9, 0, 0));
+  SceneObject& beam = lamp.AddChild("Beam", glow.LocalPosition() + Vec3::kUp * kBeamLift, Quat::FromEuler(6, 0, 0));
   Light& light = beam.Add<Light>(LightType::kSpot);
   light.range = 22;
-  light.spot_angle = 62;
-  light.intensity = 1.7f;
+  light.spot_angle = 75;
+  light.intensity = 2.1f;
   beam.SetActive(false);
 }
 

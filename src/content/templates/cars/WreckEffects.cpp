@@ -5,12 +5,15 @@
 #include "content/templates/effects/Effects.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Radurido.h"
 #include "game/vehicles/CarData.h"
+#include "game/world/distance/DistanceView.h"
+#include "game/world/environment/LightCurve.h"
 
 namespace kestro {
 namespace {
@@ -111,6 +114,16 @@ void BuildShatter(SceneObject& root, int shards, float radius) {
   AddSound(root, bake::car_sounds::kShatter, 60, 0.6f);
 }
 
+/// Lights the street for as long as the fireball lasts.
+void AddFirelight(SceneObject& object, float range) {
+  Light& light = object.Add<Light>();
+  light.color = Color::Hex(0xff9a48);
+  light.intensity = 3;
+  light.range = range;
+  object.Add<DistanceViewLight>().dist = 120;
+  object.Add<LightCurve>().Range = Curve::Smooth({{0, 0.5f}, {0.12f, 1}, {0.6f, 0.6f}, {1.1f, 0}});
+}
+
 void BuildExplosion(SceneObject& root, float size) {
   ParticleSystem& fireball = AddFlames(root, 44, {1.2f * size, 2.2f * size});
   fireball.radius = 0.9f;
@@ -121,6 +134,7 @@ void BuildExplosion(SceneObject& root, float size) {
   fireball.gravity = -0.9f;
   fireball.size_over_life = Curve::Smooth({{0, 0.45f}, {0.2f, 1}, {1, 1.25f}});
   AddGlare(root.AddChild("Flash", Vec3::kUp * 2), 2, 7 * size, 0.35f);
+  AddFirelight(root.AddChild("Light", Vec3::kUp * 2), 28 * size);
 
   ParticleSystem& smoke = AddCloud(root.AddChild("Smoke", Vec3::kUp), kSoot, 20, {1.8f * size, 2.6f * size}, 2.2f);
   smoke.radius = 1;
