@@ -6,6 +6,7 @@
 
 #include "WorldReaders.h"
 #include "content/bake/city/MapWriter.h"
+#include "game/ai/routes/WayPointsBinary.h"
 #include "game/world/decals/Decal.h"
 
 namespace kestro {
@@ -36,7 +37,10 @@ std::vector<Bytes> WellFormedInputs() {
       "<Root><Data><Cars><c name='a' GUID='1'/></Cars><RenderSettings><r GUID='2'/></RenderSettings></Data><Items>"
       "<i GUID='1' path='1'><Dep path='2'/></i><i GUID='2' path='2'><Dep path='3'/></i><i GUID='3' path='3'/>"
       "</Items></Root>";
-  return {InputFor(WorldReader::kMap, files.at("Map/MapFile.bytes")),
+  const WayPointsBinary::Contents routes{
+      {{{0, 0, 0}, Vec3::kRight, 2, {1, 2}}, {{0, 0, 9}, Vec3::kRight, 2, {2}}, {{9, 0, 9}, Vec3::kBack, 2, {0}}},
+      {0, 2}};
+  return {InputFor(WorldReader::kWayPoints, routes.Save()), InputFor(WorldReader::kMap, files.at("Map/MapFile.bytes")),
           InputFor(WorldReader::kCell, files.at("Map/Cell_1_1.bytes")),
           InputFor(WorldReader::kDependencyList, AsBytes(kList)), InputFor(WorldReader::kDecal, StripRecord())};
 }

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/scene/Scene.h"
+#include "game/ai/routes/WayPointsBinary.h"
 #include "game/world/decals/Decal.h"
 #include "game/world/map/MapPro.h"
 #include "game/world/map/MapProXZ.h"
@@ -29,6 +30,11 @@ void ReadDecal(std::span<const uint8_t> record) {
   decal.mesh.Clear();
 }
 
+void ReadWayPoints(std::span<const uint8_t> file) {
+  Guarded("Way points",
+          [&] { WayPointsBinary::BuildBlocks(WayPointsBinary::Contents::Load(file), RouteType::Traffic); });
+}
+
 void Read(WorldReader reader, std::span<const uint8_t> file) {
   MapPro map;
   MapPro::curLoadingVersion = MapPro::binaryVersion;
@@ -39,6 +45,8 @@ void Read(WorldReader reader, std::span<const uint8_t> file) {
       return MapProXZ(map, {125, 125}, 2).LoadSeparated(file);
     case WorldReader::kDecal:
       return ReadDecal(file);
+    case WorldReader::kWayPoints:
+      return ReadWayPoints(file);
     default:
       return ReadDependencyList(file);
   }

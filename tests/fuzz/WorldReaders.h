@@ -6,7 +6,7 @@
 namespace kestro {
 
 /// The first byte of a fuzz input.
-enum class WorldReader : uint8_t { kMap, kCell, kDependencyList, kDecal, kCount };
+enum class WorldReader : uint8_t { kMap, kCell, kDependencyList, kDecal, kWayPoints, kCount };
 
 }  // namespace kestro
 

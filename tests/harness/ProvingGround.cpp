@@ -7,6 +7,7 @@
 #include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/ai/TrafficSpawner.h"
 #include "game/character/spawn/SpawnPos.h"
 #include "game/core/Layers.h"
 #include "game/net/NetManager.h"
@@ -23,6 +24,7 @@ void BuildProvingGround(SceneObject& scene) {
   // The gate pauses the game until it has an answer, which takes real time.
   scene.GetBelow<AlwaysOnline>(Inactive::kInclude)->Object().DestroyNow();
   for (const char* part_of_the_city : {"Ground", "Map"}) scene.FindChild(part_of_the_city)->DestroyNow();
+  for (const Ref<TrafficSpawner>& spawner : scene.GetAllBelow<TrafficSpawner>()) spawner->MaxCount = 0;
   SceneObject& ground = scene.AddChild("Ground");
   ground.SetLayer(layers::kStatic);
   ground.Add<BoxCollider>(Vec3{4000, 2, 8000}, Vec3{0, -1, 0}).SetSurface(SurfaceNamed("Asphalt"));

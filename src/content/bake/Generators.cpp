@@ -12,6 +12,7 @@
 #include "content/bake/sound/MenuSounds.h"
 #include "content/bake/sound/Music.h"
 #include "content/bake/sound/SurfaceSounds.h"
+#include "content/bake/traffic/Routes.h"
 #include "content/bake/weapons/Guns.h"
 
 namespace kestro::bake {
@@ -30,6 +31,7 @@ std::span<const Generator> Generators() {
       {"weapons", BakeWeapons},
       {"car-sounds", BakeCarSounds},
       {"surface-sounds", BakeSurfaceSounds},
+      {"routes", BakeRoutes},
       {"sprites", BakeSprites},
       {"hud", BakeHudPictures},
       {"menu-sounds", BakeMenuSounds},

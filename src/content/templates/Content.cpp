@@ -7,6 +7,7 @@
 #include "content/templates/environment/WeatherPresets.h"
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
+#include "content/templates/traffic/TrafficManagers.h"
 #include "content/templates/ui/Menus.h"
 #include "content/templates/ui/hud/Hud.h"
 #include "content/templates/weapons/WeaponTemplates.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
   RegisterSurfaces();
   RegisterCars();
   RegisterCity();
+  RegisterSpawnPlaces();
   RegisterWeather();
   RegisterPeople();
   RegisterWeapons();

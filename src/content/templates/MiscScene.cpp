@@ -50,7 +50,7 @@ void BuildMiscScene(SceneObject& scene) {
   AddCarServices(scene, root);
   AddWeaponServices(scene, root);
   AddActorPools(scene);
-  AddTrafficManagers(scene);
+  AddTrafficManagers(scene, root);
   AddWorldStreaming(scene);
   AddFrameRateCounter(scene);
 }

@@ -59,6 +59,7 @@ void AI::DeInitAll() {
 }
 
 void AI::CurrentChanged(Control* wasControl) {
+  if (!Object().IsActiveInScene()) return;  // The controller is being destroyed.
   if (human_traffic) human_traffic->CurrentChanged();
   if (car_traffic) car_traffic->CurrentChanged();
   if (racing) racing->CurrentChanged(wasControl);

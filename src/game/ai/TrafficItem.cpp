@@ -13,6 +13,7 @@
 #include "game/core/nHelp.h"
 #include "game/core/nTime.h"
 #include "game/net/NetManager.h"
+#include "game/vehicles/CarControl.h"
 
 namespace kestro {
 
@@ -59,7 +60,9 @@ void TrafficItem::WhenDisabled() {
 }
 
 void TrafficItem::PlaceAt(Vec3 position, Quat rotation) {
-  control->body->Object().SetPose(position, rotation);
+  constexpr float kMaxDrop = 8;
+  if (const Ref<CarControl> car = control->ToCar()) return car->Align(position, rotation, kMaxDrop);
+  control->body->SetPose(position, rotation);
   control->UpBodyInfo();
   control->SetCamDir(rotation);
 }

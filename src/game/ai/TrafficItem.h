@@ -30,7 +30,7 @@ class TrafficItem : public Component {
   Ref<TrafficSpawner> traffic_spawner;  ///< The one that counts this actor.
 
   void Init(ControlArray::Type type, Control& actor, const ControlArray::ItemPtr& item);
-  /// Stands a human up at a place, looking the way that he faces.
+  /// Sets a car down on the ground below `position`, and a human at it, looking the way that he faces.
   void PlaceAt(Vec3 position, Quat rotation);
   /// Retires the actor, and those who sit in it, at once.
   void MoveToCache();

@@ -10,6 +10,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
+#include "game/ai/AI_Human_Traffic.h"
 #include "game/ai/TrafficItem.h"
 #include "game/ai/routes/AI_TrassaBlocks.h"
 #include "game/character/PlayerControl.h"
@@ -20,7 +21,6 @@
 #include "game/missions/MissionBase.h"
 #include "game/net/NetManager.h"
 #include "game/startup/settings/SettingsRender.h"
-#include "game/vehicles/CarControl.h"
 
 namespace kestro {
 
@@ -137,26 +137,25 @@ void TrafficSpawner::TrySpawn() {
   const std::optional<Pose> on_route = ChooseSpawnPoint();
   const std::optional<Pose> pose = on_route ? Grounded(*on_route) : std::nullopt;
   if (!pose) return;
-  if (type == ControlArray::Type::Human) SpawnPedestrian(*pose);
-  if (type == ControlArray::Type::Car) SpawnDrivenCar(*pose);
+  if (type == ControlArray::Type::Car) return SpawnDrivenCar(*pose);
+  const Quat facing = lastBack ? pose->rotation : pose->rotation * Quat::FromEuler(0, 180, 0);
+  if (SpawnPedestrian({pose->position, facing}, ignoreLikePlayer)) lastBack = !lastBack;
 }
 
 std::string TrafficSpawner::ControllerName() const {
   return Format("Ai traffic {} t {}", EnumName(type), ToInt(nTime::Ms()));
 }
 
-void TrafficSpawner::SpawnPedestrian(Pose pose) {
-  const Ref<TrafficItem> item = CreateOne(ignoreLikePlayer);
-  if (!item) return;
-  InputControl::Create(ControllerName() + " " + item->Name(), InputControl::Type::Ai, item->control)
-      ->ai->InitAiHumanTraffic();
+Ref<AI_Human_Traffic> TrafficSpawner::SpawnPedestrian(Pose pose, const ControlArray::Filter& filter) {
+  const Ref<TrafficItem> item = CreateOne(filter);
+  if (!item) return {};
+  item->PlaceAt(pose.position, pose.rotation);
   UpUpdateTime();
-  lastBack = !lastBack;
-  item->PlaceAt(pose.position, lastBack ? pose.rotation * Quat::FromEuler(0, 180, 0) : pose.rotation);
+  const std::string name = ControllerName() + " " + item->Name();
+  return InputControl::Create(name, InputControl::Type::Ai, item->control)->ai->InitAiHumanTraffic();
 }
 
 void TrafficSpawner::SpawnDrivenCar(Pose pose) {
-  constexpr float kMaxDrop = 8;
   const Ref<TrafficItem> driver = ControlArray::byType(ControlArray::Type::Human)->GetOrCreate(ignoreLikePlayer);
   if (!driver) return;
   const Ref<TrafficItem> car = CreateOne({});
@@ -164,7 +163,7 @@ void TrafficSpawner::SpawnDrivenCar(Pose pose) {
 
   InputControl::Create(ControllerName(), InputControl::Type::Ai, driver->control)->ai->InitAiCarTraffic();
   driver->control->SetParentControl(car->control);
-  car->control->ToCar()->Align(pose.position, pose.rotation, kMaxDrop);
+  car->PlaceAt(pose.position, pose.rotation);
   UpUpdateTime();
 }
 

@@ -11,6 +11,7 @@
 
 namespace kestro {
 
+class AI_Human_Traffic;
 class AI_TrassaBlocks;
 
 /// Keeps a ring around the camera, and ahead of the player, supplied with pedestrians or with traffic.
@@ -42,6 +43,8 @@ class TrafficSpawner : public OnReleaseGameCheck {
   int useMaxCount() const;
   /// Takes an actor from the pool, and counts it.
   Ref<TrafficItem> CreateOne(const ControlArray::Filter& filter);
+  /// Gives the mind of the new pedestrian; nothing when the pool has nobody to fit the filter.
+  Ref<AI_Human_Traffic> SpawnPedestrian(Pose pose, const ControlArray::Filter& filter);
   /// The fuller the ring, the longer the pause.
   void UpUpdateTime();
   /// The free point of the routes that is nearest to the camera and still outside the ring.
@@ -54,11 +57,10 @@ class TrafficSpawner : public OnReleaseGameCheck {
 
  private:
   void TrySpawn();
-  void SpawnPedestrian(Pose pose);
   void SpawnDrivenCar(Pose pose);
   std::string ControllerName() const;
 
-  static inline bool lastBack = false;  ///< Every other pedestrian faces against the route.
+  static inline bool lastBack = false;  ///< The last pedestrian faced against the route; every other one does.
 };
 
 }  // namespace kestro

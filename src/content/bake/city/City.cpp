@@ -8,6 +8,7 @@
 #include "content/bake/city/views/Views.h"
 #include "content/bake/toolkit/MeshTools.h"
 #include "content/bake/toolkit/Output.h"
+#include "content/bake/traffic/SpawnPlaces.h"
 #include "engine/platform/BinaryWriter.h"
 
 namespace kestro::bake {
@@ -95,6 +96,7 @@ MapWriter ComposeMap() {
   MapWriter map;
   // Whoever else has things to place adds a line here.
   AddScenery(map);
+  AddSpawnPlaces(map);
   return map;
 }
 

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "content/bake/city/plan/StreetPlan.h"
+#include "content/bake/city/plan/Terrain.h"
+#include "content/bake/city/scenery/Scenery.h"
+#include "content/bake/traffic/Routes.h"
+#include "game/ai/routes/AI_TrassaBlocks.h"
+#include "support/SceneTest.h"
+
+namespace kestro::bake {
+namespace {
+
+void ExpectSound(const WayPointsBinary::Contents& routes, RouteType type) {
+  size_t links = 0;
+  for (const WayPointsBinary::Item& point : routes.items) links += point.connect_to.size();
+  const auto graph = WayPointsBinary::BuildBlocks(routes, type);
+  EXPECT_EQ(graph->blocks.size(), links) << "Every link is reached from a start";
+  EXPECT_LT(links, 8000u) << "Each search scans them all";
+
+  for (const auto& block : graph->blocks) {
+    const Vec3 middle = (block->pos_in3 + block->pos_out3) / 2;
+    SCOPED_TRACE(testing::PrintToString(middle));
+    ASSERT_TRUE(block->NextForTraffic(block->dir)) << "A dead end";
+    ASSERT_TRUE(block->offset->quad.Intersection(middle.XZ())) << "Inside out";
+    ASSERT_NEAR(middle.y, terrain::Height(middle.XZ()), 0.9f);
+    for (const Placement& thing : Scenery::Island().placements) {
+      if (thing.type->solid == ObjectType::Solid::kNone || std::abs(thing.position.x - middle.x) > 20) continue;
+      const bool in_the_way = block->offset->quad.Intersection(thing.position.XZ());
+      ASSERT_FALSE(in_the_way && thing.position.y > middle.y - 1) << thing.type->name << " is in the way";
+    }
+  }
+}
+
+TEST(IslandRoutes, CarsCanDriveThemAllForEver) { ExpectSound(CarRoutes(StreetPlan::Island()), RouteType::Traffic); }
+
+TEST(IslandRoutes, PeopleCanWalkThemAllForEver) {
+  ExpectSound(PedestrianRoutes(StreetPlan::Island()), RouteType::Pedestrian);
+}
+
+}  // namespace
+}  // namespace kestro::bake

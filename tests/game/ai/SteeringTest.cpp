@@ -1,0 +1,93 @@
+#include "Routes.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/AI.h"
+#include "game/ai/AI_Car_Traffic.h"
+#include "game/ai/AI_Human_Traffic.h"
+#include "game/ai/steering/AI_CalcWayBlocks.h"
+#include "game/ai/steering/AI_Human_CalcMoveTo.h"
+#include "game/ai/steering/AI_RayTrace.h"
+#include "game/ai/steering/CalcWayBlocks.h"
+#include "support/SceneTest.h"
+
+namespace kestro {
+namespace {
+
+constexpr Vec2 kNorth{0, 1};
+
+/// A controller that drives nothing.
+class Steering : public SceneTest {
+ protected:
+  AI_CalcWayBlocks& PathOn(std::shared_ptr<AI_TrassaBlocks> routes) {
+    AI_Human_Traffic& mind = hub.InitAiHumanTraffic();
+    mind.blocks = std::move(routes);
+    return *mind.calc_move_to->wayBlocks;
+  }
+
+  AI& hub = *SceneObject::Create("Controller").Add<InputControl>().ai;
+};
+
+TEST_F(Steering, APathRunsStraightWhileItCanAndThenAlongTheMiddle) {
+  AI_CalcWayBlocks& path = PathOn(
+      Graph({Point(0, 0, {1}), Point(0, 8, {2, 3}), Point(-9, 9), Point(4, 14, {4}), Point(4, 30, {5}), Point(4, 50)}));
+  path.Caclulate({0.5f, 1}, kNorth, false);
+  EXPECT_EQ(path.points, (std::vector<Vec2>{{0.5f, 1}, {0.5f, 8}, {4, 14}, {4, 30}}));
+  EXPECT_EQ(path.lines_offset.size(), 6u);
+  Vec2 ahead;
+  EXPECT_TRUE(path.GetPointOnWayByOffset(2, ahead));
+  EXPECT_EQ(ahead, (Vec2{0.5f, 3}));
+  EXPECT_FALSE(path.GetPointOnWayByOffset(40, ahead));
+
+  path.Caclulate({5.5f, 20}, -kNorth, false);
+  EXPECT_EQ(path.points.back(), Vec2::kZero) << "Against the route";
+  EXPECT_EQ(path.lines_offset.front().a, (Vec2{1, 0})) << "Outside the corridor the walls stay";
+}
+
+TEST_F(Steering, APathEndsOnACycleWithoutLength) {
+  AI_CalcWayBlocks& path = PathOn(Graph({Point(0, 0, {1}), Point(0, 0, {0})}));
+  path.Caclulate({}, kNorth, true);
+  EXPECT_LE(path.points.size(), 5u);
+}
+
+TEST_F(Steering, BehavioursReplaceEachOtherAndCopeWithoutActorOrRoutes) {
+  const size_t bare = hub.Object().Components().size();
+  const Ref<AI_Car_Traffic> driver = hub.InitAiCarTraffic();
+  EXPECT_EQ(driver, &hub.InitAiCarTraffic());
+  RunFrames(12);
+  hub.InitAiHumanTraffic().InitFire2Plyaer();
+  RunFrames(12);
+  EXPECT_FALSE(driver);
+  EXPECT_FALSE(hub.InitAiHumanTraffic().isJustStay());
+  hub.CurrentChanged(nullptr);
+  RunFrames(3);
+  EXPECT_TRUE(hub.isEmpty());
+  EXPECT_EQ(hub.Object().Components().size(), bare);
+}
+
+TEST(RayFan, AimsThroughTheGapOrStraightOn) {
+  const struct {
+    const char* what;
+    std::vector<LineVector2> walls;
+    Vec2 target;
+  } cases[] = {
+      {"No walls: the first ray, 4° to the right", {}, {4.19f, 59.85f}},
+      {"A corridor: straight on", {{{-1, -1}, {-1, 30}}, {{1, -1}, {1, 30}}}, {0, 60}},
+      {"A wall that is open far to the left", {{{-10, 5}, {99, 5}}}, {-56.5f, 20.19f}},
+      {"A dead end, aslant: straight on", {{{-3, -1}, {-3, 40}}, {{3, -1}, {3, 40}}, {{-4, 40}, {4, 20}}}, {0, 36.35f}},
+  };
+  for (const auto& [what, walls, target] : cases) {
+    AI_RayTrace fan;
+    fan.DoRay(walls, {}, kNorth);
+    EXPECT_TRUE(Near(FromXZ(fan.GetBestPoint({}, kNorth)), FromXZ(target), 0.05f)) << what;
+  }
+}
+
+TEST(Lane, TheTargetLiesSoFarAheadAndStaysWhenTheLaneEnds) {
+  const auto road = Graph({Point(0, 0, {1}), Point(0, 20, {2}), Point(20, 20)});
+  CalcWayBlocks lane;
+  EXPECT_EQ(lane.Caclulate(road.get(), {1, 5}, kNorth, 10), (Vec2{0, 15}));
+  EXPECT_EQ(lane.Caclulate(road.get(), {1, 15}, kNorth, 10), (Vec2{5, 20}));
+  EXPECT_EQ(lane.Caclulate(road.get(), {15, 20}, {1, 0}, 10), (Vec2{5, 20}));
+}
+
+}  // namespace
+}  // namespace kestro

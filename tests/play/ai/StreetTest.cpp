@@ -1,0 +1,177 @@
+// What the player does to the island's traffic and people, and they to him.
+#include "StreetWatch.h"
+#include "content/bake/city/plan/Polyline.h"
+#include "game/actors/camera/hCamera.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/AI.h"
+#include "game/ai/AI_Human_Traffic.h"
+#include "game/ai/TrafficItem.h"
+#include "game/ai/TrafficSpawner.h"
+#include "game/ai/spawn/SpawnCar.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerEnterTo.h"
+#include "game/vehicles/CarControl.h"
+#include "harness/PlayTest.h"
+#include "harness/Streets.h"
+
+namespace kestro {
+namespace {
+
+using Pool = ControlArray::Type;
+
+class Street : public PlayTest {
+ protected:
+  static constexpr places::Place kLane = places::kHarbour;  // Northbound, and straight for 80 m each way.
+
+  void SetUp() override {
+    Boot({.scene = "Misc"});
+    player = StartPlaying(*this);
+  }
+
+  /// To a street on which there is only what the test puts there.
+  void GoAloneTo(const places::Place& place) {
+    for (const Pool type : {Pool::Car, Pool::Human}) TrafficSpawner::GetByType(type)->MaxCount = 0;
+    TravelTo(*this, place);
+    Run(1s);
+  }
+  /// In the lane, so far behind its spot.
+  static CarControl& SendCar(float behind) {
+    TrafficItem& car = *ControlArray::byType(Pool::Car)->GetOrCreateByName("Lexi");
+    Control& driver = *ControlArray::byType(Pool::Human)->GetOrCreateByName("Worker")->control;
+    InputControl::Create("Driver", InputControl::Type::Ai, &driver)->ai->InitAiCarTraffic();
+    driver.SetParentControl(car.control);
+    car.PlaceAt(kLane.position + Vec3::kBack * behind, kLane.Rotation());
+    return *car.control->ToCar();
+  }
+  /// In front of the player, facing him.
+  AI_Human_Traffic& SendPedestrian(float ahead) const {
+    const Vec3 position = player->body_pos + player->body_dir * ahead;
+    return *TrafficSpawner::GetByType(Pool::Human)
+                ->SpawnPedestrian({position, Quat::Looking(-player->body_dir)}, TrafficSpawner::ignoreLikePlayer);
+  }
+  static Ref<Control> CarAt(Vec3 place) {
+    const auto found = std::ranges::find_if(Control::controls, [&](const Ref<Control>& actor) {
+      return actor->ToCar() && DistanceBetween(actor->body_pos.XZ(), place.XZ()) < 0.5f;
+    });
+    return found == Control::controls.end() ? nullptr : *found;
+  }
+
+  Ref<PlayerControl> player;
+};
+
+TEST_F(Street, ACarStandsAtHomeAtTheStartAndOnComingBack) {
+  Run(3s);
+  const Ref<Control> car = CarAt(places::kHomeCar.position);
+  ASSERT_TRUE(car);
+  EXPECT_TRUE(Near(car->body_dir, places::kHomeCar.Rotation() * Vec3::kForward, 0.05f));
+  TravelTo(*this, KerbBeside(kLane));
+  Run(4s);
+  EXPECT_FALSE(CarAt(places::kHomeCar.position));
+  TravelTo(*this, places::kHome);
+  Run(3s);
+  EXPECT_TRUE(CarAt(places::kHomeCar.position));
+}
+
+TEST_F(Street, ParkedCarsStandAtTheirPlacesAlongTheWay) {
+  int parked = 0;
+  for (places::Place place = KerbBeside(places::kOldTown); place.position.x < 330; place.position.x += 25) {
+    TravelTo(*this, place);
+    Run(4s);
+    for (const Ref<SpawnCar>& bay : SpawnCar::arr) {
+      const float distance = hCamera::GetMinDist(bay->Object().Position());
+      if (bay->state != SpawnPoint::State::Created || distance > 40) continue;
+      const Ref<Control> car = CarAt(bay->Object().Position());
+      ASSERT_TRUE(car);
+      EXPECT_TRUE(bay->CheckFilter(*car));
+      EXPECT_FALSE(car->GetHandleInput());
+      EXPECT_LT(car->linM, 0.1f);
+      EXPECT_GT(Dot(car->body_dir, bay->Object().Forward()), 0.99f);
+      ++parked;
+    }
+  }
+  EXPECT_GE(parked, 3);
+}
+
+TEST_F(Street, CarsQueueForThePlayerAndDriveOnWhenHeStepsAside) {
+  GoAloneTo({kLane.position + Vec3::kRight * 0.5f, 180});
+  const CarControl &first = SendCar(40), &second = SendCar(55);
+  const float health = player->live();
+  ASSERT_TRUE(RunUntil([&] { return first.linM > 5; }, 10s));
+  Run(20s);
+  EXPECT_LT(Max(first.linM, second.linM), 0.3f);
+  EXPECT_NEAR(player->body_pos.z - first.body_pos.z, 4.5f, 1.7f);
+  EXPECT_NEAR(first.body_pos.z - second.body_pos.z, 5.5f, 1);
+  EXPECT_EQ(player->live(), health);
+
+  TravelTo(*this, KerbBeside(kLane));
+  EXPECT_TRUE(RunUntil([&] { return second.body_pos.z > kLane.position.z + 10; }, 20s));
+}
+
+TEST_F(Street, ACarWhoseButtonsAreNotPressedDoesNotMove) {
+  GoAloneTo({KerbBeside(kLane).position, 180});
+  const CarControl& car = SendCar(20);
+  InputControl& driver = *car.child_controls.at(0)->input;
+  const Vec3 start = car.body_pos;
+  for (int frame = 0; frame < 300; ++frame) {
+    RunFrames();
+    driver.buts->SetValExternal(InputBut::But::Car_Gaz, 0);
+  }
+  EXPECT_TRUE(Near(car.body_pos, start, 0.2f));
+}
+
+TEST_F(Street, APulledOutDriverWalksOffToThePavementAndThePlayerKeepsTheCar) {
+  GoAloneTo({kLane.position, 180});
+  CarControl& car = SendCar(5);
+  const Ref<Control> driver = car.child_controls.at(0);
+  Run(1s);
+  player->enterTo->SetSitTo(car, {true, 1});
+  ASSERT_TRUE(RunUntil([&] { return car.GetHandleInput() == player->input; }, 15s));
+  EXPECT_TRUE(driver->input->ai->isHumanTraffic());
+  driver->AdditionalyViewDistance = 1;  // Nobody walks unless he counts as seen.
+  EXPECT_TRUE(RunUntil([&] { return DepthInRoad(driver->body_pos.XZ()) < -2; }, 30s));
+
+  Hold(Key::W, 2s);
+  EXPECT_GT(car.linM, 5);
+}
+
+TEST_F(Street, APunchedPedestrianFightsBack) {
+  GoAloneTo(KerbBeside(kLane));
+  AI_Human_Traffic& mind = SendPedestrian(2);
+  const Ref<Control> pedestrian = mind.input->current;
+  const float health = pedestrian->live(), own_health = player->live();
+  Press(Key::Mouse0);
+  ASSERT_TRUE(RunUntil([&] { return pedestrian->live() < health; }, 5s));
+  Release(Key::Mouse0);
+  EXPECT_TRUE(RunUntil([&] { return player->live() < own_health; }, 20s));
+}
+
+TEST_F(Street, AFighterWhoseOpponentWasRetiredTurnsOnThePlayer) {
+  GoAloneTo(KerbBeside(kLane));
+  AI_Human_Traffic &fighter = SendPedestrian(8), &opponent = SendPedestrian(14);
+  fighter.StartFight(*opponent.input);
+  Run(1s);
+  opponent.input->current->Object().Get<TrafficItem>()->MoveToCache();
+  const float health = player->live();
+  EXPECT_TRUE(RunUntil([&] { return player->live() < health; }, 20s));
+}
+
+TEST_F(Street, APanickingPedestrianRunsAndForgetsThePavement) {
+  GoAloneTo(KerbBeside(kLane));
+  AI_Human_Traffic& mind = SendPedestrian(10);
+  Control& pedestrian = *mind.input->current;
+  pedestrian.AdditionalyViewDistance = 1;
+  mind.IsPanic = true;
+  mind.SetMoveSpeed(20);
+  float run = 0, furthest_off = 0;
+  for (int second = 0; second < 20; ++second) {
+    const Vec3 before = pedestrian.body_pos;
+    Run(1s);
+    run += DistanceBetween(before, pedestrian.body_pos);
+    furthest_off = Max(furthest_off, DepthInRoad(pedestrian.body_pos.XZ()));
+  }
+  EXPECT_GT(run, 40);
+  EXPECT_GT(furthest_off, 0);
+}
+
+}  // namespace
+}  // namespace kestro
