@@ -113,6 +113,7 @@ void DrawPicture(const std::function<void()>& overlay) {
   gl::Drawer& drawer = graphics->drawer;
   ++SceneCuller::picture;
   drawer.framebuffers.Age();
+  drawer.DropOutdatedPrograms();
   gl::GpuObject::CollectGarbage();
   drawer.Begin();
   DrawRunningCameras();

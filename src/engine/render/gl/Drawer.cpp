@@ -3,6 +3,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/render/gl/MeshUploader.h"
@@ -60,6 +62,14 @@ void Drawer::End() {
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
+}
+
+void Drawer::DropOutdatedPrograms() {
+  const auto compiled_in = [](const RenderQuality& quality) {
+    return std::tuple(quality.shader_detail_limit, quality.bones_per_vertex, quality.shadows, quality.shadow_resolution,
+                      quality.shadow_cascades);
+  };
+  if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality())) programs_.clear();
 }
 
 void Drawer::SetView(const ViewUniforms& view) {

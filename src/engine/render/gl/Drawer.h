@@ -24,6 +24,10 @@ class Drawer {
   /// Leaves plain state behind for code that draws by itself.
   void End();
 
+  /// Drops the compiled shaders when a switch that they were compiled for has changed. Each takes about a megabyte on
+  /// a software rasteriser, so a walk through the settings would otherwise leave hundreds behind.
+  void DropOutdatedPrograms();
+
   void SetView(const ViewUniforms& view);
   void SetViewport(Rect pixels);
   /// Only inside the viewport.
@@ -54,6 +58,7 @@ class Drawer {
   void StreamInstances(std::span<const Instance> instances);
 
   std::map<ProgramKey, Program> programs_;
+  RenderQuality programs_quality_;  ///< What they were compiled for.
   GpuObject view_buffer_;
   GpuObject instance_buffer_;
   size_t instance_capacity_ = 0;  ///< (bytes)

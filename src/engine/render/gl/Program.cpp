@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 
 #include "engine/platform/Log.h"
 #include "engine/render/Texture.h"
@@ -52,6 +53,14 @@ void AttachStage(GLuint program, GLenum stage, const std::string& source, std::s
   glDeleteShader(shader);
 }
 
+/// An attached stage keeps its source and the compiler's trees alive, which outweigh the linked program.
+void DetachStages(GLuint program) {
+  std::array<GLuint, 2> stages;
+  GLsizei count = 0;
+  glGetAttachedShaders(program, stages.size(), &count, stages.data());
+  for (const GLuint stage : std::span(stages).first(count)) glDetachShader(program, stage);
+}
+
 }  // namespace
 
 Program::Program(const Shader& shader, int pass, uint32_t features, Conditions conditions) {
@@ -61,6 +70,7 @@ Program::Program(const Shader& shader, int pass, uint32_t features, Conditions c
   AttachStage(program.Name(), GL_VERTEX_SHADER, source, log);
   AttachStage(program.Name(), GL_FRAGMENT_SHADER, source, log);
   glLinkProgram(program.Name());
+  DetachStages(program.Name());
 
   GLint linked = 0;
   glGetProgramiv(program.Name(), GL_LINK_STATUS, &linked);
