@@ -69,7 +69,8 @@ void Drawer::DropOutdatedPrograms() {
     return std::tuple(quality.shader_detail_limit, quality.bones_per_vertex, quality.shadows, quality.shadow_resolution,
                       quality.shadow_cascades);
   };
-  if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality())) programs_.clear();
+  if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality()))
+    programs_.clear();
 }
 
 void Drawer::SetView(const ViewUniforms& view) {

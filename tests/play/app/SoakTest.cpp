@@ -1,0 +1,79 @@
+// Random play. Beside what is asserted here, any logged error fails it, and so does any report of a sanitizer.
+// KESTRO_SOAK_SEED=<number> plays another game.
+
+#include <unistd.h>
+
+#include <fstream>
+
+#include "RandomPlayer.h"
+#include "engine/scene/EnumNames.h"
+#include "harness/PlayTest.h"
+
+namespace kestro {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
+double ResidentMegabytes() {
+  long mapped = 0, resident = 0;
+  std::ifstream("/proc/self/statm") >> mapped >> resident;
+  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+class Soak : public PlayTest {
+ protected:
+  void Begin(bool graphics) {
+    const char* chosen = std::getenv("KESTRO_SOAK_SEED");
+    const uint64_t seed = chosen ? std::stoull(chosen) : 1;
+    Boot({.graphics = graphics, .seed = seed});
+    EnterStreet();
+    player.emplace(*this, seed);
+  }
+
+  /// Traffic and falls spoil some tries, so it plays on, up to `limit`, for whatever has not come off yet.
+  void ExpectEveryDeed(int times, Duration limit) {
+    for (const auto& [deed, name] : kEnumEntries<RandomPlayer::Deed>) {
+      for (Duration time = 0s; player->Count(deed) < times && time < limit; time += 10s) player->PlayUntil(time);
+      EXPECT_GE(player->Count(deed), times) << name;
+      std::printf("%s\n", Format("{:>18} {}", name, player->Count(deed)).c_str());
+    }
+  }
+
+  std::optional<RandomPlayer> player;
+};
+
+TEST_F(Soak, AFewMinutesOfEverything) {
+  Begin(/*graphics=*/false);
+  player->PlayUntil(4min);
+  ExpectEveryDeed(1, 15min);
+}
+
+using LongSoak = Soak;
+
+TEST_F(LongSoak, AnHourLeavesMemoryLevel) {
+  Begin(/*graphics=*/false);
+  std::vector<double> megabytes;
+  for (Duration time = 10min; time <= 1h; time += 10min) {
+    player->PlayUntil(time);
+    megabytes.push_back(ResidentMegabytes());
+    std::printf("%2.0f min: %.1f MB\n", time / 1min, megabytes.back());
+  }
+  ExpectEveryDeed(5, 1h);
+  if (kSanitized) return;  // A sanitizer holds freed memory back.
+  EXPECT_LT(megabytes.back(), megabytes.front() * 1.1);
+  EXPECT_LT(std::ranges::max(megabytes), 150);
+}
+
+TEST_F(LongSoak, Drawn) {
+  Begin(/*graphics=*/true);
+  player->PlayUntil(5min);
+  ExpectEveryDeed(1, 15min);
+  std::printf("%.1f MB\n", ResidentMegabytes());
+}
+
+}  // namespace
+}  // namespace kestro
