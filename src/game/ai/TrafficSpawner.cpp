@@ -21,6 +21,7 @@
 #include "game/missions/MissionBase.h"
 #include "game/net/NetManager.h"
 #include "game/startup/settings/SettingsRender.h"
+#include "game/startup/Platform.h"
 
 namespace kestro {
 
@@ -63,6 +64,7 @@ void TrafficSpawner::WhenCreated() {
     return Destroy();
   }
   registered = this;
+  if (!Platform::isEditor()) createOnlyByName.clear();
 }
 
 void TrafficSpawner::WhenDestroyed() {
@@ -158,7 +160,7 @@ Ref<AI_Human_Traffic> TrafficSpawner::SpawnPedestrian(Pose pose, const ControlAr
 void TrafficSpawner::SpawnDrivenCar(Pose pose) {
   const Ref<TrafficItem> driver = ControlArray::byType(ControlArray::Type::Human)->GetOrCreate(ignoreLikePlayer);
   if (!driver) return;
-  const Ref<TrafficItem> car = CreateOne({});
+  const Ref<TrafficItem> car = CreateOne([this](Control& any) { return createOnlyByName.empty() || any.Name() == createOnlyByName; });
   if (!car) return driver->SetEnabled(false);
 
   InputControl::Create(ControllerName(), InputControl::Type::Ai, driver->control)->ai->InitAiCarTraffic();

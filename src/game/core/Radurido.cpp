@@ -236,6 +236,7 @@ void Radurido::UpEsc() {
 
 Ref<MenuEsc> Radurido::Esc(bool joyRacePause) {
   if (MenuEsc::me) {
+    if (MenuEsc::me->IsCovered()) return {};
     joyRacePause ? MenuEsc::me->BackToGame() : MenuEsc::me->BackPressed();
     return {};
   }

@@ -18,6 +18,7 @@
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
+#include "game/core/Radurido.h"
 #include "harness/VirtualPad.h"
 
 namespace kestro {
@@ -136,8 +137,10 @@ TEST_F(MenuTest, AQuestionKeepsTheMenuBeneathFromTakingInput) {
   ClickOn("Exit");
   ClickOn("Settings");
   TapKeys({Key::ArrowUp});
+  Radurido::me()->Esc(/*joyRacePause=*/true);
   EXPECT_EQ(Page(), "");
   EXPECT_EQ(Focused(), "Exit");
+  EXPECT_FALSE(Loading::me->IsEnabled()) << "a pad's Start has begun the game under the question";
 
   for (const Key answer : {Key::Return, Key::Escape}) {
     ASSERT_EQ(AskBoxUI::createdCount, 1);

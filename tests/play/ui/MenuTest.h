@@ -43,6 +43,17 @@ class MenuTest : public PlayTest {
     RunFrames(2);
   }
 
+  void Drag(Vec2 from, Vec2 step, int frames) {
+    MoveMouseTo(from);
+    Press(Key::Mouse0);
+    for (RunFrames(); frames > 0; --frames) {
+      MoveMouseBy(step);
+      RunFrames();
+    }
+    Release(Key::Mouse0);
+    RunFrames();
+  }
+
   void TapKeys(std::initializer_list<Key> keys) {
     for (const Key key : keys) {
       Tap(key);

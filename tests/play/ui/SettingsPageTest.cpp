@@ -34,17 +34,6 @@ class SettingsPageTest : public MenuTest {
     const Color color = Shown(row).Object().Get<UiImage>()->color;
     return color.r == 1 && color.g <= 0.5f;
   }
-
-  void Drag(Vec2 from, Vec2 step, int frames) {
-    MoveMouseTo(from);
-    Press(Key::Mouse0);
-    for (RunFrames(); frames > 0; --frames) {
-      MoveMouseBy(step);
-      RunFrames();
-    }
-    Release(Key::Mouse0);
-    RunFrames();
-  }
 };
 
 TEST_F(SettingsPageTest, EverySettingOfAPcChangesAtOnceAndSurvivesARestart) {

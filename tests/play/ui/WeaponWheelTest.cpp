@@ -13,6 +13,7 @@
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Weapone.h"
 #include "game/weapons/WeaponeInfo.h"
+#include "support/ErrorWatch.h"
 #include "harness/VirtualPad.h"
 
 namespace kestro {
@@ -114,6 +115,21 @@ TEST_F(WeaponWheel, ACarsServicesArePaidForOrNotDone) {
   EXPECT_NE(Cam::me->current_slot, view);
   Choose(kWeaponKey, kDown);
   EXPECT_TRUE(RunUntil([&] { return !player->parent_control; }, 3s));
+}
+
+TEST_F(WeaponWheel, ADeliveredCarStandsBesideThePlayer) {
+  const Vec3 place = player->body_pos + player->body_rot * Vec3{1.5f, 0, 1.5f};
+  player->StartRoutine(WeaponeSelectItem::DeliveryCar(player));
+  const auto& cars = ControlArray::byType(ControlArray::Type::Car)->used_items;
+  ASSERT_TRUE(RunUntil([&] { return !cars.empty(); }));
+  EXPECT_LT(DistanceBetween(cars.back()->control->body->Object().Position().XZ(), place.XZ()), 0.5f);
+}
+
+TEST_F(WeaponWheel, TheReleaseCheckFindsAnItemThatCouldNeverShow) {
+  EXPECT_TRUE(Wheel().CheckOnRelease());
+  Wheel().Object().FindDescendant("Car_Fix")->SetActive(false);
+  ExpectError("Object(Car_Fix) is disabled WeaponeSelect");
+  EXPECT_FALSE(Wheel().CheckOnRelease());
 }
 
 TEST_F(WeaponWheel, AFreeCursorClicksAnItem) {

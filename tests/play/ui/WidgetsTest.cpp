@@ -13,6 +13,8 @@
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/ui/widgets/MenuSliderOver.h"
 #include "game/ui/widgets/MenuStyle.h"
+#include "game/ui/widgets/MenuSroll_Area.h"
+#include "game/ui/widgets/MenuSroll_Bar.h"
 #include "support/ErrorWatch.h"
 
 namespace kestro {
@@ -162,6 +164,36 @@ TEST_F(WidgetsTest, ArrowsOnAPageWithoutButtonsClickNothingAfterwards) {
   opener->MakeActive(false);
   TapKeys({Key::ArrowUp, Key::Escape});
   EXPECT_EQ(Shown("TimeWeather").GetValue(), weather);
+}
+
+TEST_F(WidgetsTest, ASidewaysListFollowsTheFocusADragAndItsBar) {
+  UiRect& area = UiRect::AddTo(*page, "Strip").Place(anchor::kCenter, {}, {400, 100});
+  SceneObject& content = widgets::MakeScrollList(area, "Cards");
+  MenuSroll_Area& list = *area.Object().Get<MenuSroll_Area>();
+  list.isHorizontal = true;
+  UiRect& bar = list.bar->Object().Get<UiRect>()->Place(anchor::kBottomLeft, {}, {0, 6});
+  list.bar->handelPos->Rectangle().Place(anchor::kLeft, {}, {0, 6});
+  group->alighContent = MenuGroup::AlignType::None;
+  for (const float x : {0, 200, 400, 600}) {
+    widgets::MakeButton(UiRect::AddTo(content, "Card").Place(anchor::kTopLeft, {x, 0}, {200, 80}), "");
+  }
+  Show();
+  const auto scrolled = [&] { return -list.scroll_root->AnchoredPosition(); };
+
+  group->buttons.back()->MakeActive(false);
+  RunFrames(2);
+  EXPECT_EQ(scrolled(), Vec2(400, 0));
+
+  Drag(PointOf(area.Object(), {0.2f, 0.5f}), {8, 0}, 20);
+  Run(1s);
+  EXPECT_LT(scrolled().x, 300);
+  EXPECT_EQ(scrolled().y, 0);
+
+  list.scrollAlpha_100 = 0;
+  RunFrames(2);
+  Drag(PointOf(bar.Object(), {0.25f, 0.5f}), {bar.Object().WorldScale().x * 10, 0}, 10);
+  RunFrames(2);
+  EXPECT_NEAR(scrolled().x, 200, 25) << "the handle has gone half of its way";
 }
 
 TEST_F(WidgetsTest, AValueButtonFollowsItsPopUpSlider) {

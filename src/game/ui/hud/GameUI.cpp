@@ -26,6 +26,7 @@
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/wheels/UI_SitSelect.h"
 #include "game/ui/wheels/WeaponeSelect.h"
+#include "game/startup/Platform.h"
 #include "game/weapons/Weapone.h"
 
 namespace kestro {
@@ -64,6 +65,7 @@ void GameUI::Init() {
   for (const Ref<UiImage>& overlay : {imgBonus, imgBlood}) overlay->Object().SetSiblingIndex(-1);
   fadeUI->MoveFade2Top();
   FitScreen();
+  if (Platform::isEditor() && Radurido::me()->Init_TouchsUI_InEditor) UpTouchsIfNeed(true);
 }
 
 void GameUI::CreateCanvas() {

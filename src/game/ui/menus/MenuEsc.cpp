@@ -86,7 +86,7 @@ Ref<MenuEsc> MenuEsc::OpenIt() {
 }
 
 MenuEsc& MenuEsc::ResetAllShowAs() {
-  needShowCarsOnStart = needShowGunsOnStart = needShowEvents = needShowOnline = needShowMap = false;
+  needShowCarsOnStart = needShowGunsOnStart = needShowEvents = needShowOnline = needShowMap = needShowShop = false;
   return *this;
 }
 
@@ -183,8 +183,9 @@ void MenuEsc::UpCounters() {
 
 // ---- Leaving
 
+bool MenuEsc::IsCovered() const { return focusManager && focusManager->IsCovered(); }
+
 void MenuEsc::BackPressed() {
-  if (focusManager && focusManager->IsCovered()) return;
   MenuSounds::Play(MenuSounds::Kind::kBack);
   top->BackPressed();
 }

@@ -71,6 +71,8 @@ class MenuEsc : public Component {
   static Ref<MenuEsc> OpenIt();
   /// Forgets which page was asked for.
   MenuEsc& ResetAllShowAs();
+  /// A question or the start gate lies over it, and takes the input.
+  bool IsCovered() const;
   void BackToGame();
   void BackPressed();
 

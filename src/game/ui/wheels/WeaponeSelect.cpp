@@ -91,6 +91,19 @@ void WeaponeSelect::AddSubGroup(std::string_view caption, float y, bool isHuman,
   button.GetBelow<Localize>()->SetText(caption);
 }
 
+bool WeaponeSelect::CheckOnRelease() {
+  bool fit = true;
+  for (const WeaponeSelectItem* item : Object().GetAllBelow<WeaponeSelectItem>(Inactive::kInclude)) {
+    if (item->Object().IsActive()) continue;
+    const std::string& name = item->Name();
+    const std::string complaint = Format("Object({}) is disabled WeaponeSelect", name);
+    const bool optional = name == "Gun" || name == "Ak47" || name == "Uzi";
+    optional ? LogWarning("{}", complaint) : LogError("{}", complaint);
+    fit = fit && optional;
+  }
+  return fit;
+}
+
 // ---- Opening and closing
 
 void WeaponeSelect::SetVisible(bool b, InputControl* input) {

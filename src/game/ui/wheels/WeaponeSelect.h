@@ -42,6 +42,9 @@ class WeaponeSelect : public Wheel {
   /// Lights a slot, or none, and names its item.
   void Light(UiImage* slot);
 
+  /// An item that is inactive in the layout would never be offered. Ask before the wheel is first opened.
+  bool CheckOnRelease() override;
+
   void WhenCreated() override;
   void FrameStep() override;
   void WhenDisabled() override;

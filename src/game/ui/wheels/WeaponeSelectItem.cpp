@@ -182,6 +182,23 @@ void WeaponeSelectItem::doEvent(InputControl* input) {
   if (const auto car = actor->ToCar()) RunInCar(*input, *car);
 }
 
+Routine WeaponeSelectItem::DeliveryCar(Ref<Control> player) {
+  constexpr Vec3 kAheadAndRight{1.5f, 0, 1.5f};
+  constexpr float kMaxDrop = 8;
+  const Quat rotation = player->body_rot;
+  const Vec3 place = player->body_pos + rotation * kAheadAndRight;
+  const Ref<ControlArray> pool = ControlArray::byType(ControlArray::Type::Car);
+  if (!pool->GetReadyControl()) {
+    if (const ControlArray::ItemPtr any = pool->GetRandomControl()) any->LoadControl();
+  }
+  Ref<TrafficItem> taken;
+  while (!(taken = pool->GetOrCreate())) co_await NextFrame{};
+  const Ref<CarControl> car = taken->control.As<CarControl>();
+  if (!car) co_return;
+  car->Align(place, rotation, kMaxDrop);
+  if (car->carMaterial) car->carMaterial->RandomTextureIfPossible();
+}
+
 void WeaponeSelectItem::PlayerWeaponeSelect(Control& control) const {
   const Ref<Weapone> weapon = FindWeapon(control);
   if (!weapon) return;

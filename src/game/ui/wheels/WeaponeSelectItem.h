@@ -61,6 +61,9 @@ class WeaponeSelectItem : public MenuPress {
   /// Charges the price and runs the item; without the coins it does nothing.
   void doEvent(InputControl* input);
 
+  /// Puts a car beside a player, as soon as the pool has one.
+  static Routine DeliveryCar(Ref<Control> player);
+
   void MakeActive(bool isMouseKlick) override;
   void isNowPressedChanget() override { isUnderMouseChanget(); }
   void isUnderMouseChanget() override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/UiRect.h"
+#include "game/core/OnReleaseGameCheck.h"
 #include "engine/math/Color.h"
 
 namespace kestro {
@@ -12,7 +13,7 @@ class UiImage;
 
 /// What the seat wheel and the weapon wheel share: a marker that the mouse flicks, or the right stick holds, away from
 /// the centre. The object is active only while the wheel is open.
-class Wheel : public Component {
+class Wheel : public OnReleaseGameCheck {
  public:
   static constexpr Color kLit{105 / 255.f, 1, 224 / 255.f};
 

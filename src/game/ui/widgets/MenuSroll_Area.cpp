@@ -47,18 +47,21 @@ void MenuSroll_Area::FrameStep() {
 }
 
 void MenuSroll_Area::Measure() {
-  area_size = our_rect->Size().y;
-  if (resizeBar) barRect->SetSizeDelta({sizeBar.x, area_size});
+  area_size = LengthOf(our_rect->Size());
+  if (resizeBar) barRect->SetSizeDelta(WithLength(sizeBar, area_size));
   cur_max_size = 0;
   for (const SceneObject* child : scroll_root->Object().Children()) {
     const UiRect* rect = child->IsActive() ? child->Get<UiRect>() : nullptr;
-    if (rect) cur_max_size = Max(cur_max_size, std::abs(rect->AnchoredPosition().y) + std::abs(rect->Size().y));
+    if (!rect) continue;
+    const float end = std::abs(LengthOf(rect->AnchoredPosition())) + std::abs(LengthOf(rect->Size()));
+    cur_max_size = Max(cur_max_size, end);
   }
-  scroll_root->SetSizeDelta({our_rect->Size().x, cur_max_size});
+  scroll_root->SetSizeDelta(WithLength(our_rect->Size(), cur_max_size));
 }
 
 void MenuSroll_Area::ScrollContent() {
-  scroll_root->SetAnchoredPosition({0, isNeedScrollBar() ? scrollAlpha_100 / kEnd * (cur_max_size - area_size) : 0});
+  const float hidden = Max(cur_max_size - area_size, 0);
+  scroll_root->SetAnchoredPosition(Direction() * (-scrollAlpha_100 / kEnd * hidden));
 }
 
 void MenuSroll_Area::ScrollBy(float distance) {
@@ -78,10 +81,10 @@ void MenuSroll_Area::FollowFocus() {
   // A row that the pointer has chosen stays under the pointer.
   if (!followed_ || followed_->lastUnderMouse || followed_->Object().Parent() != &scroll_root->Object()) return;
   const UiRect& row = *followed_->Object().Get<UiRect>();
-  const float height = row.Size().y;
-  const float top = -row.AnchoredPosition().y - scroll_root->AnchoredPosition().y;
-  const float margin = height * 1.25f;  // The next row shows too.
-  ScrollBy(Min(top - margin, 0) + Max(top + height + margin - area_size, 0));
+  const float length = LengthOf(row.Size());
+  const float start = Dot(row.AnchoredPosition() + scroll_root->AnchoredPosition(), Direction());
+  const float margin = length * 1.25f;  // The next row shows too.
+  ScrollBy(Min(start - margin, 0) + Max(start + length + margin - area_size, 0));
 }
 
 void MenuSroll_Area::isNowPressedChanget() {
@@ -100,7 +103,7 @@ void MenuSroll_Area::UpPress() {
     posWhenStartScroll = pressPos();
     percent100_whenStartScroll = scrollAlpha_100;
   }
-  const auto depth = [&](Vec2 point) { return nHelp::MouseToLocal_0UP(*our_rect, point).y * area_size; };
+  const auto depth = [&](Vec2 point) { return LengthOf(nHelp::MouseToLocal_0UP(*our_rect, point)) * area_size; };
   cur_offset = (depth(posWhenStartScroll) - depth(pressPos())) / (cur_max_size - area_size) * kEnd;
   scrollAlpha_100 = percent100_whenStartScroll + cur_offset;
 }

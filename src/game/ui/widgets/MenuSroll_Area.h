@@ -7,7 +7,7 @@ namespace kestro {
 class MenuButton;
 class MenuSroll_Bar;
 
-/// A list that scrolls up and down: it is dragged and glides on, turns with the wheel, and follows the focus.
+/// A list that scrolls downwards or sideways: it is dragged and glides on, turns with the wheel, and follows the focus.
 class MenuSroll_Area : public MenuPress {
  public:
   static inline Ref<MenuSroll_Area> nowScrolling;  ///< The one that has taken over the press.
@@ -15,17 +15,24 @@ class MenuSroll_Area : public MenuPress {
   Ref<MenuSroll_Bar> bar;   ///< Shown while the content does not fit.
   Ref<UiRect> scroll_root;  ///< The content's parent, anchored at the top left.
   Ref<UiRect> our_rect;
-  float cur_max_size = 0;     ///< The content's height.
-  float area_size = 0;        ///< The height that shows.
+  bool isHorizontal = false;  ///< It runs to the right, and its bar lies flat.
+  float cur_max_size = 0;     ///< The content's length.
+  float area_size = 0;        ///< The length that shows.
   float scrollAlpha_100 = 0;  ///< 0 at the start and 100 at the end; beyond them while it is pulled.
   float velocity = 0;         ///< Percent a fixed step.
-  bool resizeBar = false;     ///< The bar is as high as the area.
+  bool resizeBar = false;     ///< The bar is as long as the area.
   float mul_val = 0.5f;       ///< From a sampled drag to the velocity.
   float mul_vel = 0.85f;      ///< What a fixed step leaves of the velocity.
   float minus_val = 0.3f;     ///< What it then takes off.
 
   /// How far a pointer travels before its press becomes a drag.
   static float distInPixelsForStartScroll();
+  bool isHor() const { return isHorizontal; }
+  /// The way that the list runs.
+  Vec2 Direction() const { return isHor() ? Vec2{1, 0} : Vec2{0, -1}; }
+  /// The side of a size that lies along the list.
+  float LengthOf(Vec2 size) const { return isHor() ? size.x : size.y; }
+  Vec2 WithLength(Vec2 size, float length) const { return isHor() ? Vec2{length, size.y} : Vec2{size.x, length}; }
   bool isNeedScrollBar() const { return cur_max_size > area_size; }
   void ManualFixedUpdate();
 

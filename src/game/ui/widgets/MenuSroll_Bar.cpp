@@ -27,11 +27,12 @@ void MenuSroll_Bar::FrameStep() {
   MenuPress::FrameStep();
   if (!scrollArea->isNeedScrollBar()) return;
   UiRect& handle = handelPos->Rectangle();
-  const float height = mainRectTransform->Size().y;
-  handle.SetSizeDelta({handle.SizeDelta().x, height * scrollArea->area_size / scrollArea->cur_max_size});
-  const float travel = height - handle.Size().y;
-  if (isNowPressed) scrollArea->scrollAlpha_100 = (getPressLocal() - handleOffsetWhenPress).y / travel * -100;
-  handle.SetAnchoredPosition({0, -scrollArea->scrollAlpha_100 / 100 * travel});
+  MenuSroll_Area& list = *scrollArea;
+  const float length = list.LengthOf(mainRectTransform->Size());
+  handle.SetSizeDelta(list.WithLength(handle.SizeDelta(), length * list.area_size / list.cur_max_size));
+  const float travel = length - list.LengthOf(handle.Size());
+  if (isNowPressed) list.scrollAlpha_100 = Dot(getPressLocal() - handleOffsetWhenPress, list.Direction()) / travel * 100;
+  handle.SetAnchoredPosition(list.Direction() * (list.scrollAlpha_100 / 100 * travel));
 }
 
 }  // namespace kestro

@@ -11,7 +11,7 @@ class UiImage;
 class MenuSroll_Bar : public MenuPress {
  public:
   Ref<MenuSroll_Area> scrollArea;
-  Ref<UiImage> handelPos;      ///< The handle, anchored at the top.
+  Ref<UiImage> handelPos;      ///< The handle, anchored at the bar's start.
   Vec2 handleOffsetWhenPress;  ///< Where on the handle the press began.
   bool isPressOverHandel = false;
 

@@ -7,6 +7,7 @@
 #include "game/core/help/nHelpLists.h"
 #include "game/world/decals/Decal.h"
 #include "game/world/decals/DecalRendererSystem.h"
+#include "game/startup/Platform.h"
 #include "game/world/map/MapPro.h"
 
 namespace kestro {
@@ -112,7 +113,8 @@ std::shared_ptr<DecalMesh::MeshCache> DecalMesh::NeedNewMesh(int vb_len, int ib_
     entry->busy = true;
     return entry;
   }
-  cacheMeshes.push_back(std::make_shared<MeshCache>(MeshCache{vb_len, ib_len, Mesh::Create(), true}));
+  const std::string name = Platform::isEditor() ? Format("Created Mesh, Vertex {} Tri {}", vb_len, ib_len / 3) : "";
+  cacheMeshes.push_back(std::make_shared<MeshCache>(MeshCache{vb_len, ib_len, Mesh::Create({}, name), true}));
   Statistics::decal_mesh_count = nHelp::Size(cacheMeshes);
   return cacheMeshes.back();
 }

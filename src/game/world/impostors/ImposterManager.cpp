@@ -13,6 +13,8 @@
 #include "game/world/environment/Weather.h"
 #include "game/world/impostors/ImposterAtlas.h"
 #include "game/world/impostors/ImposterJob.h"
+#include "game/core/components/OffsetManager.h"
+#include "engine/scene/SceneObject.h"
 #include "game/world/impostors/ImposterMesh.h"
 
 namespace kestro {
@@ -62,6 +64,12 @@ void ImposterManager::Render() {
 
 void ImposterManager::CheckOnReInit() {
   if (std::exchange(needReInit, false)) ImposterAtlas::instance()->Init();
+}
+
+void ImposterManager::ApplyOffset() {
+  DistanceManager::WaitForJob();
+  Object().SetPosition(-OffsetManager::curOffset);
+  if (ImposterMesh* quads = ImposterMesh::instance()) quads->ApplyMesh();
 }
 
 void ImposterManager::TakePictures() {

@@ -32,6 +32,8 @@ class ImposterManager : public Component {
   /// In the hand-over, after the events.
   static void Render();
   void CheckOnReInit();
+  /// After the world's origin has moved.
+  void ApplyOffset();
 
   void WhenCreated() override;
   void WhenStarted() override;

@@ -28,6 +28,7 @@ void ImposterMesh::WhenCreated() {
 }
 
 void ImposterMesh::WhenDestroyed() {
+  LogWarning("Imp it");
   if (instance_ != this) return;
   DistanceManager::WaitForJob();
   Init();
