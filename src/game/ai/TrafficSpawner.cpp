@@ -20,8 +20,8 @@
 #include "game/core/nTime.h"
 #include "game/missions/MissionBase.h"
 #include "game/net/NetManager.h"
-#include "game/startup/settings/SettingsRender.h"
 #include "game/startup/Platform.h"
+#include "game/startup/settings/SettingsRender.h"
 
 namespace kestro {
 
@@ -160,7 +160,8 @@ Ref<AI_Human_Traffic> TrafficSpawner::SpawnPedestrian(Pose pose, const ControlAr
 void TrafficSpawner::SpawnDrivenCar(Pose pose) {
   const Ref<TrafficItem> driver = ControlArray::byType(ControlArray::Type::Human)->GetOrCreate(ignoreLikePlayer);
   if (!driver) return;
-  const Ref<TrafficItem> car = CreateOne([this](Control& any) { return createOnlyByName.empty() || any.Name() == createOnlyByName; });
+  const Ref<TrafficItem> car =
+      CreateOne([this](Control& any) { return createOnlyByName.empty() || any.Name() == createOnlyByName; });
   if (!car) return driver->SetEnabled(false);
 
   InputControl::Create(ControllerName(), InputControl::Type::Ai, driver->control)->ai->InitAiCarTraffic();

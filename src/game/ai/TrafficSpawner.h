@@ -25,12 +25,12 @@ class TrafficSpawner : public OnReleaseGameCheck {
   static inline std::array<Ref<TrafficSpawner>, 4> arrByType;  ///< By `ControlArray::Type`.
 
   ControlArray::Type type = ControlArray::Type::Human;
-  int MaxCount = 5;        ///< Before the density setting scales it.
-  float MinDist = 15;      ///< The ring's radius (m); the distances of retirement follow from it.
-  int count = 0;           ///< Its actors that are in use.
+  int MaxCount = 5;              ///< Before the density setting scales it.
+  float MinDist = 15;            ///< The ring's radius (m); the distances of retirement follow from it.
+  int count = 0;                 ///< Its actors that are in use.
   std::string createOnlyByName;  ///< In an editor: the only car to spawn.
-  float last_time_up = 0;  ///< The last attempt (game ms).
-  float spawnTime = 1000;  ///< From one attempt to the next (ms).
+  float last_time_up = 0;        ///< The last attempt (game ms).
+  float spawnTime = 1000;        ///< From one attempt to the next (ms).
   std::shared_ptr<const AI_TrassaBlocks> blocks;  ///< From the `WayPointsBinary` beside it.
 
   static Ref<TrafficSpawner> GetByType(ControlArray::Type type) { return arrByType[static_cast<size_t>(type)]; }

@@ -77,8 +77,8 @@ class Radurido : public Component {
   static std::unique_ptr<TaskThread> jobs_for_controls;  ///< For the actors' step; it has no worker.
 
   bool Init_TouchsUI_InEditor = false;  ///< In an editor, the touch controls show without a touch.
-  bool runAsRealGame = true;  ///< Only counts in an editor.
-  Vec3 lastEditorCamPos;      ///< Where a development scene starts.
+  bool runAsRealGame = true;            ///< Only counts in an editor.
+  Vec3 lastEditorCamPos;                ///< Where a development scene starts.
   Ui ui;
   Weapones weapones;
   Destruction destruction;

@@ -12,13 +12,13 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/core/Radurido.h"
 #include "game/garage/Money.h"
 #include "game/startup/Loading.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
-#include "game/core/Radurido.h"
 #include "harness/VirtualPad.h"
 
 namespace kestro {

@@ -13,8 +13,8 @@
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Weapone.h"
 #include "game/weapons/WeaponeInfo.h"
-#include "support/ErrorWatch.h"
 #include "harness/VirtualPad.h"
+#include "support/ErrorWatch.h"
 
 namespace kestro {
 namespace {

@@ -12,9 +12,9 @@
 #include "game/ui/widgets/MenuGroup.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/ui/widgets/MenuSliderOver.h"
-#include "game/ui/widgets/MenuStyle.h"
 #include "game/ui/widgets/MenuSroll_Area.h"
 #include "game/ui/widgets/MenuSroll_Bar.h"
+#include "game/ui/widgets/MenuStyle.h"
 #include "support/ErrorWatch.h"
 
 namespace kestro {

@@ -20,13 +20,13 @@
 #include "game/core/nTime.h"
 #include "game/missions/ParkingMessage.h"
 #include "game/startup/FadeUI.h"
+#include "game/startup/Platform.h"
 #include "game/ui/hud/PopupMessage.h"
 #include "game/ui/hud/WeaponeUI_Tool.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/wheels/UI_SitSelect.h"
 #include "game/ui/wheels/WeaponeSelect.h"
-#include "game/startup/Platform.h"
 #include "game/weapons/Weapone.h"
 
 namespace kestro {

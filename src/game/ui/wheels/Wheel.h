@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/canvas/UiRect.h"
-#include "game/core/OnReleaseGameCheck.h"
 #include "engine/math/Color.h"
+#include "game/core/OnReleaseGameCheck.h"
 
 namespace kestro {
 

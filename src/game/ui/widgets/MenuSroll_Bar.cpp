@@ -31,7 +31,8 @@ void MenuSroll_Bar::FrameStep() {
   const float length = list.LengthOf(mainRectTransform->Size());
   handle.SetSizeDelta(list.WithLength(handle.SizeDelta(), length * list.area_size / list.cur_max_size));
   const float travel = length - list.LengthOf(handle.Size());
-  if (isNowPressed) list.scrollAlpha_100 = Dot(getPressLocal() - handleOffsetWhenPress, list.Direction()) / travel * 100;
+  if (isNowPressed)
+    list.scrollAlpha_100 = Dot(getPressLocal() - handleOffsetWhenPress, list.Direction()) / travel * 100;
   handle.SetAnchoredPosition(list.Direction() * (list.scrollAlpha_100 / 100 * travel));
 }
 

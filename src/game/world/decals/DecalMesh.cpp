@@ -5,9 +5,9 @@
 #include "game/core/hBinaryWriter.h"
 #include "game/core/help/nHelpGeometry.h"
 #include "game/core/help/nHelpLists.h"
+#include "game/startup/Platform.h"
 #include "game/world/decals/Decal.h"
 #include "game/world/decals/DecalRendererSystem.h"
-#include "game/startup/Platform.h"
 #include "game/world/map/MapPro.h"
 
 namespace kestro {

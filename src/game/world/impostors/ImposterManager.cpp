@@ -4,7 +4,9 @@
 
 #include "engine/render/Light.h"
 #include "engine/render/Rendering.h"
+#include "engine/scene/SceneObject.h"
 #include "game/core/Statistics.h"
+#include "game/core/components/OffsetManager.h"
 #include "game/core/help/nHelpLists.h"
 #include "game/core/nTime.h"
 #include "game/startup/settings/SettingsQuality.h"
@@ -13,8 +15,6 @@
 #include "game/world/environment/Weather.h"
 #include "game/world/impostors/ImposterAtlas.h"
 #include "game/world/impostors/ImposterJob.h"
-#include "game/core/components/OffsetManager.h"
-#include "engine/scene/SceneObject.h"
 #include "game/world/impostors/ImposterMesh.h"
 
 namespace kestro {
