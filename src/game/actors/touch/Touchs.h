@@ -20,6 +20,8 @@ class Touchs : public Component {
   void Init() {}
   /// Has a held direction pad keep its state while the weapon wheel is open; false when none is held.
   bool HoldDirectionPad() { return false; }
+  /// Drops that state once its finger has lifted.
+  void ForgetLiftedDirectionPad() {}
   float GetPressedValue(InputBut::But) const { return 0; }
   /// Whether a swipe has turned the camera in this step.
   bool UpCamPitchAndYaw() { return false; }

@@ -77,8 +77,7 @@ void AI_Trassa::GeneratedMesh::UpdateMesh() {
   renderer.SetSharedMaterial(mat);
   if (!renderer.IsEnabled()) return;
 
-  for (const Ref<WayPoint>& point : WayPoint::allWayPoints) point->flag = 0;
-  for (WayPoint* start : use_trassa->Starts()) UpLines(*start);
+  CreateFromTrassa();
   for (Vec3& vertex : vertices) vertex = object.PointToLocal(vertex);
 
   MeshData data;
@@ -87,6 +86,11 @@ void AI_Trassa::GeneratedMesh::UpdateMesh() {
   mesh = Mesh::Create(std::move(data), "Generated");
   renderer.SetSharedMesh(mesh);
   if (mat) matForwardIndex = mat->GetShader()->FindPass("FORWARD");
+}
+
+void AI_Trassa::GeneratedMesh::CreateFromTrassa() {
+  for (const Ref<WayPoint>& point : WayPoint::allWayPoints) point->flag = 0;
+  for (WayPoint* start : use_trassa->Starts()) UpLines(*start);
 }
 
 void AI_Trassa::GeneratedMesh::UpLines(WayPoint& start) {

@@ -38,6 +38,7 @@ class AI_Trassa : public Component {
     void RenderInToMiniMap(CommandBuffer& buffer) const;
 
    private:
+    void CreateFromTrassa();
     void UpLines(WayPoint& start);
     void AddLine(const WayPoint& from, const WayPoint& to);
 

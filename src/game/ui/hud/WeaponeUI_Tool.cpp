@@ -31,11 +31,13 @@ void WeaponeUI_Tool::FrameStep() {
   const Ref<Control> actor = Actor();
   if (!actor) return SetVisible(false);
   mainItem->UpWeponeIcon(actor->selectWeapone);
-  if (!mainItem->canvasEnable) {
-    if (const Ref<Weapone> valid = FirstValidWeapon(*actor)) actor->SetSelectWeapone(valid);
-  }
+  if (!mainItem->canvasEnable) TryToSelectWalidWeapone(*actor);
   SetVisible(mainItem->canvasEnable && !MiniMap::isNeedHide(InputControl::GetFirstUser()) && !Touchs::me);
   CheckSubItemsPressed();
+}
+
+void WeaponeUI_Tool::TryToSelectWalidWeapone(Control& control) {
+  if (const Ref<Weapone> valid = FirstValidWeapon(control)) control.SetSelectWeapone(valid);
 }
 
 void WeaponeUI_Tool::CheckSubItemsPressed() {

@@ -28,6 +28,7 @@ class WeaponeUI_Tool : public WeaponButton {
   void FrameStep() override;
 
  private:
+  static void TryToSelectWalidWeapone(Control& control);
   void CheckSubItemsPressed();
   Ref<WeaponeUI_ToolItem> GetSubItemUnder(Vec2 pos) const;
   void SetPressedItem(WeaponeUI_ToolItem* item);

@@ -181,10 +181,13 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
 }
 
 void MiniMap_Render::SetImgPos(UiImage& image, Vec3 position) const {
-  constexpr float kLeastMove = 0.5f;
+  constexpr float kLeastMove = 0.5f, kDepth = 0.005f, kDepthInVr = 1;
   const Vec2 target = Scale(KeptInView(useCamera->WorldToViewport(position).XY()), rootSize);
   UiRect& rect = image.Rectangle();
-  if (DistanceBetween(target, rect.AnchoredPosition()) > kLeastMove) rect.SetAnchoredPosition(target);
+  if (DistanceBetween(target, rect.AnchoredPosition()) <= kLeastMove) return;
+  const Vec3 place = image.Object().LocalPosition();
+  image.Object().SetLocalPosition({place.x, place.y, hVR::isVrNoVirtualScreen() ? kDepthInVr : kDepth});
+  rect.SetAnchoredPosition(target);
 }
 
 void MiniMap_Render::SetImgRot(const UiImage& image, Quat rotation) const {

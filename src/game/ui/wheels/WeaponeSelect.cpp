@@ -151,6 +151,7 @@ void WeaponeSelect::FrameStep() {
   UpTouchEnd();
   UpChangeSubType();
   hVR::UpToVr(*canvas, false);
+  if (Touchs::me) Touchs::me->ForgetLiftedDirectionPad();
 }
 
 Vec2 WeaponeSelect::PointerMotion() {
@@ -174,6 +175,8 @@ void WeaponeSelect::Light(UiImage* slot) {
   txt->SetText(item ? item->txt : "");
   cost->text = item && item->cost > 0 ? Format("{} $", item->cost) : "";
 }
+
+void WeaponeSelect::SetImgSelectByItem(const WeaponeSelectItem& item) { Light(item.NearImg); }
 
 Ref<UiImage> WeaponeSelect::GetNearImage(const WeaponeSelectItem& item) const {
   return Nearest(baseImages, PlaceOf(item));
@@ -227,7 +230,7 @@ void WeaponeSelect::SelectRadioIfNeed() {
   if (subType != SubType::CarRadio || !car) return;
   const std::string station = car->curRadio ? car->curRadio->Name() : "Disable";
   for (const Ref<WeaponeSelectItem>& item : items) {
-    if (item->Object().IsActive() && item->Name() == station) Light(item->NearImg);
+    if (item->Object().IsActive() && item->Name() == station) SetImgSelectByItem(*item);
   }
 }
 

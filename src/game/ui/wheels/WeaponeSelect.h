@@ -60,6 +60,7 @@ class WeaponeSelect : public Wheel {
   void SelectRadioIfNeed();
   Vec2 PointerMotion();
   void UpSelectImg();
+  void SetImgSelectByItem(const WeaponeSelectItem& item);
   void UpTouchEnd();
   Ref<UiImage> GetNearImage(const WeaponeSelectItem& item) const;
   Ref<WeaponeSelectItem> GetWeaponeItemSelectByCurImage() const;

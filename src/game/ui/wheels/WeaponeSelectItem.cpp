@@ -64,6 +64,9 @@ void OpenShop(bool MenuEsc::*page) {
   menu.IgnoreBackButton = true;
 }
 
+void OpenCarShop() { OpenShop(&MenuEsc::needShowCarsOnStart); }
+void OpenGunShop() { OpenShop(&MenuEsc::needShowGunsOnStart); }
+
 void Catapulta(const InputControl& input) {
   const Ref<PlayerControl> human = input.currentPlayer();
   if (human && human->parent_control && human->physics) human->physics->ExitTrougtWindow(true);
@@ -120,7 +123,7 @@ bool WeaponeSelectItem::needFor(const WeaponeSelect& wheel, const InputControl* 
   const WeaponeSelect::SubType group = Group();
   if (!input || group == WeaponeSelect::SubType::Unknow || group != wheel.subType) return false;
   if (subType == Car_Catapulta) return input->currentPlayer() && input->currentPlayer()->physics->can_catapulta_do();
-  if (group == WeaponeSelect::SubType::HumanWeapone && IsWeapon()) return input->current && FindWeapon(*input->current);
+  if (group == WeaponeSelect::SubType::HumanWeapone && IsWeapon()) return isExistsWeapone(input->current);
   return true;
 }
 
@@ -154,6 +157,8 @@ Ref<Weapone> WeaponeSelectItem::FindWeapon(const Control& control) const {
   return {};
 }
 
+bool WeaponeSelectItem::isExistsWeapone(const Control* control) const { return control && FindWeapon(*control); }
+
 // ---- Pressing
 
 void WeaponeSelectItem::isUnderMouseChanget() { wheel_->Light(isNowPressed && isUnderMouse() ? NearImg : nullptr); }
@@ -177,7 +182,7 @@ void WeaponeSelectItem::doEvent(InputControl* input) {
 
   if (subType == Human_Cam || subType == Car_Cam) return Cam::me->NextSlot();
   if (IsWeapon()) return PlayerWeaponeSelect(*actor);
-  if (subType == Car_Radio && Radio::me) return Radio::me->SetSelectRadio(image->sprite);
+  if (subType == Car_Radio) return CarRadioChange();
   if (const auto human = actor.As<PlayerControl>()) return RunOnFoot(*input, *human);
   if (const auto car = actor->ToCar()) RunInCar(*input, *car);
 }
@@ -206,6 +211,10 @@ void WeaponeSelectItem::PlayerWeaponeSelect(Control& control) const {
   control.SetSelectWeapone(weapon);
 }
 
+void WeaponeSelectItem::CarRadioChange() const {
+  if (Radio::me) Radio::me->SetSelectRadio(image->sprite);
+}
+
 void WeaponeSelectItem::RunOnFoot(InputControl& input, PlayerControl& human) const {
   switch (subType) {
     case Human_Skin:
@@ -213,9 +222,9 @@ void WeaponeSelectItem::RunOnFoot(InputControl& input, PlayerControl& human) con
     case Human_Faint:
       return Faint(human);
     case Human_Car_Delivery:
-      return OpenShop(&MenuEsc::needShowCarsOnStart);
+      return OpenCarShop();
     case Player_GunShop:
-      return OpenShop(&MenuEsc::needShowGunsOnStart);
+      return OpenGunShop();
     default:
       return;
   }

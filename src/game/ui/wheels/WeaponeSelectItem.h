@@ -73,6 +73,8 @@ class WeaponeSelectItem : public MenuPress {
   bool IsWeapon() const { return subType > SubTypes::BeginWeapones && subType < SubTypes::EndWeapone; }
   const std::type_info& GetWeaponeType() const;
   Ref<Weapone> FindWeapon(const Control& control) const;
+  bool isExistsWeapone(const Control* control) const;
+  void CarRadioChange() const;
   void PlayerWeaponeSelect(Control& control) const;
   void RunOnFoot(InputControl& input, PlayerControl& human) const;
   void RunInCar(const InputControl& input, CarControl& car) const;
