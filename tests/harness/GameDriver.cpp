@@ -35,6 +35,7 @@ void GameDriver::Boot(const BootOptions& options) {
   timing::SetRealTimeSource([] { return virtual_time.load(); });
   Random::Shared() = Random(options.seed);
   mRandom::rd = Random(~options.seed);
+  frames_per_picture_ = options.frames_per_picture;
   device::Set(options.device);
   process::SetArguments(options.arguments);
   process::SetAddressOpener([this](std::string_view address) { opened_addresses_.emplace_back(address); });
@@ -80,7 +81,8 @@ void GameDriver::RunFrames(int count) {
   for (int i = 0; i < count; ++i) {
     AdvanceClock();
     // Headless, a picture costs nothing, and the frame-rate meters count them.
-    display::HasGraphics() ? application_->Step() : application_->StepAndDraw();
+    const bool draws = !display::HasGraphics() || (frames_per_picture_ > 0 && ++frames_run_ % frames_per_picture_ == 0);
+    draws ? application_->StepAndDraw() : application_->Step();
   }
 }
 

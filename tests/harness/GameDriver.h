@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 /// How a driven game starts.
 struct BootOptions {
   bool graphics = false;  ///< Off-screen OpenGL; otherwise headless.
+  int frames_per_picture = 0;  ///< With graphics, every so many frames are drawn unasked; 0 for none.
   std::string scene;      ///< Empty for the program's own first scene.
   uint64_t seed = 1;
   DeviceDescription device;  ///< Its first display is the screen.
@@ -88,6 +89,8 @@ class GameDriver {
   std::unique_ptr<Application> application_;
   std::vector<std::string> opened_addresses_;
   Vec2 mouse_;
+  int frames_per_picture_ = 0;
+  int frames_run_ = 0;
 };
 
 }  // namespace kestro

@@ -14,6 +14,7 @@
 #include "game/character/cars/PlayerInCar.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/Layers.h"
+#include "game/vehicles/CarControl.h"
 #include "harness/PlayTest.h"
 
 namespace kestro {
@@ -23,8 +24,10 @@ class YardTest : public PlayTest {
  protected:
   static constexpr Vec3 kYard{0, 0, 1600};
 
-  void EnterYard(bool graphics = false) {
-    Boot({.graphics = graphics, .scene = "Misc"});
+  void EnterYard(bool graphics = false) { EnterYardWith({.graphics = graphics}); }
+  void EnterYardWith(BootOptions options) {
+    options.scene = "Misc";
+    Boot(options);
     AddBlock({0, -1, 0}, {200, 2, 400});
     EnterStreet();
     player = InputControl::firstUser->currentPlayer();
@@ -54,6 +57,13 @@ class YardTest : public PlayTest {
     Control& actor = *pool.GetOrCreateByName(pool.GetReadyControl()->name)->control;
     PutAt(actor, position, yaw);
     return actor;
+  }
+
+  /// Set down on level ground at `position`.
+  static CarControl& SpawnCar(std::string_view name, Vec3 position, float yaw = 0) {
+    CarControl& car = *ControlArray::byType(ControlArray::Type::Car)->GetOrCreateByName(name)->control->ToCar();
+    PutAt(car, position + Vec3::kUp * car.buttomY, yaw);
+    return car;
   }
 
   Vec3 Where() const { return player->body_pos - kYard; }

@@ -8,6 +8,7 @@
 #include "content/bake/hud/HudPictures.h"
 #include "content/bake/menu/MenuArt.h"
 #include "content/bake/people/People.h"
+#include "content/bake/sound/BodySounds.h"
 #include "content/bake/sound/CarSounds.h"
 #include "content/bake/sound/MenuSounds.h"
 #include "content/bake/sound/Music.h"
@@ -32,6 +33,7 @@ std::span<const Generator> Generators() {
       {"car-sounds", BakeCarSounds},
       {"surface-sounds", BakeSurfaceSounds},
       {"routes", BakeRoutes},
+      {"body-sounds", BakeBodySounds},
       {"sprites", BakeSprites},
       {"hud", BakeHudPictures},
       {"menu-sounds", BakeMenuSounds},

@@ -12,6 +12,7 @@ namespace {
 /// A limb never locks straight, where the side to which it bends would be lost.
 constexpr float kFullReach = 0.999f;
 constexpr float kMostLean = 35;  // Degrees.
+constexpr float kFreeArmSlack = 0.75f;
 constexpr int kAimIterations = 3;
 
 Roster<IkSolver> enabled_solvers;
@@ -55,11 +56,14 @@ struct Arm {
 };
 
 /// Tilts the trunk so that the arm's shoulder makes up for what the arm lacks.
-void Lean(SceneObject& spine, const Arm& arm) {
+void Lean(SceneObject& spine, const Arm& arm, const Arm& other) {
   const Vec3 shortfall = arm.Shortfall();
   if (shortfall == Vec3::kZero) return;
   const Vec3 trunk = arm.upper->Position() - spine.Position();
-  Turn(spine, RotateTowards(Quat::kIdentity, Quat::Between(trunk, trunk + shortfall), kMostLean));
+  const Quat tilt = RotateTowards(Quat::kIdentity, Quat::Between(trunk, trunk + shortfall), kMostLean);
+  Turn(spine, tilt);
+  // A free arm goes on hanging.
+  if (other.upper && !other.Reaches()) Turn(*other.upper, Slerp(Quat::kIdentity, tilt.Inverse(), kFreeArmSlack));
 }
 
 void CopyRotationsBelow(const SceneObject& from, const SceneObject& to, float weight) {
@@ -110,7 +114,7 @@ void BodyIk::Solve() {
     arm.goal = Lerp(arm.hand->Position(), arm.effector.target->Position(), weight * arm.effector.position_weight);
   }
   if (SceneObject* spine = skeleton.Bone(kSpine)) {
-    for (const Arm& arm : arms) Lean(*spine, arm);
+    for (int side = 0; side < 2; ++side) Lean(*spine, arms[side], arms[1 - side]);
   }
   for (const Arm& arm : arms) {
     if (arm.Reaches()) arm.Reach();

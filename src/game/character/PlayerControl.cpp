@@ -131,6 +131,7 @@ void PlayerControl::ResetAll() {
   ragdoll->ResetAnimVariables();
   if (AnimatorActive()) animator->SetBool(flyDown_ID, false);
   physics->start_fly_time = 0;
+  physics->animator_move_val = {};
   physics->capsule.SetSitDown(0);
   InCar->SetCarState(CarState::None);
 }

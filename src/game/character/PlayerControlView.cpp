@@ -71,7 +71,7 @@ void PlayerControl::HandRootMotionToBody() {
     body->SetPose(body->Position() + free_step, body->Rotation() * turn);
     body->SetVelocity(body->Velocity() + free_step.WithY(0));
   }
-  oldPos = body->Object().LocalPosition();
+  oldPos = body->Object().LocalPosition() + Vec3::kUp * physics->SinkDepth();
   oldRot = body->Object().LocalRotation();
   tr_view->SetLocalPose(oldPos, oldRot);
 }

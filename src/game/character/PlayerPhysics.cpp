@@ -83,6 +83,18 @@ float PlayerPhysics::GetFootY() const {
   return highest;
 }
 
+float PlayerPhysics::SinkDepth() const {
+  constexpr float kDeepest = 0.5f;
+  // Whoever has just been set down elsewhere has not looked for the ground yet.
+  const Vec3 soles = body->Position();
+  if (capsule.time2BlendBodySize > 0 || DistanceBetween(soles, lastRayCastPos) > kGroundRayLength) return 0;
+  const std::optional<float> distance = planeContact.Hit({soles + Vec3::kUp * kDeepest, Vec3::kDown});
+  if (!distance || *distance >= kDeepest) return 0;
+  const auto height = [&](const Ref<SceneObject>& foot) { return player->tr_view->PointToLocal(foot->Position()).y; };
+  const float tucked = Max(Min(height(foots[0]), height(foots[1])) - defFootY, 0);
+  return Max(kDeepest - *distance - (player->beginJumpTime > 0 ? tucked : 0), 0);
+}
+
 Vec3 PlayerPhysics::body_linear() const { return player->body_rot_inv * player->body_linearW; }
 
 void PlayerPhysics::BodyNotMoreTrigger() {
@@ -189,7 +201,8 @@ void PlayerPhysics::Steer() {
   Weapone* weapon = player->selectWeapone;
   const Ref<AI_Human_Traffic> pedestrian = controller && controller->ai ? controller->ai->GetAiHumanTraffic() : nullptr;
   const bool is_fixed = (weapon && weapon->ForceRotatePlayer()) || (pedestrian && pedestrian->isPlyaerFixedRot());
-  const bool is_first_person = player->isInputFromUser() && Cam::isFirstPerson();
+  // On his way to a car he steers himself, whatever the view.
+  const bool is_first_person = player->isInputFromUser() && Cam::isFirstPerson() && !player->enterTo->enter_to_control;
   Vec2 stick;
   if (controller) stick = {controller->buts->GetHorizontal(), controller->buts->GetVertical()};
   if (weapon) weapon->CheckPlayerMoveValues(stick);
@@ -221,7 +234,8 @@ Vec3 PlayerPhysics::GetDirectionForRotation(bool isFp, Vec2 stick) const {
 
 void PlayerPhysics::UpMoveSpeed(bool isFixed, bool isFp, Vec2 stick) {
   constexpr float kWalk = 1, kRun = 4;
-  if (player->isCanMove() && player->input) {
+  // A leap keeps its pace for as long as it lasts.
+  if ((player->isCanMove() || player->beginJumpTime > 0) && player->input) {
     const bool strafes = isFixed || isFp;
     const float gait = player->input->buts->isPressed(InputBut::But::Human_Walk) ? kWalk : kRun;
     up_speed = strafes ? std::sqrt(stick.Length()) : stick.Length() * gait;

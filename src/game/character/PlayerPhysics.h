@@ -60,6 +60,8 @@ class PlayerPhysics : public Component {
   void UpdatePhyscis();
   /// The height of the higher foot above the view's origin (m).
   float GetFootY() const;
+  /// How far the lower sole is under the ground (m). A landing takes the body there until the capsule meets it.
+  float SinkDepth() const;
   /// Lets the capsule grow from small, so that it is eased out of whatever it stands in.
   void BodyNotMoreTrigger();
   /// Seated in the front row.

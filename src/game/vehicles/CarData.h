@@ -17,7 +17,7 @@ class CarLockedUI;
 class CarData : public Component {
  public:
   /// How far the view of someone who gets out has sunk from the seat to the ground. The exit clips are made for it.
-  static Curve ExitLowering() { return Curve::Smooth({{0.1f, 0}, {0.38f, 1}}); }
+  static Curve ExitLowering() { return Curve::Smooth({{0.2f, 0}, {0.44f, 1}}); }
 
   static inline Ref<CarData> me;
 
@@ -27,11 +27,11 @@ class CarData : public Component {
   Ref<SceneObject> percent_30;                    ///< ...below 30...
   Ref<SceneObject> percent_15;                    ///< ...and the fire below 15.
   /// How fast a hand moves a door (degrees a step), by seconds.
-  Curve speed_open_door = Curve::Smooth({{0, 0.8f}, {0.15f, 2}, {0.6f, 1.4f}});
+  Curve speed_open_door = Curve::Smooth({{0, 0.2f}, {0.1f, 0.6f}, {0.25f, 2.4f}, {0.6f, 1.6f}});
   Curve speed_open_door_when_jump = Curve::Constant(2);
   /// The blends of a character's pose while getting out and in, over 0..1.
   Curve exitFromCarAlpha = ExitLowering();
-  Curve Enter2CarAlpha = Curve::Smooth({{0, 0}, {1, 1}});
+  Curve Enter2CarAlpha = Curve::Smooth({{0.08f, 0}, {0.5f, 1}});
   std::vector<Ref<SceneObject>> horns;            ///< Templates with a looping audio source.
   Ref<SceneObject> doorOpenSound, doorShutSound;  ///< For the pool of sounds.
   Ref<CarLockedUI> carLockedUI;                   ///< The template of the notice that a car is locked.

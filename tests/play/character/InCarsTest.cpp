@@ -5,24 +5,35 @@
 #include "game/net/NetControl.h"
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"
-#include "harness/YardTest.h"
+#include "CharacterTest.h"
+#include "engine/audio/AudioSource.h"
+#include "game/character/sound/PlayerSoundCollision.h"
+#include "game/character/ik/PlayerIK.h"
+#include "game/character/ik/PlyaerHoldIK.h"
+#include "game/character/ik/TargetIK.h"
 
 namespace kestro {
 namespace {
 
-using State = PlayerInCar::CarState;
-
-constexpr SitID kDriver{true, 1}, kPassenger{false, 1};
-
-class InCars : public YardTest {
+class InCars : public CharacterTest {
  protected:
   void SetUp() override {
-    EnterYard();
-    car = Spawn(ControlArray::Type::Car, {4, 0.7f, 2});
+    EnterYardWith(Display());
+    car = SpawnCar("Lexi", {4, 0, 2});
     Run(1s);
   }
-  [[nodiscard]] bool Reaches(State state) {
-    return RunUntil([&] { return CarState() == state; }, 10s);
+  /// Gets in and puts his foot down.
+  [[nodiscard]] bool DrivesAt(float km_h) {
+    Tap(Key::E);
+    if (!Reaches(State::InCar)) return false;
+    Press(Key::W);
+    const bool fast = RunUntil([&] { return car->linM > km_h / 3.6f; }, 15s);
+    Release(Key::W);
+    return fast;
+  }
+  /// How far the hand is from what it was told to hold.
+  float Miss(const PlyaerHoldIK& holder, HumanBone hand) const {
+    return holder.targets.empty() ? kInfinity : DistanceBetween(BonePosition(hand), holder.targets.back()->GetPosToIK());
   }
   PlayerControl& SeatSomebody(SitID seat) {
     auto& person = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {20, 0, 0}));
@@ -35,31 +46,71 @@ class InCars : public YardTest {
 
   Ref<Control> car;
 };
+RUN_HEADLESS_AND_DRAWN(InCars);
 
-TEST_F(InCars, WalksToTheDoorGetsInHoldsTheWheelAndEndsBesideTheCar) {
+TEST_P(InCars, OpensTheDoorHoldsTheWheelDrivesChangesSeatAndLeaves) {
   const Ref<CarDoor> door = PlayerEnterTo::FindSeat(*car, kDriver)->nearDoor;
-  player->enterTo->SetSitTo(*car, kDriver);
+  const PlayerIK& hands = *player->player_ik;
+  Tap(Key::E);
+  constexpr float kHandLength = 0.16f;
+  EXPECT_TRUE(RunUntil([&] { return Miss(*hands.ik_hand_left, HumanBone::kLeftHand) < kHandLength; }, 5s));
+  EXPECT_EQ(CarState(), State::None);
   ASSERT_TRUE(Reaches(State::CarStartEnter));
   EXPECT_TRUE(door->isOpened());
   ASSERT_TRUE(Reaches(State::InCar));
   Run(2s);
   EXPECT_FALSE(door->isOpened());
-  EXPECT_EQ(car->GetHandleInput(), player->input);
-  EXPECT_TRUE(player->ik->IsEnabled());
+  EXPECT_LT(Miss(*hands.ik_hand_left, HumanBone::kLeftHand), 0.03f);
+  EXPECT_LT(Miss(*hands.ik_hand_right, HumanBone::kRightHand), 0.03f);
 
-  player->ExitFromParent();
+  Hold(Key::W, 2s);
+  Hold(Key::Space, 3s);
+  EXPECT_GT(Where().z, 8);
+
+  ChooseOnWheel(Choice::Sit_f_r);
+  Run(1s);
+  EXPECT_EQ(player->enterTo->sit_data->sitID, kPassenger);
+  EXPECT_NE(car->GetHandleInput(), player->input);
+
+  Tap(Key::E);
   Run(300ms);
-  player->ExitFromParent();
+  player->ExitFromParent();  // A second request changes nothing.
   ASSERT_TRUE(Reaches(State::None));
   Run(1s);
-  EXPECT_FALSE(player->parent_control);
   EXPECT_TRUE(player->isCanMove());
-  EXPECT_NEAR(Beside().x, -1.4f, 0.3f);
+  EXPECT_NEAR(Beside().x, 1.4f, 0.3f);
   EXPECT_NEAR(Where().y, 0, 0.04f);
+  EXPECT_FALSE(PlayerEnterTo::FindSeat(*car, kPassenger)->nearDoor->isOpened());
 }
 
-TEST_F(InCars, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
-  player->enterTo->SetSitTo(*car, kDriver);
+TEST_P(InCars, SteeringAwayEndsTheWalk) {
+  Tap(Key::E);
+  Run(600ms);
+  Hold(Key::S, 200ms);
+  EXPECT_FALSE(Reaches(State::CarStartEnter, 4s));
+  EXPECT_FALSE(player->animator->GetBool(PlayerControl::id_now_move));
+}
+
+TEST_P(InCars, GetsOutOfAnOverturnedCarAndOfOneAgainstAWall) {
+  for (const float roll : {180.f, 90.f, -90.f, 0.f}) {
+    SCOPED_TRACE(roll);
+    if (roll == 0) AddBlock({2.5f, 2, 2}, {1, 4, 20});
+    player->SetParentControl(car);
+    car->body->SetPose(kYard + Vec3{4, 1.1f, 2}, Quat::FromEuler(0, 0, roll));
+    Run(1500ms);
+    Tap(Key::E);
+    ASSERT_TRUE(Reaches(State::None));
+    Run(2s);
+    ASSERT_TRUE(RunUntil([&] { return player->isCanMove(); }, 8s));
+    EXPECT_GT(Where().y, -0.05f);
+    EXPECT_LT(Beside().Length(), 4);
+    EXPECT_GT(Beside().Length(), 1);
+  }
+  EXPECT_GT(Beside().x, 1) << "He is in the wall.";
+}
+
+TEST_P(InCars, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
+  Tap(Key::E);
   ASSERT_TRUE(Reaches(State::CarStartEnter));
   player->ExitFromParent();
   ASSERT_TRUE(Reaches(State::StartCarExit));
@@ -67,18 +118,19 @@ TEST_F(InCars, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
   EXPECT_FALSE(player->parent_control);
 }
 
-TEST_F(InCars, EntersByTheNearDoorAndMovesOverToTheWheel) {
+TEST_P(InCars, EntersByTheNearDoorAndMovesOverToTheWheel) {
   PutAt(*player, {7, 0, 1});
-  player->enterTo->SetSitTo(*car, kPassenger, kDriver);
+  RunFrames(5);
+  Tap(Key::E);
   ASSERT_TRUE(Reaches(State::InCar));
   Run(2s);
   EXPECT_EQ(player->enterTo->sit_data->sitID, kDriver);
   EXPECT_EQ(car->GetHandleInput(), player->input);
 }
 
-TEST_F(InCars, PullsTheDriverOutWhoFallsAndGetsUp) {
+TEST_P(InCars, PullsTheDriverOutWhoFallsAndGetsUp) {
   PlayerControl& driver = SeatSomebody(kDriver);
-  player->enterTo->SetSitTo(*car, kDriver);
+  Tap(Key::E);
   ASSERT_TRUE(Reaches(State::OutOfCar));
   ASSERT_TRUE(Reaches(State::InCar));
   EXPECT_TRUE(driver.ragdoll->isRagdolled());
@@ -86,38 +138,37 @@ TEST_F(InCars, PullsTheDriverOutWhoFallsAndGetsUp) {
   EXPECT_TRUE(RunUntil([&] { return driver.isCanMove(); }, 8s));
 }
 
-TEST_F(InCars, GoesThroughTheWindscreenAtTheCarsSpeed) {
-  player->SetParentControl(car);
-  Hold(Key::W, 3s);
-  const float speed = car->linM;
-  ASSERT_GT(speed, 8);
-  ASSERT_TRUE(player->physics->ExitTrougtWindow(true));
+TEST_P(InCars, AHeadOnCrashThrowsHimThroughTheWindscreen) {
+  ASSERT_TRUE(DrivesAt(90));
+  const float barrier = Where().z + 10;
+  AddBlock({4, 0, barrier}, {20, 1.8f, 1});
+  ASSERT_TRUE(Reaches(State::StartExit_Window, 1s));
+  player->SetLive(Control::kFullHealth);
   ASSERT_TRUE(Reaches(State::None));
   EXPECT_TRUE(player->ragdoll->isRagdolled());
-  EXPECT_GT(player->ragdoll->velocity_when_ragdolled.z, speed + 5);
-  PutAt(*car, {30, 0.7f, 0});
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 12s));
+  EXPECT_GT(Where().z, barrier + 15);
 }
 
-TEST_F(InCars, DivesOutAtSpeedAndGetsUp) {
-  player->SetParentControl(car);
-  Press(Key::W);
-  ASSERT_TRUE(RunUntil([&] { return car->linM > 50 / 3.6f; }, 10s));
-  Release(Key::W);
-  player->ExitFromParent();
+TEST_P(InCars, DivesOutAtSpeedAndGetsUp) {
+  ASSERT_TRUE(DrivesAt(50));
+  Tap(Key::E);
   ASSERT_TRUE(Reaches(State::None));
   EXPECT_TRUE(player->ragdoll->isRagdolled());
+  EXPECT_GT(player->ragdoll->velocity_when_ragdolled.z, 8);
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s));
 }
 
-TEST_F(InCars, ACarAtSpeedKnocksHimDown) {
-  PutAt(*car, {0, car->body_pos.y, -6});
-  car->body->SetVelocity({0, 0, 15});
-  EXPECT_TRUE(RunUntil([&] { return player->ragdoll->isRagdolled(); }, 1s));
+TEST_P(InCars, RunOverHeIsHurtWithAThudAndGetsUp) {
+  PutAt(*car, {0, car->body_pos.y, -4});
+  car->body->SetVelocity({0, 0, 9});
+  ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isRagdolled(); }, 1s));
   EXPECT_LT(player->live(), Control::kStartHealth);
+  EXPECT_TRUE(std::ranges::any_of(PlayerSoundCollision::arr, [](auto& voice) { return voice->sound->IsPlaying(); }));
+  EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s)) << player->live();
 }
 
-TEST_F(InCars, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
+TEST_P(InCars, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
   Control::SetParentData request{.control = car, .sitID = {true, 9}};
   EXPECT_TRUE(player->enterTo->TrySetParentByThisData(request));
   EXPECT_EQ(request.sitID, kDriver);
@@ -131,10 +182,10 @@ TEST_F(InCars, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
   EXPECT_FALSE(player->enterTo->TrySetParentByThisData(request));
 }
 
-TEST_F(InCars, AWallShieldsAnOccupantFromAShot) {
+TEST_P(InCars, AWallShieldsAnOccupantFromAShot) {
   PlayerControl& driver = SeatSomebody(kDriver);
   car->weaponeCollisonMeshes.clear();
-  driver.animator->culling = AnimatorCulling::kAlwaysPose;  // Nobody sees a headless game.
+  driver.animator->culling = AnimatorCulling::kAlwaysPose;  // He may be out of the picture.
   driver.animator->Advance(0);
   const Vec3 chest = driver.anims->Chest->Position();
   const Ray shot(chest + Vec3::kRight * 6, Vec3::kLeft);

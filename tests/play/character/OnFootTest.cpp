@@ -2,15 +2,39 @@
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
 #include "game/core/hPhysics.h"
-#include "harness/YardTest.h"
+#include "CharacterTest.h"
+#include "content/bake/people/Skeleton.h"
+#include "content/templates/Surfaces.h"
+#include "engine/audio/AudioSource.h"
+#include "game/actors/camera/Cam.h"
+#include "engine/render/Camera.h"
+#include "game/character/look/PlayerHead.h"
+#include "game/vehicles/surfaces/PhysicMaterialData.h"
 
 namespace kestro {
 namespace {
 
-using OnFoot = YardTest;
+class OnFoot : public CharacterTest {
+ protected:
+  void SetUp() override { EnterYardWith(Display()); }
 
-TEST_F(OnFoot, StandsStillThenWalksAndRunsAtHisClipsSpeeds) {
-  EnterYard();
+  static int StepsSounding(std::string_view surface) {
+    const auto& sounds = PhysicMaterialData::Get(SurfaceNamed(surface))->foot.sounds;
+    return std::ranges::count_if(sounds, [](const auto& sound) { return sound->IsPlaying(); });
+  }
+
+  /// The ball of the foot that is nearer to the ground.
+  std::pair<HumanBone, Vec3> LowerBall() const {
+    const auto ball = [&](HumanBone foot) {
+      return std::pair(foot, player->animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, skeleton::kBallZ}));
+    };
+    return std::ranges::min(ball(HumanBone::kLeftFoot), ball(HumanBone::kRightFoot), {},
+                            [](const auto& foot) { return foot.second.y; });
+  }
+};
+RUN_HEADLESS_AND_DRAWN(OnFoot);
+
+TEST_P(OnFoot, StandsStillThenWalksAndRunsAtHisClipsSpeeds) {
   const Vec3 start = Where();
   Run(3s);
   EXPECT_TRUE(Near(Where(), start, 0.01f));
@@ -28,8 +52,70 @@ TEST_F(OnFoot, StandsStillThenWalksAndRunsAtHisClipsSpeeds) {
   EXPECT_NEAR(speed(), 5 / 3.6f, 0.15f);
 }
 
-TEST_F(OnFoot, StepsUpAKerbAndIsStoppedByAThinWall) {
-  EnterYard();
+TEST_P(OnFoot, SetsOffTurnsAndStopsPromptly) {
+  Hold(Key::W, 500ms);
+  EXPECT_GT(Where().z, 1.4f);
+  Press(Key::D);
+  Run(400ms);
+  EXPECT_GT(player->body_dir.x, 0.9f);
+  Run(1s);
+  Release(Key::D);
+  const Vec3 released = Where();
+  Run(1s);
+  EXPECT_LT(DistanceBetween(Where(), released), 1);
+}
+
+TEST_P(OnFoot, APlantedFootDoesNotSlide) {
+  Press(Key::W);
+  for (const bool walking : {false, true}) {
+    SCOPED_TRACE(walking);
+    if (walking) Press(Key::LeftShift);
+    Run(2s);
+    std::vector<float> speeds;
+    for (int frame = 0; frame < 180; ++frame) {
+      const auto [foot_before, before] = LowerBall();
+      RunFrames();
+      const auto [foot, now] = LowerBall();
+      if (foot == foot_before && Max(before.y, now.y) < 0.012f) speeds.push_back((now - before).XZ().Length() * 60);
+    }
+    ASSERT_GT(speeds.size(), 40);
+    std::ranges::sort(speeds);
+    EXPECT_LT(speeds[speeds.size() * 3 / 4], walking ? 0.1f : 0.4f);
+  }
+}
+
+TEST_P(OnFoot, FootstepsSoundOfWhatHeWalksOn) {
+  AddBlock({0, 0, 30}, {20, 0.02f, 40}).Get<Collider>()->SetSurface(SurfaceNamed("Sand"));
+  const auto sounds_of = [&](std::string_view surface, Duration within) {
+    return RunUntil([&] { return StepsSounding(surface) > 0; }, within);
+  };
+  EXPECT_FALSE(sounds_of("Paving", 9s));  // A whole round of shifting his weight.
+  Press(Key::W);
+  EXPECT_TRUE(sounds_of("Paving", 1s));
+  EXPECT_FALSE(sounds_of("Sand", 500ms));
+  Run(2s);
+  EXPECT_TRUE(sounds_of("Sand", 400ms));
+  EXPECT_FALSE(sounds_of("Paving", 1s));
+}
+
+TEST_P(OnFoot, InFirstPersonHeHasNoHeadAndStepsSidewaysWithoutTurning) {
+  const PlayerHead& head = *player->Object().Get<PlayerHead>();
+  ChooseView(true);
+  EXPECT_FALSE(head.isHeadVisible);
+  EXPECT_TRUE(Near(Cam::me->engineCam->Object().Position(), BonePosition(HumanBone::kHead), 0.15f));
+  Hold(Key::D, 2s);
+  EXPECT_TRUE(Near(Where(), {4.6f, 0, 0}, 0.6f));
+  EXPECT_GT(player->body_dir.z, 0.99f);
+
+  SpawnCar("Lexi", Where() + Vec3{-3, 0, -4});
+  Run(500ms);
+  Tap(Key::E);
+  ASSERT_TRUE(Reaches(State::InCar));
+  ChooseView(false);
+  EXPECT_TRUE(head.isHeadVisible);
+}
+
+TEST_P(OnFoot, StepsUpAKerbAndIsStoppedByAThinWall) {
   AddBlock({0, 0, 10}, {40, 2 * places::kKerbHeight, 14});
   AddBlock({0, 1.5f, 9.02f}, {40, 3, 0.04f});
   Hold(Key::W, 4s);
@@ -38,8 +124,7 @@ TEST_F(OnFoot, StepsUpAKerbAndIsStoppedByAThinWall) {
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
-TEST_F(OnFoot, JumpsAndLands) {
-  EnterYard();
+TEST_P(OnFoot, JumpsAndLands) {
   Tap(Key::Space);
   float highest = 0;
   EXPECT_TRUE(
@@ -50,8 +135,22 @@ TEST_F(OnFoot, JumpsAndLands) {
   EXPECT_TRUE(player->isCanMove());
 }
 
-TEST_F(OnFoot, KnockedDownFromAnySideHeSettlesAndGetsUpWhereHeLies) {
-  EnterYard();
+TEST_P(OnFoot, ARunningJumpCarriesOnAndLandsOnTopOfTheGround) {
+  Press(Key::W);
+  Run(1s);
+  const float take_off = Where().z;
+  Tap(Key::Space);
+  float lowest = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    RunFrames();
+    lowest = Min(lowest, LowerBall().second.y);
+  }
+  EXPECT_GT(lowest, -0.1f);
+  EXPECT_GT(Where().z - take_off, 5);
+  EXPECT_EQ(player->live(), Control::kStartHealth);
+}
+
+TEST_P(OnFoot, KnockedDownFromAnySideHeSettlesAndGetsUpWhereHeLies) {
   for (int degrees = 0; degrees < 360; degrees += 45) {
     SCOPED_TRACE(degrees);
     player->ragdoll->velocity_when_ragdolled = Quat::FromEuler(0, degrees, 0) * Vec3{0, 2, 5};
@@ -65,19 +164,22 @@ TEST_F(OnFoot, KnockedDownFromAnySideHeSettlesAndGetsUpWhereHeLies) {
   }
 }
 
-TEST_F(OnFoot, AFaintLastsUntilHeIsToldToMove) {
-  EnterYard();
+TEST_P(OnFoot, AFaintLastsUntilHeIsToldToMove) {
   player->ragdoll->Faint();
   Tap(Key::W);
   Run(6s);
   ASSERT_TRUE(player->ragdoll->isRagdolled());
-  EXPECT_LT(player->ragdoll->usedRagDoll->rootBodyParts->GetMaxBodyVelocity(), 0.05f);
+  const RagDoll_Bone& bones = *player->ragdoll->usedRagDoll->rootBodyParts;
+  EXPECT_FALSE(RunUntil([&] { return bones.GetMaxBodyVelocity() > 0.05f; }, 2s)) << "He jitters.";
+  const Vec3 lying = BonePosition(HumanBone::kHips);
+  bones.body->SetVelocity({0, 5, 0});
+  Run(100ms);
+  EXPECT_GT(BonePosition(HumanBone::kHips).y, lying.y + 0.03f) << "He is frozen.";
   Tap(Key::A);
-  EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 3s));
+  EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 4s));
 }
 
-TEST_F(OnFoot, OneWhoFallsOutOfSightStillGetsUp) {
-  EnterYard();
+TEST_P(OnFoot, OneWhoFallsOutOfSightStillGetsUp) {
   auto& far = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {0, 0, 120}));
   RunFrames(5);
   ASSERT_FALSE(far.AnimatorActive());
@@ -86,14 +188,12 @@ TEST_F(OnFoot, OneWhoFallsOutOfSightStillGetsUp) {
   EXPECT_TRUE(Near(far.body_pos, kYard + Vec3{0, 0, 120}, 1.5f));
 }
 
-TEST_F(OnFoot, AnUnknownRagdollStateIsRefused) {
-  EnterYard();
+TEST_P(OnFoot, AnUnknownRagdollStateIsRefused) {
   EXPECT_THROW(player->ragdoll->ChangeState_FromRpc(PlayerRagDoll::State{7}, false), std::invalid_argument);
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
-TEST_F(OnFoot, ShotsMeetBonesAndNotTheCapsuleOrTheShooter) {
-  EnterYard();
+TEST_P(OnFoot, ShotsMeetBonesAndNotTheCapsuleOrTheShooter) {
   const auto shoot = [&](float x, float y, const Control* shooter = nullptr) {
     return hPhysics::RaycastShot({player->body_pos + Vec3{x, y, 5}, Vec3::kBack}, 10, shooter);
   };

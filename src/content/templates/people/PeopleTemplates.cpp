@@ -1,10 +1,12 @@
 #include "content/templates/people/PeopleTemplates.h"
 
 #include "content/bake/city/Places.h"
+#include "content/bake/sound/BodySounds.h"
 #include "content/templates/effects/Effects.h"
 #include "content/templates/people/HumanActor.h"
 #include "content/templates/people/PersonView.h"
 #include "content/templates/people/RagDollTemplate.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
@@ -13,6 +15,7 @@
 #include "game/character/PlayerGlobalData.h"
 #include "game/character/look/Anim2Shader.h"
 #include "game/character/ragdoll/RagDoll.h"
+#include "game/character/sound/PlayerSoundCollision.h"
 #include "game/character/spawn/SpawnPos.h"
 
 namespace kestro {
@@ -51,6 +54,28 @@ void AddGlobalData(SceneObject& object) {
   for (int grade = 0; grade < kImpactGrades; ++grade)
     data.impactParticles.push_back(templates::Find(ImpactEffect(grade)));
   data.ShotsParticles = {{templates::Find(kShotEffect)}};
+}
+
+/// The ranges overlap, so that hits of one strength do not all sound alike.
+void AddImpactVoices(SceneObject& parent) {
+  struct Range {
+    std::string_view sound;
+    float softest, hardest;
+  };
+  namespace sounds = bake::body_sounds;
+  constexpr Range kRanges[] = {{sounds::kBump, 0, 140}, {sounds::kThump, 100, 320}, {sounds::kSlam, 240, kInfinity}};
+  for (const Range& range : kRanges) {
+    for (const float pitch : {1.f, 0.88f, 1.13f}) {
+      SceneObject& object = parent.AddChild("Impact Voice");
+      AudioSource& sound = AddSound(object, range.sound, 50);
+      sound.min_distance = 6;
+      sound.SetPitch(pitch);
+      auto& voice = object.Add<PlayerSoundCollision>();
+      voice.sound = sound;
+      voice.impactMin = range.softest;
+      voice.impactMax = range.hardest;
+    }
+  }
 }
 
 SceneObject& AddMarker(SceneObject& parent, std::string name, SpawnPos::Type type, const places::Place& place) {
@@ -100,6 +125,7 @@ void RegisterPeople() {
 void AddPeopleServices(SceneObject& holder) {
   SceneObject& people = holder.AddChild("People");
   AddGlobalData(people);
+  AddImpactVoices(people);
   people.Add<Anim2Shaders>();
   AddSpawnMarkers(holder.AddChild("Spawn Points"));
 }

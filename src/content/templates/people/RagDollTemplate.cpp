@@ -26,15 +26,15 @@ struct Piece {
   float box_y = 0;
 };
 
-/// The middle and the right side, parents first.
+/// The middle and the right side, parents first. No limb may lie straight along the body, or he would fall like a plank.
 constexpr Piece kPieces[] = {
     {kHips, kHips, 14, {}, {}, {0.28f, 0.3f, 0.21f}, 0.06f},
     {kChest, kHips, 16, {-20, -25, -20}, {45, 25, 20}, {0.28f, 0.27f, 0.23f}, 0.135f},
     {kHead, kChest, 6, {-35, -45, -25}, {45, 45, 25}},
-    {kRightUpperLeg, kHips, 8, {-100, -25, -10}, {20, 25, 40}},
-    {kRightLowerLeg, kRightUpperLeg, 5, {0, 0, 0}, {125, 0, 0}},
-    {kRightUpperArm, kChest, 3, {-140, -50, -10}, {50, 50, 110}},
-    {kRightLowerArm, kRightUpperArm, 3, {-130, 0, 0}, {0, 0, 0}},
+    {kRightUpperLeg, kHips, 8, {-100, -25, 2}, {20, 25, 40}},
+    {kRightLowerLeg, kRightUpperLeg, 5, {8, 0, 0}, {125, 0, 0}},
+    {kRightUpperArm, kChest, 3, {-140, -50, 14}, {50, 50, 110}},
+    {kRightLowerArm, kRightUpperArm, 3, {-130, 0, 0}, {-12, 0, 0}},
 };
 
 Piece Mirrored(Piece piece) {

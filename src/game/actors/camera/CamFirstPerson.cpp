@@ -18,6 +18,17 @@
 
 namespace kestro {
 
+namespace {
+
+/// One who looks down cranes his neck, or he would look into his own collar.
+Vec3 Craning(Quat view) {
+  constexpr float kMost = 0.26f;  // m.
+  const Vec3 sight = view * Vec3::kForward;
+  return sight.WithY(0).Normalized() * (kMost * Clamp01(-sight.y));
+}
+
+}  // namespace
+
 void CamFirstPerson::WhenCreated() {
   pitchNode.SetParentNode(&rootNode);
   cam = Object().Get<Cam>();
@@ -97,7 +108,8 @@ void CamFirstPerson::LateUpdateManual() {
                             useFpQ);
   } else {
     const Quat rotation = ViewRotation();
-    source.Object().SetPose(head_position + rotation * Vec3{cam->jolt_random.x, cam->jolt_random.y} * kShakeShare,
+    const Vec3 eyes = head_position + (player->parent_control ? Vec3::kZero : Craning(rotation));
+    source.Object().SetPose(eyes + rotation * Vec3{cam->jolt_random.x, cam->jolt_random.y} * kShakeShare,
                             rotation);
   }
   hCamera::SetFovY_CheckVR(source, 60, true);

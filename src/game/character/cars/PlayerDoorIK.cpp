@@ -18,6 +18,8 @@ namespace kestro {
 namespace {
 
 constexpr float kShutAngle = 1;
+/// From here the handle is out of reach, and the door swings on by itself.
+constexpr float kLetGoAngle = 30;
 
 }  // namespace
 
@@ -65,6 +67,7 @@ void PlayerDoorIK::PhysicsStep() {
     return makeUnused();
   }
   if (state == State::OpenDoor && angle >= open_ange) return makeUnused();
+  if (state == State::OpenDoor && angle > kLetGoAngle) LetGo();
   detail->SetYaw(door->is_left ? angle : -angle);
 }
 
@@ -98,10 +101,14 @@ void PlayerDoorIK::makeUnused() {
   if (state == State::CloseDoor && detail && !detail->first.is_destroy && std::abs(detail->GetYaw()) < kShutAngle) {
     detail->Fix(false);
   }
-  player->player_ik->ik_hand_left->RemoveTarget(this);
-  player->player_ik->ik_hand_right->RemoveTarget(this);
+  LetGo();
   Forget();
   SetEnabled(false);
+}
+
+void PlayerDoorIK::LetGo() {
+  player->player_ik->ik_hand_left->RemoveTarget(this);
+  player->player_ik->ik_hand_right->RemoveTarget(this);
 }
 
 void PlayerDoorIK::Forget() {

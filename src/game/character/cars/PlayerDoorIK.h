@@ -34,6 +34,7 @@ class PlayerDoorIK : public TargetIK {
   void WhenDisabled() override { Forget(); }
 
  private:
+  void LetGo();
   void Forget();
   bool HasFallenOff() const;
   bool CheckDistFail();

@@ -1,7 +1,10 @@
 #include "game/character/cars/PlayerInCar.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "game/actors/camera/Cam.h"
+#include "game/character/hooks/PlyaerAnimEventsReciver.h"
+#include "game/core/hPhysics.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/PlayerPhysics.h"
 #include "game/character/cars/PlayerDoorIK.h"
@@ -27,6 +30,44 @@ CarExitType ChooseExit(const PlayerControl& character) {
   const Control& car = *character.parent_control;
   const bool dangerous = std::abs(car.body_linear.z) > kSafeSpeed || car.live() < kWreckHealth;
   return NetManager::isSingleMode() && dangerous ? CarExitType::CarExit_Jump : CarExitType::Def;
+}
+
+/// Whether no wall and no ground lies between a car's middle and a body whose hips are at `hips`.
+bool HasRoomAt(const Control& car, Vec3 hips) {
+  constexpr float kElbowRoom = 0.15f;
+  const Vec3 middle = car.body_collider->WorldBounds().Center();
+  RayHit hit;
+  return !hPhysics::RaycastOnlyStatic({middle, (hips - middle).Normalized()}, hit,
+                                      DistanceBetween(middle, hips) + kElbowRoom);
+}
+
+/// Where to put the hips of one whose door opens into a wall or the ground: across the car, at either end, or on top.
+Vec3 OtherWayOut(const Control& car, Vec3 blocked) {
+  constexpr float kClearance = 0.4f;
+  const Bounds hull = car.body_collider->WorldBounds();
+  const Vec3 half_size = car.body_collider->LocalBounds().Size() / 2;
+  const Vec3 ahead = car.body_dir.WithY(0).Normalized(), right = Cross(Vec3::kUp, ahead);
+  const Vec3 across = Dot(blocked - hull.Center(), right) > 0 ? -right : right;
+  for (const Vec3 way : {across, -across, -ahead, ahead}) {
+    const float reach = Dot(Abs(car.body_rot_inv * way), half_size) + kClearance;
+    const Vec3 hips = (hull.Center() + way * reach).WithY(hull.min.y + PlayerControl::kHipsHeight);
+    if (HasRoomAt(car, hips)) return hips;
+  }
+  return hull.Center().WithY(hull.max.y + PlayerControl::kHipsHeight);
+}
+
+/// Brings view and body to where the exit clip has ended, unless that would wall the character in.
+void FindFooting(PlayerControl& character) {
+  // The view lags behind a moving car, and off screen it is not moved at all.
+  character.enterTo->UpdateViewPos();
+  character.FollowViewWithBody();
+  const Control& car = *character.parent_control;
+  const Vec3 hips = character.anims->hips->Position();
+  if (HasRoomAt(car, hips)) return;
+  const Vec3 free = OtherWayOut(car, hips);
+  character.tr_view->SetPosition(character.tr_view->Position() + free - hips);
+  character.body_pos = free - Vec3::kUp * PlayerControl::kHipsHeight;
+  character.body_rot = Quat::Looking(car.body_dir.WithY(0));
 }
 
 void BlendCameraOf(const PlayerControl& character) {
@@ -109,11 +150,7 @@ void PlayerInCar::FlyThroughWindow() {
 
 void PlayerInCar::StepOut() {
   PlayerEnterTo& entering = *player->enterTo;
-  if (player->parent_control) {
-    // The view lags behind a moving car, and off screen it is not moved at all.
-    entering.UpdateViewPos();
-    player->FollowViewWithBody();
-  }
+  if (player->parent_control) FindFooting(*player);
   const Control::SetParentData data{.sitID = entering.sit_data ? entering.sit_data->sitID : SitID{},
                                     .resetPosRot = true,
                                     .pos = player->body_pos,

@@ -108,12 +108,14 @@ void PlayerRagDoll::BeginStandingUp() {
   // The clip's first moments would still show the pose from before the fall (s).
   constexpr float kHeadStart = 0.2f;
   const bool face_up = isLookUp();
-  const Vec3 hips = Hips->Position();
+  storedHipsPosition = Hips->Position();
+  AnimStandUpStartedTime = nTime::GameThisFrame;
   RotateBodyToRightDirection();
+  rootBodyParts->Visit([](PlayerRagDoll_Item& item) { item.storedRotation = item.Object().LocalRotation(); });
   StateWasChanged();
-  player->tr_view->SetPosition(hips);
-  player->body->Object().SetPosition(hips);
-  Hips->SetPosition(hips);
+  player->tr_view->SetPosition(storedHipsPosition);
+  player->body->Object().SetPosition(storedHipsPosition);
+  Hips->SetPosition(storedHipsPosition);
   player->UpBodyInfo();
   anim->SetEnabled(true);
   MinTimeBeforeCanStandUp = kShortestFall;
@@ -124,6 +126,17 @@ void PlayerRagDoll::BeginStandingUp() {
   anim->SetInt(ragDollUp_ID, face_up ? 1 : -1);
   anim->culling = AnimatorCulling::kAlwaysPose;
   anim->Advance(kHeadStart);
+}
+
+/// Nobody lies as tidily as the clips begin.
+void PlayerRagDoll::EaseOutOfLyingPose() {
+  constexpr float kBlendTime = 400;
+  const float lying = 1 - SmoothStep(Clamp01((nTime::GameThisFrame - AnimStandUpStartedTime) / kBlendTime));
+  if (lying <= 0) return;
+  rootBodyParts->Visit([&](PlayerRagDoll_Item& item) {
+    item.Object().SetLocalRotation(Slerp(item.Object().LocalRotation(), item.storedRotation, lying));
+  });
+  Hips->SetPosition(Lerp(Hips->Position(), storedHipsPosition, lying));
 }
 
 void PlayerRagDoll::RotateBodyToRightDirection() {
@@ -180,6 +193,7 @@ bool PlayerRagDoll::GetCanStanUp() const {
 
 void PlayerRagDoll::AfterFrameStep() {
   constexpr float kFirmPush = 0.8f;
+  if (state == State::stand_uping) EaseOutOfLyingPose();
   if (CanWakeFromFaint() && player->input && player->input->buts->dPadValue.Length() > kFirmPush) is_faint = false;
   if (player->isInputFromUser() && Cam::me) Cam::me->LateUpdateFromRagDoll();
 }

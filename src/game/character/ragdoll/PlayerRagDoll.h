@@ -73,6 +73,7 @@ class PlayerRagDoll : public Component {
  private:
   void Fall();
   void BeginStandingUp();
+  void EaseOutOfLyingPose();
   void ReturnToAnimation(bool forceReset);
   void StateWasChanged();
   void DestroyRagDoll();
@@ -82,6 +83,8 @@ class PlayerRagDoll : public Component {
   void UpEnablePhyscisBodyesByDistance();
 
   Ref<Animator> anim;
+  Vec3 storedHipsPosition;           ///< Where the hips lay.
+  float AnimStandUpStartedTime = 0;  ///< Game time (ms).
 };
 
 }  // namespace kestro

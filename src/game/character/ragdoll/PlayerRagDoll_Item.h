@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/HumanBone.h"
+#include "engine/math/Quat.h"
 #include "game/weapons/ImpactHandler.h"
 
 namespace kestro {
@@ -16,6 +17,7 @@ class PlayerRagDoll_Item : public ImpactHandler {
   std::vector<Ref<PlayerRagDoll_Item>> childs;  ///< A slot is empty when a server has pruned its bone.
   HumanBone boneType = HumanBone::kHips;
   Vec3 additionalRot;   ///< From the ragdoll bone's rotation to this one's (Euler degrees).
+  Quat storedRotation;  ///< Its local rotation when the character began to stand up.
   bool isUsed = false;  ///< Only while the tree is pruned.
 
   /// Calls `visitor` for this bone and those below it, depth first.

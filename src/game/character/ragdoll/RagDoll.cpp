@@ -15,6 +15,9 @@ void RagDoll::Init(PlayerControl& player) {
   rootBodyParts->Init2animator(player, true);
   Object().SetActive(true);
   rootBodyParts->SetBodyesVelocity(player.ragdoll->velocity_when_ragdolled);
+  // Or he would fly with his limbs as he held them, and every fall would look alike.
+  constexpr float kLeastSpin = 3, kMostSpin = 14, kSpinPerSpeed = 2;
+  rootBodyParts->Flail(Clamp(player.ragdoll->velocity_when_ragdolled.Length() * kSpinPerSpeed, kLeastSpin, kMostSpin));
   if (!NetManager::isServer() || !player.net_control) return;
   netSync = NetManager::me->netRagDollSync->Clone()->Get<NetRagDollSync>();
   netSync->Init(*player.net_control);
@@ -22,6 +25,16 @@ void RagDoll::Init(PlayerControl& player) {
 }
 
 Ref<RigidBody> RagDoll::RootBody() const { return rootBodyParts->body; }
+
+void RagDoll::PhysicsStep() {
+  // A limb that is wedged against its joint's limit would tremble for ever.
+  constexpr float kCreeping = 0.3f;  // m/s.
+  constexpr int kStepsBeforeSleep = 45;
+  slow_steps_ = rootBodyParts->GetMaxBodyVelocity() < kCreeping ? slow_steps_ + 1 : 0;
+  if (slow_steps_ < kStepsBeforeSleep) return;
+  slow_steps_ = 0;
+  rootBodyParts->PutToSleep();
+}
 
 void RagDoll::FrameStep() {
   if (!rootBodyParts->player) return Object().Destroy();

@@ -20,8 +20,12 @@ class RagDoll : public Component {
   void Init(PlayerControl& player);
   Ref<RigidBody> RootBody() const;
 
+  void PhysicsStep() override;
   void FrameStep() override;
   void WhenDestroyed() override;
+
+ private:
+  int slow_steps_ = 0;  ///< For how long every bone has been all but still.
 };
 
 }  // namespace kestro

@@ -1,6 +1,7 @@
 #include "game/character/ragdoll/RagDoll_Bone.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/math/Random.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
@@ -44,6 +45,17 @@ void RagDoll_Bone::Park(Vec3 position) {
 void RagDoll_Bone::SetBodyesVelocity(Vec3 velocity) {
   if (body) body->SetVelocity(velocity);
   for (const Ref<RagDoll_Bone>& child : childs) child->SetBodyesVelocity(velocity);
+}
+
+void RagDoll_Bone::Flail(float spin) {
+  const auto draw = [&] { return Random::Shared().Range(-spin, spin); };
+  if (body) body->SetAngularVelocity({draw(), draw(), draw()});
+  for (const Ref<RagDoll_Bone>& child : childs) child->Flail(spin);
+}
+
+void RagDoll_Bone::PutToSleep() {
+  if (body) body->Sleep();
+  for (const Ref<RagDoll_Bone>& child : childs) child->PutToSleep();
 }
 
 float RagDoll_Bone::GetMaxBodyVelocity() const {

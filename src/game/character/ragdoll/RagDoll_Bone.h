@@ -26,6 +26,9 @@ class RagDoll_Bone : public ImpactHandler {
   /// Gives the pose back.
   void UpdateBonePos(bool andSetPos);
   void SetBodyesVelocity(Vec3 velocity);
+  /// Gives each bone a spin of its own, of up to `spin` rad/s about each axis.
+  void Flail(float spin);
+  void PutToSleep();
   /// The head counts half, since it lolls.
   float GetMaxBodyVelocity() const;
 

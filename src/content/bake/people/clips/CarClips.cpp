@@ -11,7 +11,8 @@ constexpr float kFloorY = -0.27f;
 /// A foot is lifted this high to cross the sill.
 constexpr float kOverSillY = -0.13f;
 constexpr Vec3 kEntryPoint = {-0.82f, kGroundY, -0.68f};
-constexpr Vec3 kExitPoint = {-0.9f, kGroundY, -0.16f};
+/// Behind the sweep of the door, which he shuts from there.
+constexpr Vec3 kExitPoint = {-0.92f, kGroundY, -0.62f};
 constexpr float kSeatSpacing = 0.76f;
 /// The time over which the game runs through `CarData::ExitLowering` (s).
 constexpr float kExitLoweringTime = 2.5f;
@@ -181,23 +182,31 @@ Timeline CalmExit(bool low) {
   pushing.trunk += {8, -12, 5};
   pushing.gaze = {8, -35, 0};
   pushing.Reach(kLeft, {-0.5f, 0.26f, 0.3f});
-  line.Key(0.42f, FootOverSill(low));
-  line.Key(0.62f, HalfOut(low));
-  line.Key(0.88f, InDoorway(low));
+  line.Key(0.4f, FootOverSill(low));
+  line.Key(0.58f, HalfOut(low));
+  line.Key(0.82f, InDoorway(low));
 
-  Stance& out = line.Key(1.1f, end);
-  out.hips = {-0.76f, 0.39f, -0.04f};
-  out.legs[kRight].spot += {0.12f, 0.05f, 0};
-  out.pelvis = {12, -12, 0};
-  out.trunk.x = 12;
+  Stance& out = line.Key(1.04f, end);
+  out.hips = {-0.77f, 0.38f, -0.1f};
+  out.pelvis = {14, -8, 0};
+  out.trunk.x = 10;
   out.gaze = {14, -10, 0};
   out.legs[kLeft] = HalfOut(low).legs[kLeft];
-  out.legs[kLeft].pitch = 8;
+  out.legs[kRight] = {{-0.72f, kGroundY + 0.08f, -0.32f}, 6, 25};
+  for (Arm& arm : out.arms) arm = Arm::Swung(18, 40, 0.06f);
 
-  Stance& closing = line.Key(1.24f, end);
-  closing.hips += {0.09f, -0.02f, 0.06f};
-  closing.legs[kLeft] = {{-0.86f, kGroundY + 0.04f, 0.02f}, -25, 15};
-  line.Key(1.46f, end);
+  Stance& backing = line.Key(1.2f, end);
+  backing.hips += {0.1f, -0.06f, 0.26f};
+  backing.pelvis = {7, 6, 0};
+  backing.gaze.x = 12;
+  backing.legs[kLeft] = HalfOut(low).legs[kLeft];
+  backing.legs[kLeft].pitch = -10;
+  backing.legs[kRight].pitch = 14;
+
+  Stance& closing = line.Key(1.38f, end);
+  closing.hips += {0.05f, -0.02f, 0.07f};
+  closing.legs[kLeft] = {{-0.95f, kGroundY + 0.06f, -0.32f}, -20, 12};
+  line.Key(1.56f, end);
   return line;
 }
 
@@ -265,24 +274,23 @@ Performance SeatChange(bool low) {
   const Stance end = Seated(low);
   Timeline line(end.Moved({-kSeatSpacing, 0, 0}));
   Stance& reaching = line.Key(0.22f);
-  reaching.hips += {0.08f, 0.03f, 0.03f};
-  reaching.pelvis += {14, 14, 0};
-  reaching.trunk += {14, 0, -10};
-  reaching.gaze = {18, 30, 0};
+  reaching.hips += {0.08f, -0.01f, 0};
+  reaching.pelvis += {0, 14, -8};
+  reaching.trunk += {10, 0, -16};
+  reaching.gaze = {24, 30, -14};
   reaching.legs[kRight] = {{-0.3f, kOverSillY, 0.6f}, 20, -15};
   reaching.arms[kRight] = Arm::Swung(10, 30, 0.25f);
 
   Stance& crossing = line.Key(0.44f);
-  crossing.hips = {-0.32f, 0.08f, 0.05f};
+  crossing.hips = {-0.32f, end.hips.y + 0.01f, 0};  // No higher: the roof is just above his head.
   crossing.pelvis.y = 0;
-  crossing.trunk.x += 8;
   crossing.legs[kRight] = end.legs[kRight];
   crossing.legs[kLeft] = {{-0.72f, kFloorY, 0.58f}, -12, -5};
   crossing.arms[kLeft] = Arm::Swung(10, 25, 0.2f);
 
   Stance& landing = line.Key(0.62f, end);
   landing.hips.x = -0.05f;
-  landing.trunk += {14, 0, 5};
+  landing.trunk += {8, 0, 8};
   landing.legs[kLeft] = {{-0.4f, kOverSillY, 0.6f}, -16, -15};
   line.Key(0.8f, end);
   return line.Perform(clips::Variant("SeatChange", int{low}));

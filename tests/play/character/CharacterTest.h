@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "game/actors/camera/Cam.h"
+#include "game/ui/hud/GameUI.h"
+#include "game/ui/wheels/UI_SitSelect.h"
+#include "game/vehicles/seats/Sitdown.h"
+#include "harness/YardTest.h"
+
+namespace kestro {
+
+inline constexpr SitID kDriver{true, 1}, kPassenger{false, 1};
+
+/// What is seen decides what is animated, so these tests run both headless and drawn.
+class CharacterTest : public YardTest, public testing::WithParamInterface<bool> {
+ protected:
+  using State = PlayerInCar::CarState;
+  using Choice = UI_SitSelect::Type;
+
+  static BootOptions Display() {
+    return {.graphics = GetParam(), .frames_per_picture = 30, .device = {.displays = {{640, 360}}}};
+  }
+
+  [[nodiscard]] bool Reaches(State state, Duration limit = 15s) {
+    return RunUntil([&] { return CarState() == state; }, limit);
+  }
+
+  /// Holds the seat wheel open, and moves the mouse towards a sector until that is lit.
+  void ChooseOnWheel(Choice choice) {
+    const UI_SitSelect& wheel = *GameUI::me->sitSelect;
+    const UI_SitSelect::It& sector = wheel.items[static_cast<int>(choice)];
+    Press(Key::E);
+    Run(300ms);
+    const auto lit = [&] {
+      MoveMouseBy(sector.GetAncoredPosition().Normalized() * 12);
+      return wheel.lastSelectImage == &sector;
+    };
+    EXPECT_TRUE(RunUntil(lit, 1s));
+    Release(Key::E);
+    RunFrames();
+  }
+
+  /// Steps through the cameras.
+  void ChooseView(bool first_person) {
+    for (int taps = 0; taps < 8 && Cam::isFirstPerson() != first_person; ++taps) Hold(Key::C, 100ms);
+    Run(1s);
+    EXPECT_EQ(Cam::isFirstPerson(), first_person);
+  }
+
+  Vec3 BonePosition(HumanBone bone) const { return player->animator->Bone(bone)->Position(); }
+};
+
+#define RUN_HEADLESS_AND_DRAWN(Suite) \
+  INSTANTIATE_TEST_SUITE_P(, Suite, testing::Bool(), [](const auto& run) { return run.param ? "Drawn" : "Headless"; })
+
+}  // namespace kestro
