@@ -8,6 +8,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
 #include "game/net/NetManager.h"
+#include "game/ui/menus/MenuEsc.h"
 #include "harness/ProvingGround.h"
 
 namespace kestro {
@@ -25,11 +26,12 @@ Ref<PlayerControl> SpawnWalker(Vec3 position) {
 
 void Step(benchmark::State& state) {
   constexpr float kSpacing = 1.5f;  // m.
-  constexpr float kTurn = 1.5f;  // Degrees a frame.
+  constexpr float kTurn = 1.5f;     // Degrees a frame.
   GameDriver game;
   game.Boot(ProvingGround());
   game.RunFrames(2);
   NetManager::me->StartSingleMode();
+  if (MenuEsc::me) MenuEsc::me->Object().SetActive(false);
   for (const Ref<CamCurrent>& camera : std::vector(CamCurrent::listCams)) camera->SetEnabled(false);
   CamCurrent::CreateCamForLoad(nullptr, {0, 2, -12}, Quat::kIdentity);
 

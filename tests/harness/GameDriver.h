@@ -20,9 +20,9 @@ using namespace std::chrono_literals;
 
 /// How a driven game starts.
 struct BootOptions {
-  bool graphics = false;  ///< Off-screen OpenGL; otherwise headless.
+  bool graphics = false;       ///< Off-screen OpenGL; otherwise headless.
   int frames_per_picture = 0;  ///< With graphics, every so many frames are drawn unasked; 0 for none.
-  std::string scene;      ///< Empty for the program's own first scene.
+  std::string scene;           ///< Empty for the program's own first scene.
   uint64_t seed = 1;
   DeviceDescription device;  ///< Its first display is the screen.
   std::vector<std::string> arguments;

@@ -24,10 +24,13 @@ class YardTest : public PlayTest {
  protected:
   static constexpr Vec3 kYard{0, 0, 1600};
 
-  void EnterYard(bool graphics = false) { EnterYardWith({.graphics = graphics}); }
-  void EnterYardWith(BootOptions options) {
-    options.scene = "Misc";
-    Boot(options);
+  void EnterYard(bool graphics = false) {
+    Boot({.graphics = graphics, .scene = "Misc"});
+    GoToYard();
+  }
+
+  /// After a `Boot` of one's own.
+  void GoToYard() {
     AddBlock({0, -1, 0}, {200, 2, 400});
     EnterStreet();
     player = InputControl::firstUser->currentPlayer();

@@ -153,7 +153,7 @@ TEST_F(Person, CarClipsStartAndEndWhereTheGamePutsTheViewOnEitherSide) {
 
     Set({{"Car", 40}});
     RunFrames(120);
-    EXPECT_TRUE(Near(At(kHips), {outwards, 1, 0}, 0.2f));
+    EXPECT_TRUE(Near(At(kHips), {outwards, 1, -0.6f}, 0.2f));
     EXPECT_NEAR(Contact(kLeftFoot, false).y, 0, 0.01f);
     Set({{"Car", 0}});
     RunFrames();

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "game/actors/camera/Cam.h"
+#include "game/startup/settings/SettingsRender.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/wheels/UI_SitSelect.h"
 #include "game/vehicles/seats/Sitdown.h"
@@ -17,8 +18,14 @@ class CharacterTest : public YardTest, public testing::WithParamInterface<bool> 
   using State = PlayerInCar::CarState;
   using Choice = UI_SitSelect::Type;
 
-  static BootOptions Display() {
-    return {.graphics = GetParam(), .frames_per_picture = 30, .device = {.displays = {{640, 360}}}};
+  /// Boots to the menu. The pictures are few and cheap, for only their being drawn matters.
+  void Start() {
+    Boot({.graphics = GetParam(), .frames_per_picture = 30, .device = {.displays = {{640, 360}}}});
+    WaitForMenu();
+    SettingsValues::Render& settings = *SettingsValues::me->render;
+    settings.quality.SetType(SettingsQuality::Types::Fastest);
+    settings.deffered.Set(false);
+    settings.resolution.SetValue("50");
   }
 
   [[nodiscard]] bool Reaches(State state, Duration limit = 15s) {
@@ -52,5 +59,9 @@ class CharacterTest : public YardTest, public testing::WithParamInterface<bool> 
 
 #define RUN_HEADLESS_AND_DRAWN(Suite) \
   INSTANTIATE_TEST_SUITE_P(, Suite, testing::Bool(), [](const auto& run) { return run.param ? "Drawn" : "Headless"; })
+
+/// For the rules that no picture can change.
+#define RUN_HEADLESS(Suite) \
+  INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values(false), [](const auto&) { return "Headless"; })
 
 }  // namespace kestro

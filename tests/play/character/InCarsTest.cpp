@@ -1,16 +1,16 @@
+#include "CharacterTest.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Ik.h"
+#include "engine/audio/AudioSource.h"
 #include "game/character/hooks/PlyaerAnimEventsReciver.h"
+#include "game/character/ik/PlayerIK.h"
+#include "game/character/ik/PlyaerHoldIK.h"
+#include "game/character/ik/TargetIK.h"
+#include "game/character/sound/PlayerSoundCollision.h"
 #include "game/core/hPhysics.h"
 #include "game/net/NetControl.h"
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"
-#include "CharacterTest.h"
-#include "engine/audio/AudioSource.h"
-#include "game/character/sound/PlayerSoundCollision.h"
-#include "game/character/ik/PlayerIK.h"
-#include "game/character/ik/PlyaerHoldIK.h"
-#include "game/character/ik/TargetIK.h"
 
 namespace kestro {
 namespace {
@@ -18,7 +18,8 @@ namespace {
 class InCars : public CharacterTest {
  protected:
   void SetUp() override {
-    EnterYardWith(Display());
+    Start();
+    GoToYard();
     car = SpawnCar("Lexi", {4, 0, 2});
     Run(1s);
   }
@@ -33,7 +34,8 @@ class InCars : public CharacterTest {
   }
   /// How far the hand is from what it was told to hold.
   float Miss(const PlyaerHoldIK& holder, HumanBone hand) const {
-    return holder.targets.empty() ? kInfinity : DistanceBetween(BonePosition(hand), holder.targets.back()->GetPosToIK());
+    return holder.targets.empty() ? kInfinity
+                                  : DistanceBetween(BonePosition(hand), holder.targets.back()->GetPosToIK());
   }
   PlayerControl& SeatSomebody(SitID seat) {
     auto& person = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {20, 0, 0}));
@@ -47,6 +49,9 @@ class InCars : public CharacterTest {
   Ref<Control> car;
 };
 RUN_HEADLESS_AND_DRAWN(InCars);
+
+using InCarsRules = InCars;
+RUN_HEADLESS(InCarsRules);
 
 TEST_P(InCars, OpensTheDoorHoldsTheWheelDrivesChangesSeatAndLeaves) {
   const Ref<CarDoor> door = PlayerEnterTo::FindSeat(*car, kDriver)->nearDoor;
@@ -83,7 +88,7 @@ TEST_P(InCars, OpensTheDoorHoldsTheWheelDrivesChangesSeatAndLeaves) {
   EXPECT_FALSE(PlayerEnterTo::FindSeat(*car, kPassenger)->nearDoor->isOpened());
 }
 
-TEST_P(InCars, SteeringAwayEndsTheWalk) {
+TEST_P(InCarsRules, SteeringAwayEndsTheWalk) {
   Tap(Key::E);
   Run(600ms);
   Hold(Key::S, 200ms);
@@ -91,7 +96,7 @@ TEST_P(InCars, SteeringAwayEndsTheWalk) {
   EXPECT_FALSE(player->animator->GetBool(PlayerControl::id_now_move));
 }
 
-TEST_P(InCars, GetsOutOfAnOverturnedCarAndOfOneAgainstAWall) {
+TEST_P(InCarsRules, GetsOutOfAnOverturnedCarAndOfOneAgainstAWall) {
   for (const float roll : {180.f, 90.f, -90.f, 0.f}) {
     SCOPED_TRACE(roll);
     if (roll == 0) AddBlock({2.5f, 2, 2}, {1, 4, 20});
@@ -109,7 +114,7 @@ TEST_P(InCars, GetsOutOfAnOverturnedCarAndOfOneAgainstAWall) {
   EXPECT_GT(Beside().x, 1) << "He is in the wall.";
 }
 
-TEST_P(InCars, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
+TEST_P(InCarsRules, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
   Tap(Key::E);
   ASSERT_TRUE(Reaches(State::CarStartEnter));
   player->ExitFromParent();
@@ -118,7 +123,7 @@ TEST_P(InCars, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
   EXPECT_FALSE(player->parent_control);
 }
 
-TEST_P(InCars, EntersByTheNearDoorAndMovesOverToTheWheel) {
+TEST_P(InCarsRules, EntersByTheNearDoorAndMovesOverToTheWheel) {
   PutAt(*player, {7, 0, 1});
   RunFrames(5);
   Tap(Key::E);
@@ -168,7 +173,7 @@ TEST_P(InCars, RunOverHeIsHurtWithAThudAndGetsUp) {
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s)) << player->live();
 }
 
-TEST_P(InCars, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
+TEST_P(InCarsRules, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
   Control::SetParentData request{.control = car, .sitID = {true, 9}};
   EXPECT_TRUE(player->enterTo->TrySetParentByThisData(request));
   EXPECT_EQ(request.sitID, kDriver);
@@ -182,7 +187,7 @@ TEST_P(InCars, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
   EXPECT_FALSE(player->enterTo->TrySetParentByThisData(request));
 }
 
-TEST_P(InCars, AWallShieldsAnOccupantFromAShot) {
+TEST_P(InCarsRules, AWallShieldsAnOccupantFromAShot) {
   PlayerControl& driver = SeatSomebody(kDriver);
   car->weaponeCollisonMeshes.clear();
   driver.animator->culling = AnimatorCulling::kAlwaysPose;  // He may be out of the picture.

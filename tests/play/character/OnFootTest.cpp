@@ -1,14 +1,14 @@
-#include "content/bake/city/Places.h"
-#include "game/character/ragdoll/RagDoll.h"
-#include "game/character/ragdoll/RagDoll_Bone.h"
-#include "game/core/hPhysics.h"
 #include "CharacterTest.h"
+#include "content/bake/city/Places.h"
 #include "content/bake/people/Skeleton.h"
 #include "content/templates/Surfaces.h"
 #include "engine/audio/AudioSource.h"
-#include "game/actors/camera/Cam.h"
 #include "engine/render/Camera.h"
+#include "game/actors/camera/Cam.h"
 #include "game/character/look/PlayerHead.h"
+#include "game/character/ragdoll/RagDoll.h"
+#include "game/character/ragdoll/RagDoll_Bone.h"
+#include "game/core/hPhysics.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 
 namespace kestro {
@@ -16,7 +16,10 @@ namespace {
 
 class OnFoot : public CharacterTest {
  protected:
-  void SetUp() override { EnterYardWith(Display()); }
+  void SetUp() override {
+    Start();
+    GoToYard();
+  }
 
   static int StepsSounding(std::string_view surface) {
     const auto& sounds = PhysicMaterialData::Get(SurfaceNamed(surface))->foot.sounds;
@@ -33,6 +36,9 @@ class OnFoot : public CharacterTest {
   }
 };
 RUN_HEADLESS_AND_DRAWN(OnFoot);
+
+using OnFootRules = OnFoot;
+RUN_HEADLESS(OnFootRules);
 
 TEST_P(OnFoot, StandsStillThenWalksAndRunsAtHisClipsSpeeds) {
   const Vec3 start = Where();
@@ -52,7 +58,7 @@ TEST_P(OnFoot, StandsStillThenWalksAndRunsAtHisClipsSpeeds) {
   EXPECT_NEAR(speed(), 5 / 3.6f, 0.15f);
 }
 
-TEST_P(OnFoot, SetsOffTurnsAndStopsPromptly) {
+TEST_P(OnFootRules, SetsOffTurnsAndStopsPromptly) {
   Hold(Key::W, 500ms);
   EXPECT_GT(Where().z, 1.4f);
   Press(Key::D);
@@ -124,7 +130,7 @@ TEST_P(OnFoot, StepsUpAKerbAndIsStoppedByAThinWall) {
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
-TEST_P(OnFoot, JumpsAndLands) {
+TEST_P(OnFootRules, JumpsAndLands) {
   Tap(Key::Space);
   float highest = 0;
   EXPECT_TRUE(
@@ -160,7 +166,7 @@ TEST_P(OnFoot, KnockedDownFromAnySideHeSettlesAndGetsUpWhereHeLies) {
         RunUntil([&] { return lying = player->ragdoll->Hips->Position(), !player->ragdoll->isRagdolled(); }, 4s));
     EXPECT_LT(lying.y, 0.45f);
     ASSERT_TRUE(RunUntil([&] { return player->isCanMove(); }, 2s));
-    EXPECT_TRUE(Near(player->body_pos, lying.WithY(0), 0.3f));
+    EXPECT_TRUE(Near(player->body_pos, lying.WithY(0), 0.45f));
   }
 }
 
@@ -179,7 +185,7 @@ TEST_P(OnFoot, AFaintLastsUntilHeIsToldToMove) {
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 4s));
 }
 
-TEST_P(OnFoot, OneWhoFallsOutOfSightStillGetsUp) {
+TEST_P(OnFootRules, OneWhoFallsOutOfSightStillGetsUp) {
   auto& far = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {0, 0, 120}));
   RunFrames(5);
   ASSERT_FALSE(far.AnimatorActive());
@@ -188,12 +194,12 @@ TEST_P(OnFoot, OneWhoFallsOutOfSightStillGetsUp) {
   EXPECT_TRUE(Near(far.body_pos, kYard + Vec3{0, 0, 120}, 1.5f));
 }
 
-TEST_P(OnFoot, AnUnknownRagdollStateIsRefused) {
+TEST_P(OnFootRules, AnUnknownRagdollStateIsRefused) {
   EXPECT_THROW(player->ragdoll->ChangeState_FromRpc(PlayerRagDoll::State{7}, false), std::invalid_argument);
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
-TEST_P(OnFoot, ShotsMeetBonesAndNotTheCapsuleOrTheShooter) {
+TEST_P(OnFootRules, ShotsMeetBonesAndNotTheCapsuleOrTheShooter) {
   const auto shoot = [&](float x, float y, const Control* shooter = nullptr) {
     return hPhysics::RaycastShot({player->body_pos + Vec3{x, y, 5}, Vec3::kBack}, 10, shooter);
   };

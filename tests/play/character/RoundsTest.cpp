@@ -10,10 +10,12 @@ namespace {
 class Rounds : public CharacterTest {
  protected:
   void Play(int rounds) {
-    EnterYardWith(Display());
+    Start();
+    GoToYard();
     slab_ = AddBlock(kSlab, {40, 0.5f, 40});
     const auto designs = bake::CarDesigns();
-    for (int round = 0; round < rounds && !HasFailure(); ++round) PlayRound(round, designs[round % designs.size()].name);
+    for (int round = 0; round < rounds && !HasFailure(); ++round)
+      PlayRound(round, designs[round % designs.size()].name);
   }
 
  private:

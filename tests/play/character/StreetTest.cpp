@@ -9,7 +9,7 @@ namespace {
 class InTheStreet : public CharacterTest {
  protected:
   void SetUp() override {
-    Boot(Display());
+    Start();
     EnterStreet();
     player = InputControl::firstUser->currentPlayer();
   }

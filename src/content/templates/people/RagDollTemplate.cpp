@@ -26,7 +26,8 @@ struct Piece {
   float box_y = 0;
 };
 
-/// The middle and the right side, parents first. No limb may lie straight along the body, or he would fall like a plank.
+/// The middle and the right side, parents first. No limb may lie straight along the body, or he would fall like a
+/// plank.
 constexpr Piece kPieces[] = {
     {kHips, kHips, 14, {}, {}, {0.28f, 0.3f, 0.21f}, 0.06f},
     {kChest, kHips, 16, {-20, -25, -20}, {45, 25, 20}, {0.28f, 0.27f, 0.23f}, 0.135f},

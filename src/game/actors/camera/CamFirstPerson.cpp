@@ -109,8 +109,7 @@ void CamFirstPerson::LateUpdateManual() {
   } else {
     const Quat rotation = ViewRotation();
     const Vec3 eyes = head_position + (player->parent_control ? Vec3::kZero : Craning(rotation));
-    source.Object().SetPose(eyes + rotation * Vec3{cam->jolt_random.x, cam->jolt_random.y} * kShakeShare,
-                            rotation);
+    source.Object().SetPose(eyes + rotation * Vec3{cam->jolt_random.x, cam->jolt_random.y} * kShakeShare, rotation);
   }
   hCamera::SetFovY_CheckVR(source, 60, true);
   head->SetVisibleHead(false);
