@@ -32,13 +32,12 @@ class Rounds : public CharacterTest {
           random_.Range(0, 360));
     Run(1s);
 
-    // Left to himself he takes the nearer door; sent to the driver's, he may have to walk right round the car.
-    round % 3 == 0 ? player->enterTo->SetSitTo(car, kDriver) : Tap(Key::E);
+    const SitID seat = SetOff(round % 3, car);
     ASSERT_TRUE(Reaches(State::InCar)) << "at " << testing::PrintToString(Beside(car));
-    ASSERT_TRUE(RunUntil([&] { return car.GetHandleInput() == player->input; }, 3s));
+    ASSERT_TRUE(RunUntil([&] { return player->enterTo->sit_data->sitID == seat; }, 3s));
     Run(Duration(random_.Range(0, 1.5f)));
-    const bool to_the_left = random_.Range(0, 1) < 0.6f;
-    to_the_left ? Tap(Key::E) : ChooseOnWheel(Choice::Exit_r);
+    const bool to_the_left = random_.Range(0, 1) < 0.5f;
+    to_the_left == seat.isLeft ? Tap(Key::E) : ChooseOnWheel(to_the_left ? Choice::Exit_l : Choice::Exit_r);
     ASSERT_TRUE(Reaches(State::None));
     Run(1500ms);
 
@@ -48,6 +47,18 @@ class Rounds : public CharacterTest {
     EXPECT_NEAR(beside.x, to_the_left ? -1.5f : 1.5f, 0.5f);
     EXPECT_NEAR(beside.y, -car.buttomY, 0.15f);
     ControlArray::byType(ControlArray::Type::Car)->ToFreeArr(car.Object());
+  }
+
+  /// Starts him towards a seat in one of three ways, and returns that seat.
+  SitID SetOff(int way, CarControl& car) {
+    if (way == 2) {
+      const auto choice = static_cast<Choice>(random_.RangeInt(0, std::ssize(car.sitdowns)));
+      ChooseOnWheel(choice);
+      return UI_SitSelect::Type2SitID(choice);
+    }
+    // Left to himself he takes the nearer door; sent to the driver's, he may have to walk right round the car.
+    way == 0 ? Tap(Key::E) : player->enterTo->SetSitTo(car, kDriver);
+    return kDriver;
   }
 
   Quat AnyHeading() { return Quat::FromEuler(0, random_.Range(0, 360), 0); }
