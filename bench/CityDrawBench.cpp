@@ -8,16 +8,38 @@
 #include "engine/scene/Timing.h"
 #include "game/core/nTime.h"
 #include "harness/DowntownDrive.h"
+#include "engine/scene/SceneObject.h"
+#include "game/core/components/DisableGameUI.h"
 
 namespace kestro {
 namespace {
 
-void CityDraw(benchmark::State& state, SettingsQuality::Types preset) {
+/// What the HUD adds to a frame (%). Pictures with and without it take turns, so that other load hits both alike.
+double MeasureHudCost(GameDriver& game, DisableGameUI& hider) {
+  constexpr int kPairs = 150, kFramesPerPicture = 2;
+  std::vector<float> ratios;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    float ms[2];
+    for (const bool shown : {false, true}) {
+      hider.SetEnabled(!shown);
+      const nTime::Watch watch = nTime::Cur();
+      game.RunSlowPicture(kFramesPerPicture);
+      ms[shown] = watch.Ms();
+    }
+    ratios.push_back(ms[true] / ms[false]);
+  }
+  std::ranges::sort(ratios);
+  return 100 * (ratios[kPairs / 2] - 1);
+}
+
+void CityDraw(benchmark::State& state, SettingsQuality::Types preset, bool with_hud) {
   constexpr int kWarmUpPictures = 10, kMostFramesPerPicture = 8;
   constexpr float kDriveSeconds = 15;
   GameDriver game;
   BootCity(game, preset);
   DowntownDrive drive(game);
+  auto& hud_hider = SceneObject::Create("HUD Hider").Add<DisableGameUI>();
+  hud_hider.SetEnabled(!with_hud);
   for (int i = 0; i < kWarmUpPictures; ++i) game.DrawFrame();
 
   double pictures = 0, draws = 0, triangles = 0, total_ms = 0;
@@ -43,14 +65,19 @@ void CityDraw(benchmark::State& state, SettingsQuality::Types preset) {
   state.counters["draws"] = draws / pictures;
   state.counters["triangles"] = triangles / pictures;
   state.counters["metres"] = drive.Travelled();
+  if (with_hud) state.counters["added_percent"] = MeasureHudCost(game, hud_hider);
 }
 
-BENCHMARK_CAPTURE(CityDraw, Fastest, SettingsQuality::Types::Fastest)
+BENCHMARK_CAPTURE(CityDraw, Fastest, SettingsQuality::Types::Fastest, false)
     ->Name("City/Draw/Fastest")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CityDraw, Good, SettingsQuality::Types::Good)
+BENCHMARK_CAPTURE(CityDraw, Good, SettingsQuality::Types::Good, false)
     ->Name("City/Draw/Good")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CityDraw, Hud, SettingsQuality::Types::Fastest, true)
+    ->Name("Hud/Draw")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 

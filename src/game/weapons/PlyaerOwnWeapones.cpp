@@ -84,6 +84,11 @@ void PlyaerOwnWeapones::Load(bool canLoadForOnline) {
   nowLoading_IgnoreSave = false;
 }
 
+void PlyaerOwnWeapones::GiveToNewCharacter() {
+  wasLoaded = false;
+  Load(false);
+}
+
 void PlyaerOwnWeapones::LoadWeaponesForOnline() {
   wasLoaded = false;
   Load(true);

@@ -17,6 +17,8 @@ class PlyaerOwnWeapones {
   /// Gives the saved weapons to the local player's character, once.
   static void Load(bool canLoadForOnline);
   static void StartSinglMode() { wasLoaded = false; }
+  /// The player has become somebody else, whose empty hands would be saved over his guns.
+  static void GiveToNewCharacter();
   static void LoadWeaponesForOnline();
 };
 

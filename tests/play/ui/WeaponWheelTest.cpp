@@ -15,6 +15,8 @@
 #include "game/weapons/WeaponeInfo.h"
 #include "harness/VirtualPad.h"
 #include "support/ErrorWatch.h"
+#include "engine/math/Random.h"
+#include "game/ui/wheels/UI_SitSelect.h"
 
 namespace kestro {
 namespace {
@@ -85,10 +87,12 @@ TEST_F(WeaponWheel, ChangesTheCharacterInPlaceButNeverAReplicatedOne) {
   EXPECT_EQ(user->current, player);
   player->net_control = nullptr;
 
+  GunShop_Item::Take("Gun");
   const std::string before = player->Name();
   ChooseAction(kLeft);
   Run(1s);
   EXPECT_NE(user->current->Name(), before);
+  EXPECT_EQ(user->current->weapones.size(), 2u) << "he keeps his gun";
   EXPECT_LT(DistanceBetween(user->current->body_pos, kYard), 1);
   Hold(Key::W, 1s);
   EXPECT_GT(DistanceBetween(user->current->body_pos, kYard), 1);
@@ -154,8 +158,27 @@ TEST_F(WeaponWheel, EscapeWithAWheelOpenLeavesNothingStuck) {
     EXPECT_FALSE(MenuEsc::me);
     EXPECT_EQ(timing::TimeScale(), 1);
     EXPECT_FALSE(Wheel().Object().IsActive());
-    EXPECT_FALSE(Hud().Object().FindDescendant("SeatWheel(Clone)")->IsActive());
+    EXPECT_FALSE(Hud().sitSelect->Object().IsActive());
   }
+}
+
+TEST_F(WeaponWheel, RandomHandsLeaveNoWheelOpenAndLogNoError) {
+  constexpr Key kKeys[] = {kWeaponKey, kEnterKey, Key::Mouse0, Key::Mouse2, Key::ArrowUp, Key::Space};
+  Random random(7);
+  ParkCar();
+  GunShop_Item::Take("Uzi");
+  for (int gesture = 0; gesture < 1000; ++gesture) {
+    const Key key = random.Pick(kKeys);
+    random.Chance(0.3f) ? Press(key) : Release(key);
+    MoveMouseBy(random.InCircle() * 200);
+    RunFrames(random.RangeInt(1, 15));
+    if (MenuEsc::me) MenuEsc::me->BackToGame();
+  }
+  for (const Key key : kKeys) Release(key);
+  Run(1s);
+  EXPECT_FALSE(Wheel().Object().IsActive());
+  EXPECT_FALSE(Hud().sitSelect->Object().IsActive());
+  EXPECT_EQ(timing::TimeScale(), 1);
 }
 
 TEST_F(WeaponWheel, TheButtonShowsTheCountsAndLeavesAnEmptyWeapon) {

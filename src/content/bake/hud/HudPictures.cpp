@@ -18,7 +18,7 @@ Painter Vignette(Color inner, Color outer, float raggedness) {
     const Vec2 from_center = uv * 2 - Vec2::kOne;
     const float reach = std::cbrt(std::pow(std::abs(from_center.x), 3.f) + std::pow(std::abs(from_center.y), 3.f));
     const float strength = SmoothStep(InverseLerp(0.55f, 1.2f, reach + (TilingNoise(uv, 9, 4) - 0.5f) * raggedness));
-    return Lerp(inner, outer, strength).WithAlpha(strength * 0.85f);
+    return Lerp(inner, outer, strength).WithAlpha(strength * outer.a);
   });
   return picture;
 }
@@ -76,8 +76,8 @@ Painter Arrow() {
 }  // namespace
 
 void BakeHudPictures(const Output& output) {
-  output.WriteImage("Hud/Blood.png", Vignette(Color::Hex(0xd0141c), Color::Hex(0x6e0008), 0.45f));
-  output.WriteImage("Hud/Bonus.png", Vignette(Color::kWhite, Color::kWhite, 0));
+  output.WriteImage("Hud/Blood.png", Vignette(Color::Hex(0xd0141c), Color::Hex(0x6e0008, 0.85f), 0.45f));
+  output.WriteImage("Hud/Bonus.png", Vignette(Color::kWhite, Color::kWhite.WithAlpha(0.5f), 0));
   output.WriteImage("Hud/Pointer.png", AimPointer());
   output.WriteImage("Hud/Arrow.png", Arrow());
   BakeWeaponIcons(output);

@@ -34,7 +34,7 @@ class Stencil {
   Painter picture{128 * kPixels, 64 * kPixels, kBlank};
 
  private:
-  static constexpr int kPixels = 3;  ///< To a unit.
+  static constexpr int kPixels = 4;  ///< To a unit.
   static constexpr Color kBlank{1, 1, 1, 0};
 
   Color ink_ = Color::kWhite;

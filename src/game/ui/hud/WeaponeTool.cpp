@@ -20,7 +20,7 @@ void WeaponeTool::FrameStep() {
 void WeaponeTool::UpWeponeIcon(const Control& control) {
   mainItem->UpWeponeIcon(control.selectWeapone);
   if (!mainItem->canvasEnable) mainItem->ClearCounts();
-  const bool has_weapon = mainItem->canvasEnable || FirstValidWeapon(control);
+  const bool has_weapon = mainItem->canvasEnable || haveValidWeapone(control);
   SetVisible(has_weapon && !MiniMap::isNeedHide(InputControl::GetFirstUser()));
 }
 
@@ -28,7 +28,9 @@ void WeaponeTool::isNowPressedChanget() {
   LogInfo("*************** Now pressed {}", isNowPressed);
   mainItem->UpRessed(isNowPressed);
   pressTime = nTime::Game();
-  if (!isNowPressed && !std::exchange(isSelectWeaponeShowed, false) && nowVisibled) NextWeaponeSelect();
+  if (isNowPressed) return;
+  if (!isSelectWeaponeShowed && nowVisibled) NextWeaponeSelect();
+  SetShow(false);
 }
 
 void WeaponeTool::CheckPressed(const Control& curControl) {
@@ -36,8 +38,11 @@ void WeaponeTool::CheckPressed(const Control& curControl) {
   if (!isNowPressed || isSelectWeaponeShowed || curControl.ToCar() || nTime::Game() - pressTime <= kLongestTapMs)
     return;
   LogInfo("********************* Now show gun shop");
-  isSelectWeaponeShowed = true;
-  OpenGunShop();
+  SetShow(true);
+}
+
+void WeaponeTool::SetShow(bool b) {
+  if (std::exchange(isSelectWeaponeShowed, b) != b && b) OpenGunShop();
 }
 
 void WeaponeTool::NextWeaponeSelect() {

@@ -17,6 +17,9 @@ class WeaponeTool : public WeaponButton {
   void FrameStep() override;
 
  private:
+  static bool haveValidWeapone(const Control& control) { return !!FirstValidWeapon(control); }
+
+  void SetShow(bool b);
   void UpWeponeIcon(const Control& control);
   void CheckPressed(const Control& curControl);
 

@@ -160,6 +160,7 @@ void MiniMap_Render::UpIcons() {
     if (!marker) marker = CreateMarker(*icon);
     SetImgPos(*marker, position);
     if (icon->isNeedRotate) SetImgRot(*marker, icon->rotation());
+    if (!isMiniMap && icon->ShowTextOnMap) UpLabel(*marker);
   }
 }
 
@@ -173,11 +174,16 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
   PlayerImg->Object().SetSiblingIndex(-1);
   if (!isMiniMap && icon.ShowTextOnMap) {
     Localize& label = *marker.Object().GetBelow<Localize>(Inactive::kInclude);
-    label.Object().Parent()->SetActive(true);
     label.SetText(icon.infoText);
     label.ui()->color = icon.color;
   }
   return marker;
+}
+
+void MiniMap_Render::UpLabel(const UiImage& marker) const {
+  UiRect& label = *marker.Object().FindChild("Label")->Get<UiRect>();
+  const Rect inside = Rect::FromCorners({label.Size().x / 2, 1}, rootSize - Vec2{label.Size().x / 2, 2 * label.Size().y});
+  label.Object().SetActive(inside.Contains(marker.Rectangle().AnchoredPosition()));
 }
 
 void MiniMap_Render::SetImgPos(UiImage& image, Vec3 position) const {
@@ -213,7 +219,7 @@ bool MiniMap_Render::IsRenderDue() {
 
 void MiniMap_Render::ManualRender() {
   buff.Reset();
-  buff.ClearTarget(Color::kClear, false);
+  buff.ClearTarget(useCamera->background_color, false);
   buff.SetMatrices(useCamera->ViewMatrix(), useCamera->ProjectionMatrix());
   if (GroundLoader::me) GroundLoader::me->DrawLod(buff);
   if (const Ref<Race> race = Race::cur(); race && race->trassa_select) race->trassa_select->RenderInToMiniMap(buff);

@@ -15,7 +15,7 @@ class UiTexture;
 class MiniMap_Render : public MenuButton {
  public:
   Ref<UiTexture> rawImage;
-  Ref<Camera> useCamera;  ///< Orthographic.
+  Ref<Camera> useCamera;  ///< Orthographic. Its background colour shows beyond the ground.
   /// The player's marker, anchored at the picture's bottom left. Its first child turns. Icons get copies of it.
   Ref<UiImage> PlayerImg;
   Color player_color = Color::kWhite;  ///< Sets the player's marker apart from those copies.
@@ -43,6 +43,8 @@ class MiniMap_Render : public MenuButton {
   void UpPlayerMarker() const;
   void UpIcons();
   UiImage& CreateMarker(const MiniMap_Icon& icon);
+  /// Shows the marker's child "Label" where it fits on the map.
+  void UpLabel(const UiImage& marker) const;
   bool IsRenderDue();
   void ManualRender();
 

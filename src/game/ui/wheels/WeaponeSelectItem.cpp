@@ -31,6 +31,7 @@
 #include "game/weapons/held/PlayerWeaponeGun.h"
 #include "game/weapons/held/PlayerWeaponeUzi.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
+#include "game/weapons/PlyaerOwnWeapones.h"
 
 namespace kestro {
 
@@ -46,7 +47,9 @@ void SwitchPlayer(InputControl& input, PlayerControl& current) {
   if (!taken) return;
   const SceneObject& body = current.body->Object();
   taken->PlaceAt(body.Position(), body.Rotation());
+  PlyaerOwnWeapones::Save();
   input.SetCurrent(taken->control);
+  PlyaerOwnWeapones::GiveToNewCharacter();
   if (const Ref<RandomView> look = taken->Object().GetBelow<RandomView>()) look->ChangeView(false);
 
   if (const Ref<TrafficItem> pooled = current.Object().Get<TrafficItem>()) return pooled->SetEnabled(false);

@@ -59,9 +59,12 @@ Vec2 Wheel::GetOffset(Vec2 motion) {
 }
 
 void Wheel::PlaceCursor(Vec2 offset) {
+  constexpr float kFadesInFrom = 20, kSolidFrom = 100;
   canvas->override_sorting = false;
   const float length = offset.Length();
   tempCursor->SetAnchoredPosition(length > 1 ? offset : Vec2{0, length});
+  // At rest it would sit on the caption.
+  tempCursor->Object().Get<UiImage>()->color.a = InverseLerp(kFadesInFrom, kSolidFrom, length);
 }
 
 }  // namespace kestro

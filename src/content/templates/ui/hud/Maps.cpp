@@ -33,7 +33,7 @@ UiImage& AddMarker(SceneObject& picture, float size) {
 }
 
 /// Fills `rect` with the map, under a frame that rounds its corners.
-void MakeMapView(UiRect& rect, float marker_size) {
+MiniMap_Render& MakeMapView(UiRect& rect, float marker_size) {
   constexpr float kFrame = 4;
   SceneObject& object = rect.Object();
   auto& view = object.Add<MiniMap_Render>();
@@ -42,6 +42,7 @@ void MakeMapView(UiRect& rect, float marker_size) {
   view.useCamera = object.AddChild("Camera").Add<Camera>();
   view.useCamera->SetEnabled(false);
   view.useCamera->orthographic = true;
+  view.useCamera->background_color = bake::palette::kSea;
   view.useCamera->near_plane = -1000;
   view.useCamera->far_plane = 1000;
   view.useCamera->layer_mask = layers::Mask(layers::kMiniMap);
@@ -49,10 +50,10 @@ void MakeMapView(UiRect& rect, float marker_size) {
   const auto add_inside = [&](std::string name) -> UiRect& {
     return UiRect::AddTo(object, std::move(name)).Stretch(kFrame - 1, kFrame - 1, kFrame - 1, kFrame - 1);
   };
-  UiImage::AddTo(add_inside("Sea"), bake::palette::kSea);
   view.rawImage = add_inside("Picture").Object().Add<UiTexture>();
   UiImage::AddTo(UiRect::AddTo(object, "Frame").Stretch(), theme::kInk, theme::kCornerRadius).shape.stroke = kFrame;
   view.PlayerImg = AddMarker(add_inside("Markers").Object(), marker_size);
+  return view;
 }
 
 UiRect& AddHealthBar(SceneObject& root) {
@@ -105,7 +106,7 @@ MiniMap_Icon& AddIcon(SceneObject& parent, std::string name, Vec3 position, std:
 }  // namespace
 
 void BuildMiniMap(SceneObject& root) {
-  constexpr float kMapBottom = kMargin + 27, kRightOfTheMap = kMargin + kMiniMapSize.x + 6;
+  constexpr float kMapBottom = kMargin + 32, kRightOfTheMap = kMargin + kMiniMapSize.x + 6;
   Canvas::AddTo(root, theme::kDesignSize);
   auto& map = root.Add<MiniMap>();
   SceneObject& corner = UiRect::AddTo(root, "Root")
@@ -114,7 +115,9 @@ void BuildMiniMap(SceneObject& root) {
   map.liveBar = AddHealthBar(corner);
   AddRefills(corner, {kRightOfTheMap, kMargin});
   map.rightPanel = AddWeaponLine(corner, {kRightOfTheMap + 4, kMapBottom});
-  MakeMapView(UiRect::AddTo(corner, "View").Place(anchor::kBottomLeft, {kMargin, kMapBottom}, kMiniMapSize), 22);
+  UiRect& view = UiRect::AddTo(corner, "View").Place(anchor::kBottomLeft, {kMargin, kMapBottom}, kMiniMapSize);
+  UiImage::AddTo(view, kGlass, theme::kCornerRadius);
+  MakeMapView(view, 22);
 }
 
 void BuildMapPage(SceneObject& root) {
@@ -125,8 +128,9 @@ void BuildMapPage(SceneObject& root) {
   page.pan_limit = {kPanLimit, kPanLimit};
 
   UiRect& view = UiRect::AddTo(root, "View").Stretch(kMargin, kHintsHeight, kMargin, 18);
-  MakeMapView(view, 28);
-  AddPicture(AddCentered(view.Object(), "Middle", {36, 36}), "Pointer", Color::kWhite.WithAlpha(0.7f));
+  UiTexture& picture = *MakeMapView(view, 28).rawImage;
+  picture.opaque = true;
+  AddPicture(AddCentered(picture.Object(), "Middle", {36, 36}), "Pointer", Color::kWhite.WithAlpha(0.7f));
 
   page.ingorePastUserPoint =
       UiRect::AddTo(root, "Hints").Span(anchor::kBottomLeft, anchor::kBottomRight, {}, {0, kHintsHeight});
