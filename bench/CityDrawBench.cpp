@@ -5,11 +5,11 @@
 #include <ctime>
 
 #include "engine/render/Rendering.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
+#include "game/core/components/DisableGameUI.h"
 #include "game/core/nTime.h"
 #include "harness/DowntownDrive.h"
-#include "engine/scene/SceneObject.h"
-#include "game/core/components/DisableGameUI.h"
 
 namespace kestro {
 namespace {

@@ -1,4 +1,5 @@
 #include "HudTest.h"
+#include "engine/math/Random.h"
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/garage/CarMaterial.h"
@@ -9,14 +10,13 @@
 #include "game/ui/hud/WeaponeUI_ToolItem.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/menus/MenuEsc.h"
+#include "game/ui/wheels/UI_SitSelect.h"
 #include "game/ui/wheels/WeaponeSelectItem.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Weapone.h"
 #include "game/weapons/WeaponeInfo.h"
 #include "harness/VirtualPad.h"
 #include "support/ErrorWatch.h"
-#include "engine/math/Random.h"
-#include "game/ui/wheels/UI_SitSelect.h"
 
 namespace kestro {
 namespace {

@@ -182,7 +182,8 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
 
 void MiniMap_Render::UpLabel(const UiImage& marker) const {
   UiRect& label = *marker.Object().FindChild("Label")->Get<UiRect>();
-  const Rect inside = Rect::FromCorners({label.Size().x / 2, 1}, rootSize - Vec2{label.Size().x / 2, 2 * label.Size().y});
+  const Rect inside =
+      Rect::FromCorners({label.Size().x / 2, 1}, rootSize - Vec2{label.Size().x / 2, 2 * label.Size().y});
   label.Object().SetActive(inside.Contains(marker.Rectangle().AnchoredPosition()));
 }
 

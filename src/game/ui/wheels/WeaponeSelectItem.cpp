@@ -20,6 +20,7 @@
 #include "game/ui/menus/MenuEsc.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/sound/Radio.h"
+#include "game/weapons/PlyaerOwnWeapones.h"
 #include "game/weapons/car/WeaponeAzot1.h"
 #include "game/weapons/car/WeaponeGun1.h"
 #include "game/weapons/car/WeaponeMine1.h"
@@ -31,7 +32,6 @@
 #include "game/weapons/held/PlayerWeaponeGun.h"
 #include "game/weapons/held/PlayerWeaponeUzi.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
-#include "game/weapons/PlyaerOwnWeapones.h"
 
 namespace kestro {
 

@@ -95,7 +95,8 @@ UiRect& AddGroupButton(SceneObject& middle) {
   UiImage::AddTo(rect, Color::kWhite, 15).gradient = {kSlate, kSlate};
   rect.Object().Add<MenuButtonEvent>().canChangeColor = false;
   UiImage::AddTo(UiRect::AddTo(rect.Object(), "round").Stretch(), theme::kAccent, 15).shape.stroke = 2;
-  UiImage::AddIconTo(UiRect::AddTo(rect.Object(), "Hint").Place(anchor::kRight, {-7, 0}, {16, 16}), "unfold-more", theme::kDimText);
+  UiImage::AddIconTo(UiRect::AddTo(rect.Object(), "Hint").Place(anchor::kRight, {-7, 0}, {16, 16}), "unfold-more",
+                     theme::kDimText);
   theme::AddLocalized(UiRect::AddTo(rect.Object(), "Caption").Stretch(), "", {15, FontWeight::kMedium},
                       anchor::kCenter);
   return rect;
