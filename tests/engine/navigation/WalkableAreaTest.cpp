@@ -6,7 +6,7 @@ namespace kestro {
 namespace {
 
 /// A floor, and across its middle a wall that reaches 2 m to either side.
-class Navigation : public SceneTest {
+class NavigationRebake : public SceneTest {
  protected:
   static constexpr int kLayer = 4;
 
@@ -32,7 +32,7 @@ class Navigation : public SceneTest {
   WalkableArea& area = SceneObject::Create("Area").Add<WalkableArea>();
 };
 
-TEST_F(Navigation, AWayLeadsRoundItsOwnLayersCollidersAsTheyStandAtTheBake) {
+TEST_F(NavigationRebake, AWayLeadsRoundItsOwnLayersCollidersAsTheyStandAtTheBake) {
   Block({0, 1, 2}, {40, 2, 0.5f}, kLayer + 1);
   Bake();
   EXPECT_NEAR(Detour(), 2.3f, 0.2f) << "The wall and the walker's radius, to within a cell";
@@ -42,7 +42,7 @@ TEST_F(Navigation, AWayLeadsRoundItsOwnLayersCollidersAsTheyStandAtTheBake) {
   EXPECT_NEAR(Detour(), 0, 0.1f);
 }
 
-TEST_F(Navigation, NothingIsFoundOutsideTheBoxOrWhileTheAreaIsOff) {
+TEST_F(NavigationRebake, NothingIsFoundOutsideTheBoxOrWhileTheAreaIsOff) {
   Bake();
   EXPECT_TRUE(Near(navigation::NearestPoint({3, 1, 3}, 2).value(), {3, 0, 3}, 0.25f));
   EXPECT_FALSE(navigation::NearestPoint({15, 0, 0}, 2));

@@ -101,7 +101,7 @@ TEST_F(Yard, AnOwnerHasOneNavigationMeshAndSharesOthers) {
 TEST_F(Yard, AParkingPlaceFillsOnceWithACarThatFitsItsRecord) {
   SceneObject& object = SceneObject::Create("Place");
   object.SetPosition(hCamera::firstCamPos.WithY(0) + Vec3{0, 0, 60});
-  SpawnCar& place = object.Add<SpawnCar>();
+  kestro::SpawnCar& place = object.Add<kestro::SpawnCar>();
   const Bytes dear_sports_car = {0, 60, 150, 1, 0, 0, 0, 2};
   place.LoadIt(dear_sports_car);
   EXPECT_THROW(place.LoadIt(Bytes(7, 1)), std::runtime_error);
