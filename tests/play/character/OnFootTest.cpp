@@ -9,6 +9,7 @@
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
 #include "game/core/hPhysics.h"
+#include "game/net/NetManager.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 
 namespace kestro {
@@ -197,6 +198,19 @@ TEST_P(OnFootRules, OneWhoFallsOutOfSightStillGetsUp) {
 TEST_P(OnFootRules, AnUnknownRagdollStateIsRefused) {
   EXPECT_THROW(player->ragdoll->ChangeState_FromRpc(PlayerRagDoll::State{7}, false), std::invalid_argument);
   EXPECT_TRUE(player->ragdoll->isNotUsed());
+}
+
+TEST_P(OnFootRules, AClientResetWhileLyingWaitsForTheServersWord) {
+  player->ragdoll->Ragdoled();
+  Run(500ms);
+  NetManager::SetCurState(NetManager::CurState::OnlineClient);
+  player->ragdoll->ForceReset();  // Only the server may end a fall, so he stays down without a ragdoll.
+  ASSERT_TRUE(player->ragdoll->isRagdolled());
+  EXPECT_FALSE(player->ragdoll->usedRagDoll);
+  Run(1s);
+  player->ragdoll->ChangeState_FromRpc(PlayerRagDoll::State::no_used, true);
+  NetManager::SetCurState(NetManager::CurState::SingleMode);
+  EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 1s));
 }
 
 TEST_P(OnFootRules, ShotsMeetBonesAndNotTheCapsuleOrTheShooter) {
