@@ -114,6 +114,26 @@ TEST_P(InCarsRules, GetsOutOfAnOverturnedCarAndOfOneAgainstAWall) {
   EXPECT_GT(Beside().x, 1) << "He is in the wall.";
 }
 
+TEST_P(InCarsRules, DivesOutOfAFastOrWreckedCarAndStepsOutOfAnyOther) {
+  struct Case {
+    float km_h, health;
+    bool dives;
+  };
+  for (const auto [km_h, health, dives] : {Case{36, Control::kFullHealth, false}, Case{44, Control::kFullHealth, true},
+                                           Case{0, 14, true}, Case{0, 16, false}}) {
+    SCOPED_TRACE(testing::Message() << km_h << " km/h, health " << health);
+    PutAt(*car, {4, car->body_pos.y - kYard.y, 2});
+    player->SetParentControl(car);
+    ASSERT_TRUE(Reaches(State::InCar));
+    car->SetLive(health);
+    car->body->SetVelocity(car->body_dir * (km_h / 3.6f));
+    Tap(Key::E);
+    ASSERT_TRUE(Reaches(State::None));
+    EXPECT_EQ(player->ragdoll->isRagdolled(), dives);
+    ASSERT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s));
+  }
+}
+
 TEST_P(InCarsRules, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
   Tap(Key::E);
   ASSERT_TRUE(Reaches(State::CarStartEnter));
