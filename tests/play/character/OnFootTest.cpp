@@ -158,9 +158,11 @@ TEST_P(OnFoot, ARunningJumpCarriesOnAndLandsOnTopOfTheGround) {
 }
 
 TEST_P(OnFoot, KnockedDownFromAnySideHeSettlesAndGetsUpWhereHeLies) {
-  for (int degrees = 0; degrees < 360; degrees += 45) {
-    SCOPED_TRACE(degrees);
-    player->ragdoll->velocity_when_ragdolled = Quat::FromEuler(0, degrees, 0) * Vec3{0, 2, 5};
+  // A gentle push leaves him lying within a stride of where he stood, and getting up there is no stride.
+  for (int turn = 0; turn < 16; ++turn) {
+    const float degrees = turn % 8 * 45.f, push = turn < 8 ? 5 : 1;
+    SCOPED_TRACE(testing::Message() << push << " m/s from " << degrees << " degrees");
+    player->ragdoll->velocity_when_ragdolled = Quat::FromEuler(0, degrees, 0) * Vec3{0, push / 2.5f, push};
     player->ragdoll->Ragdoled();
     Vec3 lying;
     ASSERT_TRUE(
