@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "game/actors/camera/Cam.h"
 #include "game/character/look/PlayerHead.h"
+#include "game/character/ragdoll/PlayerRagDoll_Item.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
 #include "game/core/hPhysics.h"
@@ -213,6 +214,18 @@ TEST_P(OnFootRules, AClientResetWhileLyingWaitsForTheServersWord) {
   player->ragdoll->ChangeState_FromRpc(PlayerRagDoll::State::no_used, true);
   NetManager::SetCurState(NetManager::CurState::SingleMode);
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 1s));
+}
+
+TEST_P(OnFootRules, AServerKeepsEveryBoneThatTheRagdollMoves) {
+  NetManager::SetCurState(NetManager::CurState::Server);
+  player->ragdoll->RemoveUnusedBonesOnServer();
+  int bones = 0;
+  player->ragdoll->rootBodyParts->Visit([&](const PlayerRagDoll_Item&) { ++bones; });
+  EXPECT_EQ(bones, kBodyBoneCount);
+  player->ragdoll->Ragdoled();
+  ASSERT_TRUE(player->ragdoll->isRagdolled());
+  EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 6s));
+  NetManager::SetCurState(NetManager::CurState::SingleMode);
 }
 
 TEST_P(OnFootRules, ShotsMeetBonesAndNotTheCapsuleOrTheShooter) {
