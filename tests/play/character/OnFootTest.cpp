@@ -185,6 +185,8 @@ TEST_P(OnFoot, AFaintLastsUntilHeIsToldToMove) {
   bones.body->SetVelocity({0, 5, 0});
   Run(100ms);
   EXPECT_GT(BonePosition(HumanBone::kHips).y, lying.y + 0.03f) << "He is frozen.";
+  Tap(Key::E);
+  EXPECT_FALSE(RunUntil([&] { return !player->ragdoll->isRagdolled(); }, 3s)) << "Only a move wakes him.";
   Tap(Key::A);
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 4s));
 }
