@@ -20,6 +20,14 @@ namespace {
 
 std::atomic<double> virtual_time;  // Worker threads read the clock too.
 
+/// Every reading of the work clock counts as a fixed slice of work, so that what fits in a frame's loading budget is
+/// the same on a busy machine as on an idle one.
+double CountedWorkClock() {
+  constexpr double kSecondsPerReading = 0.1e-3;
+  static std::atomic<int64_t> readings = 0;
+  return static_cast<double>(++readings) * kSecondsPerReading;
+}
+
 void AdvanceClock() { virtual_time = timing::UnscaledTime() + timing::kPhysicsStep; }
 
 int FramesIn(GameDriver::Duration time) { return ToInt(std::round(time.count() / timing::kPhysicsStep)); }
@@ -33,6 +41,7 @@ void GameDriver::Boot(const BootOptions& options) {
   if (application_) throw std::logic_error("The game is running already");
   virtual_time = timing::UnscaledTime();
   timing::SetRealTimeSource([] { return virtual_time.load(); });
+  timing::SetWorkClockSource(CountedWorkClock);
   Random::Shared() = Random(options.seed);
   mRandom::rd = Random(~options.seed);
   frames_per_picture_ = options.frames_per_picture;
@@ -74,6 +83,7 @@ void GameDriver::Quit() {
   application_.reset();
   process::SetAddressOpener({});
   timing::SetRealTimeSource({});
+  timing::SetWorkClockSource({});
 }
 
 void GameDriver::RunFrames(int count) {

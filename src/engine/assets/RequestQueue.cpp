@@ -1,11 +1,11 @@
 #include "engine/assets/RequestQueue.h"
 
 #include <algorithm>
-#include <chrono>
 #include <variant>
 
 #include "engine/assets/Assets.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Timing.h"
 
 namespace kestro::assets {
 namespace {
@@ -87,11 +87,10 @@ std::shared_ptr<Request> RequestBytes(std::string_view path, int priority) {
 }
 
 void ServeRequests(double budget_seconds) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
+  const double start = timing::WorkClock();
   while (!Waiting().empty()) {
     Waiting().front()->Complete();
-    if (std::chrono::duration<double>(Clock::now() - start).count() >= budget_seconds) break;
+    if (timing::WorkClock() - start >= budget_seconds) break;
   }
 }
 

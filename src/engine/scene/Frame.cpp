@@ -25,12 +25,15 @@ struct Clocks {
 };
 constinit Clocks clocks;
 std::function<double()> real_time_source;
+std::function<double()> work_clock_source;
 
-double SecondsSinceBoot() {
+double SecondsOf(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_BOOTTIME, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
+
+double SecondsSinceBoot() { return SecondsOf(CLOCK_BOOTTIME); }
 
 void AdvanceClocks(double seconds) {
   const double scaled = seconds * clocks.scale;
@@ -104,6 +107,8 @@ double RealTime() {
 }
 
 void SetRealTimeSource(std::function<double()> source) { real_time_source = std::move(source); }
+double WorkClock() { return work_clock_source ? work_clock_source() : SecondsOf(CLOCK_MONOTONIC); }
+void SetWorkClockSource(std::function<double()> source) { work_clock_source = std::move(source); }
 float TimeScale() { return clocks.scale; }
 void SetTimeScale(float scale) { clocks.scale = Max(scale, 0); }
 int64_t FrameCount() { return clocks.frames; }

@@ -19,6 +19,11 @@ double UnscaledTime();
 double RealTime();
 /// Replaces the wall clock, for a run on virtual time; an empty function restores it.
 void SetRealTimeSource(std::function<double()> source);
+/// The monotonic clock that work is charged against when a frame gives it a budget, as loading has. Any thread may
+/// read it.
+double WorkClock();
+/// Replaces the work clock, so that what fits in a budget is the same on every run; an empty function restores it.
+void SetWorkClockSource(std::function<double()> source);
 
 float TimeScale();
 /// Takes effect with the next frame. At 0, frames run with a frame time of 0 and physics does not run.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/scene/Timing.h"
+
 /// The game's clocks, all in milliseconds, and the one rule that pauses it.
 namespace kestro::nTime {
 
@@ -35,6 +37,13 @@ struct Watch {
   float Ms() const { return Millisecs(ticksWas); }
 };
 inline Watch Cur() { return {Ticks()}; }
+
+/// A mark on the work clock, for work that a frame's budget pays for.
+struct WorkWatch {
+  double started = timing::WorkClock();
+
+  float Ms() const { return static_cast<float>((timing::WorkClock() - started) * 1000); }
+};
 inline Watch CurProfiler() { return Cur(); }
 
 /// A span of network time, split for display.

@@ -56,7 +56,7 @@ void Initializer::FrameStep() {
   while (!needLoad.empty() && isHaveTime) {
     const Ref<MeshesLoader> loader = needLoad.front();
     if (loader && !loader->isAllInited()) {
-      const nTime::Watch watch = nTime::Cur();
+      const nTime::WorkWatch watch;
       loader->InitOneChild();
       AddTime(watch.Ms());
     }

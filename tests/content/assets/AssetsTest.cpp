@@ -12,6 +12,7 @@
 #include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Templates.h"
+#include "engine/scene/Timing.h"
 #include "support/DataFolderOverride.h"
 #include "support/SceneTest.h"
 
@@ -165,6 +166,20 @@ TEST_F(Assets, RequestsAreServedByPriorityOrWhenRead) {
   assets::ServeRequests(kInfinity);
   EXPECT_EQ(built, "bdac");
   EXPECT_EQ(requests[2]->Progress(), 1);
+}
+
+TEST_F(Assets, ServingStopsOnceTheWorkClockHasUsedTheBudget) {
+  std::string built;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    templates::Register(name, [&built](SceneObject& root) { built += root.Name(); });
+  }
+  std::vector<std::shared_ptr<assets::Request>> requests;
+  for (const char* name : {"a", "b", "c", "d"}) requests.push_back(assets::RequestTemplate(name));
+  double now = 0;
+  timing::SetWorkClockSource([&now] { return now += 1; });  // Each reading is a second later.
+  assets::ServeRequests(1.5);
+  timing::SetWorkClockSource({});
+  EXPECT_EQ(built, "ab");
 }
 
 TEST_F(Assets, ARequestForAMissingPathEndsQuietly) {

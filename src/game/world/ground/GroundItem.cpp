@@ -35,7 +35,7 @@ bool GroundItem::isBisyLoading() const {
 }
 
 void GroundItem::SetObject(const SceneObject* asset) {
-  const nTime::Watch watch = nTime::Cur();
+  const nTime::WorkWatch watch;
   loading.reset();
   isLoaded = isVisibled = true;
   if (asset) Instanciated = asset->Clone(&ground->Object());

@@ -32,7 +32,7 @@ void GroundLoader::LoadAllForPoint(float x, float y, float z) {
   if (!me) return;
   hCamera::SetFirstCamPos({x, y, z});
   isAllLoaded = false;
-  for (const nTime::Watch watch = nTime::Cur(); !isAllLoaded && watch.Ms() < kPatienceMs; assets::ServeRequests()) {
+  for (const nTime::WorkWatch watch; !isAllLoaded && watch.Ms() < kPatienceMs; assets::ServeRequests()) {
     me->skipUpCount = 0;
     me->Update();
   }

@@ -120,7 +120,7 @@ SceneObject& MapProObjInfo::InitSetParent() {
 
 void MapProObjInfo::TryGetOne(Items_By_GUID::Item& it, bool isIgnoreTime) {
   if (!isLoaded || !(Initializer::isHaveTime || isIgnoreTime)) return;
-  const nTime::Watch watch = nTime::Cur();
+  const nTime::WorkWatch watch;
   std::unique_ptr<Obj> record = TakeFromPool();
   if (!record) record = CreateObj();
   ++MapProLoader::me->Used_Count;

@@ -119,7 +119,7 @@ void MapProXZ::UpIntersect() {
   if (!isCamIntersect) {
     for (const auto& child : childs) child->UpdateToLoad(false);
   }
-  const nTime::Watch watch = nTime::Cur();
+  const nTime::WorkWatch watch;
   for (const auto& group : objItems) group->SetCamIntersect(isCamIntersect);
   if (!isCamIntersect && separatedFile) Unload();
   Initializer::AddTime(watch.Ms());
@@ -127,7 +127,7 @@ void MapProXZ::UpIntersect() {
 
 void MapProXZ::CheckOnLoding() {
   if (!loading->IsDone() && !Initializer::isHaveTime) return;
-  const nTime::Watch watch = nTime::Cur();
+  const nTime::WorkWatch watch;
   const std::shared_ptr<const Bytes> file = loading->GetBytes();
   RemoveLoading();
   LoadSeparated(file ? std::optional(std::span(*file)) : std::nullopt);
