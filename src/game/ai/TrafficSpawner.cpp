@@ -96,7 +96,7 @@ int TrafficSpawner::useMaxCount() const {
 
 void TrafficSpawner::UpUpdateTime() {
   constexpr float kShortestMs = 150, kAddedWhenFullMs = 2500;
-  spawnTime = count / Max(useMaxCount(), 1) * kAddedWhenFullMs + kShortestMs;
+  spawnTime = static_cast<float>(count) / static_cast<float>(Max(useMaxCount(), 1)) * kAddedWhenFullMs + kShortestMs;
 }
 
 Ref<TrafficItem> TrafficSpawner::CreateOne(const ControlArray::Filter& filter) {
