@@ -1,5 +1,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/ai/TrafficSpawner.h"
+#include "game/ai/spawn/SpawnCar.h"
+#include "game/ai/spawn/SpawnHuman.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "support/SceneTest.h"
 
@@ -31,6 +33,24 @@ TEST_F(Spawner, TheFullerTheRingTheLongerThePauseBeforeTheNextActor) {
     spawner.count = count;
     spawner.UpUpdateTime();
     EXPECT_NEAR(spawner.spawnTime, pause_ms, 0.1f) << count;
+  }
+}
+
+TEST_F(Spawner, APlaceRecordIsReadWholeOrNotAtAll) {
+  SpawnCar& bay = SceneObject::Create("Bay").Add<SpawnCar>();
+  SpawnHuman& corner = SceneObject::Create("Corner").Add<SpawnHuman>();
+  const std::vector<uint8_t> bay_record = {1, 20, 90, 1, 2, 0, 1, 2}, corner_record = {2, 1, 0, 1, 2, 0};
+  bay.LoadIt(bay_record);
+  corner.LoadIt(corner_record);
+  EXPECT_EQ(bay.SaveIt(), bay_record);
+  EXPECT_EQ(corner.SaveIt(), corner_record);
+  for (const auto& [point, record] :
+       {std::pair<SpawnPoint*, std::vector<uint8_t>>{&bay, bay_record}, {&corner, corner_record}}) {
+    for (size_t length = 0; length < record.size(); ++length) {
+      const std::vector<uint8_t> cut_short(length, 0);
+      EXPECT_ANY_THROW(point->LoadIt(cut_short)) << length;
+      EXPECT_EQ(point->SaveIt(), record) << length;
+    }
   }
 }
 
