@@ -23,7 +23,7 @@ std::atomic<double> virtual_time;  // Worker threads read the clock too.
 /// Every reading of the work clock counts as a fixed slice of work, so that what fits in a frame's loading budget is
 /// the same on a busy machine as on an idle one.
 double CountedWorkClock() {
-  constexpr double kSecondsPerReading = 0.1e-3;
+  constexpr double kSecondsPerReading = 0.01e-3;
   static std::atomic<int64_t> readings = 0;
   return static_cast<double>(++readings) * kSecondsPerReading;
 }
