@@ -1,5 +1,8 @@
+#include <thread>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Store.h"
+#include "engine/scene/Timing.h"
 #include "harness/PlayTest.h"
 #include "harness/VirtualPad.h"
 
@@ -19,6 +22,11 @@ TEST_F(Harness, AllClocksRunOnVirtualTime) {
   EXPECT_FALSE(RunUntil([] { return false; }, 100s));
   EXPECT_NEAR(timing::RealTime() - real, 100, 1e-3);
   EXPECT_NEAR(timing::GameTime() - game, 100, 1e-3);
+  // Loading budgets count readings of the work clock, not the time that the machine took.
+  constexpr double kOneReading = 10e-6;
+  const double work = timing::WorkClock();
+  std::this_thread::sleep_for(20ms);
+  EXPECT_NEAR(timing::WorkClock() - work, kOneReading, 1e-9);
 }
 
 TEST_F(Harness, ARestartFindsOnlyWhatWasSaved) {
