@@ -56,10 +56,12 @@ class RouteWriter {
   float above_street_;
 };
 
-/// Drivers do not steer for what is less than 10° off their nose, so they wander by more than a metre. Their line lies
-/// to the right of the lane's middle, which keeps that wandering clear of the oncoming traffic.
+/// Drivers do not steer for what is less than 10° off their nose, so they wander by more than a metre. In the lane
+/// next to the oncoming traffic their line lies to the right of the lane's middle, which keeps that wandering clear of
+/// it; an outer lane of a wide road has the kerb on its right, and its line keeps to the middle.
 Polyline DrivingLine(const StreetPlan& plan, const Lane& lane) {
-  return lane.path.Offset(plan.roads[lane.road].road_class == RoadClass::kStreet ? 0.8f : 0.4f);
+  const bool is_street = plan.roads[lane.road].road_class == RoadClass::kStreet;
+  return lane.path.Offset(is_street ? 0.8f : lane.index == 0 ? 0.4f : 0);
 }
 
 /// Whether the lane's traffic would have to give way at its end: at a crossroads, the lesser street does, and of two
