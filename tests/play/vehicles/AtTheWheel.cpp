@@ -11,8 +11,10 @@
 
 namespace kestro {
 
-void AtTheWheel::StartOnProvingGround(std::string_view car_name) {
-  Boot(ProvingGround());
+void AtTheWheel::StartOnProvingGround(std::string_view car_name, bool graphics) {
+  BootOptions options = ProvingGround();
+  options.graphics = graphics;
+  Boot(options);
   RunFrames(2);
   car = SpawnDrivenCar(car_name, {});
   buttons = car->child_controls.front()->input->buts;

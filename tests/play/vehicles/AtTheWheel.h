@@ -11,8 +11,9 @@ class AtTheWheel : public PlayTest {
  protected:
   using But = InputBut::But;
 
-  /// Boots the proving ground, paved with asphalt, and lets the car settle there, facing +z.
-  void StartOnProvingGround(std::string_view car_name);
+  /// Boots the proving ground, paved with asphalt, and lets the car settle there, facing +z. Only with `graphics` can
+  /// the test draw pictures.
+  void StartOnProvingGround(std::string_view car_name, bool graphics = false);
   /// Moves the player into a car from the pool.
   void TakeCar(std::string_view car_name);
   /// Puts the car down once the island has loaded there. `yaw` is clockwise from north.

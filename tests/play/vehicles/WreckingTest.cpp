@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "AtTheWheel.h"
 #include "content/bake/cars/CarDesign.h"
 #include "content/templates/Surfaces.h"
@@ -10,6 +12,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/ControlArray.h"
+#include "game/actors/camera/CamCurrent.h"
 #include "game/ai/TrafficItem.h"
 #include "game/core/Radurido.h"
 #include "game/core/pools/CachParticles.h"
@@ -54,6 +57,19 @@ class Wrecking : public AtTheWheel {
     }
     return deepest;
   }
+  /// With KESTRO_PICTURES set to a folder, leaves there a picture of the car's nose from each front corner.
+  void Photograph(std::string_view when) {
+    const char* const folder = std::getenv("KESTRO_PICTURES");
+    if (!folder) return;
+    for (const float side : {-1.f, 1.f}) {
+      const Vec3 eye = car->locaToGlobal({side * 3.2f, 1.6f, 5.5f});
+      const Ref<CamCurrent> camera =
+          CamCurrent::CreateCamForLoad(nullptr, eye, Quat::Looking(car->locaToGlobal({0, 0.3f, 1}) - eye));
+      for (int i = 0; i < 3; ++i) DrawFrame();
+      SavePicture(Format("{}/{}_{}_{}.png", folder, car->view.name, when, side < 0 ? "left" : "right"));
+      camera->Object().DestroyNow();
+    }
+  }
   bool IsBurnt() const { return Part<MeshRenderer>("Body").SharedMaterial()->GetFloat("_Killed") > 0; }
   bool IsBroken(std::string_view lamp) const { return Part<CarLight>(lamp).curState == CarLight::State::Dead; }
   Ref<const SceneObject> EngineSmoke() const {
@@ -67,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(, EachWreck, testing::Range<size_t>(0, bake::CarDesigns
                          [](const auto& row) { return bake::CarDesigns()[row.param].name; });
 
 TEST_P(EachWreck, AWallAtEightyDentsTheNoseCracksGlassBreaksLampsAndCostsHealth) {
-  StartOnProvingGround(bake::CarDesigns()[GetParam()].name);
+  StartOnProvingGround(bake::CarDesigns()[GetParam()].name, std::getenv("KESTRO_PICTURES") != nullptr);
+  Photograph("before");
   const float life = car->live();
   HitWallAt(80);
   EXPECT_TRUE(IsPlaying(*CarData::me->impactParticles.back()));
@@ -80,6 +97,7 @@ TEST_P(EachWreck, AWallAtEightyDentsTheNoseCracksGlassBreaksLampsAndCostsHealth)
   EXPECT_NE(Part<CarWindow>("Pane_Front").state, CarWindow::State::Normal);
   EXPECT_TRUE(IsBroken("HeadLamp_L") || IsBroken("HeadLamp_R"));
   EXPECT_FALSE(IsBroken("TailLamp_L") || IsBroken("TailLamp_R"));
+  Photograph("after");
 }
 
 TEST_F(Wrecking, AWallHeadOnThrowsTheDriverThroughTheWindscreen) {
