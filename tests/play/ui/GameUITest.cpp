@@ -3,6 +3,7 @@
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffects.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/Texture.h"
 #include "game/actors/camera/Cam.h"
 #include "game/core/Radurido.h"
@@ -19,6 +20,29 @@ class HudRoot : public HudTest {
  protected:
   static SettingsValues::Render& Render() { return *SettingsValues::me->render; }
   static std::string PopupText() { return PopupMessage::used ? Hud().popup->txtCenter->ui()->text : ""; }
+};
+
+/// The same yard, drawn.
+class DrawnHud : public HudRoot {
+ protected:
+  void SetUp() override {
+    EnterYard(/*graphics=*/true);
+    WaitForHud();
+  }
+  Bitmap Picture() {
+    DrawFrame();
+    DrawFrame();
+    return render::ReadPicture();
+  }
+  /// Pixels of which a channel differs by more than a rounding step.
+  static int ChangedPixels(const Bitmap& a, const Bitmap& b) {
+    int changed = 0;
+    for (size_t i = 0; i < a.pixels.size(); ++i) {
+      const Color8 x = a.pixels[i], y = b.pixels.at(i);
+      changed += std::max({std::abs(x.r - y.r), std::abs(x.g - y.g), std::abs(x.b - y.b)}) > 2;
+    }
+    return changed;
+  }
 };
 
 TEST_F(HudRoot, TheSceneIsDrawnAtTheRenderScaleAndPointsKeepTheirPlace) {
@@ -63,6 +87,32 @@ TEST_F(HudRoot, SettingsSwitchTheCamerasPathAndEffects) {
     Render().deffered.Set(deferred);
     EXPECT_EQ(Cam::me->engineCam->ActualPath() == RenderPath::kDeferred, deferred);
     EXPECT_EQ(Settings::isActualDefferedRendering, deferred);
+  }
+}
+
+TEST_F(DrawnHud, EachEffectOfTheSettingsVisiblyChangesThePicture) {
+  struct Effect {
+    const char* key;
+    const char* value;
+    int least_changed;  ///< Pixels of a 1280 x 720 picture.
+  };
+  // Grading and the vignette touch the whole picture; occlusion only the creases round the player's feet and the
+  // block's edges; smoothing only the edges of the figure against the sky and the ground.
+  constexpr Effect kEffects[] = {
+      {"ColorCorrection", "Medium", 1280 * 720 / 2}, {"SSAO", "Medium", 1000}, {"Aliasing", "FXAA_normal", 500}};
+  display::SetMode(1280, 720, false);
+  for (const Effect& effect : kEffects) Render().FindValue(effect.key)->SetValue("Off");
+  Render().blur.SetValue("Off");
+  Radurido::me()->SetIsPaused(true);  // The player's idle sway would change the picture too.
+  const Bitmap plain = Picture();
+  ASSERT_EQ(ChangedPixels(plain, Picture()), 0) << "a paused picture stays the same";
+
+  for (const Effect& effect : kEffects) {
+    SCOPED_TRACE(effect.key);
+    Render().FindValue(effect.key)->SetValue(effect.value);
+    EXPECT_GT(ChangedPixels(plain, Picture()), effect.least_changed);
+    Render().FindValue(effect.key)->SetValue("Off");
+    EXPECT_EQ(ChangedPixels(plain, Picture()), 0) << "switched off, it leaves no trace";
   }
 }
 
