@@ -46,13 +46,14 @@ SceneObject& AddSector(SceneObject& middle, std::string name, const WheelShape& 
 }
 
 void AddCaptionAndCursor(Wheel& wheel, SceneObject& middle, Vec2 caption_size, float text_size) {
+  // The caption comes after the cursor, so that it is drawn over it and stays legible while the cursor crosses it.
+  wheel.tempCursor = AddCentered(middle, "Cursor", {10, 10});
+  UiImage::AddTo(*wheel.tempCursor, Wheel::kLit, 5);
   UiText& caption = theme::AddLocalized(AddCentered(middle, "Caption", caption_size), "",
                                         {text_size, FontWeight::kBold}, anchor::kCenter);
   caption.wrap = true;
   caption.min_size = 14;
   wheel.txt = caption.Object().Get<Localize>();
-  wheel.tempCursor = AddCentered(middle, "Cursor", {10, 10});
-  UiImage::AddTo(*wheel.tempCursor, Wheel::kLit, 5);
 }
 
 /// An icon that stands upright in a turned sector; `offset` is as seen on the screen.
