@@ -16,6 +16,9 @@
 #include "game/garage/Money.h"
 #include "game/startup/Loading.h"
 #include "game/startup/gate/AlwaysOnline.h"
+#include "game/ui/hud/GameUI.h"
+#include "game/ui/map/MiniMap.h"
+#include "game/ui/map/MiniMap_Render.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
@@ -62,6 +65,16 @@ class OneDeviceTest : public MenuTest, public testing::WithParamInterface<Device
     Use(Key::Return, Button::kA);
   }
 
+  /// With a mouse alone, its middle button frees the cursor from the camera, and a click on the minimap opens the menu.
+  void Pause() {
+    if (GetParam() != Device::kMouse) return Use(Key::Escape, Button::kStart);
+    if (!display::IsCursorVisible()) Tap(Key::Mouse2);
+    RunFrames();
+    EXPECT_TRUE(display::IsCursorVisible());
+    Click(PointOf(GameUI::me->miniMap->render->Object()));
+    RunFrames(2);
+  }
+
   void LeavePage() {
     if (GetParam() == Device::kMouse) return ClickOn("Back");
     Use(Key::Escape, Button::kB);
@@ -86,7 +99,7 @@ TEST_P(OneDeviceTest, ChangesASettingPlaysPausesAndExits) {
   EXPECT_FALSE(MenuEsc::me);
   EXPECT_EQ(timing::TimeScale(), 1);
 
-  Use(Key::Escape, Button::kStart);
+  Pause();
   ASSERT_TRUE(MenuEsc::me);
   EXPECT_EQ(timing::TimeScale(), 0);
   EXPECT_EQ(display::IsCursorVisible(), GetParam() != Device::kPad);
@@ -96,7 +109,7 @@ TEST_P(OneDeviceTest, ChangesASettingPlaysPausesAndExits) {
   EXPECT_EQ(timing::TimeScale(), 1);
 
   Run(0.3s);
-  Use(Key::Escape, Button::kStart);
+  Pause();
   Choose("Exit");
   ASSERT_EQ(AskBoxUI::createdCount, 1);
   EXPECT_FALSE(process::IsQuitRequested());
