@@ -32,13 +32,25 @@ class SeatWheel : public HudTest {
   }
 };
 
-TEST_F(SeatWheel, ATapTakesTheWheelAndAnotherLeaves) {
+TEST_F(SeatWheel, ATapOfTheKeyOrOfThePadTakesTheWheelAndAnotherLeaves) {
   ParkSaloon();
   Tap(kEnterKey);
   ASSERT_TRUE(EndsIn(Sector::Sit_f_l));
   Tap(kEnterKey);
   EXPECT_TRUE(EndsIn(Sector::Count));
   EXPECT_TRUE(hCursor::overrideGUI.empty());
+
+  VirtualPad pad;
+  Run(4s);
+  const auto tap = [&] {
+    pad.Press(VirtualPad::Button::kY);
+    RunFrames(3);
+    pad.Release(VirtualPad::Button::kY);
+  };
+  tap();
+  ASSERT_TRUE(EndsIn(Sector::Sit_f_l));
+  tap();
+  EXPECT_TRUE(EndsIn(Sector::Count));
 }
 
 TEST_F(SeatWheel, ReachesTheFarSeatAndLeavesByTheOtherDoorOfTheSameRow) {
