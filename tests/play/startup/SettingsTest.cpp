@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Process.h"
 #include "engine/render/Rendering.h"
 #include "game/startup/settings/SettingsBindings.h"
@@ -36,24 +37,52 @@ TEST_F(Preferences, SurviveARestartAndOverrideTheirPreset) {
       testing::StartsWith(R"(<Settings><User Language="ru" ShowGui="true" HardLevel="Normal" MouseSenc="100")"));
 }
 
-TEST_F(Preferences, ARunKilledJustAfterAPresetFallsBackToFastest) {
-  InEarlierRun([&] { Start({}, R"(<Settings><Render Quality="Fantastic"/></Settings>)"); }, Ending::kCrash);
-  Start();
-  EXPECT_EQ(Get("Quality"), "Fastest");
-  EXPECT_THAT(SettingsValues::GetDataString(), HasSubstr(R"(Quality="Fastest")"));
-}
-
-TEST_F(Preferences, ARunKilledAfterFiftySecondsKeepsItsPreset) {
-  InEarlierRun(
-      [&] {
-        Start({}, R"(<Settings><Render Quality="Fantastic"/></Settings>)");
-        RunCalling(49s, [] { Settings::me->Up(); });
-        EXPECT_TRUE(store::Has(Settings::key_bad_settings));
-        RunCalling(2s, [] { Settings::me->Up(); });
-      },
-      Ending::kCrash);
-  Start();
-  EXPECT_EQ(Get("Quality"), "Fantastic");
+TEST_F(Preferences, OnlyARunKilledSoonAfterAPresetIsAppliedFallsBackToFastest) {
+  constexpr const char* kStored = R"(<Settings><Render Quality="Fantastic"/></Settings>)";
+  const auto up = [] { Settings::me->Up(); };
+  struct Case {
+    const char* what;
+    std::function<void()> play;
+    Ending ending;
+    const char* next_preset;
+  };
+  const Case cases[] = {
+      {"killed at once", [] {}, Ending::kCrash, "Fastest"},
+      {"killed after 49 s", [&] { RunCalling(49s, up); }, Ending::kCrash, "Fastest"},
+      {"killed after 51 s", [&] { RunCalling(51s, up); }, Ending::kCrash, "Fantastic"},
+      {"quit at once", [] {}, Ending::kQuit, "Fantastic"},
+      {"killed just after a change",
+       [&] {
+         RunCalling(51s, up);
+         ASSERT_FALSE(store::Has(Settings::key_bad_settings));
+         Set("Quality", "Beautiful");
+         SettingsValues::me->Save();
+         RunCalling(1s, up);
+       },
+       Ending::kCrash, "Fastest"},
+      {"quit just after a change",
+       [&] {
+         RunCalling(51s, up);
+         Set("Quality", "Beautiful");
+         SettingsValues::me->Save();
+       },
+       Ending::kQuit, "Beautiful"},
+  };
+  for (const Case& c : cases) {
+    InEarlierRun(
+        [&] {
+          Start({}, kStored);
+          EXPECT_TRUE(store::Has(Settings::key_bad_settings)) << c.what;
+          c.play();
+        },
+        c.ending);
+    InEarlierRun([&] {
+      Start();
+      EXPECT_EQ(Get("Quality"), c.next_preset) << c.what;
+      EXPECT_THAT(SettingsValues::GetDataString(), HasSubstr(Format(R"(Quality="{}")", c.next_preset))) << c.what;
+    });
+    for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
+  }
 }
 
 TEST_F(Preferences, ABrokenDocumentGivesTheDefaults) {
