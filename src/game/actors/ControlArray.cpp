@@ -130,8 +130,15 @@ Ref<TrafficItem> ControlArray::GetOrCreate(const Filter& filter) {
   if (nTime::GameThisFrame - lastTimeCreateNew < prefer_reuse_ms) {
     if (Ref<TrafficItem> reused = TakeFromFree(filter)) return reused;
   }
+  // Every template gets an actor of its own; after that, variety comes from the free copy of the least used template,
+  // and a new actor is made only when nothing free will do. Making one whenever the least used template has no free
+  // copy would grow the pools by an actor every few seconds for as long as traffic runs, and never give memory back.
   const int index = GetBestIndexToCreate(filter);
-  return index >= 0 ? CreateFrom(controls[index]) : TakeFromFree(filter);
+  const bool never_made = index >= 0 && controls[index]->instancesCount == 0;
+  if (!never_made) {
+    if (Ref<TrafficItem> spare = TakeLeastUsedFree(filter)) return spare;
+  }
+  return index >= 0 ? CreateFrom(controls[index]) : nullptr;
 }
 
 Ref<TrafficItem> ControlArray::GetOrCreateByName(std::string_view name) {
@@ -159,6 +166,20 @@ Ref<TrafficItem> ControlArray::TakeFromFree(const Filter& filter) {
     if (!filter || filter(*free_items[index]->control)) return GetBackFromFree(index);
   }
   return {};
+}
+
+Ref<TrafficItem> ControlArray::TakeLeastUsedFree(const Filter& filter) {
+  ForgetDestroyedActors();
+  const int count = nHelp::Size(free_items), start = mRandom::Range(0, count);
+  int best = -1;
+  for (int step = 1; step <= count; ++step) {
+    const int index = (start + step) % count;
+    const TrafficItem& item = *free_items[index];
+    if (filter && !filter(*item.control)) continue;
+    if (best < 0 || item.control_arr_item->instancesCount < free_items[best]->control_arr_item->instancesCount)
+      best = index;
+  }
+  return best < 0 ? nullptr : GetBackFromFree(best);
 }
 
 Ref<TrafficItem> ControlArray::CreateFrom(const ItemPtr& item) {

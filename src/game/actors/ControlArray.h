@@ -61,6 +61,8 @@ class ControlArray : public Component {
   Ref<TrafficItem> GetOrCreateByGUID(std::string_view guid);
 
   Ref<TrafficItem> TakeFromFree(const Filter& filter);
+  /// The accepted free actor whose template has the fewest instances, taken back into use.
+  Ref<TrafficItem> TakeLeastUsedFree(const Filter& filter);
   /// The accepted template with the fewest instances, or -1.
   int GetBestIndexToCreate(const Filter& filter) const;
   Ref<TrafficItem> CreateFrom(const ItemPtr& item);

@@ -1,3 +1,5 @@
+#include <deque>
+
 #include "engine/platform/Store.h"
 #include "game/actors/ControlTriggers.h"
 #include "game/actors/input/JoySticks_Mapping.h"
@@ -108,6 +110,33 @@ TEST_F(Actors, ThePoolSpreadsItsTemplatesAndReusesWhatComesBack) {
   EXPECT_TRUE(second->Object().IsActive());
   EXPECT_EQ(pool.GetOrCreateByName(first->Name()), first);
   EXPECT_EQ(first->control->live(), 100);
+}
+
+TEST_F(Actors, ThePoolGrowsOnlyWithTheDemandOnceEveryTemplateHasAnActor) {
+  EnterYard();
+  ControlArray& pool = *ControlArray::byType(ControlArray::Type::Car);
+  ASSERT_TRUE(
+      RunUntil([&] { return std::ranges::all_of(pool.controls, [](const auto& item) { return item->isLoaded(); }); }));
+  pool.Used2Cache();
+  pool.RemoveAllCache();
+  RunFrames();
+  const int created = pool.createdCount;
+  const auto unseen = std::ranges::count(pool.controls, 0, &ControlArray::ControlItem::instancesCount);
+  // Traffic's pace: a car wanted now and then, and the oldest of three sent back.
+  constexpr int kInUse = 3;
+  ASSERT_GT(unseen, kInUse);
+  std::deque<Ref<TrafficItem>> cars;
+  for (int i = 0; i < 40; ++i) {
+    Run(6s);
+    cars.push_back(pool.GetOrCreate());
+    ASSERT_TRUE(cars.back());
+    if (std::ssize(cars) > kInUse) {
+      cars.front()->MoveToCache();
+      cars.pop_front();
+    }
+  }
+  EXPECT_LE(pool.createdCount - created, unseen + kInUse + 1);
+  for (const auto& item : pool.controls) EXPECT_GE(item->instancesCount, 1) << "Every template gets an actor";
 }
 
 TEST_F(Actors, TheWayAheadIsANarrowingCone) {
