@@ -19,6 +19,11 @@ namespace {
 
 using Stopwatch = std::chrono::steady_clock;
 
+/// Ticks of the stopwatch in a second.
+constexpr double freq = static_cast<double>(Stopwatch::period::den) / Stopwatch::period::num;
+/// Every watch counts from here.
+const Stopwatch::time_point useStopwatch = Stopwatch::now();
+
 bool AdvertStopsTime() { return Ads::alpha_img >= 0.5f || Ads::nowVisible; }
 
 bool SinglePlayerHasPaused() {
@@ -45,11 +50,9 @@ void UpTimeScale() {
   timing::SetTimeScale(paused ? 0 : 1);
 }
 
-int64_t Ticks() { return Stopwatch::now().time_since_epoch().count(); }
+int64_t Ticks() { return (Stopwatch::now() - useStopwatch).count(); }
 
-float Millisecs(int64_t ticksWas) {
-  return std::chrono::duration<float, std::milli>(Stopwatch::duration(Ticks() - ticksWas)).count();
-}
+float Millisecs(int64_t ticksWas) { return static_cast<float>(static_cast<double>(Ticks() - ticksWas) / freq * 1000); }
 
 void HourMinSec::SetMsElapse(int networkTime) {
   // The network clock wraps, so the difference has to as well.

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <ctime>
+#include <thread>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Display.h"
@@ -98,6 +99,13 @@ TEST(WallClock, StartsAboveZeroAndIgnoresAChangeOfLocalTime) {
   setenv("TZ", "FAR-11", 1);
   tzset();
   EXPECT_NEAR(nTime::Ms(), before, 60'000);
+}
+
+TEST(Stopwatch, MeasuresInMilliseconds) {
+  const nTime::Watch watch = nTime::Cur();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_GE(watch.Ms(), 30);
+  EXPECT_LT(watch.Ms(), 3000) << "a stopwatch tick is not a millisecond";
 }
 
 TEST(ElapsedTime, IsSplitWithoutLeadingZeros) {
