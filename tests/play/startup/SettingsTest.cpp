@@ -10,6 +10,7 @@
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/startup/settings/SettingsResolution.h"
+#include "game/ui/menus/MenuEsc.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
 #include "game/ui/widgets/MenuSettingText.h"
 
@@ -83,6 +84,24 @@ TEST_F(Preferences, OnlyARunKilledSoonAfterAPresetIsAppliedFallsBackToFastest) {
     });
     for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
   }
+}
+
+TEST_F(Preferences, ClosingTheMainMenuProvesThePreset) {
+  InEarlierRun(
+      [&] {
+        Boot({.prepare = [] {
+          store::SetString(SettingsValues::kStoreKey, R"(<Settings><Render Quality="Beautiful"/></Settings>)");
+        }});
+        WaitForMenu();
+        EXPECT_TRUE(store::Has(Settings::key_bad_settings));
+        MenuEsc::needSelectWhere = false;
+        MenuEsc::me->BackToGame();
+        ASSERT_TRUE(RunUntil([] { return !MenuEsc::me; }));
+        EXPECT_FALSE(store::Has(Settings::key_bad_settings));
+      },
+      Ending::kCrash);
+  Start();
+  EXPECT_EQ(Get("Quality"), "Beautiful");
 }
 
 TEST_F(Preferences, ABrokenDocumentGivesTheDefaults) {
