@@ -134,12 +134,16 @@ TEST_F(Drawing, ShadowFallsAwayFromTheSunInEveryCascade) {
   // Out of the picture, and never drawn in any case: only its shadow, 30 m along x, shows.
   AddBox({-30, 30, 0}, Vec3::kOne * 2, Unlit(Color::kRed)).shadows = ShadowCasting::kShadowsOnly;
   const std::pair<int, float> cases[] = {{0, 30}, {2, 30}, {2, 100}, {4, 20}, {4, 50}, {4, 130}, {4, 400}};
-  for (const auto& [cascades, distance] : cases) {
-    render::Quality() = {.shadow_cascades = cascades, .shadow_distance = distance};
-    const float lit = ColorAt({-4, 0, 0}).r;
-    EXPECT_LT(ColorAt({0, 0, 0}).r, lit * 0.7f) << cascades << " cascades to " << distance;
-    render::Quality().shadows = false;
-    EXPECT_NEAR(ColorAt({0, 0, 0}).r, lit, 0.01f) << "the floor must not shadow itself";
+  for (RenderPath path : kPaths) {
+    camera->path = path;
+    for (const auto& [cascades, distance] : cases) {
+      render::Quality() = {.shadow_cascades = cascades, .shadow_distance = distance};
+      const float lit = ColorAt({-4, 0, 0}).r;
+      EXPECT_LT(ColorAt({0, 0, 0}).r, lit * 0.7f)
+          << cascades << " cascades to " << distance << " on path " << static_cast<int>(path);
+      render::Quality().shadows = false;
+      EXPECT_NEAR(ColorAt({0, 0, 0}).r, lit, 0.01f) << "the floor must not shadow itself";
+    }
   }
 }
 
