@@ -1,10 +1,16 @@
+#include <fstream>
 #include <thread>
 
 #include "engine/input/Input.h"
 #include "engine/platform/Store.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Timing.h"
+#include "game/actors/Control.h"
+#include "game/actors/input/InputControl.h"
+#include "game/core/mRandom.h"
 #include "harness/PlayTest.h"
 #include "harness/VirtualPad.h"
+#include "support/TemporaryFolder.h"
 
 namespace kestro {
 namespace {
@@ -39,6 +45,31 @@ TEST_F(Harness, ARestartFindsOnlyWhatWasSaved) {
   BootEmpty();
   EXPECT_TRUE(store::Has("before quitting"));
   EXPECT_FALSE(store::Has("before crashing"));
+}
+
+TEST_F(Harness, OneSeedPlaysOneGameHoweverBusyTheMachine) {
+  const auto play = [this] {
+    Boot({.seed = 7});
+    std::string objects;  // Frame by frame, while the town streams in.
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames();
+      objects += Format("{} ", scene::ObjectCount());
+    }
+    EnterStreet();
+    Run(20s);
+    Random next_draw = mRandom::rd;
+    const Vec3 player = InputControl::GetFirstUser()->current->body_pos;
+    return Format("objects {}then {}, {} frames, player at {} {} {}, next draw {}", objects, scene::ObjectCount(),
+                  timing::FrameCount(), player.x, player.y, player.z, next_draw.Value());
+  };
+  TemporaryFolder elsewhere;
+  const std::filesystem::path earlier_game = elsewhere.Path() / "game";
+  InEarlierRun([&] { std::ofstream(earlier_game) << play(); }, Ending::kCrash);
+  for (const auto& entry : std::filesystem::directory_iterator(Profile())) std::filesystem::remove_all(entry);
+
+  std::string expected;
+  std::getline(std::ifstream(earlier_game), expected);
+  EXPECT_EQ(play(), expected);
 }
 
 TEST_F(Harness, APadArrivesInTheGamesLayout) {
