@@ -45,4 +45,8 @@ int ChildProcess::Wait() {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
+void ChildProcess::Signal(int number) const {
+  if (id_ > 0) kill(id_, number);
+}
+
 }  // namespace kestro

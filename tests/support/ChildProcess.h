@@ -19,6 +19,7 @@ class ChildProcess {
   std::string ReadLine();
   /// Its exit code, or minus the signal that killed it.
   int Wait();
+  void Signal(int number) const;
 
  private:
   pid_t id_ = 0;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "engine/platform/Files.h"
 #include "support/ChildProcess.h"
 #include "support/TemporaryFolder.h"
@@ -49,6 +51,24 @@ TEST_F(Program, RunsInAWindowWithoutASoundDevice) {
   const Words environment = {"ALSOFT_DRIVERS=none"};
   EXPECT_EQ(Start(environment, {"--window", "320x200", "--frames", "5", "--screenshot", picture}).Wait(), 0);
   EXPECT_TRUE(std::filesystem::exists(picture));
+}
+
+TEST_F(Program, SigtermClosesTheWindowAndSaves) {
+  const VirtualDesktop desktop;
+  ChildProcess game = Start({"ALSOFT_DRIVERS=none"}, {"--window", "320x200"});
+  constexpr int kLinesUntilTheMenu = 200;
+  int lines = 0;
+  while (game.ReadLine().find("SetOnlineState") == std::string::npos) ASSERT_LT(++lines, kLinesUntilTheMenu);
+  const std::filesystem::path store = profile.Path() / "player.store";
+  std::filesystem::remove(store);
+
+  game.Signal(SIGTERM);
+  bool said_goodbye = false;
+  for (std::string line = game.ReadLine(); !line.empty(); line = game.ReadLine())
+    said_goodbye |= line.starts_with("--------------------------- Application ending");
+  EXPECT_TRUE(said_goodbye);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_TRUE(std::filesystem::exists(store));
 }
 
 }  // namespace
