@@ -27,5 +27,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Whole pages per segment: otherwise mold may start the read-only-after-relocation range on a page that nothing
+  # maps, and the loader refuses the program ("cannot apply additional memory protection after relocation").
+  add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
