@@ -1,6 +1,16 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Timing.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/core/hPhysics.h"
+#include "game/world/environment/WaterSettings.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"
 #include "game/world/map/MapProXZ.h"
@@ -12,30 +22,51 @@ namespace {
 
 class Streaming : public PlayTest {};
 
-int LoadEverything(MapProXZ& cell) {
-  if (cell.separatedFile) cell.LoadSeparated(files::ReadData(MapPro::FileOf(*cell.separatedFile)));
-  int instances = 0;
-  for (const auto& group : cell.objItems) instances += std::ssize(group->items);
-  for (const auto& child : cell.childs) instances += LoadEverything(*child);
-  return instances;
+struct CityCount {
+  int separated_cells = 0;
+  std::map<std::string, int> instances_by_type;
+};
+
+void LoadEverything(MapProXZ& cell, CityCount& count) {
+  if (cell.separatedFile) {
+    ++count.separated_cells;
+    cell.LoadSeparated(files::ReadData(MapPro::FileOf(*cell.separatedFile)));
+  }
+  for (const auto& group : cell.objItems) count.instances_by_type[group->objGUID] += std::ssize(group->items);
+  for (const auto& child : cell.childs) LoadEverything(*child, count);
 }
+
+/// The object and everything below it.
+int TreeSize(const SceneObject& object) {
+  int count = 1;
+  for (int child = 0; child < object.ChildCount(); ++child) count += TreeSize(object.Child(child));
+  return count;
+}
+
+/// What the map and the ground have made.
+int StreamedObjects() { return TreeSize(MapProLoader::me->Object()) + TreeSize(GroundLoader::me->Object()); }
 
 TEST(BakedMap, HoldsAWholeCityWithEveryInstanceInsideItsCell) {
   MapPro map;
   map.LoadBinary();
-  int instances = 0;
+  EXPECT_EQ(MapPro::curLoadingVersion, 14);
+  CityCount count;
   for (const auto& top : map.xzArr) {
-    instances += LoadEverything(*top);
+    LoadEverything(*top, count);
     top->ForEachItem([](const Items_By_GUID::Item& item) { EXPECT_TRUE(item.parent->parentXZ->Holds(item.pos.XZ())); });
   }
+  int instances = 0;
+  for (const auto& [type, placed] : count.instances_by_type) instances += placed;
   EXPECT_GE(instances, 20'000);
-  EXPECT_GE(map.objInfos.size(), 60u);
+  EXPECT_GE(count.instances_by_type.size(), 60u);
+  EXPECT_GT(count.separated_cells, 0);
 }
 
 TEST_F(Streaming, CrossingTheIslandNeverOutrunsTheGroundAndASecondTripCreatesLittle) {
   Boot();
   IslandCrossing crossing(*this);
-  int frames_over_a_hole = 0;
+  int frames_over_a_hole = 0, bodies_seen = 0;
+  std::vector<std::string> fallen;
   const auto run_frame = [&] {
     RunFrames();
     const Vec3 ahead = hCamera::firstCamPos + hCamera::firstCamDir * 100;
@@ -43,13 +74,28 @@ TEST_F(Streaming, CrossingTheIslandNeverOutrunsTheGroundAndASecondTripCreatesLit
         GroundLoader::me->items.at({GroundLoader::PosToInt(ahead.x), GroundLoader::PosToInt(ahead.z)});
     const bool solid = physics::CastRay({hCamera::firstCamPos.WithY(200), Vec3::kDown}, 300).has_value();
     frames_over_a_hole += !tile.isLoaded || !tile.isVisibled || !solid;
+    if (timing::FrameCount() % 30 != 0) return;
+    for (const Ref<RigidBody>& body : scene::FindAll<RigidBody>()) {
+      ++bodies_seen;
+      // Nothing that keeps to the land comes as low as a car that has gone into the sea.
+      RayHit land;
+      const Vec3 at = body->Position();
+      if (at.y < WaterSettings::fallDown && !body->IsKinematic() &&
+          hPhysics::RaycastOnlyStatic({at.WithY(200), Vec3::kDown}, land, 300) &&
+          land.point.y > WaterSettings::fallDown) {
+        fallen.push_back(Format("{} at {}, {}", body->Object().Name(), at.x, at.z));
+      }
+    }
   };
   crossing.ThereAndBack(run_frame);
-  const int created = MapProLoader::me->Instance_Count;
+  const int created = MapProLoader::me->Instance_Count, objects = StreamedObjects();
   crossing.ThereAndBack(run_frame);
   EXPECT_EQ(frames_over_a_hole, 0);
+  EXPECT_GT(bodies_seen, 1000);
+  EXPECT_THAT(fallen, testing::IsEmpty());
   EXPECT_GT(created, 1000);
   EXPECT_LT(MapProLoader::me->Instance_Count, created * 1.05);
+  EXPECT_LT(StreamedObjects(), objects * 1.05);
 }
 
 }  // namespace
