@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Files.h"
@@ -9,6 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/actors/input/InputControl.h"
+#include "game/character/PlayerControl.h"
 #include "game/core/hPhysics.h"
 #include "game/world/environment/WaterSettings.h"
 #include "game/world/ground/GroundLoader.h"
@@ -96,6 +99,28 @@ TEST_F(Streaming, CrossingTheIslandNeverOutrunsTheGroundAndASecondTripCreatesLit
   EXPECT_GT(created, 1000);
   EXPECT_LT(MapProLoader::me->Instance_Count, created * 1.05);
   EXPECT_LT(StreamedObjects(), objects * 1.05);
+}
+
+TEST_F(Streaming, WithoutGraphicsTheStreetAroundThePlayerIsSolid) {
+  constexpr float kAround = 80;
+  Boot();
+  EnterStreet();
+  const Vec3 feet = InputControl::firstUser->currentPlayer()->body_pos;
+  RayHit ground;
+  ASSERT_TRUE(hPhysics::RaycastOnlyStatic({feet + Vec3::kUp, Vec3::kDown}, ground, 2));
+
+  // The physics finds each collider that the map has placed nearby where it stands.
+  int solid = 0, found = 0;
+  std::array<Ref<Collider>, 256> met;
+  for (const Ref<Collider>& collider : scene::FindAll<Collider>()) {
+    if (collider->IsTrigger() || !collider->Object().GetAbove<MapProLoader>()) continue;
+    const Bounds bounds = collider->WorldBounds();
+    if (DistanceBetween(bounds.Center().XZ(), feet.XZ()) > kAround) continue;
+    ++solid;
+    found += std::ranges::count(physics::OverlapBox({bounds.Center(), bounds.HalfSize()}, met), collider);
+  }
+  EXPECT_GT(solid, 30);
+  EXPECT_EQ(found, solid);
 }
 
 }  // namespace
