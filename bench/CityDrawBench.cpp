@@ -7,8 +7,11 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
+#include "game/actors/Control.h"
+#include "game/ai/TrafficSpawner.h"
 #include "game/core/components/DisableGameUI.h"
 #include "game/core/nTime.h"
+#include "game/startup/settings/SettingsRender.h"
 #include "harness/DowntownDrive.h"
 
 namespace kestro {
@@ -32,14 +35,23 @@ double MeasureHudCost(GameDriver& game, DisableGameUI& hider) {
   return 100 * (ratios[kPairs / 2] - 1);
 }
 
-void CityDraw(benchmark::State& state, SettingsQuality::Types preset, bool with_hud) {
+/// What a picture shows beside the world.
+enum class Scene {
+  kCity,      ///< The streets alone, with the preset's own traffic.
+  kTimedHud,  ///< The streets, and then what the HUD adds to them.
+  kStreet,    ///< What a player sees: the HUD, and traffic even where the preset has none.
+};
+
+void CityDraw(benchmark::State& state, SettingsQuality::Types preset, Scene scene) {
   constexpr int kWarmUpPictures = 10, kMostFramesPerPicture = 8;
+  constexpr int kStreetTraffic = 50;  // (%) Good's own density.
   constexpr float kDriveSeconds = 15;
   GameDriver game;
   BootCity(game, preset);
+  if (scene == Scene::kStreet) SettingsValues::me->render->traffic_dencity.Set(kStreetTraffic);
   DowntownDrive drive(game);
   auto& hud_hider = SceneObject::Create("HUD Hider").Add<DisableGameUI>();
-  hud_hider.SetEnabled(!with_hud);
+  hud_hider.SetEnabled(scene != Scene::kStreet);
   for (int i = 0; i < kWarmUpPictures; ++i) game.DrawFrame();
 
   double pictures = 0, draws = 0, triangles = 0, total_ms = 0;
@@ -65,19 +77,29 @@ void CityDraw(benchmark::State& state, SettingsQuality::Types preset, bool with_
   state.counters["draws"] = draws / pictures;
   state.counters["triangles"] = triangles / pictures;
   state.counters["metres"] = drive.Travelled();
-  if (with_hud) state.counters["added_percent"] = MeasureHudCost(game, hud_hider);
+  state.counters["cars"] = TrafficSpawner::GetByType(ControlArray::Type::Car)->count;
+  state.counters["pedestrians"] = TrafficSpawner::GetByType(ControlArray::Type::Human)->count;
+  if (scene == Scene::kTimedHud) state.counters["added_percent"] = MeasureHudCost(game, hud_hider);
 }
 
-BENCHMARK_CAPTURE(CityDraw, Fastest, SettingsQuality::Types::Fastest, false)
+BENCHMARK_CAPTURE(CityDraw, Fastest, SettingsQuality::Types::Fastest, Scene::kCity)
     ->Name("City/Draw/Fastest")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CityDraw, Good, SettingsQuality::Types::Good, false)
+BENCHMARK_CAPTURE(CityDraw, Good, SettingsQuality::Types::Good, Scene::kCity)
     ->Name("City/Draw/Good")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CityDraw, Hud, SettingsQuality::Types::Fastest, true)
+BENCHMARK_CAPTURE(CityDraw, Hud, SettingsQuality::Types::Fastest, Scene::kTimedHud)
     ->Name("Hud/Draw")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CityDraw, StreetFastest, SettingsQuality::Types::Fastest, Scene::kStreet)
+    ->Name("Street/Draw/Fastest")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CityDraw, StreetGood, SettingsQuality::Types::Good, Scene::kStreet)
+    ->Name("Street/Draw/Good")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
