@@ -40,11 +40,8 @@ class RandomPlayer {
   void PlayUntil(GameDriver::Duration time);
   int Count(Deed deed) const { return deeds_.contains(deed) ? deeds_.at(deed) : 0; }
 
- private:
-  using Activity = void (RandomPlayer::*)();
-  using Condition = std::function<bool()>;
-
-  // The activities. Each starts from whatever the one before has left.
+  // The activities, which a scripted player may also call in an order of its own. Each starts from whatever the one
+  // before has left.
   void Walk();
   void Drive();
   void Fight();
@@ -64,8 +61,6 @@ class RandomPlayer {
   bool GetOnFoot();
   void WaitToWake();
   void LookAt(Vec3 point);
-  void ChooseFromWheel(Key key, const bool& is_open, Deed deed);
-  bool ChooseWeapon(const Condition& suits);
 
   // The menu.
   void OpenMenu();
@@ -73,8 +68,15 @@ class RandomPlayer {
   bool ClickOn(std::string_view widget);
 
   /// Runs frames, and draws some of them if the game has graphics. Tells whether `condition` came true.
-  bool Await(const Condition& condition, GameDriver::Duration limit);
+  bool Await(const std::function<bool()>& condition, GameDriver::Duration limit);
   void Wait(GameDriver::Duration time);
+
+ private:
+  using Activity = void (RandomPlayer::*)();
+  using Condition = std::function<bool()>;
+
+  void ChooseFromWheel(Key key, const bool& is_open, Deed deed);
+  bool ChooseWeapon(const Condition& suits);
   void HoldTogether(std::initializer_list<Key> keys, GameDriver::Duration time);
   GameDriver::Duration Seconds(float least, float most) { return GameDriver::Duration(random_.Range(least, most)); }
   bool Note(Deed deed, bool done);
