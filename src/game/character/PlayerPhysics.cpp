@@ -270,6 +270,8 @@ void PlayerPhysics::BodyContact(const Contact& contact, bool begins) {
 
 void PlayerPhysics::NoteWalls(const Contact& contact) {
   constexpr float kSteepest = 0.7f;  // The upward part of the normal of the steepest slope that is no wall.
+  // Contacts reach a disabled body too, but only a physics step, which it does not take, forgets them.
+  if (!IsEnabled()) return;
   const RigidBody* other = contact.other_body;
   if (other && !other->IsKinematic() && other->Mass() < body->Mass() * 2) return;
   for (const ContactPoint& point : contact.points) {
