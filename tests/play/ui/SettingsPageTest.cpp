@@ -143,6 +143,18 @@ TEST_F(SettingsPageTest, AKeyIsReboundAndAClashTurnsBothRowsRed) {
   EXPECT_EQ(Shown("Car_Horn").GetValue(), "H");
 }
 
+TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {
+  OpenMenu();
+  for (const char* tab : {"tab_keyboard", "tab_pad"}) {
+    OpenTab(tab);
+    EXPECT_NO_THROW(Shown("Car_Horn")) << tab;
+    for (const char* idle :
+         {"Ditonator", "OnlineListPlayers", "Car_Fire", "Car_Weapone", "Car_Nitro", "Car_Mine", "Car_Respaum"}) {
+      EXPECT_THROW(Shown(idle), std::runtime_error) << tab << ": " << idle;
+    }
+  }
+}
+
 TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
   OpenMenu();
   FocusRow("tab_keyboard", "Camera");
@@ -209,7 +221,7 @@ TEST_F(SettingsPageTest, ADragScrollsWithoutClickingAndAShortFlickNeverGoesBackw
   Press(Key::Mouse0);
   RunFrames();
   for (int frame = 0; frame < 40; ++frame) {
-    if (frame < 20) MoveMouseBy({0, 15});
+    if (frame < 10) MoveMouseBy({0, 15});
     RunFrames();
   }
   Release(Key::Mouse0);
@@ -217,6 +229,7 @@ TEST_F(SettingsPageTest, ADragScrollsWithoutClickingAndAShortFlickNeverGoesBackw
   EXPECT_EQ(Focused(), "tab_keyboard");
   const float after_drag = list.scrollAlpha_100;
   EXPECT_GT(after_drag, 30);
+  ASSERT_LT(after_drag, 100) << "The flick must have room to go on";
 
   Drag(start, {0, 8}, 6);
   Run(1s);

@@ -1,5 +1,7 @@
 #include "game/actors/input/InputButHelps.h"
 
+#include <algorithm>
+
 namespace kestro {
 
 namespace {
@@ -57,6 +59,13 @@ Pad InputButHelps::DefJoy(But b, int) { return FindBinding(&Binding::but, b).pad
 bool InputButHelps::isButForKeyboard(But b) {
   return b > But::Unknown && b < But::Count && b != But::VehicleBegin && b != But::HumanBegin && b != But::HumanEnd &&
          b != But::CarShop;
+}
+
+bool InputButHelps::isButPlayable(But b) {
+  // TODO(car weapons, bombs, races, online): their buttons join the settings once those are built.
+  constexpr But kNotYetPlayable[] = {But::Ditonator, But::OnlineListPlayers, But::Car_Fire,   But::Car_Weapone,
+                                     But::Car_Nitro, But::Car_Mine,          But::Car_Respaum};
+  return std::ranges::find(kNotYetPlayable, b) == std::end(kNotYetPlayable);
 }
 
 InputButHelps::SettingsBut InputButHelps::GetButBySettingsInex(int i) {

@@ -29,6 +29,8 @@ class InputButHelps {
   static JoyStick::But DefJoy(InputBut::But b, int inex = 0);
   static bool isButForKeyboard(InputBut::But b);
   static bool isButForJoyStick(InputBut::But b) { return isButForKeyboard(b); }
+  /// Whether pressing it does anything in this build, so that the settings offer no key for a missing feature.
+  static bool isButPlayable(InputBut::But b);
 
   static SettingsBut GetButBySettingsInex(int i);
   static SettingsBut B(InputBut::But set) { return {lastUseIdx, set}; }

@@ -53,7 +53,7 @@ void MenuGroup::InitInputButtons() {
   auto sort_height = static_cast<float>(InputButHelps::MaxCountSettingsIdx);
   for (int i = 0; i < InputButHelps::MaxCountSettingsIdx; ++i) {
     const InputButHelps::SettingsBut binding = InputButHelps::GetButBySettingsInex(i);
-    if (binding.isNone()) continue;
+    if (binding.isNone() || !InputButHelps::isButPlayable(binding.but)) continue;
     const Ref<MenuSettingBut> row = CloneWithObject(*pattern, &Object());
     RectOf(*row).SetAnchoredPosition({0, sort_height--});
     row->Init(binding);
