@@ -6,6 +6,7 @@
 #include "game/world/distance/Distance.h"
 #include "game/world/distance/DistanceManager.h"
 #include "game/world/distance/DistanceView.h"
+#include "game/world/impostors/ImposterJob.h"
 
 namespace kestro {
 namespace {
@@ -122,6 +123,27 @@ TEST_F(Distances, WorkersOutliveTheirManager) {
   prop.Object().DestroyNow();
   Run(3);
   EXPECT_EQ(DistanceManager::instance()->worker_count, 0);
+}
+
+// As on a server or in a tool: nothing ever applies what the props post.
+using WithoutAManager = WorldTest;
+
+TEST_F(WithoutAManager, APropThatComesAndGoesIsLetGoWithItsImpostor) {
+  Distance& prop = Place<Distance>([](Distance& prop) {
+    prop.Object().SetPosition({0, 0, 150});
+    prop.distances.fill(20);
+    prop.imposterType = Distance::ImposterType::Use;
+    prop.lod_0 = {prop.Object().Add<MeshRenderer>()};
+  });
+  const std::weak_ptr<DistanceWorker> worker = prop.worker;
+  const std::weak_ptr<ImposterJob> impostor = prop.imposter_job;
+  ASSERT_FALSE(impostor.expired());
+  prop.Object().SetActive(false);
+  prop.Object().SetActive(true);
+  prop.Object().DestroyNow();
+  Run(1);
+  EXPECT_TRUE(worker.expired());
+  EXPECT_TRUE(impostor.expired());
 }
 
 TEST_F(Distances, EffectsFadeByPlainDistance) {

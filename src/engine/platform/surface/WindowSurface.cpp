@@ -6,6 +6,7 @@
 
 #include "engine/platform/Format.h"
 #include "engine/platform/Process.h"
+#include "engine/platform/surface/DesktopAllocations.h"
 
 namespace kestro {
 namespace {
@@ -41,7 +42,12 @@ void WindowSurface::ConnectToDesktop() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  bool connected = false;
+  {
+    const DesktopAllocations untracked;
+    connected = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!connected) {
     throw StartupError("No display to open a window on. Start the game from a desktop, or with --headless.");
   }
   DeviceDescription description = device::Get();
@@ -61,8 +67,11 @@ WindowSurface::WindowSurface(const ScreenMode& mode) : Surface(mode) {
   const int centred = SDL_WINDOWPOS_CENTERED_DISPLAY(mode.display);
   const Uint32 flags =
       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | (mode.full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-  window_ = SDL_CreateWindow("Kestro", centred, centred, mode.size.width, mode.size.height, flags);
-  if (window_) context_ = SDL_GL_CreateContext(window_);
+  {
+    const DesktopAllocations untracked;
+    window_ = SDL_CreateWindow("Kestro", centred, centred, mode.size.width, mode.size.height, flags);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+  }
   if (!context_) {
     const StartupError error(
         Format("No OpenGL 3.3 ({}). Update the graphics driver, or install libgl1-mesa-dri.", SDL_GetError()));

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/platform/Log.h"
+#include "engine/platform/surface/DesktopAllocations.h"
 
 namespace kestro::gl {
 namespace {
@@ -70,7 +71,9 @@ void Framebuffers::Copy(const Attachments& from, const Attachments& to) {
 }
 
 void Framebuffers::CopyToWindow(const RenderTexture& from, int window_width, int window_height) {
-  Blit(NameOf({{&from}}), from, 0, window_width, window_height, GL_COLOR_BUFFER_BIT);
+  const GLuint source = NameOf({{&from}});
+  const DesktopAllocations untracked;  // The driver's first copy into a window sets up state that it never frees.
+  Blit(source, from, 0, window_width, window_height, GL_COLOR_BUFFER_BIT);
 }
 
 void Framebuffers::Age() {

@@ -97,7 +97,16 @@ void DistanceManager::WaitForJob() {
 void DistanceManager::SetAddedToArray(DistanceWorker& worker, bool needAdd) {
   if (worker.isAddedToArray == needAdd) LogError("worker.isAddedToArray == needAdd, must be not equal");
   worker.isAddedToArray = needAdd;
-  arrEvents_MainThread.push_back({worker.shared_from_this(), needAdd});
+  const std::shared_ptr<DistanceWorker> keep = worker.shared_from_this();
+  // One that leaves before the job took it in is forgotten here, or the list would keep it, and its impostor, for
+  // as long as no manager comes to apply it.
+  const auto is_pending_add = [&](const ArrayEvent& request) { return request.isAdd && request.dist == keep; };
+  if (!needAdd && std::erase_if(arrEvents_MainThread, is_pending_add)) {
+    WaitForJob();
+    if (worker.imposter_job) worker.imposter_job->ChangeVisible(false);
+    return;
+  }
+  arrEvents_MainThread.push_back({keep, needAdd});
 }
 
 void DistanceManager::AddEvent(DistanceWorker& worker, DistanceWorker::EventType type) {
