@@ -1,6 +1,7 @@
 // What the player does to the island's traffic and people, and they to him.
 #include "StreetWatch.h"
 #include "content/bake/city/plan/Polyline.h"
+#include "game/actors/ControlTriggers.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
@@ -117,6 +118,18 @@ TEST_F(Street, ACarWhoseButtonsAreNotPressedDoesNotMove) {
     driver.buts->SetValExternal(InputBut::But::Car_Gaz, 0);
   }
   EXPECT_TRUE(Near(car.body_pos, start, 0.2f));
+}
+
+TEST_F(Street, ATrafficCarDrivesOnWithoutRoutesOrAnEyeForWhatIsAhead) {
+  GoAloneTo(KerbBeside(kLane));
+  TrafficSpawner::GetByType(Pool::Car)->blocks = nullptr;
+  CarControl& car = SendCar(20);
+  car.triggers->Destroy();
+  RunFrames();
+  ASSERT_FALSE(car.triggers);
+  const Vec3 start = car.body_pos;
+  Run(5s);
+  EXPECT_GT(DistanceBetween(car.body_pos, start), 1) << "It still has its foot on the gas";
 }
 
 TEST_F(Street, APulledOutDriverWalksOffToThePavementAndThePlayerKeepsTheCar) {

@@ -38,6 +38,25 @@ TEST_F(Fists, EveryAttackLandsAtItsReach) {
   }
 }
 
+TEST_F(Fists, ABlowFarBelowTheHeadHealsNobody) {
+  constexpr float kStep = 0.5f, kReach = 0.9f;
+  EnterYard();
+  // On a step, his head is well over a metre above a low kick that still meets his shins.
+  AddBlock({0, kStep / 2, kReach + 1}, {2, kStep, 2});
+  PlayerControl& opponent = Opponent(kReach);
+  PutAt(opponent, {0, kStep, kReach}, 180);
+  opponent.SetLive(50);
+  Run(0.5s);
+  player->selectWeapone.As<PlayerWeaponeHand>()->playerByIdx =
+      static_cast<int>(Fight_AnimInfo::AnimType::KB_p_LowKick_R_1);
+  const auto struck = [&] {
+    player->selectWeapone->Fire();
+    return opponent._TimeHited > 0;
+  };
+  ASSERT_TRUE(RunUntil(struck, 1s));
+  EXPECT_LE(opponent.live(), 50);
+}
+
 TEST_F(Fists, HeldFireKeepsHittingUntilTheOpponentIsDead) {
   EnterYard();
   PlayerControl& opponent = Opponent(0.9f);

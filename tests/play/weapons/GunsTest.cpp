@@ -155,9 +155,16 @@ TEST_F(Guns, CrackAWindowAndHitTheDriverBehindIt) {
 TEST_F(Guns, AMissSlowsDownAndEndsAndNonsenseNeverStarts) {
   EnterYard();
   Shots& shots = *Shots::me;
-  shots.Add(kYard, Vec3::kZero, 400, 5, nullptr);
-  shots.Add(kYard, Vec3::kUp, NAN, 5, nullptr);
-  shots.Add(kYard, Vec3::kUp, 400, kInfinity, nullptr);
+  // A speed that never falls below the slowest would fly for ever, and a mass that is not a number would reach the
+  // forces of whatever it hits.
+  const struct {
+    Vec3 pos, dir;
+    float speed, mass;
+  } kNonsense[] = {{kYard, Vec3::kZero, 400, 5},     {kYard, {0, NAN, 1}, 400, 5},
+                   {{NAN, 0, 0}, Vec3::kUp, 400, 5}, {{0, kInfinity, 0}, Vec3::kUp, 400, 5},
+                   {kYard, Vec3::kUp, NAN, 5},       {kYard, Vec3::kUp, kInfinity, 5},
+                   {kYard, Vec3::kUp, 400, NAN},     {kYard, Vec3::kUp, 400, -kInfinity}};
+  for (const auto& [pos, dir, speed, mass] : kNonsense) shots.Add(pos, dir, speed, mass, nullptr);
   EXPECT_EQ(shots.count(), 0);
   shots.Add(kYard + Vec3::kUp * 5, Vec3::kUp, 400, 5, nullptr);
   RunFrames(2);

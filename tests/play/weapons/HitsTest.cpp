@@ -37,6 +37,34 @@ TEST_F(Hits, APersonIsNotMadeOfTheWallBehindHim) {
   EXPECT_FALSE(hit.phMat);
 }
 
+TEST_F(Hits, AnOccupantMetFirstGivesWayToACarInFront) {
+  EnterYard();
+  CarControl* const cars[] = {Spawn(ControlArray::Type::Car, {0, 0.7f, 6}, 90).ToCar(),
+                              Spawn(ControlArray::Type::Car, {0, 0.7f, 12}, 90).ToCar()};
+  auto& driver = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {10, 0, 0}));
+  // Cars are met in no particular order, so each in turn stands in front.
+  for (const int behind : {0, 1}) {
+    SCOPED_TRACE(behind);
+    const CarControl& in_front = *cars[1 - behind];
+    driver.SetParentControl(cars[behind]);
+    Run(3s);
+    driver.animator->culling = AnimatorCulling::kAlwaysPose;
+    driver.animator->Advance(0);
+    const Vec3 head = driver.animator->Bone(HumanBone::kHead)->Position();
+    // Low, so that it meets the body of the car in front and not its glass.
+    const Vec3 muzzle = Vec3{head.x, kYard.y + 0.5f, 2 * in_front.body_pos.z - cars[behind]->body_pos.z};
+    const Vec3 aim = (head - muzzle).Normalized();
+    const float range = DistanceBetween(muzzle, head) + 5;
+
+    const Vec3 between = (in_front.body_pos + cars[behind]->body_pos) / 2;
+    const Vec3 past_the_front = muzzle + aim * Dot(between - muzzle, aim);
+    ASSERT_TRUE(hPhysics::RaycastShot({past_the_front, aim}, range, player).isHitPlayer);
+    const auto hit = hPhysics::RaycastShot({muzzle, aim}, range, player);
+    EXPECT_TRUE(hit.rigidbody == in_front.body);
+    EXPECT_FALSE(hit.isHitPlayer);
+  }
+}
+
 TEST_F(Hits, AGunWithoutAModelFiresNoBulletAndCanBePutAway) {
   EnterYard();
   PlayerGlobalData::me->weapones.Gun = nullptr;

@@ -165,7 +165,7 @@ void PlayerWeaponeBase::DoShot() {
   const Vec3 origin = source.Position() + (ours ? Vec3::kZero : source.Rotation() * kBesideTheMuzzle);
   const float spread = kSpreadPerSpeed * player->body_linearW.Length() + randomAnge;
   const Vec3 stray{mRandom::Range(-spread, spread), mRandom::Range(-spread, spread), 0};
-  const Vec3 direction = source.Rotation() * Quat::FromEuler(stray) * Vec3::kForward;
+  const Vec3 direction = Quat::FromEuler(stray) * source.Forward();
   randomAnge += randomRangeValue * kSpreadGrowth;
   Shots::me->Add(origin, direction, bulletStartSpeed, bulletMass, player);
   if (ours && player->net_control)
