@@ -143,6 +143,28 @@ TEST_P(InCarsRules, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
   EXPECT_FALSE(player->parent_control);
 }
 
+TEST_P(InCarsRules, WhereHeStoodBeforeHeWasSeatedDoesNotMoveHimOnTheWayOut) {
+  // First from far away, then from where he got out, which is less than a stride from his seat.
+  std::vector<Vec3> ends;
+  Vec3 stood = {-6, 0, 2};
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    PutAt(*player, stood);
+    Run(500ms);
+    ASSERT_TRUE(player->isCanMove());
+    player->SetParentControl(car);
+    ASSERT_TRUE(Reaches(State::InCar));
+    Run(500ms);
+    Tap(Key::E);
+    ASSERT_TRUE(Reaches(State::None));
+    Run(1s);
+    ends.push_back(Beside());
+    stood = Where();
+  }
+  EXPECT_LT(ends[0].x, -1);
+  EXPECT_LT(DistanceBetween(ends[0], ends[1]), 0.1f) << testing::PrintToString(ends);
+}
+
 TEST_P(InCarsRules, EntersByTheNearDoorAndMovesOverToTheWheel) {
   PutAt(*player, {7, 0, 1});
   RunFrames(5);

@@ -311,8 +311,9 @@ Performance ThroughWindow() {
       stance.arms[side] = Arm::Swung(70 + pitch, 45, 0.1f);
     }
   };
-  key(0.06f, {0, 0.04f, 0.12f}, 38, {0, -0.18f, 0.55f});
-  key(0.16f, {0, 0.4f, 0.62f}, 66, {0, -0.05f, 0.15f});
+  // Up off the seat before he goes forwards, so that he clears the wheel and the top of the dashboard.
+  key(0.06f, {0, 0.14f, 0.16f}, 30, {0, -0.16f, 0.5f});
+  key(0.16f, {0, 0.55f, 0.62f}, 58, {0, 0.08f, 0.2f});
   key(0.35f, {0, 1.05f, 1.9f}, 76, {0, 0.85f, 1.08f});
   return line.Perform("Window");
 }
