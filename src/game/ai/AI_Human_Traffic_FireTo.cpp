@@ -6,6 +6,7 @@
 #include "game/core/math/nNode.h"
 #include "game/core/math/nVec2.h"
 #include "game/core/nTime.h"
+#include "game/weapons/melee/Fight_AnimInfo.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
 
 namespace kestro {
@@ -43,7 +44,10 @@ void AI_Human_Traffic_FireTo::Update() {
   VaryDistance();
   const float distance = to_opponent.Length();
   const bool in_reach = distance < targetDist + kLeeway;
-  input->buts->SetValExternal(InputBut::But::Human_Up, reeling ? 0 : Approach(distance, targetDist));
+  // Where he would stand, none of his attacks may reach: rather than wait there for ever, he steps in.
+  float forward = reeling ? 0 : Approach(distance, targetDist);
+  if (!reeling && forward == 0 && in_reach && !Fight_AnimInfo::AnyReaches(distance)) forward = 1;
+  input->buts->SetValExternal(InputBut::But::Human_Up, forward);
   input->buts->SetValExternal(InputBut::But::Human_Fire, in_reach ? 1 : 0);
   if (in_reach) Strike(*fists, reeling);
 }

@@ -38,6 +38,21 @@ TEST(AttackTable, AnAttackRestsForTenSeconds) {
   longest.LastTimeUse = 0;
 }
 
+TEST(AttackTable, ReachIsTheDrawsOwnAnswer) {
+  Fight_AnimInfo& backfist = *Fight_AnimInfo::GetByIdx(static_cast<int>(KB_m_BackfistRound_L));
+  nTime::GameThisFrame = 20000;
+  for (const float used : {0.f, 15000.f}) {
+    backfist.LastTimeUse = used;
+    for (float distance = 0; distance < 2.2f; distance += 0.05f) {
+      SCOPED_TRACE(testing::Message() << distance << " m, backfist used at " << used);
+      EXPECT_EQ(Fight_AnimInfo::AnyReaches(distance), !DrawnAt(distance).empty());
+    }
+  }
+  EXPECT_FALSE(Fight_AnimInfo::AnyReaches(1.58f));  // Only the backfist reaches so far, and it rests.
+  backfist.LastTimeUse = 0;
+  EXPECT_TRUE(Fight_AnimInfo::AnyReaches(1.58f));
+}
+
 TEST(AttackTable, BackwardAttacksAreHadOnlyByTheirValue) {
   for (int i = 0; i < 2000; ++i) {
     const Fight_AnimInfo* info = Fight_AnimInfo::GetRandomAnim();

@@ -158,6 +158,28 @@ TEST_F(Street, APunchedPedestrianFightsBack) {
   EXPECT_TRUE(RunUntil([&] { return player->live() < own_health; }, 20s));
 }
 
+TEST_F(Street, EveryKindOfPedestrianLandsABlowFromWhereHeStops) {
+  constexpr float kBeyondMostBlows = 1.7f;  // Where he would wait, were he not to step in.
+  GoAloneTo(KerbBeside(kLane));
+  const Vec3 position = player->body_pos + player->body_dir * kBeyondMostBlows;
+  int kinds = 0;
+  for (const ControlArray::ItemPtr& kind : ControlArray::byType(Pool::Human)->controls) {
+    const Ref<TrafficItem> item = ControlArray::byType(Pool::Human)->GetOrCreateByName(kind->name);
+    if (!item || !TrafficSpawner::ignoreLikePlayer(*item->control)) continue;
+    SCOPED_TRACE(kind->name);
+    ++kinds;
+    item->PlaceAt(position, Quat::Looking(-player->body_dir));
+    InputControl::Create(kind->name, InputControl::Type::Ai, item->control)
+        ->ai->InitAiHumanTraffic()
+        .StartFight(*player->input);
+    player->SetLive(100);
+    EXPECT_TRUE(RunUntil([&] { return player->live() < 100; }, 20s));
+    item->MoveToCache();
+    Run(1s);
+  }
+  EXPECT_GE(kinds, 5);
+}
+
 TEST_F(Street, AFighterWhoseOpponentWasRetiredTurnsOnThePlayer) {
   GoAloneTo(KerbBeside(kLane));
   AI_Human_Traffic &fighter = SendPedestrian(8), &opponent = SendPedestrian(14);

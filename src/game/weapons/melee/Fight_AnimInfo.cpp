@@ -1,5 +1,7 @@
 #include "game/weapons/melee/Fight_AnimInfo.h"
 
+#include <algorithm>
+
 #include "engine/platform/Log.h"
 #include "game/core/mRandom.h"
 #include "game/core/nTime.h"
@@ -134,12 +136,15 @@ bool Fight_AnimInfo::isUsable(float distToTarget) const {
   return Dist >= 0 && Dist >= distToTarget && Dist - distToTarget < slack;
 }
 
-Fight_AnimInfo* Fight_AnimInfo::Draw(auto&& qualifies) {
+bool Fight_AnimInfo::Rested() const {
   constexpr float kRestMs = 10000;
+  return LastTimeUse <= kFloatEpsilon || nTime::GameThisFrame - LastTimeUse >= kRestMs;
+}
+
+Fight_AnimInfo* Fight_AnimInfo::Draw(auto&& qualifies) {
   int count = 0;
   for (Fight_AnimInfo& info : infos()) {
-    const bool used_lately = info.LastTimeUse > kFloatEpsilon && nTime::GameThisFrame - info.LastTimeUse < kRestMs;
-    info._lastMarkAsUsable = !used_lately && qualifies(info);
+    info._lastMarkAsUsable = info.Rested() && qualifies(info);
     count += info._lastMarkAsUsable;
   }
   if (count == 0) return nullptr;
@@ -154,6 +159,11 @@ Fight_AnimInfo* Fight_AnimInfo::Draw(auto&& qualifies) {
 
 Fight_AnimInfo* Fight_AnimInfo::GetRandomAnim() {
   return Draw([](const Fight_AnimInfo& info) { return info.Dist >= 0; });
+}
+
+bool Fight_AnimInfo::AnyReaches(float distToTarget) {
+  return std::ranges::any_of(infos(),
+                             [&](const Fight_AnimInfo& info) { return info.Rested() && info.isUsable(distToTarget); });
 }
 
 Fight_AnimInfo* Fight_AnimInfo::FindByTypeAndDist(float distToTarget) {

@@ -117,9 +117,13 @@ class Fight_AnimInfo {
   /// Both draws leave out what was used lately, and sometimes give nothing although they could.
   static Fight_AnimInfo* GetRandomAnim();
   static Fight_AnimInfo* FindByTypeAndDist(float distToTarget);
+  /// Whether the draw by distance has any candidate from that far.
+  static bool AnyReaches(float distToTarget);
 
   /// Whether the attack reaches that far, and not much further.
   bool isUsable(float distToTarget) const;
+  /// Not used in the last ten seconds.
+  bool Rested() const;
   bool IsKick() const { return static_cast<int>(animType) < kFirstPunch; }
 
  private:
