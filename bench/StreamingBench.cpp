@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "game/core/nTime.h"
 #include "game/world/distance/DistanceManager.h"
 #include "game/world/map/MapProLoader.h"
@@ -16,12 +18,14 @@ void CityCross(benchmark::State& state) {
   IslandCrossing crossing(game);
   std::vector<float> frames_ms;
   float worst_job_ms = 0;
+  int objects = 0;
   for (auto _ : state) {
     crossing.ThereAndBack([&] {
       const nTime::Watch watch = nTime::Cur();
       game.RunFrames();
       frames_ms.push_back(watch.Ms());
       worst_job_ms = Max(worst_job_ms, DistanceManager::instance()->job_ms);
+      objects = std::max(objects, MapProLoader::me->Instance_Count);
     });
   }
   std::ranges::sort(frames_ms);
@@ -29,7 +33,7 @@ void CityCross(benchmark::State& state) {
   state.counters["p99_ms"] = frames_ms[frames_ms.size() * 99 / 100];
   state.counters["median_ms"] = frames_ms[frames_ms.size() / 2];
   state.counters["worst_job_ms"] = worst_job_ms;
-  state.counters["objects"] = MapProLoader::me->Instance_Count;
+  state.counters["objects"] = objects;  // The most that the map had made at once.
 }
 BENCHMARK(CityCross)->Name("City/Cross")->Iterations(1)->Unit(benchmark::kMillisecond);
 
