@@ -21,18 +21,23 @@ struct Table {
   Handle Take() {
     if (free.empty()) {
       free.push_back(static_cast<uint32_t>(entries.size()));
-      entries.push_back({nullptr, 1});
+      entries.push_back(Slot(1));
       slots = entries.data();
     }
     const uint32_t slot = free.back();
     free.pop_back();
-    return {slot, entries[slot].generation};
+    return {slot, entries[slot].Generation()};
   }
 
   void Release(Handle handle) {
     Slot& slot = entries[handle.slot];
-    if (slot.generation != handle.generation) return;
-    slot = {nullptr, slot.generation + 1};
+    if (slot.Generation() != handle.generation) return;
+    // A slot whose generations are used up is never handed out again, so that no old reference can match it.
+    if (handle.generation == Slot::kLastGeneration) {
+      slot = Slot();
+      return;
+    }
+    slot = Slot(handle.generation + 1);
     free.push_back(handle.slot);
   }
 };
@@ -75,6 +80,12 @@ TreeCopy::~TreeCopy() {
   copying_tree = false;
 }
 
+void Slot::SetEntity(Entity* entity) {
+  const auto address = reinterpret_cast<uint64_t>(entity);
+  if (address & ~kAddressMask) throw std::logic_error("An entity lies above the addresses that a slot can hold");
+  word_ = (word_ & ~kAddressMask) | address;
+}
+
 void ThrowDeadReference(const char* accessor) {
   const std::string_view signature = accessor;
   const size_t start = signature.find("T = ") + 4;
@@ -84,11 +95,11 @@ void ThrowDeadReference(const char* accessor) {
 
 }  // namespace detail
 
-Entity::Entity() : handle_(detail::TheTable().Take()) { detail::slots[handle_.slot].entity = this; }
+Entity::Entity() : handle_(detail::TheTable().Take()) { detail::slots[handle_.slot].SetEntity(this); }
 
 Entity::Entity(const Entity& original) : handle_(detail::Copied(original.handle_)) {
   if (handle_ == original.handle_) handle_ = detail::TheTable().Take();
-  detail::slots[handle_.slot].entity = this;
+  detail::slots[handle_.slot].SetEntity(this);
 }
 
 Entity::~Entity() { Vacate(); }

@@ -27,10 +27,29 @@ struct Handle {
 
 namespace detail {
 
-struct Slot {
-  Entity* entity = nullptr;
-  uint32_t generation = 0;
+/// An entity's address and the generation of its slot in one word, so that following a reference reads eight bytes
+/// and a cache line holds eight slots. Addresses of user memory fit in the low 48 bits.
+class Slot {
+ public:
+  static constexpr int kAddressBits = 48;
+  static constexpr uint32_t kLastGeneration = (1u << (64 - kAddressBits)) - 1;
+
+  constexpr Slot() = default;
+  constexpr explicit Slot(uint32_t generation) : word_(uint64_t{generation} << kAddressBits) {}
+
+  Entity* EntityOf(uint32_t generation) const {
+    return word_ >> kAddressBits == generation ? reinterpret_cast<Entity*>(word_ & kAddressMask) : nullptr;
+  }
+  Entity* GetEntity() const { return reinterpret_cast<Entity*>(word_ & kAddressMask); }
+  uint32_t Generation() const { return static_cast<uint32_t>(word_ >> kAddressBits); }
+  void SetEntity(Entity* entity);
+
+ private:
+  static constexpr uint64_t kAddressMask = (uint64_t{1} << kAddressBits) - 1;
+
+  uint64_t word_ = 0;
 };
+static_assert(sizeof(Slot) == 8);
 extern constinit Slot* slots;
 /// Set while this thread copies an object tree.
 extern constinit thread_local bool copying_tree;
@@ -47,10 +66,7 @@ class TreeCopy {
 
 [[noreturn]] void ThrowDeadReference(const char* accessor);
 
-inline Entity* Resolve(Handle handle) {
-  const Slot& slot = slots[handle.slot];
-  return slot.generation == handle.generation ? slot.entity : nullptr;
-}
+inline Entity* Resolve(Handle handle) { return slots[handle.slot].EntityOf(handle.generation); }
 inline Handle Copied(Handle handle) { return copying_tree ? CounterpartInCopy(handle) : handle; }
 
 }  // namespace detail

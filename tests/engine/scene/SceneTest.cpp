@@ -90,6 +90,20 @@ TEST_F(Objects, DestructionWaitsForTheFrameEndAndKillsReferences) {
   EXPECT_THROW(ref->Name(), DeadReference);
 }
 
+TEST_F(Objects, AReferenceStaysDeadHoweverOftenItsSlotIsReused) {
+  SceneObject& first = SceneObject::Create("first");
+  const Ref<SceneObject> ref = first;
+  first.DestroyNow();
+  // More successors than a slot has generations: each new object takes the slot that the last one freed.
+  int revived = 0;
+  for (int i = 0; i < 1 << 17; ++i) {
+    SceneObject& next = SceneObject::Create("next");
+    if (ref) ++revived;
+    next.DestroyNow();
+  }
+  EXPECT_EQ(revived, 0);
+}
+
 TEST_F(Objects, AStepMayDestroyItsOwnTreeAtOnce) {
   StartQuietly();
   Act(parent, "step", [](Probe& self) { self.Object().DestroyNow(); });
