@@ -70,6 +70,15 @@ void ColliderState::UpdateShape() {
   shape_stale_ = false;
   scale_ = scale;
   shape = scale.IsFinite() ? owner.MakeShape(scale) : nullptr;
+  center_ = shape ? shape->center : Vec3::kZero;
+  if (shape) {
+    const int type = shape->Native().getShapeType();
+    box_turns_with_shape_ = type == BOX_SHAPE_PROXYTYPE || type == CONVEX_HULL_SHAPE_PROXYTYPE;
+    btVector3 low, high;
+    shape->Native().getAabb(btTransform::getIdentity(), low, high);
+    box_center_ = (low + high) / 2;
+    box_half_size_ = (high - low) / 2;
+  }
   if (proxy_) displaced_at = World::Get().Clock();
   if (body) body->MassChanged();
 }
@@ -77,7 +86,7 @@ void ColliderState::UpdateShape() {
 void ColliderState::UpdatePose() {
   const SceneObject& object = owner.Object();
   const Quat rotation = object.Rotation();
-  pose = ToBullet(object.Position() + rotation * (shape ? shape->center : Vec3::kZero), rotation);
+  pose = ToBullet(object.Position() + rotation * center_, rotation);
   if (proxy_) moved_at = World::Get().Clock();
 
   const btTransform relative = body ? body->Origin().inverseTimes(pose) : pose;
@@ -88,7 +97,7 @@ void ColliderState::UpdatePose() {
 }
 
 void ColliderState::UpdateProxy() {
-  if (shape) bounds = shape->BoundsAt(pose).Grown(gContactBreakingThreshold);
+  if (shape) bounds = ShapeBounds().Grown(gContactBreakingThreshold);
   if (!shape || !IsInWorld(bounds) || (body && !body->owner.Collides())) {
     DropProxy();
   } else if (proxy_) {
@@ -96,6 +105,15 @@ void ColliderState::UpdateProxy() {
   } else {
     proxy_ = World::Get().Insert(*this);
   }
+}
+
+Bounds ColliderState::ShapeBounds() const {
+  if (!box_turns_with_shape_) return shape->BoundsAt(pose);
+  const btMatrix3x3& basis = pose.getBasis();
+  const btVector3 center = pose(box_center_);
+  const btVector3 reach(basis[0].absolute().dot(box_half_size_), basis[1].absolute().dot(box_half_size_),
+                        basis[2].absolute().dot(box_half_size_));
+  return {FromBullet(center - reach), FromBullet(center + reach)};
 }
 
 void ColliderState::DropProxy() {

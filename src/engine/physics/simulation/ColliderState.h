@@ -50,9 +50,15 @@ class ColliderState {
   void UpdatePose();
   void UpdateProxy();
   void DropProxy();
+  Bounds ShapeBounds() const;
 
   btBroadphaseProxy* proxy_ = nullptr;
   Vec3 scale_;
+  // Kept from the shape, so that following a moving object never reads the shape itself.
+  Vec3 center_;                        ///< The shape's origin from the object's.
+  btVector3 box_center_;               ///< Of the shape's own box, in its frame.
+  btVector3 box_half_size_;            ///< With the margin.
+  bool box_turns_with_shape_ = false;  ///< The shape's box at any pose is its own box moved there.
   bool shape_stale_ = true;
   bool attached_ = false;
 };
