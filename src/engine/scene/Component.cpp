@@ -66,7 +66,7 @@ void Component::StopAllRoutines() {
 }
 
 void Component::WatchObject(bool watch) {
-  if (watch != std::exchange(watching_, watch)) object_->watcher_count_ += watch ? 1 : -1;
+  if (watch != std::exchange(watching_, watch)) object_->RefreshWatchers();
   if (watch) object_->LocalToWorld();  // Only a transform that has been read reports its next move.
 }
 

@@ -129,9 +129,13 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::TellWatchers(void (Component::*callback)()) {
-  if (watcher_count_ == 0) return;
+  for (size_t i = 0; i < watchers_.size(); ++i) (watchers_[i]->*callback)();
+}
+
+void SceneObject::RefreshWatchers() {
+  watchers_.clear();
   for (const auto& component : components_) {
-    if (component->watching_) (*component.*callback)();
+    if (component->watching_) watchers_.push_back(component.get());
   }
 }
 

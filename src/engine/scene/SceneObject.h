@@ -191,6 +191,7 @@ class SceneObject final : public Entity {
   void RefreshWorld() const;
   void MarkMoved();
   void TellWatchers(void (Component::*callback)());
+  void RefreshWatchers();
 
   Vec3 local_position_;
   Quat local_rotation_;
@@ -203,12 +204,13 @@ class SceneObject final : public Entity {
   bool is_template_ = false;
   bool dying_ = false;
   uint8_t layer_ = 0;
-  uint16_t watcher_count_ = 0;
   int root_index_ = -1;  ///< Place in the list of roots.
   int scene_id_ = 0;     ///< Of a root: the loaded scene that it goes with.
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  /// The components that watch the object, in their order: telling them reads no other component.
+  std::vector<Component*> watchers_;
   std::string name_;
 };
 
