@@ -1,5 +1,7 @@
 #include "support/SceneTest.h"
 
+#include <tuple>
+
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Templates.h"
 
@@ -102,6 +104,37 @@ TEST_F(Objects, AReferenceStaysDeadHoweverOftenItsSlotIsReused) {
     next.DestroyNow();
   }
   EXPECT_EQ(revived, 0);
+}
+
+/// Counts the moves of its object while it is enabled.
+struct MoveCounter : Component {
+  int moves = 0;
+  void WhenEnabled() override { WatchObject(true); }
+  void WhenDisabled() override { WatchObject(false); }
+  void WhenMoved() override { ++moves; }
+};
+
+TEST_F(Objects, OnlyTheWatchingComponentsHearOfAMoveOnceUntilItIsRead) {
+  SceneObject& object = SceneObject::Create("watched");
+  MoveCounter& first = object.Add<MoveCounter>();
+  object.Add<Probe>();
+  MoveCounter& second = object.Add<MoveCounter>();
+  MoveCounter& quiet = object.Add<MoveCounter>();
+  quiet.SetEnabled(false);
+
+  object.SetPosition({1, 0, 0});
+  object.SetPosition({2, 0, 0});  // Nobody has read the first move yet.
+  EXPECT_EQ(std::tuple(first.moves, second.moves, quiet.moves), std::tuple(1, 1, 0));
+
+  first.SetEnabled(false);
+  object.Position();
+  object.SetPosition({3, 0, 0});
+  EXPECT_EQ(std::tuple(first.moves, second.moves), std::tuple(1, 2));
+
+  second.DestroyNow();
+  first.SetEnabled(true);
+  object.SetPosition({4, 0, 0});
+  EXPECT_EQ(first.moves, 2);
 }
 
 TEST_F(Objects, AStepMayDestroyItsOwnTreeAtOnce) {
