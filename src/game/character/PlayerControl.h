@@ -115,6 +115,8 @@ class PlayerControl : public Control {
   void ContolFallDown() override;
 
   void PreThread_FixedUp(bool calledFromParent) override;
+  /// A passer-by within sight of the camera's place walks on, looked at or not.
+  bool isNeedUpdateViewPos() override;
   void SetViewPosOnBody() override;
   void Dist2CamWasChanget(DistType2Cam wasTypeBeforeChange) override;
   void InitControl_InEditor() override {}

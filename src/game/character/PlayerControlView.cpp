@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/ai/TrafficItem.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/PlayerPhysics.h"
 #include "game/character/cars/PlayerEnterTo.h"
@@ -41,6 +42,16 @@ void PlayerControl::UpdateAnimatorData() {
   animator->SetFloat(_MoveY_ID, move.y);
   animator->SetFloat(_MoveX_ID, -move.x);
   animator->SetBool(id_now_move, move.Length() > kLeastMove);
+}
+
+bool PlayerControl::isNeedUpdateViewPos() {
+  const bool seen = Control::isNeedUpdateViewPos();
+  // The legs' root motion is what carries the body, so a passer-by who stood still whenever the camera looked away
+  // would be found where he was last seen, and would keep that stretch of pavement to himself.
+  const bool about = Dist2CamType == DistType2Cam::Near || Dist2CamType == DistType2Cam::Far;
+  const Ref<TrafficItem> traffic = Object().Get<TrafficItem>();
+  const bool passer_by = traffic && traffic->traffic_spawner && !parent_control;
+  return seen || (about && passer_by);
 }
 
 void PlayerControl::SetViewPosOnBody() {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "content/bake/city/City.h"
@@ -84,8 +85,14 @@ TEST_F(CityMap, TypesAgreeWithTheirTemplatesAndKeepToTheBudget) {
   std::map<const ObjectType*, int> counts;
   for (const Placement& placement : Scenery::Island().placements) ++counts[placement.type];
   for (const ObjectType& type : ObjectTypes()) {
-    if (!type.build) continue;
     SCOPED_TRACE(type.name);
+    const std::array<float, 6> faces = type.FaceValues();
+    EXPECT_GT(std::ranges::min(faces), 0);
+    for (size_t side = 0; side < faces.size(); side += 2) EXPECT_EQ(faces[side], faces[side + 1]) << "Side " << side;
+    if (type.kind == ObjectType::Kind::kBuilding) {
+      EXPECT_EQ(faces[0], type.size.x * type.size.z) << "Its roof";
+    }
+    if (!type.build) continue;
     const SceneObject& object = templates::Require(CityObjectTemplate(type.name));
     const MapProObjInfo& info = *map.objInfos.at(type.name);
     EXPECT_EQ(info.dists, object.Get<Distance>()->distances);

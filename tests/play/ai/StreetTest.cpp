@@ -190,6 +190,17 @@ TEST_F(Street, AFighterWhoseOpponentWasRetiredTurnsOnThePlayer) {
   EXPECT_TRUE(RunUntil([&] { return player->live() < health; }, 20s));
 }
 
+TEST_F(Street, APedestrianBehindTheCameraWalksOn) {
+  constexpr float kBehind = 12;  // Well behind the camera, which follows a few metres behind the player.
+  GoAloneTo(KerbBeside(kLane));
+  Control& pedestrian = *SendPedestrian(-kBehind).input->current;
+  Run(1s);
+  ASSERT_FALSE(pedestrian.is_view_visibled_in_cam);
+  const Vec3 start = pedestrian.body_pos;
+  Run(10s);
+  EXPECT_GT(DistanceBetween(start, pedestrian.body_pos), 2);
+}
+
 TEST_F(Street, APanickingPedestrianRunsAndForgetsThePavement) {
   GoAloneTo(KerbBeside(kLane));
   AI_Human_Traffic& mind = SendPedestrian(10);

@@ -144,10 +144,11 @@ TEST_F(Guns, CrackAWindowAndHitTheDriverBehindIt) {
   driver.SetParentControl(&car);
   Run(3s);
   SceneObject& wall = AddBlock({0, 2, 3}, {10, 4, 0.2f});
-  FireOnceAt(BoneOf(driver, HumanBone::kHead));
+  const auto middle_of_the_head = [&] { return BoneOf(driver, HumanBone::kHead) + Vec3::kUp * 0.08f; };
+  FireOnceAt(middle_of_the_head());
   EXPECT_EQ(driver.live(), 100);
   wall.DestroyNow();
-  FireOnceAt(BoneOf(driver, HumanBone::kHead));
+  FireOnceAt(middle_of_the_head());
   EXPECT_LT(driver.live(), 100);
   EXPECT_EQ(std::ranges::count_if(car.windows, [](auto& window) { return window->shotsCount > 0; }), 1);
 }

@@ -1,5 +1,6 @@
 // What the player sees of the real city.
 #include "content/bake/city/Places.h"
+#include "content/bake/city/scenery/Scenery.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -199,6 +200,32 @@ TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
   const auto lit = bright_pixels(Picture());
   EXPECT_GT(lit, 300);
   EXPECT_LT(lit, bright_pixels(by_day) / 50);
+}
+
+TEST_F(CityView, FromTheAirEveryBuildingWithinEightHundredMetresIsShown) {
+  constexpr Vec3 kEye{-350, 350, -350};
+  constexpr float kNear = 800;  // Well beyond a street's sight, and less than any building's own range.
+  Start(Preset::Fastest);
+  GoAndLook(kEye, places::kDowntown.position);
+  DistanceManager::WaitForJob();
+  RunFrames(2);
+  std::vector<Ref<Distance>> shown = scene::FindAll<Distance>();
+  std::erase_if(shown, [](const Ref<Distance>& each) {
+    const bool drawn = std::ranges::any_of(each->lod_0, &MeshRenderer::IsEnabled);
+    return !drawn && !(each->imposter_job && each->imposter_job->meshIndex >= 0);
+  });
+  int buildings = 0, missing = 0;
+  for (const bake::Placement& placed : bake::Scenery::Island().placements) {
+    if (placed.type->kind != bake::ObjectType::Kind::kBuilding || DistanceBetween(placed.position, kEye) > kNear) {
+      continue;
+    }
+    ++buildings;
+    missing += std::ranges::none_of(shown, [&](const Ref<Distance>& each) {
+      return DistanceBetween(each->Object().Position().XZ(), placed.position.XZ()) < 0.5f;
+    });
+  }
+  EXPECT_GT(buildings, 300);
+  EXPECT_EQ(missing, 0);
 }
 
 class CityDrive : public PlayTest {

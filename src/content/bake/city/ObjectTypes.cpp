@@ -1,6 +1,7 @@
 #include "content/bake/city/ObjectTypes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "content/bake/city/models/Catalogue.h"
@@ -8,13 +9,25 @@
 
 namespace kestro::bake {
 
+namespace {
+
+constexpr float kRangeOfUnitFace = 100;
+
+}  // namespace
+
 std::array<float, 6> ObjectType::FaceValues() const {
-  constexpr float kRangeOfUnitFace = 100;
-  if (kind == Kind::kDecal) return {0.7f, 0, 0.3f, 0.5f, 0.5f, 0.5f};
+  if (kind == Kind::kDecal) return {0.7f, 0.7f, 0.5f, 0.5f, 0.5f, 0.5f};
+  // A building is seen by the faces it really has, so that from above its roof carries it as far as its walls do.
+  if (kind == Kind::kBuilding) {
+    const float roof = size.x * size.z, side = size.z * size.y, front = size.x * size.y;
+    return {roof, roof, side, side, front, front};
+  }
   std::array<float, 6> faces;
   faces.fill(Square(range / kRangeOfUnitFace));
   return faces;
 }
+
+float ObjectType::Range() const { return kRangeOfUnitFace * std::sqrt(std::ranges::max(FaceValues())); }
 
 std::span<const ObjectType> ObjectTypes() {
   static const Catalogue types = [] {

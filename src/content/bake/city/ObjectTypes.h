@@ -30,7 +30,7 @@ struct ObjectType {
   Kind kind = Kind::kFixture;
   Solid solid = Solid::kBox;
   Vec3 size;      ///< Of its collider, and of the ground it takes (m).
-  float range{};  ///< How far it is seen at scale 1 (m).
+  float range{};  ///< How far it is seen at scale 1 (m); a building's follows from its size instead.
   std::function<MeshBuilder()> build;
   Color map_color = Color::kClear;  ///< How the map picture shows it.
   Vec3 light;                       ///< Where a lamp's bulb is.
@@ -40,6 +40,8 @@ struct ObjectType {
   bool IsRound() const { return kind == Kind::kTree || (solid == Solid::kMesh && size.x == size.z); }
   /// The six face values that give it its range from every side.
   std::array<float, 6> FaceValues() const;
+  /// How far it is seen at scale 1 from the side that shows most of it (m).
+  float Range() const;
   /// The node "Whole"; what breaks has nodes "Piece" too, and a lamp its "Glow".
   std::string ModelPath() const { return "Models/City/" + name + ".glb"; }
   std::string DecalTexturePath() const { return "Textures/City/" + name + ".png"; }

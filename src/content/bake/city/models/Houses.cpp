@@ -85,7 +85,6 @@ void AddHouses(Catalogue& catalogue) {
     catalogue.push_back({.name = std::string(name),
                          .kind = ObjectType::Kind::kBuilding,
                          .size = FromXZ(kHouseSize, kGroundFloor + storeys * kStoreyHeight),
-                         .range = 480,
                          .build = std::move(build),
                          .map_color = roof});
   };

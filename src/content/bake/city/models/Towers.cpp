@@ -114,7 +114,6 @@ void AddTowers(Catalogue& catalogue) {
     catalogue.push_back({.name = std::string(tower.name),
                          .kind = ObjectType::Kind::kBuilding,
                          .size = {tower.tiers[0].width, tower.Height(), tower.tiers[0].width},
-                         .range = 1600 + 8 * tower.Height(),
                          .build = [&tower, variant] { return Build(tower, variant); },
                          .map_color = kSteel});
     ++variant;

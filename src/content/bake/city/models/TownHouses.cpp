@@ -147,7 +147,6 @@ void AddTownHouses(Catalogue& catalogue) {
     catalogue.push_back({.name = std::string(house.name),
                          .kind = ObjectType::Kind::kBuilding,
                          .size = FromXZ(house.Size(), house.Eaves()),
-                         .range = 420 + 70.f * house.storeys,
                          .build = [&house, variant] { return Build(house, variant); },
                          .map_color = house.Roofing()});
     ++variant;

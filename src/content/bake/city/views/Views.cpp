@@ -43,7 +43,7 @@ void Stage(Photographer& photographer) {
   for (const auto& [type, position, euler, scale] : scenery.placements) {
     if (type->build)
       photographer.Place(meshes[type], Mat4::Compose(position, Quat::FromEuler(euler), scale),
-                         type->range * kRangeFactor);
+                         type->Range() * kRangeFactor);
   }
 }
 
