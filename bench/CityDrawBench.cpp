@@ -82,26 +82,22 @@ void CityDraw(benchmark::State& state, SettingsQuality::Types preset, Scene scen
   if (scene == Scene::kTimedHud) state.counters["added_percent"] = MeasureHudCost(game, hud_hider);
 }
 
-BENCHMARK_CAPTURE(CityDraw, Fastest, SettingsQuality::Types::Fastest, Scene::kCity)
-    ->Name("City/Draw/Fastest")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CityDraw, Good, SettingsQuality::Types::Good, Scene::kCity)
-    ->Name("City/Draw/Good")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CityDraw, Hud, SettingsQuality::Types::Fastest, Scene::kTimedHud)
-    ->Name("Hud/Draw")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CityDraw, StreetFastest, SettingsQuality::Types::Fastest, Scene::kStreet)
-    ->Name("Street/Draw/Fastest")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CityDraw, StreetGood, SettingsQuality::Types::Good, Scene::kStreet)
-    ->Name("Street/Draw/Good")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+/// Each drive is run once: it boots the whole game.
+const bool kRegistered = [] {
+  const struct {
+    const char* name;
+    SettingsQuality::Types quality;
+    Scene scene;
+  } drives[] = {{"City/Draw/Fastest", SettingsQuality::Types::Fastest, Scene::kCity},
+                {"City/Draw/Good", SettingsQuality::Types::Good, Scene::kCity},
+                {"Hud/Draw", SettingsQuality::Types::Fastest, Scene::kTimedHud},
+                {"Street/Draw/Fastest", SettingsQuality::Types::Fastest, Scene::kStreet},
+                {"Street/Draw/Good", SettingsQuality::Types::Good, Scene::kStreet}};
+  for (const auto& [name, quality, scene] : drives) {
+    benchmark::RegisterBenchmark(name, CityDraw, quality, scene)->Iterations(1)->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace kestro

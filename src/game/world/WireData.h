@@ -3,7 +3,7 @@
 namespace kestro {
 
 /// A power line.
-// TODO(world): the wires themselves.
+// TODO(wires): the wires themselves.
 class WireData {
  public:
   static void UpQuality() {}
