@@ -3,6 +3,8 @@
 #include <atomic>
 #include <functional>
 #include <latch>
+#include <set>
+#include <sstream>
 
 #include "game/core/jobs/TaskThread.h"
 #include "game/core/jobs/ThreadPool.h"
@@ -45,6 +47,27 @@ TEST(ThreadPool, QuitReturnsOnlyWhenTheRunningJobHasEnded) {
   started.wait();
   pool.Quit();
   EXPECT_TRUE(ended);
+}
+
+TEST(ThreadPool, ReportsEachFailingJobOnceAndRunsTheNextOne) {
+  for (const int size : {0, 1}) {
+    int done = 0;
+    Job fail([](TaskBase&) { throw std::runtime_error("broken"); });
+    Job odd([](TaskBase&) { throw 7; });
+    Job work([&](TaskBase&) { ++done; });
+    ThreadPool pool(size);
+    testing::internal::CaptureStdout();
+    for (Job* job : {&fail, &work, &odd, &work}) pool.AddJob(*job);
+    pool.ExecuteMainJobs_AndWaitAllJobsEnd();
+    pool.Quit();
+    // The worker and the barrier may each take a failing job, so their lines may come in either order.
+    std::multiset<std::string> lines;
+    std::istringstream printed(testing::internal::GetCapturedStdout());
+    for (std::string line; std::getline(printed, line);) lines.insert(line);
+    EXPECT_EQ(lines, (std::multiset<std::string>{"broken", "A job failed with an exception of an unknown type"}))
+        << size << " workers";
+    EXPECT_EQ(done, 2) << size << " workers";
+  }
 }
 
 TEST(TaskThread, TakesTurnsWithItsWorkerAndSurvivesAFailingJob) {

@@ -11,6 +11,9 @@ void PrintingFailures(auto&& job) {
     job();
   } catch (const std::exception& error) {
     std::puts(error.what());
+  } catch (...) {
+    // Anything that leaves a worker's function ends the process, and one broken job must not take the game along.
+    std::puts("A job failed with an exception of an unknown type");
   }
 }
 
