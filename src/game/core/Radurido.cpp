@@ -122,7 +122,8 @@ void Radurido::OnLowMemory() {
   if (nTime::Ms() - lastTimeLowMemory <= kQuietMs) return;
   lastTimeLowMemory = nTime::Ms();
   GameUI::me->ShowPopup("WARNING.LOW.MEMORY", 2, true);
-  Settings::UnloadAllUnused(true, true);
+  // Quietly, since the popup of its own would take the warning's place before anyone could read it.
+  Settings::UnloadAllUnused(true, /*prinInfo=*/false);
 }
 
 void Radurido::WhenQuitting() {
