@@ -2,10 +2,12 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/platform/Store.h"
 #include "game/actors/input/JoyStick_Mapper.h"
+#include "game/actors/input/JoySticks_Mapping.h"
 #include "game/startup/Localize.h"
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/ui/widgets/MenuSettingBut.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
+#include "game/ui/widgets/MenuSettingText.h"
 #include "game/ui/widgets/MenuSroll_Area.h"
 #include "game/ui/widgets/MenuSroll_Bar.h"
 #include "harness/VirtualPad.h"
@@ -193,6 +195,36 @@ TEST_F(SettingsPageTest, APadRebindsAndMapsItself) {
   ClickOn("mapping_stop");
   EXPECT_FALSE(JoyStick_Mapper::isMapping);
   EXPECT_NE(Focused(), "");
+}
+
+TEST_F(SettingsPageTest, AHeldStickMapsOneButtonAndAgainOnceItHasComeBack) {
+  using enum JoyStick::But;
+  OpenMenu();
+  VirtualPad pad;
+  Run(3.5s);
+  FocusRow("tab_mapping", "mapping_start");
+  pad.Press(VirtualPad::Button::kA);
+  Run(0.2s);
+  pad.Release(VirtualPad::Button::kA);
+  Run(0.5s);  // The press that starts the run is not taken.
+  const JoyStick_Mapper& mapper = *scene::Find<JoyStick_Mapper>();
+  const auto text_of = [&](JoyStick::But but) {
+    return JoySticks_Mapping::me().GetJoy(mapper.SelectJoy->GetValue())->mapped[static_cast<size_t>(but)];
+  };
+
+  pad.PushStick(VirtualPad::Side::kRight, {1, 0});
+  Run(0.5s);
+  EXPECT_EQ(mapper.cur, R_Trigger);
+  EXPECT_TRUE(text_of(L_Trigger).starts_with('+')) << text_of(L_Trigger);
+  for (const Vec2 rest : {Vec2{0, 0}, Vec2{-0.01f, 0}}) {  // At rest, a stick may lean either way.
+    pad.PushStick(VirtualPad::Side::kRight, rest);
+    Run(0.2s);
+    pad.PushStick(VirtualPad::Side::kRight, {1, 0});
+    Run(0.2s);
+  }
+  EXPECT_EQ(mapper.cur, R_Button);
+  EXPECT_EQ(text_of(R_Trigger), text_of(L_Trigger));
+  EXPECT_EQ(text_of(L_Button), text_of(L_Trigger));
 }
 
 TEST_F(SettingsPageTest, ALongListFollowsTheFocusTheWheelAndItsBar) {

@@ -120,6 +120,7 @@ bool JoyStick_Mapper::MappedCur(const std::string& text) {
 void JoyStick_Mapper::SaveStillPressed() { stillPressed = ActiveInputs(mappedJoy); }
 
 void JoyStick_Mapper::UpStillPressed() {
+  // A stick is let go wherever it comes to rest, even a hair past its middle on the other side.
   const std::vector<std::string> active = ActiveInputs(mappedJoy);
   std::erase_if(stillPressed, [&](const std::string& text) { return !nHelp::isExists(active, text); });
 }
