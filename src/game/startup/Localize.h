@@ -23,8 +23,10 @@ class Localize : public Component {
   /// Replaces each "#[key]"; one that is not closed is dropped with the rest of the text.
   static std::string ReplaceAll(std::string_view source);
 
-  /// At most `len` characters from `beg`.
-  static std::string_view Sub(std::string_view str, size_t beg, size_t len) { return str.substr(beg, len); }
+  /// At most `len` characters from `beg`; nothing from beyond the end.
+  static std::string_view Sub(std::string_view str, size_t beg, size_t len) {
+    return beg < str.size() ? str.substr(beg, len) : std::string_view();
+  }
 
   void WhenCreated() override;
 

@@ -3,6 +3,7 @@
 #include "StartupTest.h"
 #include "content/templates/ui/Theme.h"
 #include "game/startup/LocalizationManager.h"
+#include "game/startup/Localize.h"
 
 namespace kestro {
 namespace {
@@ -60,6 +61,13 @@ TEST_F(Localization, TheDocumentHasEveryKeyOnceInEnglishAndRussian) {
     std::set<std::string> seen;
     CheckEntries(language.root, seen);
   }
+}
+
+TEST(LocalizeSub, StopsAtTheEndOfTheText) {
+  EXPECT_EQ(Localize::Sub("#[key]", 2, 3), "key");
+  EXPECT_EQ(Localize::Sub("#[key]", 2, 10), "key]");
+  EXPECT_EQ(Localize::Sub("#[key]", 6, 1), "");
+  EXPECT_EQ(Localize::Sub("#[key]", 9, 1), "");
 }
 
 }  // namespace
