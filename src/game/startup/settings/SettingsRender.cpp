@@ -36,6 +36,8 @@ int DefaultTextureSize() { return Settings::isLowMemory() ? kHalfSize : kFullSiz
 
 Render::Render(Values& parent) : Values(&parent, "Render") {}
 
+Render::Level Render::DefaultAmbientOcclusion() { return Platform::isWorkOnBattarey() ? Level::Off : Level::Medium; }
+
 void Render::RefreshHud() {
   if (GameUI::me) GameUI::me->UpResolution();
 }

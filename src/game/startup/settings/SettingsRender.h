@@ -169,6 +169,9 @@ class SettingsValues::Render : public Values {
     static bool canChange();
   };
 
+  /// Phones start without it.
+  static Level DefaultAmbientOcclusion();
+
   explicit Render(Values& parent);
   /// Has the HUD, if there is one, apply the render size, path and effects again.
   static void RefreshHud();
@@ -193,7 +196,7 @@ class SettingsValues::Render : public Values {
   DistanceView distanceView{*this};
   Animation animation{*this};
   Reflection reflection{*this};
-  SSAO ssao{*this, "SSAO", Level::Medium};
+  SSAO ssao{*this, "SSAO", DefaultAmbientOcclusion(), Level::Medium};
   ColorCorrection colorCorrection{*this, "ColorCorrection", Level::High};
   Aliasing aliasing{*this, "Aliasing", EdgeSmoothing::FXAA_normal};
   MotionBlur blur{*this, "MotionBlur", BlurLevel::High};

@@ -77,10 +77,11 @@ class EnumValue : public ChoiceValue {
  public:
   using Types = Enum;
 
-  /// The initial value is also the fallback.
-  EnumValue(Values& parent, std::string_view name, Enum initial)
+  /// The initial value is also the fallback, unless another is given.
+  EnumValue(Values& parent, std::string_view name, Enum initial) : EnumValue(parent, name, initial, initial) {}
+  EnumValue(Values& parent, std::string_view name, Enum initial, Enum fallback)
       : ChoiceValue(parent, name, hEnum::GetStringValues<Enum>(), static_cast<int>(initial),
-                    static_cast<int>(initial)) {}
+                    static_cast<int>(fallback)) {}
 
   Enum CurType() const { return static_cast<Enum>(Index()); }
   void SetType(Enum type) { SetIndex(static_cast<int>(type)); }
