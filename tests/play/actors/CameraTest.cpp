@@ -65,6 +65,45 @@ TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
   expect_cycle({Cam_BackHi, Cam_Hood, Bumper, Cam_FirstPerson, Cam_BackLow});
 }
 
+TEST_F(PlayerCamera, ACarsViewsComeFromItsBoxAndFromItsCamerasNames) {
+  using enum Cam::Type;
+  EnterYard();
+  Control& car = Spawn(ControlArray::Type::Car, {4, 0.7f, 0});
+  car.CamViewBox->SetLocalPosition({0, 0.75f, 0});  // 4.4 m long, 1.5 m high.
+  car.CamViewBox->SetLocalScale({2, 1.5f, 4.4f});
+  SceneObject& mount = car.tr_view->AddChild("Mount");
+  mount.SetLocalScale(Vec3::kOne * 2);
+  for (const char* name : {"cam_hood", "Cam_BackHi"}) {
+    SceneObject& camera = mount.AddChild(name);
+    camera.SetLocalPosition({0, 1, 0.5f});
+    camera.Add<Camera>().field_of_view = 70;
+  }
+  ExpectError("exists cam slot: Cam_BackHi");
+  player->SetParentControl(&car);
+  Run(1s);
+
+  std::vector<Cam::Slot> hoods;
+  std::ranges::copy_if(Cam::me->slots, std::back_inserter(hoods),
+                       [](const Cam::Slot& slot) { return slot.type == Cam_Hood; });
+  ASSERT_EQ(hoods.size(), 2u);
+  EXPECT_TRUE(hoods[1].is_statik);
+  EXPECT_LT(DistanceBetween(hoods[1].pos, {0, 2, 1}), 1e-4f);
+  EXPECT_EQ(hoods[1].fovy, 70);
+  EXPECT_EQ(std::ranges::count(Cam::me->slots, Cam_BackHi, &Cam::Slot::type), 1);
+  const struct {
+    Cam::Type type;
+    Vec3 pos;
+    float fovy;
+  } orbits[] = {{Cam_BackLow, {0, 2.2f, -5.02f}, 45}, {Cam_BackHi, {0, 2.64f, -6.024f}, 50}};
+  for (const auto& [type, pos, fovy] : orbits) {
+    const Cam::Slot& slot = *std::ranges::find(Cam::me->slots, type, &Cam::Slot::type);
+    EXPECT_FALSE(slot.is_statik);
+    EXPECT_LT(DistanceBetween(slot.pos, pos), 1e-4f) << EnumName(type);
+    EXPECT_EQ(slot.fovy, fovy);
+  }
+  EXPECT_EQ(Cam::me->cur_slot()->type, Cam_BackLow);
+}
+
 TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
   EnterYard();
   const Ref<CamCurrent> own = CamCurrent::curView,
