@@ -104,6 +104,23 @@ TEST_F(PlayerCamera, ACarsViewsComeFromItsBoxAndFromItsCamerasNames) {
   EXPECT_EQ(Cam::me->cur_slot()->type, Cam_BackLow);
 }
 
+TEST_F(PlayerCamera, WidensWithTheCarsSpeedAndNarrowsSlowlyAfterIt) {
+  EnterYard();
+  Control& car = Spawn(ControlArray::Type::Car, {0, 0.7f, -150});
+  player->SetParentControl(&car);
+  Run(1s);
+  const float at_rest = Cam::me->last_set_tr.fov_y;
+  EXPECT_NEAR(at_rest, 45, 0.5f);  // The low view behind.
+  for (int frame = 0; frame < 30; ++frame) {
+    car.body->SetVelocity(car.body_dir * 30);
+    RunFrames();
+  }
+  EXPECT_NEAR(Cam::me->last_set_tr.fov_y, at_rest + 0.8f * 30, 0.5f);
+  car.body->SetVelocity({});
+  RunFrames(10);
+  EXPECT_GT(Cam::me->last_set_tr.fov_y, at_rest + 15);
+}
+
 TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
   EnterYard();
   const Ref<CamCurrent> own = CamCurrent::curView,
