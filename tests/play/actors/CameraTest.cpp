@@ -121,6 +121,23 @@ TEST_F(PlayerCamera, WidensWithTheCarsSpeedAndNarrowsSlowlyAfterIt) {
   EXPECT_GT(Cam::me->last_set_tr.fov_y, at_rest + 15);
 }
 
+TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayer) {
+  EnterYard();
+  Run(1s);
+  const auto facing_body = [&] {
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    return Dot(eye.rot * Vec3::kForward, (player->body_pos - eye.pos).Normalized());
+  };
+  const Vec3 alive_at = Cam::me->last_set_tr.tr.pos;
+  const float alive_facing = facing_body();
+  player->SetLive(0);
+  Run(0.5s);
+  const Vec3 dead_at = Cam::me->last_set_tr.tr.pos;
+  EXPECT_NEAR(dead_at.y - alive_at.y, 30 * 0.02f, 0.03f);  // A step is 1/60 s.
+  EXPECT_LT(DistanceBetween(dead_at.XZ(), alive_at.XZ()), 0.01f);
+  EXPECT_GT(facing_body(), alive_facing);
+}
+
 TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
   EnterYard();
   const Ref<CamCurrent> own = CamCurrent::curView,
