@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/vehicles/CarControl.h"
 #include "harness/YardTest.h"
@@ -136,6 +137,23 @@ TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayer) {
   EXPECT_NEAR(dead_at.y - alive_at.y, 30 * 0.02f, 0.03f);  // A step is 1/60 s.
   EXPECT_LT(DistanceBetween(dead_at.XZ(), alive_at.XZ()), 0.01f);
   EXPECT_GT(facing_body(), alive_facing);
+}
+
+TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {
+  EnterYard();
+  player->SetParentControl(&Spawn(ControlArray::Type::Car, {4, 0.7f, 0}));
+  Run(3s);
+  for (int views = 0; views < 6 && !Cam::isFirstPerson(); ++views) {
+    Tap(Key::C);
+    Run(0.2s);
+  }
+  ASSERT_TRUE(Cam::isFirstPerson());
+  for (int frame = 0; frame < 30; ++frame) {
+    MoveMouseBy({400, 400});
+    RunFrames();
+  }
+  EXPECT_EQ(Cam::me->FirstPerson->yaw, 120);
+  EXPECT_EQ(std::abs(Cam::me->FirstPerson->pitch), 70);
 }
 
 TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
