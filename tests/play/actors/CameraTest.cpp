@@ -3,6 +3,7 @@
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/garage/GunShop_Item.h"
 #include "game/vehicles/CarControl.h"
 #include "harness/YardTest.h"
 
@@ -154,6 +155,22 @@ TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {
   }
   EXPECT_EQ(Cam::me->FirstPerson->yaw, 120);
   EXPECT_EQ(std::abs(Cam::me->FirstPerson->pitch), 70);
+}
+
+TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {
+  constexpr Vec3 kBeside{0.4f, 0, 0}, kOverTheShoulder{0.5f, 0.4f, 0.8f};
+  const auto offset = [] { return Cam::me->offset.curOffset; };
+  EnterYard();
+  Run(1s);
+  EXPECT_LT(DistanceBetween(offset(), kBeside), 1e-4f);
+  GunShop_Item::Take("Gun");
+  Run(0.5s);
+  EXPECT_LT(DistanceBetween(offset(), (kBeside + kOverTheShoulder) / 2), 0.02f);
+  Run(0.6s);
+  EXPECT_LT(DistanceBetween(offset(), kOverTheShoulder), 1e-4f);
+  player->SetSelectWeapone(nullptr);
+  Run(1.1s);
+  EXPECT_LT(DistanceBetween(offset(), kBeside), 1e-4f);
 }
 
 TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
