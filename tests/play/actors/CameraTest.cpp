@@ -173,6 +173,29 @@ TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {
   EXPECT_LT(DistanceBetween(offset(), kBeside), 1e-4f);
 }
 
+TEST_F(PlayerCamera, StaysWhereTheMouseTurnedItForTwoSecondsThenSwingsBehindTheCar) {
+  EnterYard();
+  Control& car = Spawn(ControlArray::Type::Car, {0, 0.7f, -150});
+  player->SetParentControl(&car);
+  Run(1s);
+  const auto off_the_car = [&] { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); };
+  Press(Key::W);
+  Run(2s);
+  EXPECT_LT(off_the_car(), 5);
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({16, 0});
+    RunFrames();
+  }
+  Run(0.5s);  // It turns on a little by itself, as a flick would.
+  const float turned = off_the_car();
+  ASSERT_GT(turned, 45);
+  Run(1.2s);
+  EXPECT_NEAR(off_the_car(), turned, 2);
+  Run(3s);
+  EXPECT_LT(off_the_car(), 10);
+  Release(Key::W);
+}
+
 TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
   EnterYard();
   const Ref<CamCurrent> own = CamCurrent::curView,
