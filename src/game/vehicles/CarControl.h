@@ -118,10 +118,11 @@ class CarControl : public Control {
   bool MinusLive(Vec3 pos, float val, Control* from_kill) override;
   void LiveChanget(float wasLive, bool now_dead, bool was_dead, bool isInitLive) override;
   void ImpactCallBack(ImpactHandler::Data& data) override;
+  /// Whether this step skips the full physics, which far and unseen cars run less often.
+  bool UpNeedSkipUpPhysics();
 
  private:
   void Drive();
-  bool UpNeedSkipUpPhysics();
   void Burn();
   void InputIt(InputControl* handleInput);
   void ReadPedals(InputControl& controller);

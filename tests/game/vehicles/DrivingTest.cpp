@@ -121,6 +121,37 @@ TEST_F(Driving, FarAndUnseenCarsRunTheirFullPhysicsLessOftenAndStillSettle) {
   }
 }
 
+TEST_F(Driving, FarAndUnseenCarsPullAwayAndStopAlmostAsNearOnesDo) {
+  const struct {
+    float distance;
+    bool visible;
+  } cases[] = {{0, true}, {60, true}, {12, false}, {80, false}};
+  struct Run {
+    float seconds_to_50_kmh, braking_metres;
+  };
+  const auto pull_away_and_stop = [&](const auto& c) {
+    car->Align({}, {}, 5);
+    Wait(1);
+    car->distToCam = c.distance;
+    car->is_view_visibled_in_cam = c.visible;
+    level_of_detail = true;
+    Run run{.seconds_to_50_kmh = DriveUntil(kFullThrottle, [&] { return Kmh() > 50; })};
+    const Vec3 braking_from = car->body_pos;
+    DriveUntil(kFullBrake, [&] { return Kmh() < 1; });
+    run.braking_metres = DistanceBetween(car->body_pos, braking_from);
+    EXPECT_LT(std::abs(car->body_pos.x), 0.5f) << c.distance;
+    return run;
+  };
+  const Run near = pull_away_and_stop(cases[0]);
+  ASSERT_LT(near.seconds_to_50_kmh, kInfinity);
+  for (const auto& c : cases) {
+    const Run run = pull_away_and_stop(c);
+    const std::string where = std::to_string(c.distance) + (c.visible ? " m in view" : " m unseen");
+    EXPECT_NEAR(run.seconds_to_50_kmh, near.seconds_to_50_kmh, 0.1f * near.seconds_to_50_kmh) << where;
+    EXPECT_NEAR(run.braking_metres, near.braking_metres, 0.15f * near.braking_metres + 0.3f) << where;
+  }
+}
+
 TEST_F(Driving, ACarPlacedFarAwayForgetsItsOldMotionEvenIfItsNextStepIsSkipped) {
   DriveUntil(kFullThrottle, [&] { return Kmh() > 60; });
   car->Align({200, 0, 0}, {}, 5);

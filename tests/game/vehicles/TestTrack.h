@@ -30,6 +30,7 @@ class TestTrack : public SceneTest {
   Ref<SceneObject> model;  ///< The cars' template.
   Ref<CarControl> car;     ///< At the origin, facing +z.
   Ref<BoxCollider> ground;
+  bool level_of_detail = false;  ///< `Drive` skips the full physics when the car's distance says so.
 
  private:
   void Step(const std::function<void()>& move_cars);
