@@ -36,10 +36,20 @@ Vec2 PlayerLead() {
   return user && user->current ? user->currentOrParent()->body_linearW.XZ() * kSecondsAhead : Vec2{};
 }
 
-bool IsClearOfActors(Vec3 point) {
-  constexpr float kClearance = 6;
+/// Whether a new actor would have room at the point. A pedestrian needs 6 m from any other actor. A car needs more, as
+/// it appears at rest: with 6 m between two cars' middles their bumpers would almost touch, and a car that drives at
+/// the point needs a second more of its speed to brake behind the newcomer.
+bool IsClearOfActors(Vec3 point, ControlArray::Type type) {
+  constexpr float kClearance = 6, kCarClearance = 10;
+  constexpr float kSecondsToBrake = 1;
+  const bool is_car = type == ControlArray::Type::Car;
   return std::ranges::none_of(Control::controls, [&](const Ref<Control>& actor) {
-    return actor && actor->IsActiveAndEnabled() && DistanceBetween(actor->body_pos, point) < kClearance;
+    if (!actor || !actor->IsActiveAndEnabled()) return false;
+    const Vec3 to_point = point - actor->body_pos;
+    const float distance = to_point.Length();
+    if (!is_car) return distance < kClearance;
+    const float closing = distance > 0 ? Max(Dot(actor->body_linearW, to_point) / distance, 0) : 0;
+    return distance < kCarClearance + closing * kSecondsToBrake;
   });
 }
 
@@ -127,7 +137,7 @@ std::optional<Pose> TrafficSpawner::ChooseSpawnPoint() const {
     for (float offset = 0; offset < block->dist3; offset += kSpacing) {
       const Vec3 point = block->pos_in3 + block->dir3 * offset;
       const float distance = DistanceBetween(point, camera);
-      if (distance <= radius || distance >= best_distance || !IsClearOfActors(point)) continue;
+      if (distance <= radius || distance >= best_distance || !IsClearOfActors(point, type)) continue;
       best = {point, block->rot};
       best_distance = distance;
     }

@@ -108,6 +108,27 @@ TEST_F(Street, CarsQueueForThePlayerAndDriveOnWhenHeStepsAside) {
   EXPECT_TRUE(RunUntil([&] { return second.body_pos.z > kLane.position.z + 10; }, 20s));
 }
 
+TEST_F(Street, ANewCarKeepsClearOfCarsThatStandNearOrDriveAtIt) {
+  GoAloneTo(KerbBeside(kLane));
+  const TrafficSpawner& spawner = *TrafficSpawner::GetByType(Pool::Car);
+  const std::optional<TrafficSpawner::Pose> free = spawner.ChooseSpawnPoint();
+  ASSERT_TRUE(free);
+  const Vec3 along = free->rotation * Vec3::kForward;
+  CarControl& other = *ControlArray::byType(Pool::Car)->GetOrCreateByName("Lexi")->control->ToCar();
+  const struct {
+    float behind, speed;
+    bool leaves_room;
+  } cases[] = {{8, 0, false}, {12, 0, true}, {12, 8, false}, {12, -8, true}};
+  for (const auto& c : cases) {
+    other.Align(free->position - along * c.behind, free->rotation, 8);
+    RunFrames();
+    other.body_linearW = along * c.speed;
+    const std::optional<TrafficSpawner::Pose> chosen = spawner.ChooseSpawnPoint();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(Near(chosen->position, free->position, 0.1f), c.leaves_room) << c.behind << " m behind at " << c.speed;
+  }
+}
+
 TEST_F(Street, ACarWhoseButtonsAreNotPressedDoesNotMove) {
   GoAloneTo({KerbBeside(kLane).position, 180});
   const CarControl& car = SendCar(20);
