@@ -122,6 +122,21 @@ TEST_F(Yard, AParkingPlaceFillsOnceWithACarThatFitsItsRecord) {
       << "An unknown rule rejects every car";
 }
 
+TEST_F(Yard, APlaceTakesNoDeadActor) {
+  kestro::SpawnCar& bay = SceneObject::Create("Bay").Add<kestro::SpawnCar>();
+  bay.LoadIt(Bytes{0, 0, 255, 0, 0, 0, 0, 0});
+  const SpawnHuman& corner = SceneObject::Create("Corner").Add<SpawnHuman>();
+  for (const Pool type : {Pool::Car, Pool::Human}) {
+    const auto fits = [&](Control& actor) {
+      return type == Pool::Car ? bay.CheckFilter(actor) : corner.CheckFilter(actor);
+    };
+    Control& actor = Spawn(type, hCamera::firstCamPos.WithY(0) + Vec3{0, 0, 20});
+    EXPECT_TRUE(fits(actor)) << actor.Name();
+    actor.SetLive(0);
+    EXPECT_FALSE(fits(actor)) << actor.Name();
+  }
+}
+
 TEST_F(Yard, ATrackIsAFlatRibbonOnTheMiniMap) {
   AI_Trassa& track = SceneObject::Create("Track").Add<AI_Trassa>();
   track.Object().SetPosition({100, 0, 0});

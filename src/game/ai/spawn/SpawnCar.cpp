@@ -36,7 +36,7 @@ void SpawnCar::LoadIt(std::span<const uint8_t> data) {
 
 bool SpawnCar::CheckFilter(Control& control) const {
   const Ref<CarControl> car = control.ToCar();
-  if (!car) return false;
+  if (!car || !car->isAlive()) return false;  // A wreck that went back to its pool stays there.
   const CarControl::View& view = car->view;
   const int price_class = view.useCoins ? view.Cost / 1000 : view.Cost;
   return price_class >= minK && price_class <= maxK && !CheckSelectType(view.sport, sport) &&

@@ -48,7 +48,7 @@ void SpawnHuman::LoadIt(std::span<const uint8_t> data) {
 
 bool SpawnHuman::CheckFilter(Control& control) const {
   const auto* human = dynamic_cast<const PlayerControl*>(&control);
-  if (!human) return false;
+  if (!human || !human->isAlive()) return false;
   const PlayerControl::View& view = human->view;
   if (falamy != Famaly::Any && falamy != (view.isMan ? Famaly::Man : Famaly::Woman)) return false;
   return !CheckSelectType(view.Naked, Naked) && !CheckSelectType(view.Suit, Suit) &&
