@@ -1,5 +1,6 @@
 // What the player sees of the real city.
 #include "content/bake/city/Places.h"
+#include "content/bake/city/ground/Surfaces.h"
 #include "content/bake/city/scenery/Scenery.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@
 #include "game/world/environment/TreeMatFix.h"
 #include "game/world/environment/WaterSettings.h"
 #include "game/world/environment/WeatherManager.h"
+#include "game/world/ground/GroundLoader.h"
 #include "game/world/impostors/ImposterJob.h"
 #include "game/world/impostors/ImposterManager.h"
 #include "harness/DowntownDrive.h"
@@ -200,6 +202,22 @@ TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
   const auto lit = bright_pixels(Picture());
   EXPECT_GT(lit, 300);
   EXPECT_LT(lit, bright_pixels(by_day) / 50);
+}
+
+TEST_F(CityView, FromTheAirAtNightTheStreetsBeyondTheLampsOwnRangeAreLit) {
+  Start(Preset::Fastest);
+  GoAndLook({-200, 250, -300}, places::kDowntown.position);
+  SceneObject& far_lamps = *GroundLoader::me->lod->FindChild(std::string(bake::kLampsFromAfarNode));
+  const auto lit_by_them = [&] {
+    const Bitmap with = Picture();
+    far_lamps.SetActive(false);
+    const Bitmap without = Picture();
+    far_lamps.SetActive(true);
+    return BrighterPixels(with, without);
+  };
+  EXPECT_EQ(lit_by_them(), 0) << "by day";
+  SetWeather("Night");
+  EXPECT_GT(lit_by_them(), 1500);
 }
 
 TEST_F(CityView, FromTheAirEveryBuildingWithinEightHundredMetresIsShown) {
