@@ -68,6 +68,10 @@ class CityView : public PlayTest {
     WeatherManager::me->MakeCurrentByName(name);
     Run(1s);
   }
+  /// With KESTRO_PICTURES set to a folder, leaves there what the screen shows now.
+  void Photograph(std::string_view name) {
+    if (const char* const folder = std::getenv("KESTRO_PICTURES")) SavePicture(Format("{}/{}.png", folder, name));
+  }
   template <class T>
   static Ref<T> Best(auto score) {
     return std::ranges::max(scene::FindAll<T>(), {}, [&](const Ref<T>& each) { return score(*each); });
@@ -216,8 +220,12 @@ TEST_F(CityView, FromTheAirAtNightTheStreetsBeyondTheLampsOwnRangeAreLit) {
     return BrighterPixels(with, without);
   };
   EXPECT_EQ(lit_by_them(), 0) << "by day";
+  Photograph("downtown_from_the_air_by_day");
   SetWeather("Night");
   EXPECT_GT(lit_by_them(), 1500);
+  Photograph("downtown_from_the_air_at_night");
+  far_lamps.SetActive(false);
+  Photograph("downtown_from_the_air_at_night_with_only_the_lamps_in_range");
 }
 
 TEST_F(CityView, FromTheAirEveryBuildingWithinEightHundredMetresIsShown) {
@@ -227,6 +235,7 @@ TEST_F(CityView, FromTheAirEveryBuildingWithinEightHundredMetresIsShown) {
   GoAndLook(kEye, places::kDowntown.position);
   DistanceManager::WaitForJob();
   RunFrames(2);
+  Photograph("downtown_and_harbour_from_the_air");
   std::vector<Ref<Distance>> shown = scene::FindAll<Distance>();
   std::erase_if(shown, [](const Ref<Distance>& each) {
     const bool drawn = std::ranges::any_of(each->lod_0, &MeshRenderer::IsEnabled);
