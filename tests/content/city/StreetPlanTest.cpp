@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/bake/city/ground/Ground.h"
 #include "content/bake/city/plan/StreetPlan.h"
 #include "content/bake/city/plan/Terrain.h"
 #include "support/SceneTest.h"
@@ -61,6 +62,52 @@ TEST(StreetPlan, TrafficKeepsRightNeverEndsAndReachesEveryLane) {
     EXPECT_FALSE(lane.turns.empty());
     const Polyline& middle = Plan().roads[lane.road].middle;
     EXPECT_GT(middle.DistanceTo(lane.path.Start().Beside(1)), middle.DistanceTo(lane.path.Start().point));
+  }
+}
+
+float CoveredArea(std::span<const Triangle2> triangles) {
+  float area = 0;
+  for (const Triangle2& triangle : triangles) area += Area(triangle);
+  return area;
+}
+
+TEST(Outline, TessellatesWholeWhateverCornersLieOnItsStraightRuns) {
+  // Clockwise from above: points along the sides, repeated corners, and a side that bows out by a hair.
+  const Polygon outlines[] = {
+      {{0, 0}, {0, 5}, {0, 10}, {5, 10}, {10, 10}, {10, 5}, {10, 0}, {5, 0}},
+      {{0, 0}, {0, 0}, {0, 5}, {0, 10}, {0, 10}, {10, 5}},
+      {{0, -20}, {0, -20}, {-0.001f, -10}, {0, 0}, {-0.001f, 10}, {0, 20}, {0, 20}, {50, 0}},
+  };
+  for (const Polygon& outline : outlines) {
+    SCOPED_TRACE(testing::PrintToString(outline));
+    EXPECT_NEAR(CoveredArea(Tessellate(outline)), Area(outline), 1e-3f);
+  }
+}
+
+TEST(StreetPlan, TheIslandFromAfarHasGroundOverEveryPlot) {
+  const ModelFile far = BuildFarGround(Plan());
+  const auto node = std::ranges::find(far.nodes, "FarGround", &ModelFile::Node::name);
+  ASSERT_NE(node, far.nodes.end());
+  const MeshBuilder& mesh = node->mesh;
+  const auto covered = [&](Vec2 spot) {
+    return std::ranges::any_of(mesh.triangles, [&](const Triangle& face) {
+      Triangle2 flat;
+      for (int i = 0; i < 3; ++i) flat[i] = mesh.vertices[face.corners[i]].position.XZ();
+      return Area(flat) > 0 && Contains(flat, spot);
+    });
+  };
+  int holes = 0;
+  for (const Block& block : Plan().blocks) {
+    if (block.district == District::kCoast || block.district == District::kWater) continue;
+    const Rect bounds = BoundsOf(block.plot);
+    for (float x = bounds.x + 1.3f; x < bounds.High().x; x += 30) {
+      for (float z = bounds.y + 1.7f; z < bounds.High().y; z += 30) {
+        if (Contains(block.plot, {x, z}) && !covered({x, z})) {
+          ADD_FAILURE() << "nothing under " << testing::PrintToString(Vec2{x, z});
+          if (++holes > 5) return;
+        }
+      }
+    }
   }
 }
 

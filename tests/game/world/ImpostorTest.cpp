@@ -128,8 +128,9 @@ TEST_F(Impostors, QuadsAreDrawnFarToNearAndARemovedOneLeavesNoGhost) {
   first.Object().Destroy();
   Settle();
   ASSERT_EQ(DrawnQuads().size(), 2u);
-  EXPECT_TRUE(Near(DrawnQuads()[0], {0, 0, 500}));
-  EXPECT_TRUE(Near(DrawnQuads()[1], {0, 0, 300}));
+  // A quad may come as far towards the eye as the front of its tower's box.
+  EXPECT_TRUE(Near(DrawnQuads()[0], {0, 0, 500}, 25));
+  EXPECT_TRUE(Near(DrawnQuads()[1], {0, 0, 300}, 25));
 }
 
 TEST_F(Impostors, AnObjectThatComesBackToTheSameViewGetsAQuadAgain) {
@@ -147,6 +148,29 @@ TEST_F(Impostors, AnObjectThatComesBackToTheSameViewGetsAQuadAgain) {
     Settle();
     EXPECT_EQ(DrawnQuads().size(), 1u) << frames_away;
     EXPECT_FALSE(ShowsItself(tower));
+  }
+}
+
+TEST_F(Impostors, ALowWideBuildingSeenFromAboveKeepsItsQuadOutOfTheGroundAndCoversItself) {
+  constexpr Vec3 kEye{0, 250, 60}, kPlace{0, 3, 300}, kSize{40, 6, 20};
+  AddTower(kPlace, kSize);
+  Look(kEye, kPlace);
+  ASSERT_EQ(DrawnQuads().size(), 1u);
+  const std::vector<Vec3>& corners = quads->mesh->Data().positions;
+  for (int i = 0; i < 4; ++i) EXPECT_GE(corners[i].y, kPlace.y - kSize.y / 2 - 0.01f) << i;
+
+  // Seen from the eye, every corner of the box lies within the quad.
+  const Vec3 right = corners[1] - corners[0], up = corners[3] - corners[0];
+  const Plane quad = Plane::Through(corners[0], Cross(right, up).Normalized());
+  const Bounds box = Bounds::Around(kPlace, kSize);
+  for (const Vec3 corner :
+       {box.min, box.max, Vec3{box.min.x, box.min.y, box.max.z}, Vec3{box.max.x, box.min.y, box.min.z},
+        Vec3{box.min.x, box.max.y, box.min.z}, Vec3{box.max.x, box.max.y, box.max.z}}) {
+    const Vec3 ray = corner - kEye;
+    const Vec3 on_quad = kEye + ray * (-quad.SignedDistance(kEye) / Dot(quad.normal, ray)) - corners[0];
+    const Vec2 share{Dot(on_quad, right) / right.LengthSquared(), Dot(on_quad, up) / up.LengthSquared()};
+    EXPECT_TRUE(share.x > -0.02f && share.x < 1.02f && share.y > -0.02f && share.y < 1.02f)
+        << testing::PrintToString(corner) << " at " << testing::PrintToString(share);
   }
 }
 

@@ -1,5 +1,6 @@
 // What the player sees of the real city.
 #include "content/bake/city/Places.h"
+#include "content/bake/city/ground/Surfaces.h"
 #include "content/bake/city/scenery/Scenery.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,7 @@
 #include "game/world/environment/TreeMatFix.h"
 #include "game/world/environment/WaterSettings.h"
 #include "game/world/environment/WeatherManager.h"
+#include "game/world/ground/GroundLoader.h"
 #include "game/world/impostors/ImposterJob.h"
 #include "game/world/impostors/ImposterManager.h"
 #include "harness/DowntownDrive.h"
@@ -65,6 +67,10 @@ class CityView : public PlayTest {
   void SetWeather(std::string_view name) {
     WeatherManager::me->MakeCurrentByName(name);
     Run(1s);
+  }
+  /// With KESTRO_PICTURES set to a folder, leaves there what the screen shows now.
+  void Photograph(std::string_view name) {
+    if (const char* const folder = std::getenv("KESTRO_PICTURES")) SavePicture(Format("{}/{}.png", folder, name));
   }
   template <class T>
   static Ref<T> Best(auto score) {
@@ -202,6 +208,26 @@ TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
   EXPECT_LT(lit, bright_pixels(by_day) / 50);
 }
 
+TEST_F(CityView, FromTheAirAtNightTheStreetsBeyondTheLampsOwnRangeAreLit) {
+  Start(Preset::Fastest);
+  GoAndLook({-200, 250, -300}, places::kDowntown.position);
+  SceneObject& far_lamps = *GroundLoader::me->lod->FindChild(std::string(bake::kLampsFromAfarNode));
+  const auto lit_by_them = [&] {
+    const Bitmap with = Picture();
+    far_lamps.SetActive(false);
+    const Bitmap without = Picture();
+    far_lamps.SetActive(true);
+    return BrighterPixels(with, without);
+  };
+  EXPECT_EQ(lit_by_them(), 0) << "by day";
+  Photograph("downtown_from_the_air_by_day");
+  SetWeather("Night");
+  EXPECT_GT(lit_by_them(), 1500);
+  Photograph("downtown_from_the_air_at_night");
+  far_lamps.SetActive(false);
+  Photograph("downtown_from_the_air_at_night_with_only_the_lamps_in_range");
+}
+
 TEST_F(CityView, FromTheAirEveryBuildingWithinEightHundredMetresIsShown) {
   constexpr Vec3 kEye{-350, 350, -350};
   constexpr float kNear = 800;  // Well beyond a street's sight, and less than any building's own range.
@@ -209,6 +235,7 @@ TEST_F(CityView, FromTheAirEveryBuildingWithinEightHundredMetresIsShown) {
   GoAndLook(kEye, places::kDowntown.position);
   DistanceManager::WaitForJob();
   RunFrames(2);
+  Photograph("downtown_and_harbour_from_the_air");
   std::vector<Ref<Distance>> shown = scene::FindAll<Distance>();
   std::erase_if(shown, [](const Ref<Distance>& each) {
     const bool drawn = std::ranges::any_of(each->lod_0, &MeshRenderer::IsEnabled);

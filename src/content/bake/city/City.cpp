@@ -26,18 +26,38 @@ void AddPieces(ModelFile& model, MeshBuilder mesh) {
   }
 }
 
+/// A disc of lamplight, brightest in the middle; flat, until it is turned.
+MeshBuilder GlowDisc(float radius, float strength, int sides) {
+  const Color light = palette::kLamplight.Shaded(strength);
+  MeshBuilder disc = Lathe(std::array{Vec2{radius, 0}, Vec2{}}, sides);
+  disc.Paint([&](const Vertex& vertex) { return light.WithAlpha(vertex.position == Vec3::kZero); });
+  return disc;
+}
+
+/// The pool that a lamp with this bulb casts on the ground.
+MeshBuilder PoolOf(Vec3 bulb, int sides) { return GlowDisc(3.5f + bulb.y, 0.3f, sides); }
+
 /// What a lamp shows at night where real lights are too dear: a pool on the ground, and a halo.
 MeshBuilder GlowOf(Vec3 bulb) {
   MeshBuilder glow;
-  const auto add_disc = [&](Vec3 centre, float radius, float strength, int sides, Vec3 euler) {
-    const Color light = palette::kLamplight.Shaded(strength);
-    MeshBuilder disc = Lathe(std::array{Vec2{radius, 0}, Vec2{}}, sides);
-    disc.Paint([&](const Vertex& vertex) { return light.WithAlpha(vertex.position == Vec3::kZero); });
-    glow.Add(disc, centre, Quat::FromEuler(euler));
-  };
-  add_disc(bulb.WithY(0.05f), 3.5f + bulb.y, 0.3f, 10, {});
-  for (const float yaw : {0.f, 90.f}) add_disc(bulb, 1.3f, 0.45f, 6, {90, yaw, 0});
+  glow.Add(PoolOf(bulb, 10), bulb.WithY(0.05f));
+  for (const float yaw : {0.f, 90.f}) glow.Add(GlowDisc(1.3f, 0.45f, 6), bulb, Quat::FromEuler(90, yaw, 0));
   return glow.UseMaterial("Glow");
+}
+
+/// Every lamp's pool in one coarse mesh, for the eye beyond the lamps' own range: from the air at night the streets
+/// are drawn in light. It fades in where the lamps themselves go.
+MeshBuilder LampsFromAfar(const Scenery& scenery) {
+  // The pool rises a little, or the ground's coarse depth would swallow it far away.
+  constexpr float kPoolLift = 0.25f;
+  constexpr int kSides = 6;
+  MeshBuilder lamps;
+  for (const auto& [type, position, euler, scale] : scenery.placements) {
+    if (type->kind != ObjectType::Kind::kLamp) continue;
+    const Quat turn = Quat::FromEuler(euler);
+    lamps.Add(PoolOf(type->light, kSides), position + turn * Scale(type->light.WithY(kPoolLift), scale), turn, scale);
+  }
+  return std::move(lamps.UseMaterial(std::string(kLampsFromAfarMaterial)));
 }
 
 ModelFile ModelOf(const ObjectType& type) {
@@ -124,7 +144,12 @@ void BakeCityGround(const Output& output) {
   const TileSet ground = BuildGround(plan, Scenery::Island());
   for (const auto& [index, tile] : ground.Tiles())
     output.WriteModel(TileModelPath(index.first, index.second), ModelOf(tile));
-  output.WriteModel(kFarGroundPath, BuildFarGround(plan));
+  ModelFile far = BuildFarGround(plan);
+  // The nearest lamps are seen from 210 m.
+  far.materials.push_back(
+      {.name = std::string(kLampsFromAfarMaterial), .shader = "NightLight", .floats = {{"_FadeIn", 200}}});
+  far.AddMesh(std::string(kLampsFromAfarNode), LampsFromAfar(Scenery::Island()));
+  output.WriteModel(kFarGroundPath, far);
   output.WriteModel(kSeaPath, BuildSea(plan));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/core/Layers.h"
+#include "game/world/environment/DayNight.h"
 #include "game/world/environment/WaterSettings.h"
 #include "game/world/packages/LinkResource.h"
 
@@ -34,6 +35,10 @@ void BuildTile(SceneObject& root, const std::string& model_path) {
 void BuildFarGround(SceneObject& root) {
   const Model& model = assets::RequireModel(bake::kFarGroundPath);
   AddFlatRenderer(root, model.RequireNode("FarGround"));
+  const std::string lamps(bake::kLampsFromAfarNode);
+  SceneObject& lamplight = root.AddChild(lamps);
+  AddFlatRenderer(lamplight, model.RequireNode(lamps));
+  lamplight.Add<DayNight>().nightGlow = lamplight.Get<MeshRenderer>();
   model.AddNodeTo(root, "MiniMap").SetActive(false);
 }
 

@@ -1,5 +1,6 @@
 #include "game/world/environment/DayNight.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "game/core/help/nHelpLists.h"
 #include "game/vehicles/lights/CarLights.h"
@@ -23,6 +24,7 @@ void DayNight::WhenDestroyed() { nHelp::RemoveFast(instances, this); }
 
 void DayNight::Check() const {
   if (nightLight) nightLight->SetCanEnabled(!isNowDay);
+  if (nightGlow) nightGlow->SetEnabled(!isNowDay);
 }
 
 }  // namespace kestro

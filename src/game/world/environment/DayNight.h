@@ -7,6 +7,7 @@
 namespace kestro {
 
 class DistanceView;
+class MeshRenderer;
 
 /// Lets a light shine only at night.
 class DayNight : public Component {
@@ -15,6 +16,7 @@ class DayNight : public Component {
   static inline std::vector<Ref<DayNight>> instances;
 
   Ref<DistanceView> nightLight;  ///< Its distance still decides whether it is shown.
+  Ref<MeshRenderer> nightGlow;   ///< Drawn only at night.
 
   /// On a change, switches the night lights and every car's lamps.
   static void SetDay(bool day);

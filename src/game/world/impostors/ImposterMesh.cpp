@@ -20,6 +20,16 @@ namespace {
 
 constexpr std::array<Vec2, 4> kCorners = {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
 
+/// How far along its rays from the eye the quad through the box's centre may lie: a wide, low object seen from above
+/// would otherwise sink the lower half of its quad into the ground round it, which then hides that half. The quad
+/// comes towards the eye until its lower edge is no lower than the box, but never nearer than the box's front.
+float ShareOfDistance(const ImposterJob& job, Vec3 eye, Vec3 lower_edge) {
+  const float drop = eye.y - lower_edge.y, above_foot = eye.y - job.bound.min.y;
+  if (drop <= above_foot || above_foot <= 0) return 1;
+  const float distance = DistanceBetween(job.bound.Center(), eye);
+  return Max(above_foot / drop, 1 - job.boundSize / 2 / distance);
+}
+
 }  // namespace
 
 void ImposterMesh::WhenCreated() {
@@ -74,16 +84,17 @@ void ImposterMesh::FitArrays() {
 
 void ImposterMesh::UpVertex(ImposterJob& job) {
   if (job.meshIndex == -1) Add(job);
-  const Vec3 center = job.bound.Center();
-  const Quat facing = Quat::Looking(center - DistanceManager::Worker::gData.camPos);
+  const Vec3 eye = DistanceManager::Worker::gData.camPos, center = job.bound.Center();
+  const Quat facing = Quat::Looking(center - eye);
   // The picture's outermost texels are left out, or its neighbours in the atlas would bleed in.
   const Vec2 uv_center{job.tx + job.tw / 2, 1 - job.ty - job.th / 2};
   const Vec2 uv_half = Vec2{job.tw, job.th} / 2 - Vec2::kOne * ImposterAtlas::pixelSize;
   const Vec2 half = Scale(job.result_scale_viewport * job.boundSize, {uv_half.x / job.tw, uv_half.y / job.th});
+  const float share = ShareOfDistance(job, eye, center + facing * Vec3{0, -half.y, 0});
   const Color color{job.random_color.r, job.random_color.g, static_cast<float>(job.pasted_sliceIdx),
                     job.worker_opacity};
   for (int vertex = job.meshIndex * 4; const Vec2 corner : kCorners) {
-    vb[vertex] = center + facing * Vec3{corner.x * half.x, corner.y * half.y, 0};
+    vb[vertex] = eye + (center + facing * Vec3{corner.x * half.x, corner.y * half.y, 0} - eye) * share;
     uv[vertex] = uv_center + Scale(corner, uv_half);
     colors[vertex++] = color;
   }

@@ -20,6 +20,8 @@ inline constexpr int kTileReach = 6;  ///< Tiles run from minus this to this, in
 /// Open sea has no tile.
 std::string TileModelPath(int x, int z);
 inline constexpr std::string_view kFarGroundPath = "Models/City/FarGround.glb";
+/// The far ground's node and material with the lamps' light from afar.
+inline constexpr std::string_view kLampsFromAfarNode = "FarLamps", kLampsFromAfarMaterial = "FarLamps";
 inline constexpr std::string_view kSeaPath = "Models/City/Sea.glb";
 inline constexpr std::string_view kMapPicturePath = "Textures/City/Map.png";
 

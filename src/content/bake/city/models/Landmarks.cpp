@@ -38,6 +38,8 @@ MeshBuilder Showroom() {
   const Polygon plan = Plan({38.4f, 18});
   building.GroundFloor(plan, 6, kEntrances);
   building.Cornice(plan, 6, 1.2f, 2.5f, kChalk);
+  // A roof of its own, or the canopy's top would be one white slab from the air.
+  building.FlatRoof(plan, 7.2f, kChalk);
   return building.Finish();
 }
 

@@ -34,6 +34,18 @@ std::optional<size_t> BestEar(const Polygon& polygon) {
   return best;
 }
 
+/// A corner that lies on the line through its neighbours, to within a millimetre in ten metres, or repeats one of them.
+std::optional<size_t> StraightCorner(const Polygon& polygon) {
+  constexpr float kStraightness = 1e-4f;
+  const size_t count = polygon.size();
+  for (size_t i = 0; i < count; ++i) {
+    const Triangle2 corner{polygon[(i + count - 1) % count], polygon[i], polygon[(i + 1) % count]};
+    const Vec2 span = corner[2] - corner[0];
+    if (std::abs(Area(corner)) <= kStraightness * span.LengthSquared()) return i;
+  }
+  return {};
+}
+
 }  // namespace
 
 Polyline::Polyline(std::vector<Vec2> points) : points_(std::move(points)) {
@@ -180,10 +192,17 @@ bool Contains(std::span<const Vec2> polygon, Vec2 point) {
 
 std::vector<Triangle2> Tessellate(Polygon polygon) {
   std::vector<Triangle2> triangles;
-  while (const auto ear = BestEar(polygon)) {
-    const size_t count = polygon.size();
-    triangles.push_back({polygon[(*ear + count - 1) % count], polygon[*ear], polygon[(*ear + 1) % count]});
-    polygon.erase(polygon.begin() + *ear);
+  while (polygon.size() >= 3) {
+    if (const auto ear = BestEar(polygon)) {
+      const size_t count = polygon.size();
+      triangles.push_back({polygon[(*ear + count - 1) % count], polygon[*ear], polygon[(*ear + 1) % count]});
+      polygon.erase(polygon.begin() + *ear);
+    } else if (const auto straight = StraightCorner(polygon)) {
+      // A corner on a straight run blocks every ear that would take it along a side; it adds nothing to the area.
+      polygon.erase(polygon.begin() + *straight);
+    } else {
+      break;
+    }
   }
   return triangles;
 }
