@@ -46,7 +46,7 @@ void AI_Human_Traffic_FireTo::Update() {
   const bool in_reach = distance < targetDist + kLeeway;
   // Where he would stand, none of his attacks may reach: rather than wait there for ever, he steps in.
   float forward = reeling ? 0 : Approach(distance, targetDist);
-  if (!reeling && forward == 0 && in_reach && !Fight_AnimInfo::AnyReaches(distance)) forward = 1;
+  if (!reeling && forward == 0 && in_reach && !Fight_AnimInfo::AnyReaches(distance, fists->LastTimeUse)) forward = 1;
   input->buts->SetValExternal(InputBut::But::Human_Up, forward);
   input->buts->SetValExternal(InputBut::But::Human_Fire, in_reach ? 1 : 0);
   if (in_reach) Strike(*fists, reeling);

@@ -11,10 +11,10 @@ namespace {
 using enum Fight_AnimInfo::AnimType;
 using Types = std::set<Fight_AnimInfo::AnimType>;
 
-Types DrawnAt(float distance) {
+Types DrawnAt(float distance, const Fight_AnimInfo::Uses& uses = {}) {
   Types drawn;
   for (int i = 0; i < 2000; ++i) {
-    if (const Fight_AnimInfo* info = Fight_AnimInfo::FindByTypeAndDist(distance)) drawn.insert(info->animType);
+    if (const Fight_AnimInfo* info = Fight_AnimInfo::FindByTypeAndDist(distance, uses)) drawn.insert(info->animType);
   }
   return drawn;
 }
@@ -29,33 +29,32 @@ TEST(AttackTable, AKickMustFitTheDistanceMoreCloselyThanAPunch) {
 }
 
 TEST(AttackTable, AnAttackRestsForTenSeconds) {
-  Fight_AnimInfo& longest = *Fight_AnimInfo::GetByIdx(26);
-  longest.LastTimeUse = 5000;
+  Fight_AnimInfo::Uses uses;
+  uses[KB_MidKickStraightLong] = 5000;
   nTime::GameThisFrame = 14999;
-  EXPECT_EQ(DrawnAt(1.9f), Types{});
+  EXPECT_EQ(DrawnAt(1.9f, uses), Types{});
+  EXPECT_EQ(DrawnAt(1.9f), Types{KB_MidKickStraightLong});  // For a fighter who has not used it.
   nTime::GameThisFrame = 15000;
-  EXPECT_EQ(DrawnAt(1.9f), Types{KB_MidKickStraightLong});
-  longest.LastTimeUse = 0;
+  EXPECT_EQ(DrawnAt(1.9f, uses), Types{KB_MidKickStraightLong});
 }
 
 TEST(AttackTable, ReachIsTheDrawsOwnAnswer) {
-  Fight_AnimInfo& backfist = *Fight_AnimInfo::GetByIdx(static_cast<int>(KB_m_BackfistRound_L));
   nTime::GameThisFrame = 20000;
   for (const float used : {0.f, 15000.f}) {
-    backfist.LastTimeUse = used;
+    Fight_AnimInfo::Uses uses;
+    uses[KB_m_BackfistRound_L] = used;
     for (float distance = 0; distance < 2.2f; distance += 0.05f) {
       SCOPED_TRACE(testing::Message() << distance << " m, backfist used at " << used);
-      EXPECT_EQ(Fight_AnimInfo::AnyReaches(distance), !DrawnAt(distance).empty());
+      EXPECT_EQ(Fight_AnimInfo::AnyReaches(distance, uses), !DrawnAt(distance, uses).empty());
     }
+    // Only the backfist reaches so far.
+    EXPECT_EQ(Fight_AnimInfo::AnyReaches(1.58f, uses), used == 0);
   }
-  EXPECT_FALSE(Fight_AnimInfo::AnyReaches(1.58f));  // Only the backfist reaches so far, and it rests.
-  backfist.LastTimeUse = 0;
-  EXPECT_TRUE(Fight_AnimInfo::AnyReaches(1.58f));
 }
 
 TEST(AttackTable, BackwardAttacksAreHadOnlyByTheirValue) {
   for (int i = 0; i < 2000; ++i) {
-    const Fight_AnimInfo* info = Fight_AnimInfo::GetRandomAnim();
+    const Fight_AnimInfo* info = Fight_AnimInfo::GetRandomAnim({});
     ASSERT_TRUE(!info || info->Dist > 0);
   }
   EXPECT_EQ(Fight_AnimInfo::GetByIdx(100)->animType, KB_m_Backelbow_L);

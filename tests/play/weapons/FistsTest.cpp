@@ -57,6 +57,31 @@ TEST_F(Fists, ABlowFarBelowTheHeadHealsNobody) {
   EXPECT_LE(opponent.live(), 50);
 }
 
+TEST_F(Fists, AnAttackRestsOnlyForTheFighterWhoUsedIt) {
+  using enum Fight_AnimInfo::AnimType;
+  constexpr float kOnlyTheLongKickReaches = 1.9f;
+  constexpr Vec3 kAcrossTheYard{20, 0, 0};
+  EnterYard();
+  Opponent(kOnlyTheLongKickReaches);
+  PlayerControl& other = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, kAcrossTheYard));
+  PlayerControl& others_opponent = Opponent(kOnlyTheLongKickReaches);
+  PutAt(others_opponent, kAcrossTheYard + Vec3{0, 0, kOnlyTheLongKickReaches}, 180);
+  Run(0.5s);
+  const auto started = [](const PlayerControl& fighter) {
+    return [&] { return fighter.selectWeapone.As<PlayerWeaponeHand>()->CurFightAnimInfo; };
+  };
+
+  Press(Key::Mouse0);
+  ASSERT_TRUE(RunUntil(started(*player), 1s));
+  ASSERT_EQ(started(*player)()->animType, KB_MidKickStraightLong);
+  Release(Key::Mouse0);
+  auto& others_fists = *other.selectWeapone.As<PlayerWeaponeHand>();
+  others_fists.target = &others_opponent;
+  others_fists.SetFirePressed(true);
+  ASSERT_TRUE(RunUntil(started(other), 1s)) << "The player's kick rests his own leg, not the other's";
+  EXPECT_EQ(others_fists.CurFightAnimInfo->animType, KB_MidKickStraightLong);
+}
+
 TEST_F(Fists, HeldFireKeepsHittingUntilTheOpponentIsDead) {
   EnterYard();
   PlayerControl& opponent = Opponent(0.9f);

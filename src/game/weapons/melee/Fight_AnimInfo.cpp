@@ -136,15 +136,16 @@ bool Fight_AnimInfo::isUsable(float distToTarget) const {
   return Dist >= 0 && Dist >= distToTarget && Dist - distToTarget < slack;
 }
 
-bool Fight_AnimInfo::Rested() const {
+bool Fight_AnimInfo::Rested(const Uses& LastTimeUse) const {
   constexpr float kRestMs = 10000;
-  return LastTimeUse <= kFloatEpsilon || nTime::GameThisFrame - LastTimeUse >= kRestMs;
+  const float used = LastTimeUse[animType];
+  return used <= kFloatEpsilon || nTime::GameThisFrame - used >= kRestMs;
 }
 
-Fight_AnimInfo* Fight_AnimInfo::Draw(auto&& qualifies) {
+Fight_AnimInfo* Fight_AnimInfo::Draw(const Uses& LastTimeUse, auto&& qualifies) {
   int count = 0;
   for (Fight_AnimInfo& info : infos()) {
-    info._lastMarkAsUsable = info.Rested() && qualifies(info);
+    info._lastMarkAsUsable = info.Rested(LastTimeUse) && qualifies(info);
     count += info._lastMarkAsUsable;
   }
   if (count == 0) return nullptr;
@@ -157,17 +158,17 @@ Fight_AnimInfo* Fight_AnimInfo::Draw(auto&& qualifies) {
   return nullptr;
 }
 
-Fight_AnimInfo* Fight_AnimInfo::GetRandomAnim() {
-  return Draw([](const Fight_AnimInfo& info) { return info.Dist >= 0; });
+Fight_AnimInfo* Fight_AnimInfo::GetRandomAnim(const Uses& LastTimeUse) {
+  return Draw(LastTimeUse, [](const Fight_AnimInfo& info) { return info.Dist >= 0; });
 }
 
-bool Fight_AnimInfo::AnyReaches(float distToTarget) {
-  return std::ranges::any_of(infos(),
-                             [&](const Fight_AnimInfo& info) { return info.Rested() && info.isUsable(distToTarget); });
+bool Fight_AnimInfo::AnyReaches(float distToTarget, const Uses& LastTimeUse) {
+  return std::ranges::any_of(
+      infos(), [&](const Fight_AnimInfo& info) { return info.Rested(LastTimeUse) && info.isUsable(distToTarget); });
 }
 
-Fight_AnimInfo* Fight_AnimInfo::FindByTypeAndDist(float distToTarget) {
-  return Draw([&](const Fight_AnimInfo& info) { return info.isUsable(distToTarget); });
+Fight_AnimInfo* Fight_AnimInfo::FindByTypeAndDist(float distToTarget, const Uses& LastTimeUse) {
+  return Draw(LastTimeUse, [&](const Fight_AnimInfo& info) { return info.isUsable(distToTarget); });
 }
 
 }  // namespace kestro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <deque>
 
 #include "engine/animation/HumanBone.h"
@@ -99,6 +100,18 @@ class Fight_AnimInfo {
     KB_p_Uppercut_R = 149,
   };
   static constexpr int kFirstPunch = 100;
+  static constexpr int kTypeLimit = 150;  ///< Above every value.
+
+  /// When one fighter last started each attack (game ms). Each fighter keeps his own, so that an attack rests
+  /// only for whoever used it: the player's blows leave the pedestrians' untouched, and theirs his.
+  class Uses {
+   public:
+    float operator[](AnimType t) const { return ms_[static_cast<int>(t)]; }
+    float& operator[](AnimType t) { return ms_[static_cast<int>(t)]; }
+
+   private:
+    std::array<float, kTypeLimit> ms_{};
+  };
 
   AnimType animType{};
   AnimType onlyAfter{};                     ///< The attack that this one should follow.
@@ -108,29 +121,28 @@ class Fight_AnimInfo {
   HumanBone bone = HumanBone::kHips;        ///< Strikes first.
   HumanBone secondBone = HumanBone::kHips;  ///< Strikes next; the hips mean none.
   bool _lastMarkAsUsable = false;           ///< A candidate of the last draw.
-  float LastTimeUse = 0;                    ///< Game time of its last start (ms).
 
   static std::deque<Fight_AnimInfo>& infos();
   static void Init();
   /// By the value of its type; an unknown one is logged.
   static Fight_AnimInfo* GetByIdx(int value);
-  /// Both draws leave out what was used lately, and sometimes give nothing although they could.
-  static Fight_AnimInfo* GetRandomAnim();
-  static Fight_AnimInfo* FindByTypeAndDist(float distToTarget);
+  /// Both draws leave out what the fighter used lately, and sometimes give nothing although they could.
+  static Fight_AnimInfo* GetRandomAnim(const Uses& LastTimeUse);
+  static Fight_AnimInfo* FindByTypeAndDist(float distToTarget, const Uses& LastTimeUse);
   /// Whether the draw by distance has any candidate from that far.
-  static bool AnyReaches(float distToTarget);
+  static bool AnyReaches(float distToTarget, const Uses& LastTimeUse);
 
   /// Whether the attack reaches that far, and not much further.
   bool isUsable(float distToTarget) const;
-  /// Not used in the last ten seconds.
-  bool Rested() const;
+  /// Not used by the fighter in the last ten seconds.
+  bool Rested(const Uses& LastTimeUse) const;
   bool IsKick() const { return static_cast<int>(animType) < kFirstPunch; }
 
  private:
   static void AddPunches();
   static void AddKicks();
   static Fight_AnimInfo& Add(float dist, int power, AnimType t);
-  static Fight_AnimInfo* Draw(auto&& qualifies);
+  static Fight_AnimInfo* Draw(const Uses& LastTimeUse, auto&& qualifies);
   Fight_AnimInfo& Bone(HumanBone set);
   Fight_AnimInfo& SecondBone(HumanBone set);
   Fight_AnimInfo& OnlyAfter(AnimType t);
@@ -142,6 +154,6 @@ class Fight_AnimInfo {
 };
 
 template <>
-inline constexpr int kEnumValueLimit<Fight_AnimInfo::AnimType> = 150;
+inline constexpr int kEnumValueLimit<Fight_AnimInfo::AnimType> = Fight_AnimInfo::kTypeLimit;
 
 }  // namespace kestro

@@ -142,8 +142,8 @@ void PlayerWeaponeHand::Fire() {
   }
   if (!CanAttack()) return;
   Fight_AnimInfo* attack = playerByIdx >= 1 ? Fight_AnimInfo::GetByIdx(playerByIdx)
-                           : target         ? Fight_AnimInfo::FindByTypeAndDist(_distToTarget)
-                                            : Fight_AnimInfo::GetRandomAnim();
+                           : target         ? Fight_AnimInfo::FindByTypeAndDist(_distToTarget, LastTimeUse)
+                                            : Fight_AnimInfo::GetRandomAnim(LastTimeUse);
   if (attack) StartAttack(*attack);
 }
 
@@ -158,7 +158,7 @@ bool PlayerWeaponeHand::CanAttack() const {
 void PlayerWeaponeHand::StartAttack(Fight_AnimInfo& attack) {
   constexpr Vec3 kChestHeight{0, 1.5f, 0};
   CurFightAnimInfo = &attack;
-  attack.LastTimeUse = last_time_shot = nTime::GameThisFrame;
+  LastTimeUse[attack.animType] = last_time_shot = nTime::GameThisFrame;
   player->animator->SetInt(Arm_Shot_id, attack.IsKick() ? kKick : kPunch);
   player->animator->SetFloat("kik_or_punch_type", static_cast<float>(attack.animType));
   wasShot = wasEnableShot = true;

@@ -5,10 +5,10 @@
 #include "engine/animation/AnimatorKey.h"
 #include "engine/animation/HumanBone.h"
 #include "game/weapons/Weapone.h"
+#include "game/weapons/melee/Fight_AnimInfo.h"
 
 namespace kestro {
 
-class Fight_AnimInfo;
 class PlayerControl;
 
 /// The bare hands: picks a kick or a punch by the distance to the opponent, and follows its striking bones to a hit.
@@ -38,7 +38,8 @@ class PlayerWeaponeHand : public Weapone {
   bool AiHodl_CantFire = false;  ///< An AI holds the trigger, and calls `Fire` itself.
   Ref<SceneObject> setBitPos;    ///< For tuning: marks where an attack is aimed.
   const Fight_AnimInfo* CurFightAnimInfo = nullptr;
-  bool wasShot = false;  ///< The attack can still strike.
+  Fight_AnimInfo::Uses LastTimeUse;  ///< When these fists last started each attack.
+  bool wasShot = false;              ///< The attack can still strike.
 
   /// An attack's state is playing, or is next.
   bool NowKikOrPunchAnim() const;
