@@ -11,10 +11,13 @@ constexpr float kDoorThickness = 0.05f;
 
 /// About the hips.
 MeshBuilder Seat(bool low) {
+  // Far enough behind the hips for the back of a stout sitter in a thick coat; a low seat reclines further, and
+  // there the seat of his trousers comes nearer.
+  const float backrest_z = low ? -0.235f : -0.205f;
   MeshBuilder back = BevelledBox({0.48f, 0.62f, 0.12f}, 0.04f).Move({0, 0.25f, 0});
   back.Add(Box({0.22f, 0.15f, 0.08f}).Move({0, 0.63f, -0.01f}));
   MeshBuilder seat = BoxBetween({-0.24f, -kHipsAboveFloor, -0.2f}, {0.24f, -0.1f, 0.34f});
-  return Trimmed(seat.Add(back, {0, -0.04f, -0.19f}, Quat::FromEuler(low ? -30 : -18, 0, 0)), Trim::kLeather);
+  return Trimmed(seat.Add(back, {0, -0.04f, backrest_z}, Quat::FromEuler(low ? -30 : -18, 0, 0)), Trim::kLeather);
 }
 
 MeshBuilder Dashboard(const CarSurface& surface, float floor) {
