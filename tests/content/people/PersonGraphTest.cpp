@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/bake/cars/CarParts.h"
 #include "content/bake/people/People.h"
 #include "content/bake/people/Skeleton.h"
 #include "content/bake/people/clips/ClipCatalog.h"
@@ -160,6 +161,55 @@ TEST_F(Person, CarClipsStartAndEndWhereTheGamePutsTheViewOnEitherSide) {
     EXPECT_TRUE(Near(At(kHips), {0, 1, 0}, 0.02f));
     EXPECT_TRUE(Near(view.Position(), {}));
   }
+}
+
+TEST_F(Person, DivesThroughTheWindscreenWithHisLegsClearOfTheWheel) {
+  // The legs as tapered rods, in the seat's frame (m). Some overlap is left to these rough radii (sitting at the wheel
+  // already shows 2 cm of it), and to the thighs brushing the rim's side as they pass it.
+  struct Rod {
+    HumanBone from, to;
+    float radius_from, radius_to;
+  };
+  constexpr Rod kLegs[] = {{kLeftUpperLeg, kLeftLowerLeg, 0.085f, 0.055f},
+                           {kLeftLowerLeg, kLeftFoot, 0.055f, 0.035f},
+                           {kRightUpperLeg, kRightLowerLeg, 0.085f, 0.055f},
+                           {kRightLowerLeg, kRightFoot, 0.055f, 0.035f},
+                           {kLeftFoot, kLeftFoot, 0.045f, 0.04f},
+                           {kRightFoot, kRightFoot, 0.045f, 0.04f}};
+  constexpr float kRimThickness = 0.017f, kRoughness = 0.05f;
+  const Quat tilt = Quat::FromEuler(bake::kSteeringColumnTilt, 0, 0);
+  // The dials' housing stands on the dashboard just beyond the wheel.
+  const Bounds binnacle = Bounds::Around(bake::kSteeringWheelOffset + Vec3{0, 0.04f, 0.21f}, {0.36f, 0.16f, 0.16f});
+  const auto overlap = [&] {
+    float worst = -kInfinity;
+    for (const Rod& rod : kLegs) {
+      const Vec3 a = At(rod.from);
+      // A foot reaches from the ankle to above its toes.
+      const Vec3 b = rod.to == rod.from ? animator->Bone(rod.from)->PointToWorld({0, -0.04f, 0.15f}) : At(rod.to);
+      for (int i = 0; i < 48; ++i) {
+        const float angle = i * 2 * kPi / 48;
+        const Vec3 rim =
+            bake::kSteeringWheelOffset + tilt * Vec3{std::cos(angle), std::sin(angle), 0} * bake::kSteeringWheelRadius;
+        const float t = Clamp01(Dot(rim - a, b - a) / Dot(b - a, b - a));
+        const float reach = Lerp(rod.radius_from, rod.radius_to, t) + kRimThickness;
+        worst = Max(worst, reach - DistanceBetween(rim, Lerp(a, b, t)));
+      }
+      for (float t = 0; t <= 1; t += 0.1f) {
+        const Vec3 inside = binnacle.HalfSize() - Abs(Lerp(a, b, t) - binnacle.Center());
+        worst = Max(worst, Min(Min(inside.x, inside.y), inside.z) + Lerp(rod.radius_from, rod.radius_to, t));
+      }
+    }
+    return worst;
+  };
+  Set({{"Car", 20}, {"car_hands_up", 1}});
+  RunFrames(60);
+  Set({{"Car", 50}, {"CarExit_Window", 1}});
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    SCOPED_TRACE(frame);
+    EXPECT_LT(overlap(), kRoughness);
+  }
+  EXPECT_GT(At(kHips).z, 1.5f);  // Out over the bonnet.
 }
 
 TEST_F(Person, GetsUpFromEitherSideAndRecoversFromAHit) {

@@ -201,14 +201,13 @@ class Assembler {
   }
 
   void AddSeats(const CarSide& side) {
-    constexpr float kColumnTilt = 20;
     for (int row = 0; row < std::ssize(design_.cabin.seat_rows); ++row) {
       AddMarker(Format("{}{}{}", car_node::kSeat, side.letter, row + 1), Scale(SeatPosition(design_, row), side.scale));
     }
     if (side.scale.x > 0) return;
     model_.AddMesh(car_node::kSteeringWheel, BuildSteeringWheel(), ModelFile::kNoParent,
                    Scale(SeatPosition(design_, 0), side.scale) + kSteeringWheelOffset - origin_,
-                   Quat::FromEuler(kColumnTilt, 0, 0));
+                   Quat::FromEuler(kSteeringColumnTilt, 0, 0));
   }
 
   /// Gives all the near paint one unwrap. The merged levels take theirs from the nearest of those vertices.

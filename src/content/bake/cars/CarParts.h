@@ -14,6 +14,8 @@ Vec3 SeatPosition(const CarDesign& design, int row);
 /// From the driver's hips.
 inline constexpr Vec3 kSteeringWheelOffset{0, 0.34f, 0.45f};
 inline constexpr float kSteeringWheelRadius = 0.17f;
+/// The wheel's lean back from upright, about x (degrees).
+inline constexpr float kSteeringColumnTilt = 20;
 /// Floor, seats, dashboard and parcel shelf.
 MeshBuilder BuildInterior(const CarSurface& surface);
 /// Where the right-hand door of that row hangs, and where its handle is.

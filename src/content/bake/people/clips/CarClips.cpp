@@ -83,9 +83,10 @@ Stance InDoorway(bool low) {
 Stance FootOverSill(bool low) {
   Stance stance = Seated(low);
   stance.hips = {-0.05f, -0.05f, -0.02f};
-  stance.pelvis = {-20, -12, 0};
-  stance.trunk = {40, 0, 14};
-  stance.gaze = {42, -25, 16};
+  // Under a low roof, where sitting up would put his head through it, he already leans back as far as he will sit.
+  stance.pelvis = {low ? -38.f : -20.f, -12, 0};
+  stance.trunk = low ? Vec3{14, 0, 8} : Vec3{40, 0, 14};
+  stance.gaze = low ? Vec3{20, -25, 10} : Vec3{42, -25, 16};
   stance.legs[kLeft] = {{-0.46f, kOverSillY, 0.44f}, -28, -5};
   stance.arms[kLeft] = Arm::Swung(20, 55, 0.12f);
   return stance;
@@ -311,10 +312,13 @@ Performance ThroughWindow() {
       stance.arms[side] = Arm::Swung(70 + pitch, 45, 0.1f);
     }
   };
-  // Up off the seat before he goes forwards, so that he clears the wheel and the top of the dashboard.
-  key(0.06f, {0, 0.14f, 0.16f}, 30, {0, -0.16f, 0.5f});
-  key(0.16f, {0, 0.55f, 0.62f}, 58, {0, 0.08f, 0.2f});
-  key(0.35f, {0, 1.05f, 1.9f}, 76, {0, 0.85f, 1.08f});
+  // The wheel stands in the way of his knees: he rises off the seat towards the middle of the car and draws his feet
+  // back, so that his legs trail over the wheel and the dials. They turn from under him to behind him, and over
+  // fewer frames his knees would flip.
+  key(0.07f, {0.1f, 0.04f, 0}, 24, {0.14f, -0.16f, 0.3f});
+  key(0.16f, {0.16f, 0.34f, 0.22f}, 45, {0.26f, 0.12f, -0.02f});
+  key(0.26f, {0.12f, 0.68f, 0.58f}, 64, {0.3f, 0.47f, -0.2f});
+  key(0.45f, {0, 1.05f, 1.9f}, 76, {0, 0.85f, 1.08f});
   return line.Perform("Window");
 }
 
