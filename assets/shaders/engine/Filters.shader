@@ -5,6 +5,7 @@
 @pass OCCLUSION depth_test=off
 @pass REFLECTIONS depth_test=off
 @pass MOTION depth_test=off
+@pass MOTION_OVERLAY depth_test=off blend=premultiplied
 @pass OVERLAY depth_test=off blend=premultiplied
 @pass SOFT_OVERLAY depth_test=off blend=premultiplied
 @pass SHRINK depth_test=off
@@ -90,22 +91,66 @@ void main() {
   o_color = vec4(Source(hit.xy).rgb, 1.0) * amount * 0.7;
 }
 
-#elif defined(PASS_MOTION)
-// x: the share of the motion to show; y: the most samples. What is near travels with the camera, and stays sharp.
+#elif defined(PASS_MOTION) || defined(PASS_MOTION_OVERLAY)
+// x: the share of the motion to show; y: the most samples; z: how many riders there are.
+// A rider moves with the camera, so that it stays where it is in the picture and sharp; so does what is near.
+uniform mat4 _Riders[4];  // From offsets to -1..1 across the box round each rider.
+const float kSharpWithin = 8.0;
+
+// Whether an offset lies in the box round a rider, or in the shadow that the box casts on what is near it.
+bool OnRider(vec2 screen, float depth) {
+  const float kShadowReach = 20.0;  // (m)
+  vec3 offset = ViewRay(screen) * depth;
+  vec3 sun = sun_direction.w > 0.0 ? sun_direction.xyz : vec3(0.0);
+  for (int i = 0; i < int(_Terms.z); ++i) {
+    // Where the way from the offset towards the sun is inside the box on each axis.
+    vec3 from = (_Riders[i] * vec4(offset, 1.0)).xyz, way = (_Riders[i] * vec4(sun, 0.0)).xyz;
+    way = mix(way, vec3(1e-6), lessThan(abs(way), vec3(1e-6)));
+    vec3 a = (-1.0 - from) / way, b = (1.0 - from) / way;
+    vec3 first = min(a, b), last = max(a, b);
+    float enters = max(max(first.x, first.y), first.z), leaves = min(min(last.x, last.y), last.z);
+    if (enters <= leaves && leaves >= 0.0 && enters <= kShadowReach) return true;
+  }
+  return false;
+}
+
+// How much of the camera's motion smears the scene at a point of the picture (0..1 across).
+float Smear(vec2 uv, float depth) {
+  float near = Saturate(depth / kSharpWithin - 1.0);
+  return near > 0.0 && OnRider(uv * 2.0 - 1.0, depth) ? 0.0 : near;
+}
+
+#if defined(PASS_MOTION)
 void main() {
-  const float kSharpWithin = 8.0, kLongest = 0.03;
+  const float kLongest = 0.03;
   ivec2 pixel = ScenePixel();
   vec2 screen = ScreenPoint(pixel);
   vec4 before = _Reprojection * vec4(screen, texelFetch(_SceneDepth, pixel, 0).r * 2.0 - 1.0, 1.0);
   vec2 streak = before.w > 0.0 ? (screen - before.xy / before.w) * 0.5 * _Terms.x : vec2(0.0);
-  streak = clamp(streak, -kLongest, kLongest) * Saturate(SceneDepth(pixel) / kSharpWithin - 1.0);
+  streak = clamp(streak, -kLongest, kLongest) * Smear(screen * 0.5 + 0.5, SceneDepth(pixel));
   float pixels = length(streak * target_size.xy);
   float amount = Saturate(pixels * 0.35 - 0.5);
   float count = amount > 0.0 ? min(ceil(pixels * 0.5), _Terms.y) : 0.0;
+  // Only what is smeared itself goes into a streak: a sharp thing's colours would leave a ghost round it.
   vec3 sum = vec3(0.0);
-  for (float i = 0.5; i < count; ++i) sum += Source(v_uv + streak * (i / count - 0.5)).rgb;
-  o_color = vec4(sum / max(count, 1.0), 1.0) * amount;
+  float weight = 0.0;
+  for (float i = 0.5; i < count; ++i) {
+    vec2 uv = v_uv + streak * (i / count - 0.5);
+    float share = Smear(uv, SceneDepth(uv));
+    sum += Source(uv).rgb * share;
+    weight += share;
+  }
+  o_color = weight > 0.0 ? vec4(sum / weight, 1.0) * amount : vec4(0.0);
 }
+
+#else
+// At full size, so that the streaks of the half-size picture do not spill over the edge of what stays sharp.
+void main() {
+  float depth = SceneDepth(ivec2(gl_FragCoord.xy));
+  bool sharp = depth < kSharpWithin || OnRider(v_uv * 2.0 - 1.0, depth);
+  o_color = sharp ? vec4(0.0) : Source(v_uv);
+}
+#endif
 
 #elif defined(PASS_OVERLAY)
 void main() { o_color = Source(v_uv); }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Mat4.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace kestro {
 
@@ -66,8 +69,14 @@ class PostEffects : public Component {
   /// Physics steps in this frame. Below 1, the motion blur keeps the motion of the picture before.
   static inline int motion_step_count = 1;
 
+  /// The most `riders` that the motion blur heeds.
+  static constexpr int kMostRiders = 4;
+
   std::shared_ptr<PostProfile> profile;
   Transient<History> history;
+  /// What moves with the camera, such as the character that it follows. The blur of the camera's motion would smear
+  /// them, and drag their colours into what lies behind, so the box round each one's drawn parts stays sharp.
+  std::vector<Ref<SceneObject>> riders;
 };
 
 /// Beside a camera: while it is enabled, `render::BlurredBackground()` is a blurred copy of the camera's picture.

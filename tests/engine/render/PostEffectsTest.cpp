@@ -58,6 +58,34 @@ TEST_F(Effects, MotionBlurNeedsMotionAndKeepsItThroughAFrameWithoutSteps) {
   EXPECT_EQ(GreyPixels(Picture()), 0);
 }
 
+TEST_F(Effects, MotionBlurLeavesARiderSharpAndKeepsItsColoursOutOfTheStreaksRoundIt) {
+  // A red box that turns with the camera, well beyond the near things that stay sharp anyway, before a white wall.
+  AddBox({0, 0, 40}, {200, 200, 1}, Unlit(Color::kWhite));
+  MeshRenderer& rider = AddBox({0, 0, 20}, {3, 3, 3}, Unlit(Color::kRed));
+  rider.Object().SetParent(&camera->Object());
+  *profile = {.motion_blur = true, .shutter = 1};
+  const auto pink = [](const Bitmap& picture) {
+    return std::ranges::count_if(picture.pixels, [](Color8 pixel) { return pixel.g > 30 && pixel.g < pixel.r - 30; });
+  };
+  const Bitmap still = Picture();
+  ASSERT_EQ(pink(still), 0);
+
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named a rider" : "not named");
+    if (named) camera->Object().Get<PostEffects>()->riders = {&rider.Object()};
+    camera->Object().SetRotation(Quat::FromEuler(0, 0, 0));
+    Picture();
+    camera->Object().SetRotation(Quat::FromEuler(0, 5, 0));
+    const Bitmap turning = Picture();
+    if (named) {
+      EXPECT_EQ(pink(turning), 0);
+      EXPECT_EQ(turning.At(kWidth / 2, kHeight / 2), still.At(kWidth / 2, kHeight / 2));
+    } else {
+      EXPECT_GT(pink(turning), 40);
+    }
+  }
+}
+
 TEST_F(Effects, SmoothingFillsTheStepsOfASlantedEdge) {
   AddBox({0, 0, 3}, {1, 1, 0.01f}, Unlit(Color::kWhite)).Object().SetRotation(Quat::FromEuler(0, 0, 15));
   EXPECT_EQ(GreyPixels(Picture()), 0);

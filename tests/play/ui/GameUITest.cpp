@@ -1,3 +1,5 @@
+#include <cstdlib>
+
 #include "HudTest.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Store.h"
@@ -34,6 +36,7 @@ class DrawnHud : public HudRoot {
     DrawFrame();
     return render::ReadPicture();
   }
+  const char* const folder = std::getenv("KESTRO_PICTURES");
   /// Pixels of which a channel differs by more than a rounding step.
   static int ChangedPixels(const Bitmap& a, const Bitmap& b) {
     int changed = 0;
@@ -114,6 +117,38 @@ TEST_F(DrawnHud, EachEffectOfTheSettingsVisiblyChangesThePicture) {
     Render().FindValue(effect.key)->SetValue("Off");
     EXPECT_EQ(ChangedPixels(plain, Picture()), 0) << "switched off, it leaves no trace";
   }
+}
+
+TEST_F(DrawnHud, MotionBlurLeavesTheCharacterAndWhatIsRoundItAloneWhileTheCameraTurns) {
+  display::SetMode(1280, 720, false);
+  Render().blur.SetValue("High");
+  for (int frame = 0; frame < 20; ++frame) {
+    MoveMouseBy({20, 0});
+    DrawFrame();
+  }
+  Radurido::me()->SetIsPaused(true);  // A paused picture keeps the blur of the last motion.
+  const Bitmap turning = Picture();
+  if (folder) SavePicture(Format("{}/turning.png", folder));
+  Render().blur.SetValue("Off");
+  const Bitmap still = Picture();
+
+  // On the yard's plain floor a smear of the floor alone changes nothing; what would change is the character, or the
+  // floor round it that takes its colours. What stands on the horizon is smeared as it should be.
+  const Camera& camera = *Cam::me->engineCam;
+  const Vec3 chest = camera.WorldToViewport(player->body_pos + Vec3::kUp);
+  const Vec3 ahead = camera.Object().DirectionToWorld(Vec3::kForward);
+  const float horizon = camera.WorldToViewport(camera.Object().Position() + Vec3{ahead.x, 0, ahead.z} * 1000).y * 720;
+  constexpr int kReach = 150;
+  const int middle_x = chest.x * 1280, middle_y = chest.y * 720;
+  int changed = 0, pixels = 0;
+  for (int y = std::max(middle_y - kReach, 0); y <= std::min<int>(middle_y + kReach, horizon - 10); ++y) {
+    for (int x = std::max(middle_x - kReach, 0); x <= std::min(middle_x + kReach, 1279); ++x, ++pixels) {
+      const Color8 a = turning.At(x, y), b = still.At(x, y);
+      changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+    }
+  }
+  EXPECT_GT(pixels, 50000);
+  EXPECT_LT(changed, pixels / 1000);
 }
 
 TEST_F(HudRoot, APauseFreezesTheBloodButNotAPopup) {

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
 
 namespace kestro {
@@ -10,13 +13,16 @@ namespace {
 const PropertyId kSource = "_Source", kTerms = "_Terms", kReprojection = "_Reprojection", kBloom = "_Bloom",
                  kBrightness = "_Brightness", kBloomStrength = "_BloomStrength", kExposureRange = "_ExposureRange",
                  kGrade = "_Grade", kShadowTint = "_ShadowTint", kHighlightTint = "_HighlightTint",
-                 kVignette = "_Vignette", kGrain = "_Grain", kAberration = "_Aberration", kSmoothing = "_Smoothing";
+                 kVignette = "_Vignette", kGrain = "_Grain", kAberration = "_Aberration", kSmoothing = "_Smoothing",
+                 kRiders = "_Riders";
 
 constexpr float kReferenceHeight = 720;
 /// How much of the way to the present brightness the eye goes in a second.
 constexpr float kAdaptationRate = 1.5f;
 /// A camera that moves farther than this between two pictures has cut to another place (m).
 constexpr float kCutDistance = 15;
+/// A rider's box is at least this deep on each side of its middle, so that a flat one still holds its pixels (m).
+constexpr float kThinnest = 0.05f;
 
 }  // namespace
 
@@ -57,14 +63,41 @@ bool PostPass::TrackMotion(PostEffects::History& history, const View& view) {
   return history.moving;
 }
 
-void PostPass::BlurMotion(const PostProfile& profile, const PostEffects::History& history, const Picture& scene) {
+void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Picture& scene) {
+  const PostEffects::History& history = effects.history;
   const float open_share =
-      profile.shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
+      effects.profile->shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
+  const int riders = DescribeRiders(effects.riders, view);
   const Picture streaks = Smaller(*scene, 2);
   filters_.SetMatrix(kReprojection, history.reprojection);
-  filters_.SetVector(kTerms, {open_share, static_cast<float>(profile.motion_blur_samples)});
+  filters_.SetVector(
+      kTerms, {open_share, static_cast<float>(effects.profile->motion_blur_samples), static_cast<float>(riders)});
   Filter("MOTION", scene, *streaks);
-  Filter("OVERLAY", streaks, *scene);
+  Filter("MOTION_OVERLAY", streaks, *scene);
+}
+
+int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const View& view) {
+  int count = 0;
+  for (const Ref<SceneObject>& rider : riders) {
+    if (!rider || !rider->IsActiveInScene() || count == PostEffects::kMostRiders) continue;
+    const Mat4 to_rider = rider->WorldToLocal();
+    Bounds drawn = Bounds::Empty();
+    rider->Visit(Inactive::kSkip, [&](const SceneObject& object) {
+      for (const auto& component : object.Components()) {
+        const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+        if (!renderer || !renderer->IsEnabled() || !renderer->SharedMesh()) continue;
+        const Bounds local = renderer->local_bounds.value_or(renderer->SharedMesh()->LocalBounds());
+        drawn.Include(local.Transformed(to_rider * object.LocalToWorld()));
+      }
+    });
+    if (drawn.IsEmpty()) continue;
+    // The shader has offsets from the eye, which keeps the box exact far from the world's origin.
+    const Mat4 box_to_offsets = Mat4::Compose(-view.eye) * rider->LocalToWorld() *
+                                Mat4::Compose(drawn.Center(), {}, Max(drawn.HalfSize(), Vec3::kOne * kThinnest));
+    rider_boxes_[count++] = box_to_offsets.Inverse();
+  }
+  filters_.SetMatrices(kRiders, std::span(rider_boxes_).first(count));
+  return count;
 }
 
 void PostPass::Finish(const PostProfile& profile, PostEffects::History& history, const Picture& scene,

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "engine/render/Material.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/gl/Drawer.h"
@@ -22,7 +25,8 @@ class PostPass {
   void ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred);
   /// Notes how the camera has moved. Returns whether that is enough to blur.
   static bool TrackMotion(PostEffects::History& history, const View& view);
-  void BlurMotion(const PostProfile& profile, const PostEffects::History& history, const Picture& scene);
+  /// Smears `scene` along the camera's motion, except where the effects' riders are.
+  void BlurMotion(const PostEffects& effects, const View& view, const Picture& scene);
   /// Everything else, from `scene` into `target`.
   void Finish(const PostProfile& profile, PostEffects::History& history, const Picture& scene,
               const RenderTexture& target);
@@ -38,10 +42,13 @@ class PostPass {
   Picture Bloom(const PostProfile& profile, const Picture& quarter);
   void AdaptEye(PostEffects::History& history, const Picture& quarter);
   void DescribeGrading(const PostProfile& profile);
+  /// Gives the motion passes the boxes round the riders; returns how many there are.
+  int DescribeRiders(std::span<const Ref<SceneObject>> riders, const View& view);
 
   gl::Drawer& drawer_;
   Material filters_;
   Material finish_;
+  std::array<Mat4, PostEffects::kMostRiders> rider_boxes_;
 };
 
 }  // namespace kestro

@@ -6,6 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/PostEffects.h"
 #include "game/actors/Control.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/CamFirstPerson.h"
@@ -97,7 +98,20 @@ void Cam::ApplyToRealCam() {
   ParentTr->SetPose(view.Object().Position(), view.Object().Rotation());
   engineCam->field_of_view = view.field_of_view;
   if (hVR::isVrNoVirtualScreen()) ParentTr->SetRotation(Quat::FromEuler(0, last_set_tr.tr.rot.Euler().y, 0));
+  NameRiders();
   hCamera::UpdateCamerasInfo();
+}
+
+void Cam::NameRiders() const {
+  const Ref<PostEffects> effects = engineCam->Object().Get<PostEffects>();
+  if (!effects) return;
+  effects->riders.clear();
+  if (!camSetupForControl) return;
+  effects->riders.emplace_back(&camSetupForControl->Object());
+  const Ref<InputControl> user = input();
+  const Ref<PlayerControl> player = user ? user->currentPlayer() : nullptr;
+  if (player && player != camSetupForControl && player->parent_control == camSetupForControl)
+    effects->riders.emplace_back(&player->Object());
 }
 
 void Cam::CheckMainCameraState() {

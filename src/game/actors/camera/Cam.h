@@ -101,6 +101,8 @@ class Cam : public Component {
   void ApplyCam(Control& current, const InputBut& input, Vec3 pos, Quat rot);
   /// Once a frame: moves the rendering camera to the current view source.
   void ApplyToRealCam();
+  /// Tells the camera's effects that the followed actor, and whoever sits in it, move with the camera.
+  void NameRiders() const;
   /// Gives the last computed pose to the camera of `currentForPlayer`.
   void PlacePlayerSource();
   void InitCams();
