@@ -4,6 +4,7 @@
 @property _Terms 0 0 0 0
 @pass OCCLUSION depth_test=off
 @pass REFLECTIONS depth_test=off
+@pass MOTION_SOURCE depth_test=off
 @pass MOTION depth_test=off
 @pass MOTION_OVERLAY depth_test=off blend=premultiplied
 @pass OVERLAY depth_test=off blend=premultiplied
@@ -91,15 +92,17 @@ void main() {
   o_color = vec4(Source(hit.xy).rgb, 1.0) * amount * 0.7;
 }
 
-#elif defined(PASS_MOTION) || defined(PASS_MOTION_OVERLAY)
+#elif defined(PASS_MOTION_SOURCE) || defined(PASS_MOTION) || defined(PASS_MOTION_OVERLAY)
 // x: the share of the motion to show; y: the most samples; z: how many riders there are.
 // A rider moves with the camera, so that it stays where it is in the picture and sharp; so does what is near.
 uniform mat4 _Riders[4];  // From offsets to -1..1 across the box round each rider.
+uniform vec4 _RiderArea;  // Where they and their shadows are on the screen: the lowest corner, then the highest.
 const float kSharpWithin = 8.0;
 
 // Whether an offset lies in the box round a rider, or in the shadow that the box casts on what is near it.
 bool OnRider(vec2 screen, float depth) {
   const float kShadowReach = 20.0;  // (m)
+  if (any(lessThan(screen, _RiderArea.xy)) || any(greaterThan(screen, _RiderArea.zw))) return false;
   vec3 offset = ViewRay(screen) * depth;
   vec3 sun = sun_direction.w > 0.0 ? sun_direction.xyz : vec3(0.0);
   for (int i = 0; i < int(_Terms.z); ++i) {
@@ -120,27 +123,35 @@ float Smear(vec2 uv, float depth) {
   return near > 0.0 && OnRider(uv * 2.0 - 1.0, depth) ? 0.0 : near;
 }
 
-#if defined(PASS_MOTION)
+#if defined(PASS_MOTION_SOURCE)
+// At half size: the scene's colour times how much it is smeared, and that amount, so that a streak can take what is
+// smeared itself in one tap.
+void main() {
+  ivec2 corner = ScenePixel(), last = ivec2(target_size.xy) - 1;
+  o_color = vec4(0.0);
+  for (int i = 0; i < 4; ++i) {
+    ivec2 pixel = min(corner + ivec2(i & 1, i >> 1), last);
+    float smear = Smear((vec2(pixel) + 0.5) * target_size.zw, SceneDepth(pixel));
+    o_color += vec4(texelFetch(_Source, pixel, 0).rgb * smear, smear) * 0.25;
+  }
+}
+
+#elif defined(PASS_MOTION)
+// From the half-size source.
 void main() {
   const float kLongest = 0.03;
   ivec2 pixel = ScenePixel();
   vec2 screen = ScreenPoint(pixel);
   vec4 before = _Reprojection * vec4(screen, texelFetch(_SceneDepth, pixel, 0).r * 2.0 - 1.0, 1.0);
   vec2 streak = before.w > 0.0 ? (screen - before.xy / before.w) * 0.5 * _Terms.x : vec2(0.0);
-  streak = clamp(streak, -kLongest, kLongest) * Smear(screen * 0.5 + 0.5, SceneDepth(pixel));
+  streak = clamp(streak, -kLongest, kLongest) * texelFetch(_Source, ivec2(gl_FragCoord.xy), 0).a;
   float pixels = length(streak * target_size.xy);
   float amount = Saturate(pixels * 0.35 - 0.5);
   float count = amount > 0.0 ? min(ceil(pixels * 0.5), _Terms.y) : 0.0;
   // Only what is smeared itself goes into a streak: a sharp thing's colours would leave a ghost round it.
-  vec3 sum = vec3(0.0);
-  float weight = 0.0;
-  for (float i = 0.5; i < count; ++i) {
-    vec2 uv = v_uv + streak * (i / count - 0.5);
-    float share = Smear(uv, SceneDepth(uv));
-    sum += Source(uv).rgb * share;
-    weight += share;
-  }
-  o_color = weight > 0.0 ? vec4(sum / weight, 1.0) * amount : vec4(0.0);
+  vec4 sum = vec4(0.0);
+  for (float i = 0.5; i < count; ++i) sum += Source(v_uv + streak * (i / count - 0.5));
+  o_color = sum.a > 0.0 ? vec4(sum.rgb / sum.a, 1.0) * amount : vec4(0.0);
 }
 
 #else

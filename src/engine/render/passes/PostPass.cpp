@@ -14,13 +14,15 @@ const PropertyId kSource = "_Source", kTerms = "_Terms", kReprojection = "_Repro
                  kBrightness = "_Brightness", kBloomStrength = "_BloomStrength", kExposureRange = "_ExposureRange",
                  kGrade = "_Grade", kShadowTint = "_ShadowTint", kHighlightTint = "_HighlightTint",
                  kVignette = "_Vignette", kGrain = "_Grain", kAberration = "_Aberration", kSmoothing = "_Smoothing",
-                 kRiders = "_Riders";
+                 kRiders = "_Riders", kRiderArea = "_RiderArea";
 
 constexpr float kReferenceHeight = 720;
 /// How much of the way to the present brightness the eye goes in a second.
 constexpr float kAdaptationRate = 1.5f;
 /// A camera that moves farther than this between two pictures has cut to another place (m).
 constexpr float kCutDistance = 15;
+/// How far beyond a rider its shadow is heeded (m).
+constexpr float kShadowReach = 20;
 /// A rider's box is at least this deep on each side of its middle, so that a flat one still holds its pixels (m).
 constexpr float kThinnest = 0.05f;
 
@@ -68,15 +70,19 @@ void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Pi
   const float open_share =
       effects.profile->shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
   const int riders = DescribeRiders(effects.riders, view);
-  const Picture streaks = Smaller(*scene, 2);
+  const Picture source = Smaller(*scene, 2), streaks = Smaller(*scene, 2);
   filters_.SetMatrix(kReprojection, history.reprojection);
   filters_.SetVector(
       kTerms, {open_share, static_cast<float>(effects.profile->motion_blur_samples), static_cast<float>(riders)});
-  Filter("MOTION", scene, *streaks);
+  Filter("MOTION_SOURCE", scene, *source);
+  Filter("MOTION", source, *streaks);
   Filter("MOTION_OVERLAY", streaks, *scene);
 }
 
 int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const View& view) {
+  const Vec4 sun = view.uniforms.sun_direction;
+  const Vec3 shadow_way = sun.w > 0 ? -sun.XYZ() * kShadowReach : Vec3::kZero;
+  Vec2 low = Vec2::kOne, high = -Vec2::kOne;  // Where the boxes and their shadows are on the screen (-1..1).
   int count = 0;
   for (const Ref<SceneObject>& rider : riders) {
     if (!rider || !rider->IsActiveInScene() || count == PostEffects::kMostRiders) continue;
@@ -95,8 +101,21 @@ int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const Vie
     const Mat4 box_to_offsets = Mat4::Compose(-view.eye) * rider->LocalToWorld() *
                                 Mat4::Compose(drawn.Center(), {}, Max(drawn.HalfSize(), Vec3::kOne * kThinnest));
     rider_boxes_[count++] = box_to_offsets.Inverse();
+    for (int corner = 0; corner < 16; ++corner) {
+      const Vec3 unit{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
+      const Vec3 offset = box_to_offsets.TransformPoint(unit) + (corner & 8 ? shadow_way : Vec3::kZero);
+      const Vec4 clip = view.uniforms.view_projection * Extend(offset, 1);
+      if (clip.w <= 0) {  // Round the eye: anywhere on the screen.
+        low = -Vec2::kOne * kFloatMax;
+        high = Vec2::kOne * kFloatMax;
+        break;
+      }
+      low = Min(low, Vec2{clip.x, clip.y} / clip.w);
+      high = Max(high, Vec2{clip.x, clip.y} / clip.w);
+    }
   }
   filters_.SetMatrices(kRiders, std::span(rider_boxes_).first(count));
+  filters_.SetVector(kRiderArea, {low.x, low.y, high.x, high.y});
   return count;
 }
 
