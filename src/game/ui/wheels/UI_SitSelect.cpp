@@ -205,7 +205,11 @@ void UI_SitSelect::UpSelectImg() {
   }
   for (const It& sector : items) {
     Paint(*sector.img, sector.canUse ? kUsable : kUnusable, &sector == lastSelectImage);
-    sector.img->Object().GetOrAdd<UiOpacity>().alpha = sector.canUse ? 1 : kUnusableOpacity;
+    // The marks fade on a seat that cannot be taken; its dark panel still closes the wheel.
+    for (const char* mark : {"Icon", "Stering"}) {
+      if (const Ref<SceneObject> child = sector.img->Object().FindChild(mark))
+        child->GetOrAdd<UiOpacity>().alpha = sector.canUse ? 1 : kUnusableOpacity;
+    }
   }
 }
 
