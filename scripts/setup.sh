@@ -3,7 +3,8 @@
 # Installs whichever packages of packages.txt are missing, as root or through sudo.
 install_packages() {
   local wanted installed missing sudo=()
-  wanted=$(sed 's/#.*//' packages.txt | xargs -n1 | sort)
+  # One process for the whole list: xargs -n1 would start one for each package, a tenth of a second before each start.
+  wanted=$(sed 's/#.*//' packages.txt | tr -s '[:space:]' '\n' | sed '/^$/d' | sort)
   if ! command -v dpkg-query >/dev/null; then
     echo "This is not Debian: make sure that the equivalents of packages.txt are installed." >&2
     return

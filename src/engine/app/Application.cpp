@@ -1,5 +1,7 @@
 #include "engine/app/Application.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <csignal>
 #include <fstream>
@@ -38,6 +40,13 @@ void QuitOnSignals() {
   sigaction(SIGINT, &action, nullptr);
 }
 
+/// A block this large goes back to the system when it is freed. Left to itself the allocator raises that bound to the
+/// largest block freed so far, so that the decoded pictures and buffers of a load stay with the game as free memory.
+void ReturnLargeBlocksWhenFreed() {
+  constexpr int kLargeBlock = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 void AfterSteps() {
   animation::SolveIk();
   canvas::Update();
@@ -56,6 +65,7 @@ Application::Application(Options options)
     : options_(std::move(options)),
       logic_systems_{.simulate = physics::Simulate, .animate = animation::Animate, .after_steps = AfterSteps},
       all_systems_(logic_systems_) {
+  ReturnLargeBlocksWhenFreed();
   all_systems_.draw = Draw;
   if (!options_.repeatable) QuitOnSignals();
   OpenLogFile();

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <malloc.h>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -135,6 +136,8 @@ void ReleaseUnused() {
                 [&](const auto& entry) { return unused(entry) && !(entry.second && HasPartsInUse(*entry.second)); });
   std::erase_if(Loaded().materials, unused);
   std::erase_if(Loaded().textures, unused);
+  // What the assets leave is scattered through the heap in small blocks, which the allocator keeps unless asked.
+  malloc_trim(0);
 }
 
 void Clear() {

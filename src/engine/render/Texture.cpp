@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <utility>
 
 #include "engine/render/Rendering.h"
@@ -51,7 +52,7 @@ bool BlendsMipLevels() {
 
 int SamplingQuality() {
   const RenderQuality& quality = render::Quality();
-  return quality.mip_limit * 8 + static_cast<int>(quality.anisotropy) * 2 + BlendsMipLevels();
+  return static_cast<int>(quality.anisotropy) * 2 + BlendsMipLevels();
 }
 
 int AnisotropyOf(const Sampling& sampling) {
@@ -63,6 +64,27 @@ int AnisotropyOf(const Sampling& sampling) {
 /// Mesa's software rasterisers offer it, but take seconds for one picture.
 bool HasFastAnisotropy() {
   return !IsSoftwareRasteriser() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+}
+
+/// Each texel of the result is the mean of the two by two below it; an odd last row or column joins the one before.
+Bitmap HalfSize(const Bitmap& from) {
+  Bitmap half{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
+  half.pixels.resize(static_cast<size_t>(half.width) * half.height);
+  const auto clamp = [](int i, int size) { return std::min(i, size - 1); };
+  for (int y = 0; y < half.height; ++y) {
+    for (int x = 0; x < half.width; ++x) {
+      const int x0 = clamp(x * 2, from.width), x1 = clamp(x * 2 + 1, from.width);
+      const int y0 = clamp(y * 2, from.height), y1 = clamp(y * 2 + 1, from.height);
+      const Color8 texels[] = {from.At(x0, y0), from.At(x1, y0), from.At(x0, y1), from.At(x1, y1)};
+      const auto mean = [&](uint8_t Color8::*channel) {
+        int sum = 2;  // Rounds to the nearest.
+        for (const Color8& texel : texels) sum += texel.*channel;
+        return static_cast<uint8_t>(sum / 4);
+      };
+      half.At(x, y) = {mean(&Color8::r), mean(&Color8::g), mean(&Color8::b), mean(&Color8::a)};
+    }
+  }
+  return half;
 }
 
 Sampling SamplingFor(PixelFormat format) {
@@ -102,16 +124,26 @@ void Texture::Bind(int unit) const {
   }
   glActiveTexture(GL_TEXTURE0 + unit);
   glBindTexture(GlTarget(), texture_.Name());
+  if (levels_left_out_ != LevelsToLeaveOut()) stale_ = true;
   if (applied_quality_ != SamplingQuality()) ApplySampling();
   if (std::exchange(stale_, false)) Upload();
 }
 
+int Texture::LevelsToLeaveOut() const {
+  const int largest = std::max(Width(), Height());
+  if (!sampling_.mipmaps || largest <= kSmallestLimitedSize) return 0;
+  return std::clamp(render::Quality().mip_limit, 0,
+                    static_cast<int>(std::bit_width(static_cast<unsigned>(largest))) - 1);
+}
+
 void Texture::Upload() const {
-  const Bitmap own = Pixels();
+  levels_left_out_ = LevelsToLeaveOut();
+  Bitmap own = Pixels();
   const bool whole = own.width > 0 && own.height > 0 && std::ssize(own.pixels) >= int64_t{own.width} * own.height;
-  const Bitmap& source = whole ? own : White()->bitmap_;
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               source.pixels.data());
+  if (!whole) own = White()->bitmap_;
+  // The device never holds the levels that the limit leaves out, so that a lower quality really saves its memory.
+  for (int level = 0; whole && level < levels_left_out_; ++level) own = HalfSize(own);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, own.width, own.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, own.pixels.data());
   if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -128,9 +160,6 @@ void Texture::ApplySampling() const {
   glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magnify);
   glTexParameteri(target, GL_TEXTURE_MIN_FILTER, sampling_.mipmaps ? mipmapped : magnify);
 
-  const int mip_limit = render::Quality().mip_limit;
-  const bool limited = sampling_.mipmaps && mip_limit > 0 && std::max(Width(), Height()) > kSmallestLimitedSize;
-  glTexParameterf(target, GL_TEXTURE_MIN_LOD, limited ? mip_limit : -1000);
   static const bool fast_anisotropy = HasFastAnisotropy();
   const int anisotropy = AnisotropyOf(sampling_);
   if (fast_anisotropy) {

@@ -51,6 +51,8 @@ class Texture {
 
   /// For engine code that draws by itself: uploads if need be, and binds to a texture unit.
   void Bind(int unit) const;
+  /// The finest mip levels that the device's copy lacks, by the quality's mip limit when it was last uploaded.
+  int LevelsLeftOut() const { return levels_left_out_; }
 
   std::string name;
 
@@ -63,12 +65,14 @@ class Texture {
 
  private:
   void ApplySampling() const;
+  int LevelsToLeaveOut() const;
 
   Bitmap bitmap_;
   std::function<Bitmap()> unpack_;
   Sampling sampling_;
   mutable bool stale_ = true;
   mutable int applied_quality_ = -1;  ///< Sums up the quality switches under which the sampling was set.
+  mutable int levels_left_out_ = 0;
 };
 
 enum class PixelFormat { kRgba8, kRgba4, kRgb10, kRgbFloat, kFloat, kDepth, kShadowDepth };

@@ -33,6 +33,10 @@ void InitializeScene::WhenStarted() {
   if (Settings::isLowMemory()) {
     LogInfo("Low memory: textures are used at half size");
     render::Quality().mip_limit = 1;
+  } else if (IsSoftwareRasteriser()) {
+    // Its textures take the main memory, and at the window's size their finest level hardly shows.
+    LogInfo("No graphics card: textures are used at half size");
+    render::Quality().mip_limit = 1;
   }
   scene::Load("Misc");
 }

@@ -53,6 +53,39 @@ TEST_F(Drawing, TheMipLimitBlursATextureThatIsAlreadyInUse) {
   EXPECT_GT(ColorAt(left).r - ColorAt(right).r, 0.8f);
   render::Quality().mip_limit = 8;
   EXPECT_TRUE(Near(ColorAt(left), ColorAt(right)));
+  render::Quality().mip_limit = 0;
+  EXPECT_GT(ColorAt(left).r - ColorAt(right).r, 0.8f) << "the finest level comes back";
+}
+
+TEST_F(Drawing, TheMipLimitLeavesTheFinestLevelsOutOfTheDevice) {
+  // A 256 texel texture has eight levels below its finest, down to one texel.
+  const struct {
+    int size, limit;
+    bool mipmaps;
+    int left_out;
+  } cases[] = {{256, 1, true, 1}, {256, 8, true, 8}, {256, 12, true, 8}, {64, 2, true, 0}, {256, 2, false, 0}};
+  for (const auto& [size, limit, mipmaps, left_out] : cases) {
+    const auto texture = Texture::Create({size, size, std::vector<Color8>(size * size)}, {.mipmaps = mipmaps});
+    SceneObject& sign = SceneObject::Create("Sign");
+    sign.SetPosition({0, 0, 2});
+    sign.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit", Color::kWhite, texture));
+    render::Quality().mip_limit = limit;
+    Picture();
+    EXPECT_EQ(texture->LevelsLeftOut(), left_out) << size << " " << limit;
+    sign.DestroyNow();
+  }
+}
+
+TEST_F(Drawing, ALeftOutLevelIsTheMeanOfTheTexelsBelowIt) {
+  // Red and blue columns one texel wide, so that the next level is an even purple wherever it is sampled.
+  Bitmap stripes{128, 128};
+  for (int i = 0; i < 128 * 128; ++i) stripes.pixels.push_back(i % 2 ? Color8{255, 0, 0} : Color8{0, 0, 255});
+  const auto texture = Texture::Create(stripes, {.filter = TextureFilter::kNearest});
+  SceneObject& sign = SceneObject::Create("Sign");
+  sign.SetPosition({0, 0, 0.5f});
+  sign.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit", Color::kWhite, texture));
+  render::Quality().mip_limit = 1;
+  EXPECT_TRUE(Near(ColorAt({0, 0, 0.5f}), {0.5f, 0, 0.5f}));
 }
 
 TEST_F(Drawing, EqualRenderersShareADrawAndUnseenOnesCostNone) {

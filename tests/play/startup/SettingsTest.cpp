@@ -158,6 +158,26 @@ TEST_F(Preferences, TheFirstStartSuitsTheDevice) {
   expect({.system = kIPhone, .dpi = 0, .displays = {{1136, 640}}}, {{"Quality", "Beautiful"}, {"Resolution", "100"}});
 }
 
+TEST_F(Preferences, TexturesAreHalvedOnALowMemoryDeviceAndWithoutAGraphicsCard) {
+  const struct {
+    DeviceDescription device;
+    std::optional<std::string> stored;
+    int mip_limit;
+  } cases[] = {{{.memory_mb = 1599}, {}, 1},
+               {{.memory_mb = 1600}, {}, 0},
+               {{.graphics_name = "Intel(R) HD 520"}, {}, 0},
+               {{.graphics_name = "llvmpipe (LLVM 15)"}, {}, 1},
+               {{.graphics_name = "llvmpipe (LLVM 15)"}, R"(<Settings><Render Textures="Full Size"/></Settings>)", 1}};
+  for (const auto& [device, stored, mip_limit] : cases) {
+    InEarlierRun([&] {
+      render::Quality().mip_limit = 0;
+      Start(device, stored);
+      EXPECT_EQ(render::Quality().mip_limit, mip_limit) << device.memory_mb << " MB, " << device.graphics_name;
+    });
+    for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
+  }
+}
+
 TEST_F(Preferences, ASoftwareRasteriserLeavesStoredSettingsAlone) {
   Start({.graphics_name = "llvmpipe"}, R"(<Settings><Render Quality="Beautiful"/></Settings>)");
   EXPECT_EQ(Get("Quality"), "Beautiful");

@@ -20,7 +20,8 @@ std::vector<std::shared_ptr<Texture>> LoadViews() {
   std::vector<std::shared_ptr<Texture>> views;
   for (std::string path; files::DataExists(path = Format("Loading/View{}.png", views.size() + 1));) {
     const auto& view = views.emplace_back(assets::LoadTexture(path));
-    if (view) view->SetSampling({.wrap = TextureWrap::kClamp});
+    // Drawn about as large as it is, it needs no smaller levels, and the texture limit leaves it sharp.
+    if (view) view->SetSampling({.wrap = TextureWrap::kClamp, .mipmaps = false});
   }
   return views;
 }
