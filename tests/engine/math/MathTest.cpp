@@ -47,12 +47,19 @@ TEST(Projection, PutsRightOnTheRightAndDepthInMinusOneToOne) {
 }
 
 TEST(Curve, IsHermiteBetweenItsKeysAndConstantBeyond) {
-  const Curve cubic{{{0, 0, 0, 0}, {2, 8, 12, 12}}};  // t cubed
+  const Curve cubic{{0, 0, 0, 0}, {2, 8, 12, 12}};  // t cubed
   EXPECT_NEAR(cubic.Evaluate(1.5f), 3.375f, 1e-5f);
   EXPECT_EQ(cubic.Evaluate(9), 8);
   EXPECT_EQ(cubic.Evaluate(NAN), 0);
   const Curve plateau = Curve::Smooth({{0, 0}, {0.1f, 1}, {1, 1.01f}});
   for (float t = 0; t < 1; t += 0.02f) EXPECT_LE(plateau.Evaluate(t), 1.01f);
+}
+
+TEST(Curve, CopiesShareTheirKeys) {
+  const Curve original = Curve::Linear({{0, 1}, {1, 3}});
+  const Curve copy = original;  // As every car copied from one template has its engine's curves.
+  EXPECT_EQ(copy.Keys().data(), original.Keys().data());
+  EXPECT_EQ(copy.Evaluate(0.5f), 2);
 }
 
 TEST(Numbers, AwkwardInputsHaveDefinedResults) {

@@ -5,8 +5,8 @@
 namespace kestro::nCurve {
 
 void PrintCreateInfo(const Curve& curve, std::string_view curve_name) {
-  std::string text = Format("Curve {} keys {}\n\nCurve::Key key;\n", curve_name, curve.keys.size());
-  for (const Curve::Key& key : curve.keys) {
+  std::string text = Format("Curve {} keys {}\n\nCurve::Key key;\n", curve_name, curve.Keys().size());
+  for (const Curve::Key& key : curve.Keys()) {
     text += Format("key = {{{:#}f, {:#}f, {:#}f, {:#}f}};\n", key.time, key.value, key.in_slope, key.out_slope);
     text += Format("{}.keys.push_back(key);\n", curve_name);
   }

@@ -33,9 +33,9 @@ class ParamCar : public Component {
     bool after_up = false;  ///< Also blocks the yaw when the steering is thrown from side to side.
     float damping = 0.02f;  ///< The share of the yaw speed lost in a step without steering.
     /// The most that the yaw speed may grow in a step, by yaw speed (rad/s).
-    Curve damping_by_diff = {{{-0.003818795f, 1.007851f, -2.628527f, -2.628527f},
-                              {0.1939121f, 0.432912f, -1.660132f, -1.660132f},
-                              {1.070631f, 0.03269015f, -0.08073059f, -0.08073059f}}};
+    Curve damping_by_diff = {{-0.003818795f, 1.007851f, -2.628527f, -2.628527f},
+                             {0.1939121f, 0.432912f, -1.660132f, -1.660132f},
+                             {1.070631f, 0.03269015f, -0.08073059f, -0.08073059f}};
     float yaw_cof = 0.4f;      ///< How fast `block_yaw` grows.
     float damping_time = 400;  ///< How soon the other side must follow (ms).
 

@@ -20,7 +20,7 @@ void LightCurve::WhenCreated() {
 }
 
 void LightCurve::Init() {
-  for (const Curve::Key& key : Range.keys) maxTime = Max(maxTime, key.time);
+  for (const Curve::Key& key : Range.Keys()) maxTime = Max(maxTime, key.time);
 }
 
 void LightCurve::Play() {

@@ -28,12 +28,16 @@ void SetSlopes(std::vector<Curve::Key>& keys) {
 }  // namespace
 
 Performance Timeline::Perform(std::string name) const {
-  std::vector<Curve> curves(std::tuple_size_v<Channels>);
+  std::vector<std::vector<Curve::Key>> channels(std::tuple_size_v<Channels>);
   for (const auto& [time, stance] : keys_) {
     const Channels values = ChannelsOf(stance);
-    for (size_t i = 0; i < values.size(); ++i) curves[i].keys.push_back({time, values[i]});
+    for (size_t i = 0; i < values.size(); ++i) channels[i].push_back({time, values[i]});
   }
-  for (Curve& curve : curves) SetSlopes(curve.keys);
+  std::vector<Curve> curves;
+  for (std::vector<Curve::Key>& keys : channels) {
+    SetSlopes(keys);
+    curves.emplace_back(keys);
+  }
 
   return {std::move(name), keys_.back().first, [curves](float time) {
             Channels values;
