@@ -182,7 +182,8 @@ bool PlayerControl::StepOnFoot() {
 }
 
 void PlayerControl::FollowViewWithBody() {
-  nHelp::ResetForces(*body);
+  // A body outside the simulation, as a seated one is, was stopped when it left, and is stopped again as it comes back.
+  if (body->Object().IsActiveInScene()) nHelp::ResetForces(*body);
   if (parent_control) {
     body_rot = parent_control->body_rot;
     body_pos = anims->hips->Position() - GetOffsetForBodyWhenHaveParent(body_rot);
