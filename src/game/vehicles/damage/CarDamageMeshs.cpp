@@ -40,6 +40,10 @@ float Mark(Color8& color, float distance, float amount, CarDamageType type) {
   return excess > 0.001f ? excess * 0.1f : 0;
 }
 
+/// The grid's row or column of a point `u` boxes from the middle. It rounds down, and an exact negative whole number
+/// one further: -1 is row -2.
+int GridIndex(float u) { return u >= 0 ? ToInt(u) : ToInt(u - 1); }
+
 }  // namespace
 
 void CarDamageMeshs::ResetDamageLimit() { limit_up_vertexes = 500 * SettingsQuality::type_1_to_5i() + 500; }
@@ -111,8 +115,8 @@ void CarDamageMeshs::SortVertices(MeshData& meshData, const SceneObject& meshTra
   const Quat rotation = meshTransform.LocalRotation();
   for (int i = 0; i < static_cast<int>(meshData.vertexes.size()); ++i) {
     const Vec3 in_car = rotation * meshData.vertexes[i] + position;
-    const int xi = ClampInt(FloorToInt(in_car.x / box_size.x + 0.5f), -x_count, x_count);
-    const int zi = ClampInt(FloorToInt(in_car.z / box_size.z + 0.5f), -z_count, z_count);
+    const int xi = ClampInt(GridIndex(in_car.x / box_size.x + 0.5f), -x_count, x_count);
+    const int zi = ClampInt(GridIndex(in_car.z / box_size.z + 0.5f), -z_count, z_count);
     BoxAt(xi, zi).Add(meshData, i, position, rotation);
   }
 }
