@@ -45,6 +45,7 @@ bool OnPhMat::UpdateSound(const CarWheel& wheel) {
   if (item && item->sound->IsEnabled()) {
     volume = 0;
     item->sound->SetEnabled(false);
+    item->sound->SetVolume(0);
   }
   return false;
 }
