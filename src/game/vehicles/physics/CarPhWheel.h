@@ -49,7 +49,6 @@ class CarPhWheel : public Component {
 
   // The ground.
   ContactInfo contactInfo;
-  RayHit hit;
   Plane planeContact;  ///< Stands in for the ground between rays.
   Vec3 lastRayCastPos;
   int skip_ray_cast_count = 0;
@@ -73,6 +72,9 @@ class CarPhWheel : public Component {
   bool isNeedApplyImpulce = false;
   Vec3 result_impulce;  ///< N.
   Vec3 force_local_point;
+
+  /// The last ray's hit. Only a step that casts a ray reads it, so it lies apart from what every step reads.
+  RayHit hit;
 
   void Init(CarPh& setCar);
   /// Scales the object, whose mesh has a radius and a width of 1/3 m.
