@@ -129,13 +129,21 @@ void SceneObject::SetLayer(int layer) {
 }
 
 void SceneObject::TellWatchers(void (Component::*callback)()) {
-  for (size_t i = 0; i < watchers_.size(); ++i) (watchers_[i]->*callback)();
+  for (size_t i = 0; i < watchers_.size() && watchers_[i]; ++i) (watchers_[i]->*callback)();
+  for (size_t i = 0; i < more_watchers_.size(); ++i) (more_watchers_[i]->*callback)();
 }
 
 void SceneObject::RefreshWatchers() {
-  watchers_.clear();
+  watchers_.fill(nullptr);
+  more_watchers_.clear();
+  size_t count = 0;
   for (const auto& component : components_) {
-    if (component->watching_) watchers_.push_back(component.get());
+    if (!component->watching_) continue;
+    if (count < watchers_.size()) {
+      watchers_[count++] = component.get();
+    } else {
+      more_watchers_.push_back(component.get());
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -208,9 +209,11 @@ class SceneObject final : public Entity {
   int scene_id_ = 0;     ///< Of a root: the loaded scene that it goes with.
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;
+  /// The components that watch the object, in their order: telling them reads no other component. The first ones are
+  /// kept in the object itself, beside what a move reads anyway, so that a moving body's colliders cost no list.
+  std::array<Component*, 2> watchers_{};
+  std::vector<Component*> more_watchers_;
   std::vector<std::unique_ptr<Component>> components_;
-  /// The components that watch the object, in their order: telling them reads no other component.
-  std::vector<Component*> watchers_;
   std::string name_;
 };
 

@@ -121,20 +121,22 @@ TEST_F(Objects, OnlyTheWatchingComponentsHearOfAMoveOnceUntilItIsRead) {
   MoveCounter& second = object.Add<MoveCounter>();
   MoveCounter& quiet = object.Add<MoveCounter>();
   quiet.SetEnabled(false);
+  MoveCounter& third = object.Add<MoveCounter>();  // More watchers than an object keeps in itself.
 
   object.SetPosition({1, 0, 0});
   object.SetPosition({2, 0, 0});  // Nobody has read the first move yet.
-  EXPECT_EQ(std::tuple(first.moves, second.moves, quiet.moves), std::tuple(1, 1, 0));
+  EXPECT_EQ(std::tuple(first.moves, second.moves, quiet.moves, third.moves), std::tuple(1, 1, 0, 1));
 
   first.SetEnabled(false);
   object.Position();
   object.SetPosition({3, 0, 0});
-  EXPECT_EQ(std::tuple(first.moves, second.moves), std::tuple(1, 2));
+  EXPECT_EQ(std::tuple(first.moves, second.moves, third.moves), std::tuple(1, 2, 2));
 
   second.DestroyNow();
   first.SetEnabled(true);
+  object.Position();
   object.SetPosition({4, 0, 0});
-  EXPECT_EQ(first.moves, 2);
+  EXPECT_EQ(std::tuple(first.moves, third.moves), std::tuple(2, 3));
 }
 
 TEST_F(Objects, AStepMayDestroyItsOwnTreeAtOnce) {
