@@ -45,6 +45,7 @@
 #include "game/ui/widgets/MenuSettingBut.h"
 #include "game/ui/widgets/MenuStyle.h"
 #include "game/vehicles/damage/CarDamageMeshs.h"
+#include "game/weapons/PlyaerOwnWeapones.h"
 #include "game/world/Initializer.h"
 #include "game/world/decals/GRendererSystem.h"
 #include "game/world/environment/Probe.h"
@@ -128,6 +129,8 @@ void Radurido::OnLowMemory() {
 
 void Radurido::WhenQuitting() {
   LogInfo("--------------------------- Application ending after {:.1f} seconds", timing::GameTime());
+  // The guns are saved when one is taken, chosen or emptied, so the rounds fired since then would come back.
+  PlyaerOwnWeapones::Save();
 }
 
 void Radurido::WhenDestroyed() {

@@ -5,6 +5,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/vehicles/CarControl.h"
+#include "harness/VirtualPad.h"
 #include "harness/YardTest.h"
 
 namespace kestro {
@@ -37,6 +38,36 @@ TEST_F(PlayerCamera, FollowsFromBehindAndOrbitsAlikeAtAnyFrameRate) {
   EXPECT_GT(smooth, 20);
   EXPECT_NEAR(TurnAt(10), smooth, 0.1f);
   EXPECT_NEAR(DistanceBetween(player->body_pos.XZ(), Eye().Position().XZ()), 2.5f, 0.5f);
+}
+
+TEST_F(PlayerCamera, StopsWithTheMouseButGlidesOnAfterTheStick) {
+  EnterYard();
+  VirtualPad pad;
+  Run(3.1s);  // The game looks for new pads only now and then.
+  const auto turn_and_then = [&](auto turn) {
+    const float before = Heading();
+    turn();
+    const float turned = AngleDifference(before, Heading());
+    Run(1s);
+    return std::pair{turned, AngleDifference(before, Heading()) - turned};
+  };
+  const auto [by_mouse, mouse_after] = turn_and_then([&] {
+    for (int frame = 0; frame < 6; ++frame) {
+      MoveMouseBy({40, 0});
+      RunFrames();
+    }
+  });
+  ASSERT_GT(by_mouse, 20);
+  EXPECT_NEAR(mouse_after, 0, 0.5f) << "the view turned on by itself after the mouse had stopped";
+
+  const auto [by_stick, stick_after] = turn_and_then([&] {
+    pad.PushStick(VirtualPad::Side::kRight, {1, 0});
+    Run(0.3s);
+    pad.PushStick(VirtualPad::Side::kRight, {0, 0});
+    RunFrames();
+  });
+  ASSERT_GT(by_stick, 5);
+  EXPECT_GT(stick_after, 5) << "a stick's turn should ease out rather than stop dead";
 }
 
 TEST_F(PlayerCamera, PullsInBeforeAWallAndLetsOutAgain) {
@@ -182,11 +213,11 @@ TEST_F(PlayerCamera, StaysWhereTheMouseTurnedItForTwoSecondsThenSwingsBehindTheC
   Press(Key::W);
   Run(2s);
   EXPECT_LT(off_the_car(), 5);
-  for (int frame = 0; frame < 10; ++frame) {
+  for (int frame = 0; frame < 24; ++frame) {
     MoveMouseBy({16, 0});
     RunFrames();
   }
-  Run(0.5s);  // It turns on a little by itself, as a flick would.
+  RunFrames();
   const float turned = off_the_car();
   ASSERT_GT(turned, 45);
   Run(1.2s);

@@ -100,6 +100,16 @@ TEST_F(Guns, AreStillOwnedAfterARestart) {
   EXPECT_EQ(player->selectWeapone->iconText, "Gun");
 }
 
+TEST_F(Guns, KeepTheRoundsFiredJustBeforeQuitting) {
+  InEarlierRun([&] {
+    EnterYard();
+    Arm("Gun");
+    FireOnceAt({0, 1, 10});
+  });
+  EnterYard();
+  EXPECT_EQ(player->selectWeapone->itemCount(), 11) << "the shot came back";
+}
+
 class CorruptSave : public Guns, public testing::WithParamInterface<std::string> {};
 
 TEST_P(CorruptSave, IsReportedOnceAndTheGameGoesOn) {

@@ -78,7 +78,7 @@ void Cam::ApplyCam(Control& current, const InputBut& input, Vec3 pos, Quat rot) 
   if (Vec3 target; current.selectWeapone && current.selectWeapone->RotateCamOnTarget(target)) {
     root_node.SetRot(Slerp(root_node.GetRot(), Quat::Looking((target - current.body_pos).WithY(0)), kTurnToTarget));
   } else {
-    turn(input.GetAxis(true), -input.GetAxis(false));
+    turn(input.GetAxis(true), -input.GetAxis(false), {input.GetGlidingAxis(true), -input.GetGlidingAxis(false)});
   }
   Apply(pos, rot, current);
   Statistics::time_cam += watch.Ms();

@@ -115,7 +115,8 @@ class Cam : public Component {
   bool IsStatikCurSlot() const { return cur_slot() && cur_slot()->is_statik; }
   bool isFirstPersonNow() const;
 
-  void turn(float add_speed_yaw, float speed_pitch);
+  /// `gliding` is the share of the input whose turn carries on for a moment after it stops; the rest stops with it.
+  void turn(float add_speed_yaw, float speed_pitch, Vec2 gliding);
   void ClampPitch();
   void SetJolt(float val) { jolt += val * 0.05f * (1 - 0.01f * jolt); }
   /// Blends from the last pose to the computed one over `set_blend_time` ms.

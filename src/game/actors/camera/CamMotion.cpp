@@ -21,17 +21,18 @@ namespace kestro {
 
 // ---- Turning
 
-void Cam::turn(float add_speed_yaw, float speed_pitch) {
+void Cam::turn(float add_speed_yaw, float speed_pitch, Vec2 gliding) {
   constexpr float kInputScale = 15, kOrbitScale = 5, kStrongInput = 10, kDegreesPerUnit = 0.015f;
   if (ignoreTurn || !hCursor::overrideGUI.empty() || !canRotCam) return;
-  Vec2 speed = Vec2{add_speed_yaw, speed_pitch} * kInputScale;
-  if (isFirstPersonNow()) return FirstPerson->turn(speed.x, speed.y);
+  float scale = kInputScale;
+  if (isFirstPersonNow()) return FirstPerson->turn(add_speed_yaw * scale, speed_pitch * scale);
   if (IgnoreInputRotate& ramp = ignore_input_rotate; ramp.startTime > 0) {
     const float share = (nTime::GameThisFrame - ramp.startTime) / ramp.timeLengthMs;
     if (share >= 1) ramp.startTime = 0;
-    speed *= Min(share, 1);
+    scale *= Min(share, 1);
   }
-  speed *= kOrbitScale * SettingsValues::User::MouseSenc::curAlpha;
+  scale *= kOrbitScale * SettingsValues::User::MouseSenc::curAlpha;
+  const Vec2 speed = Vec2{add_speed_yaw, speed_pitch} * scale;
   const float strength = std::abs(speed.x) + std::abs(speed.y);
   if (strength <= 0.0001f) return;
   if (strength > kStrongInput) last_time_touch = nTime::GameThisFrame;
@@ -42,8 +43,11 @@ void Cam::turn(float add_speed_yaw, float speed_pitch) {
   ApplyPitch();
   last_yaw += degrees.x;
   root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
-  touch_speed_yaw = speed.x * 0.025f * inertialMul;
-  touch_speed_pitch = speed.y * 0.05f * inertialMul;
+  // A stick or a swipe glides on; a mouse is where the hand put it, and a view that turned on by itself after a flick
+  // would overshoot whatever the player turned to.
+  const Vec2 glide = gliding * scale;
+  touch_speed_yaw = glide.x * 0.025f * inertialMul;
+  touch_speed_pitch = glide.y * 0.05f * inertialMul;
 }
 
 void Cam::ClampPitch() {

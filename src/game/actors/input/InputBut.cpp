@@ -77,6 +77,11 @@ float InputBut::GetAxis(bool isHorizontal) const {
          TouchLook(isHorizontal);
 }
 
+float InputBut::GetGlidingAxis(bool isHorizontal) const {
+  if (DisablePlayerInput::CountCreated > 0) return 0;
+  return (isJoyInput ? StickLook(isHorizontal, inputFromJoy) : 0) + TouchLook(isHorizontal);
+}
+
 float InputBut::GetAxisStatic(bool isHorizontal) {
   return MouseLook(isHorizontal) + StickLook(isHorizontal, nullptr) + TouchLook(isHorizontal);
 }

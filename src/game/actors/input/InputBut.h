@@ -98,6 +98,8 @@ class InputBut : public Component {
   float GetVertical() const { return GetVal(But::Human_Up) - GetVal(But::Human_Down); }
   /// The look axes: mouse, right stick and touch drag.
   float GetAxis(bool isHorizontal) const;
+  /// The share of the look axes that glides on after it stops: the stick's and the touch drag's, not the mouse's.
+  float GetGlidingAxis(bool isHorizontal) const;
 
   void SetButKeyCode(But but, Key key) { ButValue.at(static_cast<size_t>(but)).keyBoardKode = key; }
   /// Stores a value and, online, sends it.
