@@ -2,21 +2,13 @@
 // game, so run them one at a time.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "harness/DowntownDrive.h"
 #include "harness/GameDriver.h"
+#include "support/ResidentMemory.h"
 
 namespace kestro {
 namespace {
-
-double ResidentMegabytes() {
-  long mapped = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> mapped >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 /// From an empty profile to a menu that takes input; then into the street downtown, until it has loaded.
 void StartToMenu(benchmark::State& state, bool graphics) {

@@ -1,10 +1,10 @@
 #include "engine/app/Options.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/platform/Format.h"
 #include "engine/platform/Process.h"
+#include "engine/platform/Text.h"
 
 namespace kestro {
 namespace {
@@ -32,19 +32,19 @@ constexpr std::string_view kServerOptions[] = {kPortOption, "-lang:", "-maxConn:
 
 [[noreturn]] void Refuse(std::string_view problem) { throw StartupError(Format("{}. See kestro --help.", problem)); }
 
-int ParseNumber(std::string_view text, int highest, std::string_view what) {
-  int number = 0;
-  const char* end = std::from_chars(text.begin(), text.end(), number).ptr;
-  if (end != text.end() || number < 1 || number > highest) Refuse(Format("\"{}\" is not {}", text, what));
-  return number;
+/// A whole number from 1 to `highest`.
+int ParsePositive(std::string_view text, int highest, std::string_view what) {
+  const std::optional<int> number = ParseNumber<int>(text);
+  if (!number || *number < 1 || *number > highest) Refuse(Format("\"{}\" is not {}", text, what));
+  return *number;
 }
 
 PixelSize ParseSize(std::string_view text) {
   constexpr int kLongestSide = 16384;
   const size_t cross = text.find('x');
   if (cross == text.npos) Refuse(Format("\"{}\" is not a size like 1280x720", text));
-  return {ParseNumber(text.substr(0, cross), kLongestSide, "a width"),
-          ParseNumber(text.substr(cross + 1), kLongestSide, "a height")};
+  return {ParsePositive(text.substr(0, cross), kLongestSide, "a width"),
+          ParsePositive(text.substr(cross + 1), kLongestSide, "a height")};
 }
 
 bool IsServerRole(std::string_view argument) { return std::ranges::count(kServerRoles, argument) > 0; }
@@ -60,7 +60,7 @@ std::string ServerStoreName(std::string_view role, std::span<const std::string> 
   std::string name(role.substr(1));
   for (const std::string_view argument : arguments) {
     if (!argument.starts_with(kPortOption)) continue;
-    name += Format("-{}", ParseNumber(argument.substr(kPortOption.size()), UINT16_MAX, "a port"));
+    name += Format("-{}", ParsePositive(argument.substr(kPortOption.size()), UINT16_MAX, "a port"));
   }
   return name;
 }
@@ -94,7 +94,7 @@ Options ParseOptions(std::span<const std::string> arguments) {
     } else if (option == "--scene") {
       options.scene = value();
     } else if (option == "--frames") {
-      options.frame_limit = ParseNumber(value(), INT32_MAX, "a number of frames");
+      options.frame_limit = ParsePositive(value(), INT32_MAX, "a number of frames");
     } else if (option == "--screenshot") {
       options.screenshot = value();
     } else if (option == "-logFile") {

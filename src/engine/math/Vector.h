@@ -82,6 +82,11 @@ constexpr Vec3& operator/=(Vec3& a, float s) { return a = a / s; }
 /// Approximate.
 constexpr bool operator==(Vec3 a, Vec3 b) { return (a - b).LengthSquared() < Square(kVectorTolerance); }
 constexpr Vec3 Scale(Vec3 a, Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+/// Undoes `Scale`. Along an axis that is scaled to nothing there is no answer, and 0 stands in.
+constexpr Vec3 Unscale(Vec3 v, Vec3 scale) {
+  const auto divide = [](float length, float factor) { return factor == 0 ? 0.f : length / factor; };
+  return {divide(v.x, scale.x), divide(v.y, scale.y), divide(v.z, scale.z)};
+}
 constexpr float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 constexpr Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
 constexpr Vec3 Min(Vec3 a, Vec3 b) { return {Min(a.x, b.x), Min(a.y, b.y), Min(a.z, b.z)}; }

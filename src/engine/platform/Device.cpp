@@ -58,4 +58,10 @@ DeviceDescription Detect() {
   return description;
 }
 
+bool IsSoftwareRasteriser(std::string_view graphics_name) {
+  constexpr std::string_view kMarks[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"};
+  return std::ranges::any_of(kMarks,
+                             [&](std::string_view mark) { return graphics_name.find(mark) != graphics_name.npos; });
+}
+
 }  // namespace kestro::device

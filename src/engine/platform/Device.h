@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kestro {
@@ -38,6 +39,8 @@ const DeviceDescription& Get();
 void Set(DeviceDescription description);
 /// Asks the operating system. Opening the display adds what only it can know.
 DeviceDescription Detect();
+/// Whether a graphics driver of this name draws with the processor, as on a machine without a graphics card.
+bool IsSoftwareRasteriser(std::string_view graphics_name);
 
 }  // namespace device
 }  // namespace kestro

@@ -1,10 +1,10 @@
 #include "engine/platform/RemoteSettings.h"
 
-#include <charconv>
 #include <map>
 #include <sstream>
 
 #include "engine/platform/Files.h"
+#include "engine/platform/Text.h"
 
 namespace kestro::remote_settings {
 namespace {
@@ -12,12 +12,6 @@ namespace {
 constexpr std::string_view kFileName = "RemoteSettings.txt";
 
 std::map<std::string, std::string, std::less<>> values;
-
-std::string_view Trimmed(std::string_view text) {
-  constexpr std::string_view kBlanks = " \t\r";
-  const size_t first = text.find_first_not_of(kBlanks);
-  return first == text.npos ? std::string_view() : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
-}
 
 std::string WithLineBreaks(std::string text) {
   for (size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
@@ -55,13 +49,7 @@ std::string GetString(std::string_view key, std::string_view fallback) {
   return found == values.end() ? std::string(fallback) : found->second;
 }
 
-int GetInt(std::string_view key, int fallback) {
-  const std::string text = GetString(key);
-  const char* end = text.data() + text.size();
-  int value = 0;
-  const auto result = std::from_chars(text.data(), end, value);
-  return result.ec == std::errc() && result.ptr == end ? value : fallback;
-}
+int GetInt(std::string_view key, int fallback) { return ParseNumber<int>(GetString(key)).value_or(fallback); }
 
 bool GetBool(std::string_view key, bool fallback) {
   const std::string text = GetString(key);

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <map>
 #include <mutex>
 
 #include "engine/platform/Files.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Text.h"
 
 namespace kestro {
 namespace {
@@ -15,29 +15,16 @@ namespace {
 constexpr int kMaxIncludeDepth = 8;
 constexpr size_t kMaxFeatures = 32;
 
-std::vector<std::string_view> Split(std::string_view text, std::string_view separators) {
-  std::vector<std::string_view> pieces;
-  for (size_t start = text.find_first_not_of(separators); start != text.npos;) {
-    const size_t end = text.find_first_of(separators, start);
-    pieces.push_back(text.substr(start, end - start));
-    start = text.find_first_not_of(separators, end);
-  }
-  return pieces;
-}
-
-float ParseNumber(std::string_view word) {
-  float number = 0;
-  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), number);
-  if (error != std::errc() || end != word.data() + word.size()) {
-    throw std::runtime_error(Format("\"{}\" is not a number", word));
-  }
-  return number;
+float NumberIn(std::string_view word) {
+  const std::optional<float> number = ParseNumber<float>(word);
+  if (!number) throw std::runtime_error(Format("\"{}\" is not a number", word));
+  return *number;
 }
 
 Vec4 ParseVector(std::span<const std::string_view> words) {
   if (words.size() > 4) throw std::runtime_error("a value has more than four numbers");
   Vec4 vector;
-  for (size_t i = 0; i < words.size(); ++i) vector[i] = ParseNumber(words[i]);
+  for (size_t i = 0; i < words.size(); ++i) vector[i] = NumberIn(words[i]);
   return vector;
 }
 
@@ -118,7 +105,7 @@ void Shader::ParseDirective(std::span<const std::string_view> words, const Inclu
   } else if (directive == "@pass") {
     ParsePass(arguments);
   } else if (directive == "@order") {
-    draw_order_ = ToInt(ParseNumber(arguments[0]));
+    draw_order_ = ToInt(NumberIn(arguments[0]));
   } else if (directive == "@vertex_color") {
     const Vec4 color = ParseVector(arguments);
     default_vertex_color_ = {color.x, color.y, color.z, color.w};
@@ -156,7 +143,7 @@ void Shader::ParsePass(std::span<const std::string_view> words) {
     } else if (key == "depth_write") {
       pass.depth_write = ParseChoice<bool>(value, {"off", "on"});
     } else if (key == "offset") {
-      pass.depth_offset = ParseNumber(value);
+      pass.depth_offset = NumberIn(value);
     } else if (key == "features") {
       pass.features = FeatureMask(value);
     } else {

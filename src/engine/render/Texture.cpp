@@ -7,6 +7,7 @@
 #include <bit>
 #include <utility>
 
+#include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
 
 namespace kestro {
@@ -35,11 +36,9 @@ GlFormat ToGl(PixelFormat format) {
   return kFormats[static_cast<int>(format)];
 }
 
+/// The driver itself, not the device that a test may pose as: this is about the cost of its pixels.
 bool IsSoftwareRasteriser() {
-  static const bool software = [] {
-    const std::string_view renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
-  }();
+  static const bool software = device::IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
   return software;
 }
 

@@ -6,16 +6,6 @@
 #include "engine/scene/Timing.h"
 
 namespace kestro {
-namespace {
-
-/// Along an axis that is scaled to nothing there is no answer, and 0 stands in.
-Vec3 Unscale(Vec3 v, Vec3 scale) {
-  for (int axis = 0; axis < 3; ++axis) v[axis] = scale[axis] == 0 ? 0 : v[axis] / scale[axis];
-  return v;
-}
-
-}  // namespace
-
 SceneObject::SceneObject(std::string name, bool is_template) : is_template_(is_template), name_(std::move(name)) {}
 
 SceneObject::SceneObject(const SceneObject& original)

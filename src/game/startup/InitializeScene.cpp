@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Rendering.h"
@@ -11,15 +12,11 @@
 namespace kestro {
 namespace {
 
-bool IsSoftwareRasteriser() {
-  constexpr std::string_view kMarks[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SwiftShader"};
-  const std::string& name = device::Get().graphics_name;
-  return std::ranges::any_of(kMarks, [&](std::string_view mark) { return name.find(mark) != std::string::npos; });
-}
+bool HasNoGraphicsCard() { return device::IsSoftwareRasteriser(device::Get().graphics_name); }
 
 /// The defaults assume a graphics card; without one, the player could hardly reach the menu to change them.
 void StartGentlyWithoutGraphicsCard() {
-  if (store::Has(SettingsValues::kStoreKey) || !IsSoftwareRasteriser()) return;
+  if (store::Has(SettingsValues::kStoreKey) || !HasNoGraphicsCard()) return;
   LogInfo("No graphics card: starting in a window, with the fastest settings");
   SettingsValues::SetDataString(
       R"(<Settings><Render FullScrean="false" Quality="Fastest" Resolution="100" DefferedRendering="false"/></Settings>)");
@@ -33,7 +30,7 @@ void InitializeScene::WhenStarted() {
   if (Settings::isLowMemory()) {
     LogInfo("Low memory: textures are used at half size");
     render::Quality().mip_limit = 1;
-  } else if (IsSoftwareRasteriser()) {
+  } else if (HasNoGraphicsCard()) {
     // Its textures take the main memory, and at the window's size their finest level hardly shows.
     LogInfo("No graphics card: textures are used at half size");
     render::Quality().mip_limit = 1;

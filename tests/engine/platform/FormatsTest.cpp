@@ -4,10 +4,27 @@
 #include "engine/platform/BinaryReader.h"
 #include "engine/platform/BinaryWriter.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Text.h"
 #include "engine/platform/Xml.h"
 
 namespace kestro {
 namespace {
+
+TEST(Text, NumbersMustFillTheWholeText) {
+  EXPECT_EQ(ParseNumber<int>("-42"), -42);
+  EXPECT_EQ(ParseNumber<float>("0.25"), 0.25f);
+  for (std::string_view text : {"", " 1", "1 ", "12px", "1,5", "+1", "2147483648"}) {
+    EXPECT_EQ(ParseNumber<int>(text), std::nullopt) << text;
+  }
+  EXPECT_EQ(ParseNumber<float>("1e99"), std::nullopt);
+}
+
+TEST(Text, SplitDropsEmptyPiecesAndTrimmedOnlyTheEnds) {
+  EXPECT_THAT(Split(",,a,b c,,d,", ","), testing::ElementsAre("a", "b c", "d"));
+  EXPECT_THAT(Split(" \t ", " \t"), testing::IsEmpty());
+  EXPECT_EQ(Trimmed("\t a b \r\n"), "a b");
+  EXPECT_EQ(Trimmed(" \n "), "");
+}
 
 TEST(Xml, WritesAttributesInOrderWithoutDeclarationOrIndentation) {
   XmlDocument document;

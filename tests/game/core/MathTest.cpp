@@ -74,6 +74,16 @@ TEST(Nodes, FollowAParentThatChangesAfterTheyWereRead) {
   EXPECT_TRUE(Near(child.GetPos(), {0, 0, 2}));
 }
 
+TEST(Nodes, UnderAFlatParentStayFinite) {
+  nNode parent, child;
+  child.SetParentNode(&parent);
+  parent.SetLocalTransform({{2, 0, 1}, Quat::kIdentity, {}});
+  child.SetPosW({4, 3, 5});
+  child.SetScaleW({1, 1, 1});
+  EXPECT_TRUE(Near(child.GetPos(), {2, 0, 5}));
+  EXPECT_TRUE(Near(child.GetScale(), {0.5f, 0, 1}));
+}
+
 TEST(Nodes, TurnAndAimInTheSpaceAskedFor) {
   nNode parent, child;
   child.SetParentNode(&parent);

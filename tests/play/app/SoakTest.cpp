@@ -1,13 +1,10 @@
 // Random play. Beside what is asserted here, any logged error fails it, and so does any report of a sanitizer.
 // KESTRO_SOAK_SEED=<number> plays another game.
 
-#include <unistd.h>
-
-#include <fstream>
-
 #include "RandomPlayer.h"
 #include "engine/scene/EnumNames.h"
 #include "harness/PlayTest.h"
+#include "support/ResidentMemory.h"
 
 namespace kestro {
 namespace {
@@ -17,12 +14,6 @@ constexpr bool kSanitized = true;
 #else
 constexpr bool kSanitized = false;
 #endif
-
-double ResidentMegabytes() {
-  long mapped = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> mapped >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 class Soak : public PlayTest {
  protected:

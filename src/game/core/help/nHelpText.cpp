@@ -1,26 +1,19 @@
 #include "game/core/help/nHelpText.h"
 
-#include <charconv>
 #include <span>
 
 #include "engine/platform/Format.h"
+#include "engine/platform/Text.h"
 
 namespace kestro::nHelp {
 namespace {
 
 /// Allows white space around the number, and a plus sign.
 template <class Number>
-std::optional<Number> ParseNumber(std::string_view text) {
-  constexpr std::string_view kSpace = " \t\n\v\f\r";
-  const size_t first = text.find_first_not_of(kSpace);
-  if (first == text.npos) return std::nullopt;
-  text = text.substr(first, text.find_last_not_of(kSpace) - first + 1);
+std::optional<Number> ParseLenient(std::string_view text) {
+  text = Trimmed(text);
   if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
-
-  Number value{};
-  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || stop != text.data() + text.size()) return std::nullopt;
-  return value;
+  return ParseNumber<Number>(text);
 }
 
 /// The last component takes all that is left of the text; those beyond its end keep their values.
@@ -41,11 +34,11 @@ std::string ToStringMy(Vec3 c) { return Format("{} {} {}", FloatToText(c.x), Flo
 std::string ToStringMy(Color c) { return Format("{} {}", ToStringMy(Vec3{c.r, c.g, c.b}), FloatToText(c.a)); }
 
 float ToFloatSafe(std::string_view str, float defVal) {
-  const std::optional<double> value = ParseNumber<double>(str);
+  const std::optional<double> value = ParseLenient<double>(str);
   return value && std::abs(*value) <= kFloatMax ? static_cast<float>(*value) : defVal;
 }
 
-std::optional<int> ParseInt(std::string_view str) { return ParseNumber<int>(str); }
+std::optional<int> ParseInt(std::string_view str) { return ParseLenient<int>(str); }
 
 Vec3 ToVector3My(std::string_view str) {
   Vec3 vector;

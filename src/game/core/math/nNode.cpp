@@ -3,12 +3,6 @@
 #include <stdexcept>
 
 namespace kestro {
-namespace {
-
-Vec3 Unscale(Vec3 v, Vec3 scale) { return {v.x / scale.x, v.y / scale.y, v.z / scale.z}; }
-
-}  // namespace
-
 nNode::mTr nNode::mTr::Blend(float alpha, const mTr& to) const {
   return {LerpUnclamped(scale, to.scale, alpha), Slerp(rot, to.rot, alpha), LerpUnclamped(pos, to.pos, alpha)};
 }
