@@ -254,5 +254,23 @@ TEST_F(WidgetsTest, TheOrbitCameraTurnsWithinItsLimitsAndKeepsOutOfWalls) {
   EXPECT_EQ(orbit.curCamPitch, 24);
 }
 
+TEST_F(WidgetsTest, TheOrbitCameraLooksAtTheSamePointFromEveryHeight) {
+  const Vec3 target{0, 500, 0}, looked_at = target + Vec3{0, 1, 0};
+  auto& orbit = page->Add<Menu_RotCamUI>();
+  orbit.cam = page->Add<CamCurrent>();
+  orbit.cam->engineCam = page->AddChild("Camera").Add<Camera>();
+  orbit.target_pos = target;
+  orbit.cam_pos = {0, 0, 3};
+  orbit.cam_look_at_y = 1;
+  Show();
+  const SceneObject& camera = orbit.cam->engineCam->Object();
+  for (const float pitch : {-40.f, 0.f, 24.f}) {
+    orbit.curCamPitch = pitch;
+    RunFrames();
+    const Vec3 towards = (looked_at - camera.Position()).Normalized();
+    EXPECT_TRUE(Near(camera.Rotation() * Vec3::kForward, towards)) << pitch;
+  }
+}
+
 }  // namespace
 }  // namespace kestro

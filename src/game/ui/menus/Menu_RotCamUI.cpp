@@ -88,14 +88,14 @@ void Menu_RotCamUI::Turn() {
 }
 
 void Menu_RotCamUI::PoseNodes() {
-  // The camera is aimed level, and then swung up or down as a whole.
+  // The camera is aimed once it has been swung up or down, so that it looks at the same point from every height.
   rootCam.SetLocalTransform({});
   pitchCam.SetLocalTransform({});
   rootCam.SetYaw(curCamYaw);
+  pitchCam.SetPitch(curCamPitch);
   nodeCam.SetPos(cam_pos + Scale({0, body_aabb.GetMax().y, body_aabb.GetMax().z}, aabb_scale));
   nodeCam.SetRotW(Quat::Looking(Vec3{0, body_aabb.GetCenter().y + cam_look_at_y, 0} - nodeCam.GetPosW()));
   rootCam.SetPos(target_pos);
-  pitchCam.SetPitch(curCamPitch);
 }
 
 void Menu_RotCamUI::PlaceCamera() {
