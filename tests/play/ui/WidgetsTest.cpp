@@ -156,6 +156,52 @@ TEST_F(WidgetsTest, BackReturnsToThePageBeneathButNotToAReplacedOne) {
   EXPECT_TRUE(MenuTopPanel::me->mainPanel->IsActive());
 }
 
+TEST_F(WidgetsTest, BackFromAPageLaidOverAnotherMakesThatOneCurrentAgain) {
+  struct Beneath : MenuSetTopGroup {
+    std::vector<std::pair<bool, bool>> changes;  ///< Current, and whether by going back.
+    void ChangeNowActive(bool setNowActive, bool isBackPressed) override {
+      MenuSetTopGroup::ChangeNowActive(setNowActive, isBackPressed);
+      changes.emplace_back(setNowActive, isBackPressed);
+    }
+  };
+  struct Overlay : MenuSetTopGroup {
+    bool isNeedReplaceCurMenu(const MenuSetTopGroup*) const override { return false; }
+  };
+  auto& beneath = AddPage<Beneath>("Beneath");
+  beneath.Object().SetActive(true);
+  RunFrames();
+  SceneObject& overlay = AddPage<Overlay>("Overlay").Object();
+  overlay.SetActive(true);
+  RunFrames();
+  EXPECT_TRUE(beneath.Object().IsActive());
+
+  MenuTopPanel::me->BackPressed();
+  EXPECT_EQ(Page(), "Beneath");
+  EXPECT_FALSE(overlay.IsActive());
+  EXPECT_TRUE(beneath.Object().IsActive());
+  const std::vector<std::pair<bool, bool>> expected{{true, false}, {false, false}, {true, true}};
+  EXPECT_EQ(beneath.changes, expected);
+}
+
+TEST_F(WidgetsTest, APageThatKeepsTheBackPressOnlyRefreshesTheTitle) {
+  struct Stubborn : MenuSetTopGroup {
+    int presses = 0;
+    bool backPressed() override { return ++presses, false; }
+    std::string GetText() const override { return Format("Pressed {}", presses); }
+  };
+  auto& stubborn = AddPage<Stubborn>("Stubborn");
+  stubborn.Object().SetActive(true);
+  RunFrames();
+  MenuButton& back = *MenuTopPanel::me->back_button;
+  back.focusManger()->Focus(&back);
+
+  MenuTopPanel::me->BackPressed();
+  EXPECT_EQ(Page(), "Stubborn");
+  EXPECT_TRUE(stubborn.Object().IsActive());
+  EXPECT_EQ(MenuTopPanel::me->cur_gruop_txt->ui()->text, "Pressed 1");
+  EXPECT_FALSE(back.focusManger()->curActive);
+}
+
 TEST_F(WidgetsTest, ArrowsOnAPageWithoutButtonsClickNothingAfterwards) {
   ClickOn("TimeWeather");
   const std::string weather = Shown("TimeWeather").GetValue();
