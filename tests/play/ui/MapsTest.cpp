@@ -10,6 +10,7 @@
 #include "game/ui/map/MiniMap_Icon.h"
 #include "game/ui/map/MiniMap_Render.h"
 #include "game/ui/menus/MenuEsc.h"
+#include "game/weapons/Weapone.h"
 #include "harness/VirtualPad.h"
 
 namespace kestro {
@@ -75,6 +76,44 @@ TEST_F(Maps, TheMiniMapZoomsOutWithSpeedEitherWay) {
     RunFrames(2);
     EXPECT_NEAR(Small().useCamera->orthographic_size, 130, 2);
   }
+}
+
+TEST_F(Maps, TheMarkerMovesOverToACarInASecond) {
+  const Ref<Control> car = ParkCar();
+  const Vec2 on_foot = player->body_pos.XZ(), in_car = car->body_pos.XZ();
+  const auto centre = [] { return Small().useCamera->Object().Position().XZ(); };
+  player->SetParentControl(car);
+  RunFrames();
+  ASSERT_GT(DistanceBetween(on_foot, in_car), 3);
+  EXPECT_LT(DistanceBetween(centre(), on_foot), 0.5f);
+  Run(0.5s);
+  EXPECT_NEAR(DistanceBetween(centre(), in_car), DistanceBetween(on_foot, in_car) / 2, 0.5f);
+  Run(0.6s);
+  EXPECT_LT(DistanceBetween(centre(), car->body_pos.XZ()), 0.01f);
+}
+
+TEST_F(Maps, TheCarsWeaponsAreListedInTheirOrderUntilTheyRunOut) {
+  const Ref<Control> car = SitInCar();
+  Weapone& rockets = car->Object().AddChild("Rockets").Add<Weapone>();
+  car->Object().AddChild("Mines").Add<Weapone>().SetItemCount(2);
+  rockets.SetItemCount(3);
+  const SceneObject& pattern = Hud().miniMap->rightPanel->Object();
+  const auto lines = [&] {
+    std::vector<std::pair<float, std::string>> shown;
+    for (const SceneObject* line : pattern.Parent()->Children()) {
+      if (line == &pattern || !line->IsActive()) continue;
+      shown.emplace_back(line->Get<UiRect>()->AnchoredPosition().y, line->GetBelow<UiText>()->text);
+    }
+    std::ranges::sort(shown);
+    return shown;
+  };
+  const float height = pattern.Get<UiRect>()->Size().y;
+  RunFrames(31);
+  const std::vector<std::pair<float, std::string>> both{{0.f, "3 "}, {height, "2 "}}, mines{{0.f, "2 "}};
+  EXPECT_EQ(lines(), both);
+  rockets.SetItemCount(0);
+  RunFrames(31);
+  EXPECT_EQ(lines(), mines);
 }
 
 TEST_F(Maps, AnIconOutlivesTheControllerThatItFollows) {
