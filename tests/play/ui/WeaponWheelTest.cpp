@@ -232,5 +232,27 @@ TEST_F(PhoneWeaponButton, ATapSkipsWhatIsEmptyOrCannotBeSelectedAndAHoldOpensThe
   EXPECT_EQ(Selected(), "Gun");
 }
 
+TEST_F(PhoneWeaponButton, InACarAHoldOpensNoShopAndStillChangesTheWeapon) {
+  struct Launcher : Weapone {
+    void Fire() override {}  // The press over the button is also read as the trigger.
+  };
+  const Ref<Control> car = Spawn(ControlArray::Type::Car, Where() + Vec3{4, 0.7f, 0});
+  Run(1s);
+  player->SetParentControl(car);
+  Run(1s);
+  Weapone& rockets = car->Object().AddChild("Rockets").Add<Launcher>();
+  Weapone& mines = car->Object().AddChild("Mines").Add<Launcher>();
+  rockets.SetItemCount(3);
+  mines.SetItemCount(2);
+  car->SetSelectWeapone(&rockets);
+  Tap(Key::Mouse2);
+  MoveMouseTo(MiddleOf(*WeaponeTool::me->rectForIntersection()));
+  RunFrames(2);
+  Hold(Key::Mouse0, 300ms);
+  RunFrames(2);
+  EXPECT_FALSE(MenuEsc::me);
+  EXPECT_EQ(car->selectWeapone, &mines);
+}
+
 }  // namespace
 }  // namespace kestro
