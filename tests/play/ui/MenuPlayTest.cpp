@@ -13,6 +13,7 @@
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/core/Radurido.h"
+#include "game/core/hFPS.h"
 #include "game/garage/Money.h"
 #include "game/startup/Loading.h"
 #include "game/startup/gate/AlwaysOnline.h"
@@ -223,6 +224,16 @@ TEST_F(MenuTest, TheTopBarCountsTheMoney) {
   Money::Set(1234567);
   Run(2.1s);
   EXPECT_EQ(MenuEsc::me->money->text, "1 234 567");
+}
+
+TEST_F(MenuTest, TheBalancesMakeRoomForTheExitButtonAndTheFrameRateCounter) {
+  OpenMenu();
+  const UiRect& balances = *MenuTopPanel::me->right_panel;
+  EXPECT_LT(balances.WorldCorners()[2].x, PointOf(MenuEsc::me->ExitButton->Object(), anchor::kLeft).x);
+  const float beside_the_exit = balances.AnchoredPosition().x;
+  hFPS::SetIsVisible(true);
+  RunFrames();
+  EXPECT_FLOAT_EQ(balances.AnchoredPosition().x, beside_the_exit - 130);
 }
 
 TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
