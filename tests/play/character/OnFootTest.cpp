@@ -2,8 +2,10 @@
 #include "content/bake/city/Places.h"
 #include "content/bake/people/Skeleton.h"
 #include "content/templates/Surfaces.h"
+#include "content/templates/city/CityTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
 #include "game/actors/camera/Cam.h"
 #include "game/character/look/PlayerHead.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
@@ -12,6 +14,7 @@
 #include "game/core/hPhysics.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
+#include "game/weapons/props/Destruction.h"
 
 namespace kestro {
 namespace {
@@ -129,6 +132,16 @@ TEST_P(OnFoot, StepsUpAKerbAndIsStoppedByAThinWall) {
   Hold(Key::W, 4s);
   EXPECT_NEAR(Where().y, places::kKerbHeight, 0.04f);
   EXPECT_NEAR(Where().z, 9 - 0.3f, 0.1f);
+  EXPECT_TRUE(player->ragdoll->isNotUsed());
+}
+
+TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
+  SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, 6}, {});
+  hedge.SetActive(true);
+  const Ref<Destruction> whole = hedge.Get<Destruction>();
+  Hold(Key::W, 4s);
+  EXPECT_TRUE(whole);
+  EXPECT_NEAR(Where().z, 6 - 0.4f - 0.3f, 0.15f);
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 

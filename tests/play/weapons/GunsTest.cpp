@@ -146,6 +146,24 @@ TEST_F(Guns, HurtByBodyPartAndAreStoppedByAWall) {
   EXPECT_EQ(damage_to(HumanBone::kChest), 0);
 }
 
+TEST_F(Guns, WhileFiringHeFacesWhereTheViewLooks) {
+  EnterYard();
+  Arm("Gun");
+  const auto body_off_the_view = [&] {
+    const float view = Cam::me->engineCam->Object().Rotation().Euler().y;
+    return std::abs(AngleDifference(player->body_rot.Euler().y, view));
+  };
+  AimAt(kYard + Vec3{8, 1, 0});
+  // Holding a gun alone does not turn him: only a shot does.
+  EXPECT_GT(body_off_the_view(), 60);
+  Press(Key::Mouse0);
+  Run(0.3s);
+  EXPECT_LT(body_off_the_view(), 5);
+  AimAt(kYard + Vec3{-8, 1, 2});
+  EXPECT_LT(body_off_the_view(), 5);
+  Release(Key::Mouse0);
+}
+
 TEST_F(Guns, CrackAWindowAndHitTheDriverBehindIt) {
   EnterYard();
   Arm("Gun");
