@@ -1,3 +1,4 @@
+#include "content/bake/cars/CarAtlas.h"
 #include "content/bake/cars/CarModel.h"
 #include "content/templates/cars/CarTemplates.h"
 #include "engine/assets/Assets.h"
@@ -160,6 +161,33 @@ TEST_F(Cars, RepaintingOneCarLeavesItsTwinAlone) {
   EXPECT_NE(paint_of(*repainted), Color::kRed);
   EXPECT_EQ(paint_of(*twin), Color::kRed);
   EXPECT_EQ(shared->MainColor(), Color::kRed);
+}
+
+TEST_F(Cars, CarsOfOneModelShowDifferentNumbersUntilEveryNumberIsTaken) {
+  const SceneObject& model = templates::Require("Actors/Cars/Brawler");
+  std::vector<Ref<SceneObject>> cars;
+  std::map<float, int> shown;  // By the plate's shift along the texture.
+  for (int i = 0; i < 2 * bake::kPlateNumbers; ++i) {
+    const Ref<SceneObject> car = cars.emplace_back(model.Clone());
+    const CarMaterial::Plate& plate = car->Get<CarMaterial>()->plate;
+    ASSERT_TRUE(plate.usedMatreial);
+    ++shown[plate.usedMatreial->GetVector("_Main_Tiling").z];
+    if (i == bake::kPlateNumbers - 1) {
+      EXPECT_EQ(std::ssize(shown), bake::kPlateNumbers) << "a number came twice";
+    }
+    // The near body draws the car's own plate, not the model's.
+    const auto& near = Level(*car->Get<CarControl>(), 0);
+    EXPECT_TRUE(std::ranges::any_of(near, [&](const Ref<MeshRenderer>& part) {
+      return std::ranges::count(part->SharedMaterials(), plate.usedMatreial) > 0;
+    }));
+  }
+  for (const auto& [shift, count] : shown) EXPECT_EQ(count, 2) << shift;
+  // A car that leaves gives its number back.
+  const float freed = cars[0]->Get<CarMaterial>()->plate.usedMatreial->GetVector("_Main_Tiling").z;
+  cars[0]->DestroyNow();
+  cars.erase(cars.begin());
+  const Ref<SceneObject> next = model.Clone();
+  EXPECT_EQ(next->Get<CarMaterial>()->plate.usedMatreial->GetVector("_Main_Tiling").z, freed);
 }
 
 }  // namespace

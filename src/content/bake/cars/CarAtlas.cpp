@@ -4,11 +4,12 @@
 #include "content/bake/toolkit/Output.h"
 #include "content/bake/toolkit/Painter.h"
 #include "content/bake/toolkit/Palette.h"
+#include "engine/platform/Format.h"
 
 namespace kestro::bake {
 namespace {
 
-constexpr int kWidth = 1024, kHeight = 512;
+constexpr int kWidth = 1024, kHeight = 1024;
 constexpr float kCellWidth = 256, kCellHeight = 96;  // Pictures fill the four lower rows.
 constexpr float kLabelWidth = 128, kLabelHeight = 32;
 constexpr float kSwatchSize = 32;
@@ -41,14 +42,16 @@ constexpr Swatch kSwatches[] = {
 };
 static_assert(std::size(kSwatches) == static_cast<int>(Trim::kLeather) - static_cast<int>(Trim::kShadow) + 1);
 
-Rect PixelsOf(Trim trim, int car) {
+// Above the pictures, a row of names; then one row for each model's numbers.
+constexpr float kNameRow = 4 * kCellHeight, kPlateRows = kNameRow + kLabelHeight;
+static_assert(kPlateNumbers * kLabelWidth == kWidth && kPlateStep.x == kLabelWidth / kWidth);
+
+Rect PixelsOf(Trim trim, int car, int number = 0) {
   const int index = static_cast<int>(trim);
-  constexpr float kLabelRow = 4 * kCellHeight;
   if (trim < Trim::kPlate) return {index % 4 * kCellWidth, index / 4 * kCellHeight, kCellWidth, kCellHeight};
-  if (trim < Trim::kShadow) {
-    const int label = car * 2 + (trim == Trim::kName);
-    return {label % 8 * kLabelWidth, kLabelRow + label / 8 * kLabelHeight, kLabelWidth, kLabelHeight};
-  }
+  if (trim == Trim::kPlate) return {number * kLabelWidth, kPlateRows + car * kLabelHeight, kLabelWidth, kLabelHeight};
+  if (trim == Trim::kName) return {car * kLabelWidth, kNameRow, kLabelWidth, kLabelHeight};
+  if (trim == Trim::kBlankPlate) return {0, kHeight - kSwatchSize - kLabelHeight, kLabelWidth, kLabelHeight};
   return {(index - static_cast<int>(Trim::kShadow)) * kSwatchSize, kHeight - kSwatchSize, kSwatchSize, kSwatchSize};
 }
 
@@ -210,11 +213,11 @@ Painter Livery() {
   return p;
 }
 
-Painter Plate(const CarDesign& car) {
+Painter Plate(const std::string& number) {
   Painter p(256, 64, palette::kChalk);
   p.FillRect({0, 0, 26, 64}, palette::kTeal);
   p.StrokeRect(p.Area(), 6, kBlack);
-  p.Text(car.plate, {34, 14, 210, 36}, kBlack);
+  if (!number.empty()) p.Text(number, {34, 14, 210, 36}, kBlack);
   return p;
 }
 
@@ -289,6 +292,19 @@ void Place(Painter& atlas, const Painter& picture, Rect cell, float gloss) {
 
 }  // namespace
 
+std::vector<std::string> PlateNumbers(const CarDesign& car) {
+  // Letters that cannot be taken for digits or for each other.
+  constexpr std::string_view kLetters = "ABCDEFHKLMNPRSTVWXYZ";
+  Random random = RandomFor("Plates/" + car.name);
+  std::vector<std::string> numbers = {car.plate};
+  while (std::ssize(numbers) < kPlateNumbers) {
+    std::string number = Format("{} {:03} {}", car.plate.substr(0, 2), random.RangeInt(0, 1000),
+                                kLetters[random.RangeInt(0, static_cast<int>(kLetters.size()))]);
+    if (std::ranges::find(numbers, number) == numbers.end()) numbers.push_back(std::move(number));
+  }
+  return numbers;
+}
+
 Rect TrimRegion(Trim trim, int car) {
   const Rect cell = PixelsOf(trim, car);
   const Vec2 margin = trim < Trim::kShadow ? Vec2{kBleed, kBleed} : cell.Size() / 2;
@@ -297,7 +313,8 @@ Rect TrimRegion(Trim trim, int car) {
 }
 
 MeshBuilder Trimmed(MeshBuilder mesh, Trim trim, int car) {
-  return std::move(mesh.UseMaterial(car_material::kTrim).MapInto(TrimRegion(trim, car)));
+  const char* material = trim == Trim::kPlate ? car_material::kPlate : car_material::kTrim;
+  return std::move(mesh.UseMaterial(material).MapInto(TrimRegion(trim, car)));
 }
 
 MeshBuilder Painted(MeshBuilder mesh) { return std::move(mesh.UseMaterial(car_material::kPaint)); }
@@ -311,8 +328,15 @@ void BakeCarAtlas(const Output& output) {
     Place(atlas, picture, cell, kPictures[i].gloss);
     if (static_cast<Trim>(i) <= Trim::kDials) night.Draw(picture, Rect::FromCorners(cell.Low() / 2, cell.High() / 2));
   }
-  for (int car = 0; car < std::ssize(CarDesigns()); ++car) {
-    Place(atlas, Plate(CarDesigns()[car]), PixelsOf(Trim::kPlate, car), 0.1f);
+  const int models = static_cast<int>(std::ssize(CarDesigns()));
+  Place(atlas, Plate(""), PixelsOf(Trim::kBlankPlate, 0), 0.1f);
+  if (models * kLabelWidth > kWidth || kPlateRows + models * kLabelHeight > PixelsOf(Trim::kBlankPlate, 0).y)
+    throw std::runtime_error(Format("The car texture has no room for {} models", models));
+  for (int car = 0; car < models; ++car) {
+    const std::vector<std::string> numbers = PlateNumbers(CarDesigns()[car]);
+    for (int number = 0; number < kPlateNumbers; ++number) {
+      Place(atlas, Plate(numbers[number]), PixelsOf(Trim::kPlate, car, number), 0.1f);
+    }
     Place(atlas, Name(CarDesigns()[car]), PixelsOf(Trim::kName, car), 0.6f);
   }
   for (int i = 0; i < std::ssize(kSwatches); ++i) {

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "content/bake/toolkit/MeshBuilder.h"
 
 namespace kestro::bake {
 
 class Output;
+struct CarDesign;
 
 /// The names of a car model's materials.
 namespace car_material {
 inline constexpr char kPaint[] = "Paint";
 inline constexpr char kTrim[] = "Trim";
+inline constexpr char kPlate[] = "Plate";  ///< The number plates alone, so that each car can show its own.
 inline constexpr char kWheel[] = "Wheel";
 inline constexpr char kGlass[] = "Glass";
 inline constexpr char kHeadLamp[] = "HeadLamp";
@@ -40,8 +45,9 @@ enum class Trim {
   kRim,
   kShutter,
   kLivery,
-  kPlate,  ///< The car's own number plate.
-  kName,   ///< The car's name, in chrome on black.
+  kPlate,       ///< The car's own number plate.
+  kName,        ///< The car's name, in chrome on black.
+  kBlankPlate,  ///< A plate whose number is too far away to read.
   // Plain colours
   kShadow,
   kPlastic,
@@ -59,8 +65,16 @@ enum class Trim {
   kLeather,
 };
 
-/// Where it lies in the texture. `car` is the place in `CarDesigns`, and matters only for plates and names.
+/// Each model has this many numbers, side by side in the texture: a car shows number n by shifting its plate
+/// material's texture coordinates n times by `kPlateStep`.
+inline constexpr int kPlateNumbers = 8;
+inline constexpr Vec2 kPlateStep{1.f / kPlateNumbers, 0};
+
+/// Where it lies in the texture. `car` is the place in `CarDesigns`, and matters only for plates and names; a plate
+/// is the model's first number.
 Rect TrimRegion(Trim trim, int car = 0);
+/// The model's numbers, the first being the one it was designed with.
+std::vector<std::string> PlateNumbers(const CarDesign& car);
 /// Gives the whole mesh that trim; a picture is stretched over coordinates of 0..1.
 MeshBuilder Trimmed(MeshBuilder mesh, Trim trim, int car = 0);
 MeshBuilder Painted(MeshBuilder mesh);

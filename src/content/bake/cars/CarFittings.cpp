@@ -61,15 +61,17 @@ MeshBuilder Cut(MeshBuilder panel, const Fitting& fitting, const CarDesign& desi
   return Simplified(piece.UseMaterial(car_material::kTrim), 0, kTolerance / extent).Move(view.out * lift);
 }
 
-/// Lamps run outwards on both sides; lettering reads from left to right wherever it is.
-void Map(MeshBuilder& piece, const Fitting& fitting, bool reversed, int car) {
+/// Lamps run outwards on both sides; lettering reads from left to right wherever it is. Only the near level shows a
+/// car's own number: the others keep to the one material that most of their trim shares.
+void Map(MeshBuilder& piece, const Fitting& fitting, CarDetailLevel level, bool reversed, int car) {
   const View view = ViewOf(fitting.face);
   for (Vertex& vertex : piece.vertices) {
     const Vec2 offset = Vec2{Dot(vertex.position, view.across), Dot(vertex.position, view.up)} - fitting.center;
     vertex.uv = {Clamp01(0.5f + offset.x / fitting.size.x * (reversed ? -1 : 1)),
                  Clamp01(0.5f + (offset.y - offset.x * fitting.slant) / fitting.size.y)};
   }
-  piece = Trimmed(std::move(piece), fitting.trim, car);
+  const bool blank = fitting.trim == Trim::kPlate && level != CarDetailLevel::kNear;
+  piece = Trimmed(std::move(piece), blank ? Trim::kBlankPlate : fitting.trim, car);
 }
 
 bool ShowsAt(const Fitting& fitting, CarDetailLevel level) {
@@ -91,8 +93,8 @@ CarLamps AddFittings(const CarDesign& design, CarDetailLevel level, CarShell& sh
     const auto lay = [&](const MeshBuilder& panel, MeshBuilder& onto, bool with_twin) {
       MeshBuilder piece = Cut(panel, fitting, design, level, lift);
       MeshBuilder twin = piece;
-      Map(piece, fitting, fitting.face == Face::kFront && fitting.center.x == 0, car);
-      Map(twin, fitting, fitting.face == Face::kSide, car);
+      Map(piece, fitting, level, fitting.face == Face::kFront && fitting.center.x == 0, car);
+      Map(twin, fitting, level, fitting.face == Face::kSide, car);
       onto.Add(piece);
       if (with_twin) onto.Add(twin.Resize({-1, 1, 1}));
     };

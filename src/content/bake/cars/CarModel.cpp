@@ -25,6 +25,7 @@ std::vector<MaterialSpec> CarMaterials(const CarDesign& design) {
   return {
       {kPaint, "Vehicle", design.color, "", {{"_Gloss", 0.75f}, {"_Mettalic", 0.3f}}},
       {kTrim, "Vehicle", Color::kWhite, kCarAtlasPath, trim, night, night_map},
+      {kPlate, "Vehicle", Color::kWhite, kCarAtlasPath, trim},
       {kWheel, "Vehicle", Color::kWhite, kCarAtlasPath, trim},
       {kGlass, "Window", Color::kBlack.WithAlpha(0.4f), kBrokenGlassPath},
       {kHeadLamp, "Lamp", Color::kWhite, kCarAtlasPath, trim},

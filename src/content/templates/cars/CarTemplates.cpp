@@ -1,5 +1,6 @@
 #include "content/templates/cars/CarTemplates.h"
 
+#include "content/bake/cars/CarAtlas.h"
 #include "content/bake/cars/CarModel.h"
 #include "content/templates/cars/CarEffects.h"
 #include "content/templates/cars/CarView.h"
@@ -128,6 +129,7 @@ void AddPaint(CarControl& car, const Model& model) {
                 car.view.menuGloss};
   paint.wheel = {model.FindMaterial(bake::car_material::kWheel), Color::kWhite, car.view.menuMettalic,
                  car.view.menuGloss};
+  paint.plate = {model.FindMaterial(bake::car_material::kPlate), bake::kPlateNumbers, bake::kPlateStep};
 }
 
 void AddCameras(CarControl& car, const CarDesign& design) {
