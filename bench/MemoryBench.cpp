@@ -1,9 +1,7 @@
 // How much memory the drawn game holds as it sees more of the island. It boots the game, so run it on its own.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <fstream>
 #include <optional>
 
 #include "engine/render/Rendering.h"
@@ -11,15 +9,10 @@
 #include "game/vehicles/CarControl.h"
 #include "game/world/environment/WeatherManager.h"
 #include "harness/DowntownDrive.h"
+#include "support/ResidentMemory.h"
 
 namespace kestro {
 namespace {
-
-double ResidentMegabytes() {
-  long mapped = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> mapped >> resident;
-  return static_cast<double>(resident * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
 
 /// Drives down one street after another across the island, at the default preset, and along the whole avenue every
 /// third round, drawing a picture every few frames as a slow machine does. Every other three rounds are at night.
