@@ -11,11 +11,6 @@
 #include "game/world/map/MapProLoader.h"
 
 namespace kestro {
-namespace {
-
-constexpr places::Place kStart = places::kDowntown;
-
-}  // namespace
 
 void BootCity(GameDriver& game, SettingsQuality::Types preset, bool graphics) {
   game.Boot({.graphics = graphics});
@@ -35,13 +30,13 @@ void WaitForWorld(GameDriver& game) {
   game.Run(2s);
 }
 
-DowntownDrive::DowntownDrive(GameDriver& game) {
-  const Ref<CamCurrent> scout = CamCurrent::CreateCamForLoad(nullptr, kStart.position, kStart.Rotation());
+DowntownDrive::DowntownDrive(GameDriver& game) : game_(game) {
+  const Ref<CamCurrent> scout = CamCurrent::CreateCamForLoad(nullptr, start_.position, start_.Rotation());
   WaitForWorld(game);
   SceneObject& object = *templates::Require("Actors/Cars/Lexi").Clone();
   object.SetActive(true);
   car = object.Get<CarControl>();
-  car->Align(kStart.position, kStart.Rotation(), 5);
+  car->Align(start_.position, start_.Rotation(), 5);
   InputControl& user = *InputControl::GetFirstUser();
   user.buts->isInputKeyBoard = user.buts->isJoyInput = false;
   user.current->SetParentControl(car);
@@ -50,9 +45,17 @@ DowntownDrive::DowntownDrive(GameDriver& game) {
   WaitForWorld(game);
 }
 
+void DowntownDrive::MoveTo(const places::Place& start) {
+  start_ = start;
+  car->Align(start_.position, start_.Rotation(), 5);
+  WaitForWorld(game_);
+  car->Align(start_.position, start_.Rotation(), 5);  // Now on the ground that has loaded there.
+  game_.RunFrames(2);
+}
+
 void DowntownDrive::Steer() {
   constexpr float kSpeed = 70 / kMpsToKmh, kLookAhead = 30;
-  const Vec3 goal = kStart.position + kStart.Rotation() * Vec3::kForward * (Travelled() + kLookAhead);
+  const Vec3 goal = start_.position + start_.Rotation() * Vec3::kForward * (Travelled() + kLookAhead);
   const float to_the_right = SignedAngle(car->body_dir, goal - car->body_pos.WithY(0), Vec3::kUp) / 20;
   InputBut& buttons = *car->GetHandleInput()->buts;
   buttons.SetValExternal(InputBut::But::Car_Gaz, car->linM < kSpeed);
@@ -61,7 +64,7 @@ void DowntownDrive::Steer() {
 }
 
 float DowntownDrive::Travelled() const {
-  return Dot(car->body_pos - kStart.position, kStart.Rotation() * Vec3::kForward);
+  return Dot(car->body_pos - start_.position, start_.Rotation() * Vec3::kForward);
 }
 
 }  // namespace kestro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/bake/city/Places.h"
 #include "engine/scene/Ref.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "harness/GameDriver.h"
@@ -19,12 +20,18 @@ class DowntownDrive {
   /// Puts the car at the start, in a game that `BootCity` has booted, and waits for the street.
   explicit DowntownDrive(GameDriver& game);
 
+  /// Puts the car at the start of another lane, facing along it, and waits for the world there.
+  void MoveTo(const places::Place& start);
   /// Keeps the car in its lane at about 70 km/h. Call it before each picture.
   void Steer();
-  /// How far it has come (m).
+  /// How far it has come from its start (m).
   float Travelled() const;
 
   Ref<CarControl> car;
+
+ private:
+  GameDriver& game_;
+  places::Place start_ = places::kDowntown;
 };
 
 }  // namespace kestro

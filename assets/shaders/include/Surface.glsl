@@ -10,7 +10,7 @@
 @property _EmissionMap texture -> EMISSION_MAP
 @property _Cutoff 0 -> CUT_OUT
 @property _clamp 0 0 0 0 -> HAS_HOLE
-@global _Night -> NIGHT
+@global _Night -> NIGHT with HAS_NIGHT_EMISSION
 
 #if (defined(HAS_GLOSS) || defined(HAS_METAL)) && DETAIL >= 200
 #define GLOSSY

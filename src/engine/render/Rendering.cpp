@@ -118,6 +118,7 @@ void DrawPicture(const std::function<void()>& overlay) {
   drawer.Begin();
   DrawRunningCameras();
   last_counters = std::exchange(drawer.counters, {});
+  last_counters.programs = drawer.ProgramCount();
 
   drawer.framebuffers.Bind({{Screen().get()}});
   drawer.End();

@@ -61,7 +61,8 @@ struct RenderCounters {
   int shadow_draws = 0;
   int shadow_triangles = 0;
   int visible_renderers = 0;
-  int lights = 0;  ///< Point and spot lights.
+  int lights = 0;    ///< Point and spot lights.
+  int programs = 0;  ///< Compiled shader programs that are kept for drawing.
 };
 
 /// Drawing as a whole. Until `Start` everything here still works, and draws nothing.

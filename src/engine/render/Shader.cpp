@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <map>
 #include <mutex>
 
@@ -71,6 +72,15 @@ Shader::Shader(std::string name, std::string_view text, const IncludeReader& rea
   shadow_pass_ = FindPass("SHADOW");
 }
 
+bool Shader::Mentions(std::string_view define) const {
+  const auto is_word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  for (size_t at = source_.find(define); at != std::string::npos; at = source_.find(define, at + 1)) {
+    const size_t end = at + define.size();
+    if ((at == 0 || !is_word(source_[at - 1])) && (end == source_.size() || !is_word(source_[end]))) return true;
+  }
+  return false;
+}
+
 int Shader::FindPass(std::string_view pass_name) const {
   const auto found = std::ranges::find(passes_, pass_name, &ShaderPass::name);
   return found == passes_.end() ? -1 : static_cast<int>(found - passes_.begin());
@@ -101,7 +111,8 @@ void Shader::ParseDirective(std::span<const std::string_view> words, const Inclu
   } else if (directive == "@keyword") {
     for (std::string_view keyword : arguments) features_.push_back({std::string(keyword), keyword, true});
   } else if (directive == "@global") {
-    features_.push_back({std::string(arguments.back()), arguments[0]});
+    if (arguments.size() < 3 || arguments[1] != "->") throw std::runtime_error("@global needs a value -> NAME");
+    AddFeature(arguments[0], arguments.subspan(2));
   } else if (directive == "@pass") {
     ParsePass(arguments);
   } else if (directive == "@order") {
@@ -114,11 +125,22 @@ void Shader::ParseDirective(std::span<const std::string_view> words, const Inclu
   }
 }
 
+void Shader::AddFeature(PropertyId id, std::span<const std::string_view> words) {
+  Feature feature{std::string(words[0]), id};
+  if (words.size() > 1) {
+    if (words[1] != "with" || words.size() < 3)
+      throw std::runtime_error(Format("{} needs \"with\" and names", words[0]));
+    for (std::string_view define : words.subspan(2)) feature.needs |= FeatureMask(define);
+  }
+  features_.push_back(std::move(feature));
+}
+
 void Shader::ParseProperty(std::span<const std::string_view> words) {
   const PropertyId id = words[0];
-  if (words.size() > 2 && words[words.size() - 2] == "->") {
-    features_.push_back({std::string(words.back()), id});
-    words = words.first(words.size() - 2);
+  const auto arrow = std::ranges::find(words, "->");
+  if (arrow != words.end() && arrow + 1 != words.end()) {
+    AddFeature(id, std::span(arrow + 1, words.end()));
+    words = std::span(words.begin(), arrow);
   }
   if (words.size() == 2 && words[1] == "texture") {
     defaults_.SetTexture(id, nullptr);

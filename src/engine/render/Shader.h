@@ -39,6 +39,7 @@ class Shader {
     std::string define;
     PropertyId id;
     bool is_keyword = false;
+    uint32_t needs = 0;  ///< Other features without which this one changes nothing, and so is left off.
   };
   /// Gives the text of an included file.
   using IncludeReader = std::function<std::optional<std::string>(std::string_view name)>;
@@ -64,10 +65,14 @@ class Shader {
   const std::string& Source() const { return source_; }
   /// Never the same for two shaders.
   uint32_t Serial() const { return serial_; }
+  /// Whether its GLSL uses a preprocessor name at all: one that it never tests cannot change what it draws.
+  bool Mentions(std::string_view define) const;
 
  private:
   void Parse(std::string_view text, const IncludeReader& read_include, int depth);
   void ParseProperty(std::span<const std::string_view> words);
+  /// From the words after "->": the name, and "with" and the features that it needs.
+  void AddFeature(PropertyId id, std::span<const std::string_view> words);
   void ParseDirective(std::span<const std::string_view> words, const IncludeReader& read_include, int depth);
   uint32_t FeatureMask(std::string_view defines) const;
   void ParsePass(std::span<const std::string_view> words);

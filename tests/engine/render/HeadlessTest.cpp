@@ -1,5 +1,6 @@
 #include "RenderTest.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/gl/Program.h"
 
 namespace kestro {
 namespace {
@@ -100,9 +101,30 @@ TEST_F(Headless, MalformedShadersAreRefused) {
     return std::nullopt;
   };
   for (const char* text : {"@include Missing", "@include Loop", "@pass A blend=sideways", "@pass A features=UNKNOWN",
-                           "@property _A one", "@property _A 1 2 3 4 5", "@property", "@nonsense 1"}) {
+                           "@property _A one", "@property _A 1 2 3 4 5", "@property", "@nonsense 1", "@global _A",
+                           "@global _A -> A with", "@property _A 1 -> A with MISSING"}) {
     EXPECT_THROW(Shader("Bad", text, read_include), std::runtime_error) << text;
   }
+}
+
+TEST_F(Headless, AFeatureThatNeedsAnotherIsOffWithoutIt) {
+  const Shader shader("Glowing", "@property _Glow 0 -> GLOW\n@global _Dark -> DARK with GLOW\n@pass A", {});
+  Properties own, globals;
+  const auto features = [&] { return gl::Program::FeaturesOf(shader, own, globals); };
+  globals.SetFloat("_Dark", 1);
+  EXPECT_EQ(features(), 0u);
+  own.SetFloat("_Glow", 1);
+  EXPECT_EQ(features(), 3u);
+  globals.SetFloat("_Dark", 0);
+  EXPECT_EQ(features(), 1u);
+}
+
+TEST_F(Headless, OnlyTheConditionsThatAShaderTestsAreKept) {
+  const Shader shader("Shaded", "#ifdef SOFT_SHADOWS\n#endif\n#if DETAIL > 100 // LOCAL_LIGHTSX\n#endif\n@pass A", {});
+  const gl::Conditions all{true, true, true, true, true, true, 3};
+  EXPECT_EQ(gl::Program::Significant(shader, all), (gl::Conditions{.soft_shadows = true, .detail = 3}));
+  const Shader plain("Plain", "@pass A", {});
+  EXPECT_EQ(gl::Program::Significant(plain, all), (gl::Conditions{.detail = 0}));
 }
 
 TEST_F(Headless, MissingShaderIsLoggedAndHasNoPasses) {

@@ -99,6 +99,7 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   const Shader& shader = *material.GetShader();
   const ShaderPass& state = shader.Passes()[pass];
   const uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
+  conditions = SignificantConditions(shader, conditions);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
   const Program& program = programs_.try_emplace(key, shader, pass, features, conditions).first->second;
   if (!program.IsUsable()) return false;
@@ -107,6 +108,23 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   SetState(state, material.two_sided);
   default_vertex_color_ = shader.DefaultVertexColor();
   return true;
+}
+
+Conditions Drawer::SignificantConditions(const Shader& shader, Conditions conditions) {
+  // Which ones a shader tests is found once. What it ignores is switched off, and its detail left at the default.
+  auto tested = tested_conditions_.find(shader.Serial());
+  if (tested == tested_conditions_.end()) {
+    const Conditions all{true, true, true, true, true, true, 1};
+    tested = tested_conditions_.emplace(shader.Serial(), Program::Significant(shader, all)).first;
+  }
+  const Conditions& mask = tested->second;
+  return {.shadows = conditions.shadows && mask.shadows,
+          .soft_shadows = conditions.soft_shadows && mask.soft_shadows,
+          .local_lights = conditions.local_lights && mask.local_lights,
+          .linear_fog = conditions.linear_fog && mask.linear_fog,
+          .soft_particles = conditions.soft_particles && mask.soft_particles,
+          .one_bone = conditions.one_bone && mask.one_bone,
+          .detail = mask.detail == 1 ? conditions.detail : Conditions{}.detail};
 }
 
 void Drawer::Draw(const Mesh& mesh, int submesh, std::span<const Instance> instances, bool mirrored) {

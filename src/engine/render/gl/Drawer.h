@@ -27,6 +27,7 @@ class Drawer {
   /// Drops the compiled shaders when a switch that they were compiled for has changed. Each takes about a megabyte on
   /// a software rasteriser, so a walk through the settings would otherwise leave hundreds behind.
   void DropOutdatedPrograms();
+  int ProgramCount() const { return static_cast<int>(programs_.size()); }
 
   void SetView(const ViewUniforms& view);
   void SetViewport(Rect pixels);
@@ -56,9 +57,12 @@ class Drawer {
   };
 
   void StreamInstances(std::span<const Instance> instances);
+  /// Leaves out what the shader ignores, so that programs that would be the same are one.
+  Conditions SignificantConditions(const Shader& shader, Conditions conditions);
 
   std::map<ProgramKey, Program> programs_;
-  RenderQuality programs_quality_;  ///< What they were compiled for.
+  std::map<uint32_t, Conditions> tested_conditions_;  ///< By shader: those that it tests, as `SignificantConditions`.
+  RenderQuality programs_quality_;                    ///< What they were compiled for.
   GpuObject view_buffer_;
   GpuObject instance_buffer_;
   size_t instance_capacity_ = 0;  ///< (bytes)

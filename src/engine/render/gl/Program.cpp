@@ -92,7 +92,25 @@ uint32_t Program::FeaturesOf(const Shader& shader, const Properties& own, const 
                                        : IsSet(Lookup(feature.id, own, globals));
     features |= uint32_t{on} << i;
   }
+  for (size_t i = 0; i < shader.Features().size(); ++i) {
+    const uint32_t needs = shader.Features()[i].needs;
+    if ((features & needs) != needs) features &= ~(1u << i);
+  }
   return features;
+}
+
+Conditions Program::Significant(const Shader& shader, Conditions conditions) {
+  const auto keep_if = [&](bool& condition, std::string_view define) {
+    condition = condition && shader.Mentions(define);
+  };
+  keep_if(conditions.shadows, "SHADOWS");
+  keep_if(conditions.soft_shadows, "SOFT_SHADOWS");
+  keep_if(conditions.local_lights, "LOCAL_LIGHTS");
+  keep_if(conditions.linear_fog, "LINEAR_FOG");
+  keep_if(conditions.soft_particles, "SOFT_PARTICLES");
+  keep_if(conditions.one_bone, "ONE_BONE_PER_VERTEX");
+  if (!shader.Mentions("DETAIL")) conditions.detail = 0;
+  return conditions;
 }
 
 void Program::Use(const Properties& own, const Properties& globals) const {

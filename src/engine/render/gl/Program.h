@@ -26,6 +26,9 @@ class Program {
 
   /// One bit for each of the shader's features that these values switch on.
   static uint32_t FeaturesOf(const Shader& shader, const Properties& own, const Properties& globals);
+  /// Only those of `conditions` that the shader tests, so that it is not compiled twice to draw the same. The detail
+  /// is 0 when the shader ignores it.
+  static Conditions Significant(const Shader& shader, Conditions conditions);
 
   bool IsUsable() const { return static_cast<bool>(program_); }
   /// Makes it current, with each uniform from `own`, else from `globals`, else zero or white.

@@ -1,0 +1,61 @@
+// How much memory the drawn game holds as it sees more of the island. It boots the game, so run it on its own.
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+
+#include "engine/render/Rendering.h"
+#include "engine/scene/Timing.h"
+#include "game/vehicles/CarControl.h"
+#include "game/world/environment/WeatherManager.h"
+#include "harness/DowntownDrive.h"
+#include "support/ResidentMemory.h"
+
+namespace kestro {
+namespace {
+
+/// Drives down one street after another across the island, at the default preset, and along the whole avenue every
+/// third round, drawing a picture every few frames as a slow machine does. Every other three rounds are at night.
+void DriveRound(benchmark::State& state) {
+  constexpr int kFramesPerPicture = 8;
+  constexpr GameDriver::Duration kGameTime = 4min, kStreetTime = 20s, kAvenueTime = 40s;
+  constexpr places::Place kStreets[] = {places::kDowntown, places::kOldTown, places::kBrickQuarter, places::kSuburb,
+                                        places::kHarbour};
+  constexpr places::Place kAvenue[] = {places::kAvenueWest, places::kAvenueEast};
+  GameDriver game;
+  BootCity(game, SettingsQuality::type);
+  std::optional<DowntownDrive> drive;
+  drive.emplace(game);
+  for (int i = 0; i < 10; ++i) game.DrawFrame();
+  state.counters["rss_start_mb"] = ResidentMegabytes();
+  state.counters["programs_start"] = render::Counters().programs;
+
+  int rounds = 0, wrecks = 0;
+  for (auto _ : state) {
+    const double end = timing::GameTime() + kGameTime.count();
+    for (; timing::GameTime() < end; ++rounds) {
+      const bool avenue = rounds % 3 == 2;
+      WeatherManager::me->MakeCurrentByName(rounds / 3 % 2 ? "Night" : "Day");
+      const places::Place& start = avenue ? kAvenue[rounds / 3 % 2] : kStreets[rounds % std::size(kStreets)];
+      drive->MoveTo(start);
+      const double round_end = timing::GameTime() + (avenue ? kAvenueTime : kStreetTime).count();
+      while (timing::GameTime() < round_end) {
+        if (!drive->car || !drive->car->GetHandleInput()) {  // Wrecked in a crash: the player takes another.
+          drive.emplace(game);
+          drive->MoveTo(start);
+          ++wrecks;
+        }
+        drive->Steer();
+        game.RunSlowPicture(kFramesPerPicture);
+      }
+    }
+  }
+  state.counters["rss_end_mb"] = ResidentMegabytes();
+  state.counters["programs"] = render::Counters().programs;
+  state.counters["rounds"] = rounds;
+  state.counters["wrecks"] = wrecks;
+}
+BENCHMARK(DriveRound)->Name("Island/Memory")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace kestro
