@@ -6,6 +6,7 @@
 
 #include "engine/render/Rendering.h"
 #include "engine/scene/Timing.h"
+#include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
 #include "game/world/environment/WeatherManager.h"
 #include "harness/DowntownDrive.h"
@@ -14,16 +15,17 @@
 namespace kestro {
 namespace {
 
-/// Drives down one street after another across the island, at the default preset, and along the whole avenue every
-/// third round, drawing a picture every few frames as a slow machine does. Every other three rounds are at night.
-void DriveRound(benchmark::State& state) {
+/// Drives down one street after another across the island, at the given preset, and along the whole avenue every third
+/// round, drawing a picture every few frames as a slow machine does. Every other three rounds are at night. Fastest is
+/// what a first start on a software rasteriser chooses; Good is the preset's default elsewhere.
+void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
   constexpr int kFramesPerPicture = 8;
   constexpr GameDriver::Duration kGameTime = 4min, kStreetTime = 20s, kAvenueTime = 40s;
   constexpr places::Place kStreets[] = {places::kDowntown, places::kOldTown, places::kBrickQuarter, places::kSuburb,
                                         places::kHarbour};
   constexpr places::Place kAvenue[] = {places::kAvenueWest, places::kAvenueEast};
   GameDriver game;
-  BootCity(game, SettingsQuality::type);
+  BootCity(game, quality);
   std::optional<DowntownDrive> drive;
   drive.emplace(game);
   for (int i = 0; i < 10; ++i) game.DrawFrame();
@@ -55,7 +57,16 @@ void DriveRound(benchmark::State& state) {
   state.counters["rounds"] = rounds;
   state.counters["wrecks"] = wrecks;
 }
-BENCHMARK(DriveRound)->Name("Island/Memory")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(DriveRound, Fastest, SettingsQuality::Types::Fastest)
+    ->Name("Island/Memory/Fastest")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(DriveRound, Good, SettingsQuality::Types::Good)
+    ->Name("Island/Memory/Good")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace kestro
