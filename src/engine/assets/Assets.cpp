@@ -85,6 +85,7 @@ std::shared_ptr<Material> SharedMaterial(const gltf::MaterialDescription& descri
   std::shared_ptr<Material> material = Material::Create(description.shader);
   material->name = description.name;
   material->two_sided |= description.two_sided;
+  material->depth_offset = description.depth_offset;
   for (const auto& [name, v] : description.values) material->SetVector(name, {v[0], v[1], v[2], v[3]});
   for (const auto& [name, path] : description.textures) material->SetTexture(name, LoadTexture(path));
   for (const std::string& keyword : description.keywords) material->SetKeyword(keyword, true);

@@ -20,6 +20,7 @@ inline constexpr char kFloats[] = "floats";      ///< Property name to number.
 inline constexpr char kColors[] = "colors";      ///< Property name to four sRGB numbers.
 inline constexpr char kTextures[] = "textures";  ///< Property name to a path in the data folder.
 inline constexpr char kKeywords[] = "keywords";
+inline constexpr char kDepthOffset[] = "depthOffset";  ///< Added to each pass's polygon offset.
 // Keys of an animation's extras: a list of events, each with a time and a name.
 inline constexpr char kEvents[] = "events";
 inline constexpr char kEventTime[] = "time";

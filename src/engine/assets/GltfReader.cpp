@@ -63,6 +63,7 @@ void ReadExtras(const Value& extras, MaterialDescription& material) {
   for (const auto& [name, path] : Member(extras, kTextures).Get<Value::Object>()) {
     material.textures[name] = path.Get<std::string>();
   }
+  if (extras.Has(kDepthOffset)) material.depth_offset = ToFloat(extras.Get(kDepthOffset));
   for (const Value& keyword : Member(extras, kKeywords).Get<Value::Array>()) {
     material.keywords.push_back(keyword.Get<std::string>());
   }

@@ -18,6 +18,7 @@ struct MaterialDescription {
   std::vector<uint8_t> embedded_texture;        ///< The main texture's file, when the model carries it.
   std::vector<std::string> keywords;
   bool two_sided = false;
+  float depth_offset = 0;
 
   auto operator<=>(const MaterialDescription&) const = default;
 };

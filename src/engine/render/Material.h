@@ -35,6 +35,8 @@ class Material : public Properties {
   std::string name;
   std::optional<int> draw_order;  ///< In place of the shader's.
   bool two_sided = false;         ///< Back faces are drawn too.
+  /// Added to each pass's polygon offset; negative pulls towards the eye, so that a face wins over one just beneath.
+  float depth_offset = 0;
 
  private:
   std::shared_ptr<const Shader> shader_;

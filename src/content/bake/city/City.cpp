@@ -104,8 +104,15 @@ ModelFile ModelOf(const TileSet::Tile& tile) {
   ModelFile model;
   for (size_t surface = 0; surface < tile.size(); ++surface) {
     if (tile[surface].triangles.empty()) continue;
-    const MaterialSpec& material = model.materials.emplace_back(SurfaceMaterialSpec(static_cast<Surface>(surface)));
-    model.AddMesh(material.name, MeshBuilder(tile[surface]).UseMaterial(material.name));
+    MeshBuilder mesh = tile[surface];
+    // The faces of the lowest layer name no material.
+    mesh.materials[0] = SurfaceMaterialSpec(static_cast<Surface>(surface)).name;
+    for (int layer = 0; layer < kGroundLayers; ++layer) {
+      const MaterialSpec material = SurfaceMaterialSpec(static_cast<Surface>(surface), layer);
+      if (std::ranges::find(mesh.materials, material.name) != mesh.materials.end()) model.materials.push_back(material);
+    }
+    std::string name = mesh.materials[0];
+    model.AddMesh(std::move(name), std::move(mesh));
   }
   return model;
 }

@@ -98,6 +98,7 @@ class Encoder {
     AddProperties(extras, gltf::kFloats, spec.floats);
     AddProperties(extras, gltf::kColors, spec.colors);
     AddProperties(extras, gltf::kTextures, spec.textures);
+    if (spec.depth_offset != 0) extras[gltf::kDepthOffset] = Value(static_cast<double>(spec.depth_offset));
     if (!spec.keywords.empty())
       extras[gltf::kKeywords] = Value(Value::Array(spec.keywords.begin(), spec.keywords.end()));
     if (!extras.empty()) material.extras = Value(std::move(extras));

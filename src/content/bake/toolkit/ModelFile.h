@@ -19,6 +19,7 @@ struct MaterialSpec {
   std::map<std::string, std::string> textures;
   std::vector<std::string> keywords;
   bool two_sided = false;
+  float depth_offset = 0;  ///< Polygon offset; negative pulls towards the eye.
 };
 
 /// A clip's keys for one node, played linearly. Each list is empty or as long as `times`.

@@ -33,15 +33,16 @@ void SetBlend(Blend blend) {
   glBlendFuncSeparate(factors.source, factors.target, factors.source_alpha, factors.target_alpha);
 }
 
-void SetState(const ShaderPass& pass, bool two_sided) {
+void SetState(const ShaderPass& pass, bool two_sided, float depth_offset) {
   SetBlend(pass.blend);
   Switch(GL_CULL_FACE, pass.cull != Cull::kOff && !two_sided);
   glCullFace(pass.cull == Cull::kFront ? GL_FRONT : GL_BACK);
   Switch(GL_DEPTH_TEST, pass.depth_test != DepthTest::kOff);
   glDepthFunc(pass.depth_test == DepthTest::kFarther ? GL_GREATER : GL_LEQUAL);
   glDepthMask(pass.depth_write);
-  Switch(GL_POLYGON_OFFSET_FILL, pass.depth_offset != 0);
-  glPolygonOffset(pass.depth_offset, pass.depth_offset * 2);
+  const float offset = pass.depth_offset + depth_offset;
+  Switch(GL_POLYGON_OFFSET_FILL, offset != 0);
+  glPolygonOffset(offset, offset * 2);
 }
 
 }  // namespace
@@ -58,7 +59,7 @@ void Drawer::Begin() {
 }
 
 void Drawer::End() {
-  SetState({.cull = Cull::kOff, .depth_test = DepthTest::kOff}, false);
+  SetState({.cull = Cull::kOff, .depth_test = DepthTest::kOff}, false, 0);
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glActiveTexture(GL_TEXTURE0);
@@ -105,7 +106,7 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   if (!program.IsUsable()) return false;
 
   program.Use(material, render::Globals());
-  SetState(state, material.two_sided);
+  SetState(state, material.two_sided, material.depth_offset);
   default_vertex_color_ = shader.DefaultVertexColor();
   return true;
 }

@@ -223,7 +223,8 @@ TileSet BuildGround(const StreetPlan& plan, const Scenery& scenery) {
     tiles.AddArea(CoverOf(block.district).surface, block.plot, kKerbHeight, CoverOf(block.district).color);
   }
   AddShore(tiles, plan);
-  for (const Patch& patch : scenery.patches) tiles.AddArea(patch.surface, patch.outline, patch.Lift(), patch.color);
+  for (const Patch& patch : scenery.patches)
+    tiles.AddArea(patch.surface, patch.outline, patch.Lift(), patch.color, patch.layer);
   for (const Placement& placement : scenery.placements) AddShade(tiles, placement);
   return tiles;
 }

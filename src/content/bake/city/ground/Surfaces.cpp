@@ -52,10 +52,13 @@ void PaintSand(Painter& picture) {
 
 std::string TileModelPath(int x, int z) { return fmt::format("Models/Ground/Tile_{}_{}.glb", x, z); }
 
-MaterialSpec SurfaceMaterialSpec(Surface surface) {
+MaterialSpec SurfaceMaterialSpec(Surface surface, int layer) {
+  if (layer < 0 || layer >= kGroundLayers) throw std::out_of_range(fmt::format("No ground layer {}", layer));
   const std::string name(kSurfaceNames[static_cast<int>(surface)]);
-  if (surface == Surface::kShade) return {.name = name, .shader = "UnlitTransparent"};
-  return {.name = name, .texture = surface == Surface::kPaint ? "" : "Textures/City/Ground" + name + ".png"};
+  if (surface == Surface::kShade) return {.name = name, .shader = "UnlitTransparent", .depth_offset = -kGroundLayers};
+  return {.name = layer == 0 ? name : fmt::format("{}{}", name, layer),
+          .texture = surface == Surface::kPaint ? "" : "Textures/City/Ground" + name + ".png",
+          .depth_offset = static_cast<float>(-layer)};
 }
 
 float MetresPerTexture(Surface surface) { return surface == Surface::kPaving ? 6.25f : 10; }

@@ -25,8 +25,13 @@ inline constexpr std::string_view kLampsFromAfarNode = "FarLamps", kLampsFromAfa
 inline constexpr std::string_view kSeaPath = "Models/City/Sea.glb";
 inline constexpr std::string_view kMapPicturePath = "Textures/City/Map.png";
 
+/// Faces that lie a little above others of the ground, as the patches of a site do, are in a higher layer. Each layer
+/// has its own materials, drawn nearer the eye by a depth offset, since a lift of a centimetre or two is lost in the
+/// depth buffer's steps from about a hundred metres away. Shade lies over all layers.
+inline constexpr int kGroundLayers = 3;
+
 /// The textures are nearly white: the ground's colours are in its vertices.
-MaterialSpec SurfaceMaterialSpec(Surface surface);
+MaterialSpec SurfaceMaterialSpec(Surface surface, int layer = 0);
 float MetresPerTexture(Surface surface);
 void PaintSurfaces(Textures& textures);
 

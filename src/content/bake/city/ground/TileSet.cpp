@@ -1,6 +1,7 @@
 #include "content/bake/city/ground/TileSet.h"
 
 #include "content/bake/city/plan/Terrain.h"
+#include "content/bake/toolkit/ModelFile.h"
 #include "engine/math/Random.h"
 
 namespace kestro::bake {
@@ -50,13 +51,15 @@ MeshBuilder& TileSet::MeshAt(Vec2 spot, Surface surface) {
   return tiles_[{RoundToInt(spot.x / kTileSize), RoundToInt(spot.y / kTileSize)}][static_cast<int>(surface)];
 }
 
-void TileSet::AddTriangle(Surface surface, const GroundPoint& a, const GroundPoint& b, const GroundPoint& c) {
-  AddFace(surface, {a.spot, b.spot, c.spot}, a, b, c);
+void TileSet::AddTriangle(Surface surface, const GroundPoint& a, const GroundPoint& b, const GroundPoint& c,
+                          int layer) {
+  AddFace(surface, {a.spot, b.spot, c.spot}, a, b, c, layer);
 }
 
 void TileSet::AddFace(Surface surface, const Polygon& whole, const GroundPoint& a, const GroundPoint& b,
-                      const GroundPoint& c) {
+                      const GroundPoint& c, int layer) {
   if (Area(whole) < kSmallestArea) return;
+  const std::string material = layer == 0 ? "" : SurfaceMaterialSpec(surface, layer).name;
   const Vec2 ab = b.spot - a.spot, ac = c.spot - a.spot;
   const Vec3 facing = Cross(FromXZ(ab, b.lift - a.lift), FromXZ(ac, c.lift - a.lift)).Normalized();
   const auto vertex_at = [&](Vec2 spot) {
@@ -69,11 +72,13 @@ void TileSet::AddFace(Surface surface, const Polygon& whole, const GroundPoint& 
   // Lawns are cut finer, for their patches of colour.
   for (const Polygon& part : CutByGrid(whole, surface == Surface::kGrass ? kTileSize / 4 : kTileSize, kTileSize / 2)) {
     MeshBuilder& mesh = MeshAt(BoundsOf(part).Center(), surface);
+    mesh.SetBrush(material);
     for (const Polygon& piece : CutByTerrain(part)) {
       const auto first = static_cast<uint32_t>(mesh.vertices.size());
       for (const Vec2 spot : piece) mesh.AddVertex(vertex_at(spot));
       for (uint32_t i = 2; i < piece.size(); ++i) mesh.AddTriangle(first, first + i - 1, first + i);
     }
+    mesh.SetBrush("");
   }
 }
 
@@ -89,9 +94,9 @@ void TileSet::AddBand(Surface surface, const GroundPoint& left, const GroundPoin
   AddTriangle(surface, left, next_right, right);
 }
 
-void TileSet::AddArea(Surface surface, const Polygon& outline, float lift, Color color) {
+void TileSet::AddArea(Surface surface, const Polygon& outline, float lift, Color color, int layer) {
   for (const auto& [a, b, c] : Tessellate(outline))
-    AddTriangle(surface, {a, lift, color}, {b, lift, color}, {c, lift, color});
+    AddTriangle(surface, {a, lift, color}, {b, lift, color}, {c, lift, color}, layer);
 }
 
 void TileSet::AddShade(const Polygon& inner, const Polygon& outer, float lift, float darkness) {

@@ -21,11 +21,12 @@ class TileSet {
   using Tile = std::array<MeshBuilder, std::size(kSurfaceNames)>;
 
   /// Clockwise seen from above.
-  void AddTriangle(Surface surface, const GroundPoint& a, const GroundPoint& b, const GroundPoint& c);
+  void AddTriangle(Surface surface, const GroundPoint& a, const GroundPoint& b, const GroundPoint& c, int layer = 0);
   /// A piece of a strip, seen along it.
   void AddBand(Surface surface, const GroundPoint& left, const GroundPoint& right, const GroundPoint& next_left,
                const GroundPoint& next_right);
-  void AddArea(Surface surface, const Polygon& outline, float lift, Color color);
+  /// Faces of a layer above 0 use the surface's material of that layer.
+  void AddArea(Surface surface, const Polygon& outline, float lift, Color color, int layer = 0);
   /// Hangs from the line between two points down to `bottom`, and faces left of that line.
   void AddWall(const GroundPoint& from, const GroundPoint& to, float bottom, Color bottom_color);
 
@@ -37,7 +38,8 @@ class TileSet {
  private:
   MeshBuilder& MeshAt(Vec2 spot, Surface surface);
   /// A convex face, whose lift and colour run evenly through three of its corners.
-  void AddFace(Surface surface, const Polygon& whole, const GroundPoint& a, const GroundPoint& b, const GroundPoint& c);
+  void AddFace(Surface surface, const Polygon& whole, const GroundPoint& a, const GroundPoint& b, const GroundPoint& c,
+               int layer = 0);
 
   std::map<std::pair<int, int>, Tile> tiles_;
 };
