@@ -5,6 +5,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
@@ -253,6 +254,55 @@ TEST_F(CityView, FromTheAirEveryBuildingWithinEightHundredMetresIsShown) {
   }
   EXPECT_GT(buildings, 300);
   EXPECT_EQ(missing, 0);
+}
+
+TEST_F(CityView, AFarCarLotLiesWhollyOverTheGroundBeneathIt) {
+  const Vec3 lot = places::kCarLot.position;
+  Start(Preset::Fastest);
+  GoAndLook(lot + Vec3{-150, 110, -120}, lot);
+  // Each ground renderer's materials, and the same with only the raised layers' ones or none at all.
+  struct Slots {
+    Ref<MeshRenderer> renderer;
+    MeshRenderer::Materials all, raised, none;
+  };
+  std::vector<Slots> ground;
+  for (const Ref<MeshRenderer>& each : scene::FindAll<MeshRenderer>()) {
+    const std::string& name = each->Object().Name();
+    if (name != "Asphalt" && name != "Paving" && name != "Stone" && name != "Grass" && name != "Sand") continue;
+    Slots& slots = ground.emplace_back(each, each->SharedMaterials());
+    for (const auto& material : slots.all) slots.raised.push_back(material->depth_offset != 0 ? material : nullptr);
+    slots.none.resize(slots.all.size());
+  }
+  ASSERT_FALSE(ground.empty());
+  const auto draw = [&](auto Slots::*materials) {
+    for (Slots& slots : ground) slots.renderer->SetSharedMaterials(slots.*materials);
+    return Picture();
+  };
+  const auto differ = [](Color8 a, Color8 b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) > 12; };
+  // Pixels of the patches are those that their layers change; there nothing beneath may show through.
+  const auto shown_through = [&] {
+    const Bitmap raised = draw(&Slots::raised), bare = draw(&Slots::none), all = draw(&Slots::all);
+    int covered = 0, through = 0;
+    for (size_t i = 0; i < all.pixels.size(); ++i) {
+      if (!differ(raised.pixels[i], bare.pixels[i])) continue;
+      ++covered;
+      through += differ(all.pixels[i], raised.pixels[i]);
+    }
+    EXPECT_GT(covered, 2000);
+    return through;
+  };
+  EXPECT_LT(shown_through(), 40);
+  Photograph("car_lot_from_afar");
+
+  // Without the layers' depth offsets the ground beneath flickers through, which shows that the pictures can tell.
+  std::map<Material*, float> offsets;
+  for (const Slots& slots : ground) {
+    for (const auto& material : slots.all) offsets.try_emplace(material.get(), material->depth_offset);
+  }
+  for (const auto& [material, offset] : offsets) material->depth_offset = 0;
+  EXPECT_GT(shown_through(), 400);
+  Photograph("car_lot_from_afar_without_depth_offsets");
+  for (const auto& [material, offset] : offsets) material->depth_offset = offset;
 }
 
 class CityDrive : public PlayTest {
