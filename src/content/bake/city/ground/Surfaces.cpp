@@ -58,7 +58,8 @@ MaterialSpec SurfaceMaterialSpec(Surface surface, int layer) {
   if (surface == Surface::kShade) return {.name = name, .shader = "UnlitTransparent", .depth_offset = -kGroundLayers};
   return {.name = layer == 0 ? name : fmt::format("{}{}", name, layer),
           .texture = surface == Surface::kPaint ? "" : "Textures/City/Ground" + name + ".png",
-          .depth_offset = static_cast<float>(-layer)};
+          // Road paint lies a few millimetres over its road, which far off is less than a step of the depth buffer.
+          .depth_offset = static_cast<float>(-layer - (surface == Surface::kPaint ? 1 : 0))};
 }
 
 float MetresPerTexture(Surface surface) { return surface == Surface::kPaving ? 6.25f : 10; }
