@@ -21,18 +21,24 @@ bool IsSet(const Properties::Value* value) {
   return value->texture || value->vectors.size() > 1 || (!value->vectors.empty() && value->vectors[0].XYZ() != Vec3{});
 }
 
+/// Each condition of a draw and the name under which a shader's text tests it.
+constexpr struct {
+  bool Conditions::*flag;
+  std::string_view define;
+} kConditionDefines[] = {{&Conditions::shadows, "SHADOWS"},
+                         {&Conditions::soft_shadows, "SOFT_SHADOWS"},
+                         {&Conditions::local_lights, "LOCAL_LIGHTS"},
+                         {&Conditions::linear_fog, "LINEAR_FOG"},
+                         {&Conditions::soft_particles, "SOFT_PARTICLES"},
+                         {&Conditions::one_bone, "ONE_BONE_PER_VERTEX"}};
+
 std::string Defines(const Shader& shader, int pass, uint32_t features, Conditions conditions) {
   std::string text =
       Format("#define PASS_{}\n#define DETAIL {}\n", shader.Passes()[pass].name, conditions.detail * 100);
   const auto define_if = [&](bool on, std::string_view name) {
     if (on) text += Format("#define {}\n", name);
   };
-  define_if(conditions.shadows, "SHADOWS");
-  define_if(conditions.soft_shadows, "SOFT_SHADOWS");
-  define_if(conditions.local_lights, "LOCAL_LIGHTS");
-  define_if(conditions.linear_fog, "LINEAR_FOG");
-  define_if(conditions.soft_particles, "SOFT_PARTICLES");
-  define_if(conditions.one_bone, "ONE_BONE_PER_VERTEX");
+  for (const auto& [flag, define] : kConditionDefines) define_if(conditions.*flag, define);
   for (size_t i = 0; i < shader.Features().size(); ++i) define_if(features >> i & 1, shader.Features()[i].define);
   return text;
 }
@@ -100,15 +106,7 @@ uint32_t Program::FeaturesOf(const Shader& shader, const Properties& own, const 
 }
 
 Conditions Program::Significant(const Shader& shader, Conditions conditions) {
-  const auto keep_if = [&](bool& condition, std::string_view define) {
-    condition = condition && shader.Mentions(define);
-  };
-  keep_if(conditions.shadows, "SHADOWS");
-  keep_if(conditions.soft_shadows, "SOFT_SHADOWS");
-  keep_if(conditions.local_lights, "LOCAL_LIGHTS");
-  keep_if(conditions.linear_fog, "LINEAR_FOG");
-  keep_if(conditions.soft_particles, "SOFT_PARTICLES");
-  keep_if(conditions.one_bone, "ONE_BONE_PER_VERTEX");
+  for (const auto& [flag, define] : kConditionDefines) conditions.*flag = conditions.*flag && shader.Mentions(define);
   if (!shader.Mentions("DETAIL")) conditions.detail = 0;
   return conditions;
 }
