@@ -1,5 +1,6 @@
 #include "CharacterTest.h"
 #include "content/bake/city/Places.h"
+#include "game/actors/camera/hCamera.h"
 #include "game/character/spawn/PlayerTeleport.h"
 
 namespace kestro {
@@ -37,7 +38,7 @@ RUN_HEADLESS_AND_DRAWN(InTheStreet);
 
 TEST_P(InTheStreet, HeStartsAtHomeAndAfterDyingWakesAtTheHospital) {
   Run(1s);
-  EXPECT_TRUE(Near(player->body_pos, places::kHome.position, 0.1f));
+  EXPECT_TRUE(Near(player->body_pos, places::kHomeStart.position, 0.1f));
   EXPECT_TRUE(player->isCanMove());
 
   player->SetLive(0);
@@ -49,6 +50,19 @@ TEST_P(InTheStreet, HeStartsAtHomeAndAfterDyingWakesAtTheHospital) {
   Run(1s);
   player->SetLive(0);
   ExpectToWakeAtTheHospital();
+}
+
+// A newcomer has to see his car from the first moment: behind him it might as well not be there.
+TEST_P(InTheStreet, HeStartsWithTheCarOnTheDriveInView) {
+  constexpr float kWellInView = 0.8f;  // Cosine of the angle off the view's centre: a third of the way to its edge.
+  Run(3s);
+  const auto on_the_drive = [](const Ref<Control>& actor) {
+    return actor->ToCar() && DistanceBetween(actor->body_pos.XZ(), places::kHomeCar.position.XZ()) < 0.5f;
+  };
+  const auto car = std::ranges::find_if(Control::controls, on_the_drive);
+  ASSERT_NE(car, Control::controls.end()) << "no car at home";
+  const Vec2 to_car = ((*car)->body_pos - hCamera::firstCamPos).XZ().Normalized();
+  EXPECT_GT(Dot(to_car, hCamera::firstCamDir.XZ().Normalized()), kWellInView);
 }
 
 TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {

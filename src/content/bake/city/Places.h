@@ -23,6 +23,8 @@ struct Place {
 
 /// On the garden path, looking across the park at the towers.
 inline constexpr Place kHome{{-536, kKerbHeight, -195}, 90};
+/// Where the player first stands: on the lawn beside the drive, where the view that starts along +z finds the car.
+inline constexpr Place kHomeStart{{-534, kKerbHeight, -206}, 0};
 /// Where a camera stands to show the home, looking along its heading.
 inline constexpr Place kHomeCamera{{-524, 4, -203}, 300};
 /// On the drive, nose to the street.

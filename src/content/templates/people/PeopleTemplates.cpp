@@ -98,7 +98,7 @@ void AddHomeCamera(SceneObject& home) {
 void AddSpawnMarkers(SceneObject& parent) {
   constexpr int kZonePlaces = 16;
   constexpr float kZoneRadius = 12;
-  AddHomeCamera(AddMarker(parent, "Home", SpawnPos::Type::Only_Player1, places::kHome));
+  AddHomeCamera(AddMarker(parent, "Home", SpawnPos::Type::Only_Player1, places::kHomeStart));
   AddMarker(parent, "Hospital", SpawnPos::Type::Hospital, places::kHospital);
   AddMarker(parent, "Car Lot", SpawnPos::Type::NetPos, places::kCarLot);
   SceneObject& zone = AddMarker(parent, "Stunt Yard", SpawnPos::Type::NetZone, places::kStuntYard);
