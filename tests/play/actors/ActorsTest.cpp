@@ -142,7 +142,7 @@ TEST_F(Actors, ThePoolGrowsOnlyWithTheDemandOnceEveryTemplateHasAnActor) {
 TEST_F(Actors, TheWayAheadIsANarrowingCone) {
   EnterYard();
   Control& car = Spawn(ControlArray::Type::Car, {20, 0.7f, 0});
-  Control& aside = Spawn(ControlArray::Type::Human, {21.9f, 0, 6});
+  Control& aside = Spawn(ControlArray::Type::Human, {22.1f, 0, 6});
   Control& ahead = Spawn(ControlArray::Type::Human, {20, 0, 9});
   Run(0.5s);
   float distance = 0;
