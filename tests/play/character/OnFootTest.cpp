@@ -11,7 +11,7 @@
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 #include "game/weapons/props/Destruction.h"

@@ -1,7 +1,7 @@
 #include "game/vehicles/physics/CarPhWheel.h"
 
 #include "game/actors/Control.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/ParamCar.h"
 #include "game/vehicles/physics/ParamWheel.h"
