@@ -51,8 +51,8 @@ void CarPh::Init(CarControl& setCar, const std::vector<Ref<CarWheel>>& setWheels
 }
 
 // A far car's wheels keep to the ground that their last rays found, and its engine to its last pull; its tyres and
-// its aids work every step all the same. Held tyre forces would carry it on in a straight line between their steps,
-// and it would turn in by as little as a quarter of a near car's way, wide across the lanes beside it.
+// its aids work every step all the same. With its tyre forces held between full steps it would take a bend by as
+// little as a fifth of a near car's turn, wide across the lanes beside it.
 void CarPh::UpdateStep1(bool needSkip) {
   if (to_point.enabled && std::abs(user_input.v_left) < 0.001f) ApplyToPointWheelRot();
   UpdateAng();
