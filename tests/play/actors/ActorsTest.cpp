@@ -139,6 +139,35 @@ TEST_F(Actors, ThePoolGrowsOnlyWithTheDemandOnceEveryTemplateHasAnActor) {
   for (const auto& item : pool.controls) EXPECT_GE(item->instancesCount, 1) << "Every template gets an actor";
 }
 
+TEST_F(Actors, AFullPoolGivesUpAFreeActorForOneThatFitsAndNothingWhileAllAreInUse) {
+  EnterYard();
+  ControlArray& pool = *ControlArray::byType(ControlArray::Type::Car);
+  ASSERT_TRUE(
+      RunUntil([&] { return std::ranges::all_of(pool.controls, [](const auto& item) { return item->isLoaded(); }); }));
+  pool.Used2Cache();
+  pool.RemoveAllCache();
+  RunFrames();
+  pool.mostBesideTraffic = 3;
+  const int most = pool.MostActors();
+  ASSERT_GE(most, 3);
+  const auto size = [&] { return std::ssize(pool.used_items) + std::ssize(pool.free_items); };
+
+  std::vector<Ref<TrafficItem>> cars;
+  for (int i = 0; i < most; ++i) cars.push_back(pool.GetOrCreate());
+  ASSERT_TRUE(std::ranges::all_of(cars, [](const auto& car) { return !!car; }));
+  EXPECT_FALSE(pool.GetOrCreate()) << "Every actor is in use";
+
+  const Ref<TrafficItem> back = cars.front();
+  const std::string back_name = back->Name();
+  back->MoveToCache();
+  const Ref<TrafficItem> other = pool.GetOrCreate([&](Control& car) { return car.Name() != back_name; });
+  ASSERT_TRUE(other);
+  EXPECT_NE(other->Name(), back_name);
+  RunFrames();
+  EXPECT_FALSE(back) << "The free actor that did not fit gave up its place";
+  EXPECT_EQ(size(), most);
+}
+
 TEST_F(Actors, TheWayAheadIsANarrowingCone) {
   EnterYard();
   Control& car = Spawn(ControlArray::Type::Car, {20, 0.7f, 0});
