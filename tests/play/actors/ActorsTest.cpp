@@ -31,6 +31,16 @@ class Actors : public YardTest {
  protected:
   static Probe& AddProbe() { return SceneObject::Create("Probe").Add<Probe>(); }
   float Value(But but) const { return player->input->buts->GetVal(but); }
+
+  /// Empties the pool once its templates have loaded. Returns whether they did.
+  bool EmptyWithEveryTemplate(ControlArray& pool) {
+    if (!RunUntil([&] { return std::ranges::all_of(pool.controls, &ControlArray::ControlItem::isLoaded); }))
+      return false;
+    pool.Used2Cache();
+    pool.RemoveAllCache();
+    RunFrames();
+    return true;
+  }
 };
 
 TEST_F(Actors, AreSteppedOnceForEachPhysicsStep) {
@@ -115,11 +125,7 @@ TEST_F(Actors, ThePoolSpreadsItsTemplatesAndReusesWhatComesBack) {
 TEST_F(Actors, ThePoolGrowsOnlyWithTheDemandOnceEveryTemplateHasAnActor) {
   EnterYard();
   ControlArray& pool = *ControlArray::byType(ControlArray::Type::Car);
-  ASSERT_TRUE(
-      RunUntil([&] { return std::ranges::all_of(pool.controls, [](const auto& item) { return item->isLoaded(); }); }));
-  pool.Used2Cache();
-  pool.RemoveAllCache();
-  RunFrames();
+  ASSERT_TRUE(EmptyWithEveryTemplate(pool));
   const int created = pool.createdCount;
   const auto unseen = std::ranges::count(pool.controls, 0, &ControlArray::ControlItem::instancesCount);
   // Traffic's pace: a car wanted now and then, and the oldest of three sent back.
@@ -142,11 +148,7 @@ TEST_F(Actors, ThePoolGrowsOnlyWithTheDemandOnceEveryTemplateHasAnActor) {
 TEST_F(Actors, AFullPoolGivesUpAFreeActorForOneThatFitsAndNothingWhileAllAreInUse) {
   EnterYard();
   ControlArray& pool = *ControlArray::byType(ControlArray::Type::Car);
-  ASSERT_TRUE(
-      RunUntil([&] { return std::ranges::all_of(pool.controls, [](const auto& item) { return item->isLoaded(); }); }));
-  pool.Used2Cache();
-  pool.RemoveAllCache();
-  RunFrames();
+  ASSERT_TRUE(EmptyWithEveryTemplate(pool));
   pool.mostBesideTraffic = 3;
   const int most = pool.MostActors();
   ASSERT_GE(most, 3);
