@@ -10,7 +10,7 @@
 #include "game/actors/Control.h"
 #include "game/ai/TrafficSpawner.h"
 #include "game/core/components/DisableGameUI.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "harness/DowntownDrive.h"
 

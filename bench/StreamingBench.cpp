@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/world/distance/DistanceManager.h"
 #include "game/world/map/MapProLoader.h"
 #include "harness/GameDriver.h"

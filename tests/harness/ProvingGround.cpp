@@ -9,7 +9,7 @@
 #include "game/actors/camera/CamCurrent.h"
 #include "game/ai/TrafficSpawner.h"
 #include "game/character/spawn/SpawnPos.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/net/NetManager.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/ui/menus/MenuEsc.h"

@@ -13,7 +13,7 @@
 #include "game/character/cars/PlayerEnterTo.h"
 #include "game/character/cars/PlayerInCar.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/vehicles/CarControl.h"
 #include "harness/PlayTest.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiText.h"
-#include "game/core/hFPS.h"
+#include "game/core/time/hFPS.h"
 
 namespace kestro {
 

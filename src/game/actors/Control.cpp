@@ -13,7 +13,7 @@
 #include "game/core/help/nHelpPhysics.h"
 #include "game/core/help/nHelpText.h"
 #include "game/core/math/nVec2.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetControl.h"
 #include "game/net/NetManager.h"
 #include "game/startup/settings/SettingsRender.h"

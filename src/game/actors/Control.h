@@ -50,42 +50,42 @@ class Control : public Component, public InputBut::IEvent {
   static inline bool NeedSkipOneFire_Or_Beat_Frame = false;
   static inline std::vector<Ref<Control>> controls;  ///< The enabled actors, in the order of their steps.
 
-  Ref<Weapone> selectWeapone;
-  std::vector<Ref<Weapone>> weapones;
+  // What every physics step reads lies together, ahead of the rest.
   Ref<InputControl> input;                   ///< Written only by `InputControl::SetCurrentGO`.
   std::vector<Ref<Control>> child_controls;  ///< Seated in this one.
-  CarLines2D bbox, bbox_h, temp_bbox, temp_offset_bbox;
-
+  Ref<Control> parent_control;               ///< The vehicle that this one sits in.
+  Ref<RigidBody> body;                       ///< On a child object of its own.
+  Ref<Collider> body_collider;
+  Ref<SceneObject> tr_view;  ///< The root of the visual.
   // The body's state as of the last `UpBodyInfo`.
   Quat body_rot;
   Quat body_rot_inv;
   Vec3 body_pos;
-  Vec3 body_dir;       ///< Forward.
-  Vec3 body_linear;    ///< Velocity in the body's own frame (m/s).
-  Vec3 body_linearW;   ///< Velocity (m/s).
-  Vec3 body_angularW;  ///< Angular velocity (rad/s).
-  float linM = 0;      ///< Speed (m/s).
-  float angM = 0;      ///< Angular speed (rad/s).
-
-  bool isLocked = false;
+  Vec3 body_dir;                  ///< Forward.
+  Vec3 body_linear;               ///< Velocity in the body's own frame (m/s).
+  Vec3 body_linearW;              ///< Velocity (m/s).
+  Vec3 body_angularW;             ///< Angular velocity (rad/s).
+  float linM = 0;                 ///< Speed (m/s).
+  float angM = 0;                 ///< Angular speed (rad/s).
   float distToCam = 0;            ///< Metres; 0 on a server and in a menu.
   float timeChangeBodySleep = 0;  ///< Game ms.
-  float lastCollisionSound = 0;   ///< Game ms.
   bool isBodySleep = false;
-  Ref<NetControl> net_control;  ///< When the actor is replicated.
-  Ref<Control> parent_control;  ///< The vehicle that this one sits in.
-  float timeLiveZero = 0;       ///< When health last fell to 0 (game ms).
-  Ref<SceneObject> tr_view;     ///< The root of the visual.
-  Ref<RigidBody> body;          ///< On a child object of its own.
-  Ref<Collider> body_collider;
+  bool is_view_visibled_in_cam = true;
+  bool isUsedInMenu = false;
+  DistType2Cam Dist2CamType = DistType2Cam::Unknow;
+
+  Ref<Weapone> selectWeapone;
+  std::vector<Ref<Weapone>> weapones;
+  CarLines2D bbox, bbox_h, temp_bbox, temp_offset_bbox;
+  bool isLocked = false;
+  float lastCollisionSound = 0;  ///< Game ms.
+  Ref<NetControl> net_control;   ///< When the actor is replicated.
+  float timeLiveZero = 0;        ///< When health last fell to 0 (game ms).
   std::vector<Ref<Sitdown>> sitdowns;
   Ref<MeshesLoader> meshes_loader;
   Ref<ControlTriggers> triggers;
   Ref<SceneObject> CamViewBox;  ///< Optional: its position and scale frame a car for the camera.
-  bool is_view_visibled_in_cam = true;
   std::vector<Ref<WeaponeCollisionMesh>> weaponeCollisonMeshes;
-  bool isUsedInMenu = false;
-  DistType2Cam Dist2CamType = DistType2Cam::Unknow;
   Quat cur_cam_dir;
   float AdditionalyViewDistance = 0;  ///< Metres.
   Ref<InputControl> inputOwner;       ///< Whose car this is.

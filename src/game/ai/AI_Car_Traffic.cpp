@@ -9,8 +9,8 @@
 #include "game/ai/steering/CalcMoveToAndSpeed.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/components/OffsetManager.h"
-#include "game/core/mRandom.h"
-#include "game/core/nTime.h"
+#include "game/core/math/mRandom.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/CarControl.h"
 
 namespace kestro {

@@ -9,8 +9,8 @@
 #include "game/ai/TrafficSpawner.h"
 #include "game/ai/steering/AI_Human_CalcMoveTo.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/mRandom.h"
-#include "game/core/nTime.h"
+#include "game/core/math/mRandom.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

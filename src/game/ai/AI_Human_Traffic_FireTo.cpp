@@ -2,10 +2,10 @@
 
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 #include "game/core/math/nNode.h"
 #include "game/core/math/nVec2.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/weapons/melee/Fight_AnimInfo.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
 

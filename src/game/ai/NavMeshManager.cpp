@@ -4,7 +4,7 @@
 #include "engine/platform/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 
 namespace kestro {
 

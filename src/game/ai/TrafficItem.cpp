@@ -11,7 +11,7 @@
 #include "game/ai/TrafficSpawner.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/nHelp.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/CarControl.h"
 

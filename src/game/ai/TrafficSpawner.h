@@ -7,7 +7,7 @@
 
 #include "engine/math/Quat.h"
 #include "game/actors/ControlArray.h"
-#include "game/core/OnReleaseGameCheck.h"
+#include "game/core/debug/OnReleaseGameCheck.h"
 
 namespace kestro {
 

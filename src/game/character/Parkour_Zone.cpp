@@ -1,7 +1,7 @@
 #include "game/character/Parkour_Zone.h"
 
 #include "game/core/nHelp.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

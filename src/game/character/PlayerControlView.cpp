@@ -9,7 +9,7 @@
 #include "game/character/ik/PlayerIK.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/math/nuBase.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/Lerpwell.h"
 #include "game/net/NetControl.h"
 #include "game/net/NetManager.h"

@@ -3,7 +3,7 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/Store.h"
 #include "game/core/help/nHelpText.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/services/Analitics.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/menus/MenuEsc.h"

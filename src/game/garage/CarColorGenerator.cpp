@@ -1,6 +1,6 @@
 #include "game/garage/CarColorGenerator.h"
 
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 
 namespace kestro {
 namespace {

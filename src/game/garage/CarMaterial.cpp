@@ -5,7 +5,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 #include "game/garage/CarColorGenerator.h"
 
 namespace kestro {

@@ -6,7 +6,7 @@
 #include "game/actors/camera/Cam.h"
 #include "game/actors/input/InputControl.h"
 #include "game/core/Radurido.h"
-#include "game/core/hCursor.h"
+#include "game/core/input/hCursor.h"
 #include "game/garage/CarSellArea.h"
 #include "game/garage/GarageDoorSphere.h"
 #include "game/garage/HomeSave.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

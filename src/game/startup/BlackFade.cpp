@@ -1,7 +1,7 @@
 #include "game/startup/BlackFade.h"
 
 #include "engine/canvas/UiImage.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro::black_fade {
 

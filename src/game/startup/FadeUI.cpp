@@ -5,7 +5,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 
 namespace kestro {

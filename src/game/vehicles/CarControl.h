@@ -50,40 +50,42 @@ class CarControl : public Control {
   /// Takes the contact, whether it has just begun, and the car's first child.
   using CollisionEventType = std::function<void(const Contact&, bool, SceneObject&)>;
 
-  // Set by the template.
+  // What every physics step reads lies together, ahead of the rest.
+  Ref<CarPh> ph_car;
+  std::vector<Ref<CarWheel>> wheels;
+  Ref<Sitdown> hadnle_sit;  ///< The driver's seat.
+  Ref<CarLights> lights;    ///< Optional.
+  Ref<CarSound> sound;      ///< The horn; optional.
+  Ref<CarPaintItems> paintItems;
+  float add_fake_speed = 0;                    ///< Extra acceleration for a bot.
+  float azot_mul = 1;                          ///< Multiplies the throttle; 2 while the nitro burns.
+  float ang = 0;                               ///< The steering, -1..1, positive to the left.
+  float last_time_up_ph = 0;                   ///< When the full physics last ran (game ms).
+  float timeMinusLiveWhen_LiveLessThan15 = 0;  ///< When the fire last took life (game ms).
+  bool nowHandleUser = false;                  ///< The local user drives in this step.
+  bool NotUseHandBreakWhenEmpty = false;       ///< Without a driver the car rolls on.
+
+  // Set by the template, with `ph_car`, `wheels`, `lights`, `sound` and `add_fake_speed` above.
   View view;
-  Ref<CarLights> lights;              ///< Optional.
   float buttomY = 0.5f;               ///< How high above the ground `Align` puts the body's origin (m).
   Vec3 engine_pos = {0, 0.2f, 1.5f};  ///< Where smoke rises and crashes hurt most, in the car's frame.
-  std::vector<Ref<CarWheel>> wheels;
-  Ref<CarPh> ph_car;
   std::vector<Ref<CarWindow>> windows;
   Ref<CarCollisionParticles> collision_particles;
-  float add_fake_speed = 0;  ///< Extra acceleration for a bot.
-  float hardness = 1;        ///< Multiplies the damage of a crash.
-  Ref<CarSound> sound;       ///< The horn; optional.
+  float hardness = 1;  ///< Multiplies the damage of a crash.
 
-  // Attached by races, weapons, missions and the radio.
+  // Attached by races, weapons, missions and the radio, with `azot_mul` and `NotUseHandBreakWhenEmpty` above.
   Ref<Race_CarKill> kill;
   Ref<Race_CarRespaum> resp;
   Ref<CarBron> bron;      ///< The shield.
-  float azot_mul = 1;     ///< Multiplies the throttle; 2 while the nitro burns.
   float cam_add_fov = 0;  ///< The nitro's widening of the view, 0..1.
   Ref<RadioStation> curRadio;
-  bool NotUseHandBreakWhenEmpty = false;  ///< Without a driver the car rolls on.
   bool wasAddedForRaceAutomaticly = false;
   Transient<CollisionEventType> CollisionEvent;
 
-  // Found or kept by the car itself.
+  // Found or kept by the car itself, with `hadnle_sit`, `paintItems` and the step's state above.
   Ref<CarDamage> damage;
   Ref<CarMaterial> carMaterial;
-  Ref<CarPaintItems> paintItems;
-  Ref<Sitdown> hadnle_sit;                               ///< The driver's seat.
   Transient<CachObj::Item*> engine_particles = nullptr;  ///< The smoke at `engine_pos`.
-  float ang = 0;                                         ///< The steering, -1..1, positive to the left.
-  bool nowHandleUser = false;                            ///< The local user drives in this step.
-  float last_time_up_ph = 0;                             ///< When the full physics last ran (game ms).
-  float timeMinusLiveWhen_LiveLessThan15 = 0;            ///< When the fire last took life (game ms).
 
   /// Puts the car at rest on `pos`; with a `maxY` above 0, on the ground that is at most so far below.
   void Align(Vec3 pos, Quat rot, float maxY);

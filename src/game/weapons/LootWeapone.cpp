@@ -1,7 +1,7 @@
 #include "game/weapons/LootWeapone.h"
 
 #include "engine/scene/SceneObject.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/core/pools/CachParticles.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/net/NetManager.h"

@@ -7,7 +7,7 @@
 #include "game/ai/AI.h"
 #include "game/ai/AI_Race.h"
 #include "game/core/help/nHelpLists.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/net/NetWeapone.h"
 #include "game/ui/hud/GameUI.h"

@@ -1,7 +1,7 @@
 #include "game/world/Initializer.h"
 
 #include "engine/math/Scalar.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/startup/FadeUI.h"
 #include "game/startup/Loading.h"

@@ -164,8 +164,8 @@ TEST_F(Person, CarClipsStartAndEndWhereTheGamePutsTheViewOnEitherSide) {
 }
 
 TEST_F(Person, DivesThroughTheWindscreenWithHisLegsClearOfTheWheel) {
-  // The legs as tapered rods, in the seat's frame (m). Some overlap is left to these rough radii (sitting at the wheel
-  // already shows 2 cm of it), and to the thighs brushing the rim's side as they pass it.
+  // The legs as tapered rods, in the seat's frame (m). Sitting at the wheel, these rough radii overlap its rim by a few
+  // centimetres.
   struct Rod {
     HumanBone from, to;
     float radius_from, radius_to;
@@ -176,7 +176,7 @@ TEST_F(Person, DivesThroughTheWindscreenWithHisLegsClearOfTheWheel) {
                            {kRightLowerLeg, kRightFoot, 0.055f, 0.035f},
                            {kLeftFoot, kLeftFoot, 0.045f, 0.04f},
                            {kRightFoot, kRightFoot, 0.045f, 0.04f}};
-  constexpr float kRimThickness = 0.017f, kRoughness = 0.05f;
+  constexpr float kRimThickness = 0.017f, kClear = 0.01f;
   const Quat tilt = Quat::FromEuler(bake::kSteeringColumnTilt, 0, 0);
   // The dials' housing stands on the dashboard just beyond the wheel.
   const Bounds binnacle = Bounds::Around(bake::kSteeringWheelOffset + Vec3{0, 0.04f, 0.21f}, {0.36f, 0.16f, 0.16f});
@@ -204,11 +204,20 @@ TEST_F(Person, DivesThroughTheWindscreenWithHisLegsClearOfTheWheel) {
   Set({{"Car", 20}, {"car_hands_up", 1}});
   RunFrames(60);
   Set({{"Car", 50}, {"CarExit_Window", 1}});
-  for (int frame = 0; frame < 30; ++frame) {
+  RunFrames();
+  // From his seat his legs only draw away from the wheel, and once clear of it they stay clear: the thighs must not
+  // brush its rim as they pass it.
+  float closest = overlap();
+  bool cleared = false;
+  for (int frame = 1; frame < 30; ++frame) {
     RunFrames();
     SCOPED_TRACE(frame);
-    EXPECT_LT(overlap(), kRoughness);
+    const float now = overlap();
+    EXPECT_LT(now, cleared ? kClear : closest + 0.002f);
+    closest = Min(closest, now);
+    cleared = cleared || now < kClear;
   }
+  EXPECT_TRUE(cleared);
   EXPECT_GT(At(kHips).z, 1.5f);  // Out over the bonnet.
 }
 

@@ -79,6 +79,25 @@ TEST_F(Bodies, WritingTheTransformTeleportsAndWakesAlsoInAPause) {
   EXPECT_FALSE(crate.IsSleeping());
 }
 
+TEST_F(Bodies, AColliderBelowABodyGoesWithItAndStillFollowsItsOwnObject) {
+  RigidBody& crate = FloatingCrate({});
+  SceneObject& arm = crate.Object().AddChild("Arm", {0, 0, 3});
+  const BoxCollider& hand = arm.Add<BoxCollider>(Vec3::kOne * 0.5f);
+  const auto hit_at = [](Vec3 point) { return physics::CastRay({point + Vec3{0, 5, 0}, Vec3::kDown}, 10); };
+  crate.SetVelocity({6, 0, 0});
+  RunFrames(30);
+  const auto carried = hit_at(crate.Position() + Vec3{0, 0, 3});
+  ASSERT_TRUE(carried);
+  EXPECT_EQ(carried->collider, &hand);
+
+  // Straight after a step, with nothing read in between.
+  arm.SetLocalPosition({0, 0, -3});
+  const auto moved = hit_at(crate.Position() + Vec3{0, 0, -3});
+  ASSERT_TRUE(moved);
+  EXPECT_EQ(moved->collider, &hand);
+  EXPECT_FALSE(hit_at(crate.Position() + Vec3{0, 0, 3}));
+}
+
 TEST_F(Bodies, KinematicOnesStayPutShoveOthersAndCanBeReleased) {
   RigidBody& pusher = Crate({}, {.kinematic = true});
   RigidBody& crate = FloatingCrate({1.5f, 0, 0});

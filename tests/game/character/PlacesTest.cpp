@@ -1,7 +1,7 @@
 #include "game/character/Parkour_Zone.h"
 #include "game/character/sound/PlayerSound.h"
 #include "game/character/spawn/SpawnPos.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetCompress.h"
 #include "support/SceneTest.h"
 

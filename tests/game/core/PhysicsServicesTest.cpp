@@ -1,7 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/core/hPhysics.h"
 #include "game/core/nHelp.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/weapons/ImpactHandler.h"
 #include "support/SceneTest.h"
 

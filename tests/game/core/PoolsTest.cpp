@@ -1,7 +1,7 @@
 #include "engine/render/ParticleSystem.h"
-#include "game/core/nTime.h"
 #include "game/core/pools/CachObj.h"
 #include "game/core/pools/CachParticles.h"
+#include "game/core/time/nTime.h"
 #include "support/SceneTest.h"
 
 namespace kestro {

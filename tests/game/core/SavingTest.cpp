@@ -1,9 +1,9 @@
 #include "engine/platform/Store.h"
 #include "engine/platform/Xml.h"
-#include "game/core/hBinaryWriter.h"
-#include "game/core/hEnum.h"
-#include "game/core/mLogger.h"
+#include "game/core/debug/mLogger.h"
 #include "game/core/nHelp.h"
+#include "game/core/saving/hBinaryWriter.h"
+#include "game/core/text/hEnum.h"
 #include "support/SceneTest.h"
 
 namespace kestro {

@@ -1,5 +1,5 @@
 #include "TestTrack.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPhWheel.h"
 #include "game/vehicles/physics/ParamCar.h"

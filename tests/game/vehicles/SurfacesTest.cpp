@@ -4,7 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/physics/CarPhWheel.h"

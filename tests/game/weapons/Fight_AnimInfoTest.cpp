@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/weapons/melee/Fight_AnimInfo.h"
 
 namespace kestro {

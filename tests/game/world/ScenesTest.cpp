@@ -1,6 +1,6 @@
 #include "WorldTest.h"
 #include "engine/platform/Process.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/world/scenes/SceneLoaded.h"
 #include "game/world/scenes/Scenes.h"
 

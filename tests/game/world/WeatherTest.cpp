@@ -1,5 +1,5 @@
 #include "engine/render/Light.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/world/distance/DistanceView.h"
 #include "game/world/environment/DayNight.h"
 #include "game/world/environment/Weather.h"

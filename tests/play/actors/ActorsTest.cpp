@@ -4,7 +4,7 @@
 #include "game/actors/ControlTriggers.h"
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/core/Radurido.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/CarControl.h"
 #include "harness/VirtualPad.h"
 #include "harness/YardTest.h"

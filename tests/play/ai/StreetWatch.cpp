@@ -8,7 +8,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
 #include "game/ai/AI_Human_Traffic.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/vehicles/CarControl.h"
 
 namespace kestro {

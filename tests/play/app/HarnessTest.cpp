@@ -7,7 +7,7 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/Control.h"
 #include "game/actors/input/InputControl.h"
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 #include "harness/PlayTest.h"
 #include "harness/VirtualPad.h"
 #include "support/TemporaryFolder.h"

@@ -7,7 +7,7 @@
 #include "game/character/ik/PlyaerHoldIK.h"
 #include "game/character/ik/TargetIK.h"
 #include "game/character/sound/PlayerSoundCollision.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/net/NetControl.h"
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"

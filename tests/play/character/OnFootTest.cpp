@@ -5,13 +5,14 @@
 #include "content/templates/city/CityTemplates.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/camera/Cam.h"
 #include "game/character/look/PlayerHead.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 #include "game/weapons/props/Destruction.h"
@@ -143,6 +144,34 @@ TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
   EXPECT_TRUE(whole);
   EXPECT_NEAR(Where().z, 6 - 0.4f - 0.3f, 0.15f);
   EXPECT_TRUE(player->ragdoll->isNotUsed());
+}
+
+TEST_P(OnFoot, ARunningJumpClearsAHedgeWithBothFeetOverItsLeaves) {
+  constexpr float kHedgeZ = 8, kHalfDepth = 0.4f;
+  SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, kHedgeZ}, {});
+  hedge.SetActive(true);
+  float leaves = -kFloatMax;
+  for (const Ref<MeshRenderer>& renderer : hedge.GetAllBelow<MeshRenderer>())
+    leaves = Max(leaves, renderer->WorldBounds().max.y - kYard.y);
+  for (const float take_off : {1.5f, 2.5f}) {
+    PutAt(*player, {});
+    Run(1s);
+    Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return Where().z > kHedgeZ - take_off; }, 5s));
+    Tap(Key::Space);
+    int frames_over = 0;
+    float lowest = kFloatMax;
+    for (int frame = 0; frame < 60; ++frame, RunFrames()) {
+      if (std::abs(Where().z - kHedgeZ) > kHalfDepth) continue;
+      ++frames_over;
+      lowest = Min(lowest, LowerBall().second.y);
+    }
+    Release(Key::W);
+    EXPECT_GT(Where().z, kHedgeZ + kHalfDepth) << take_off;
+    EXPECT_GT(frames_over, 0) << take_off;
+    EXPECT_GE(lowest, leaves) << take_off;
+  }
+  EXPECT_TRUE(hedge.Get<Destruction>());
 }
 
 TEST_P(OnFootRules, JumpsAndLands) {

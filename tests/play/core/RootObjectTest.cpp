@@ -1,7 +1,7 @@
 #include "engine/canvas/UiText.h"
 #include "engine/platform/Process.h"
 #include "game/core/Radurido.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/Localize.h"
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/ui/hud/GameUI.h"

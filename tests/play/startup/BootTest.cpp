@@ -2,7 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/startup/Loading.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/startup/settings/SettingsRender.h"

@@ -13,7 +13,7 @@
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/core/Radurido.h"
-#include "game/core/hFPS.h"
+#include "game/core/time/hFPS.h"
 #include "game/garage/Money.h"
 #include "game/startup/Loading.h"
 #include "game/startup/gate/AlwaysOnline.h"

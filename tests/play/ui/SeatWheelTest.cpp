@@ -1,5 +1,5 @@
 #include "HudTest.h"
-#include "game/core/hCursor.h"
+#include "game/core/input/hCursor.h"
 #include "game/ui/wheels/UI_SitSelect.h"
 #include "harness/VirtualPad.h"
 

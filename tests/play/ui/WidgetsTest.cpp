@@ -5,7 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "game/actors/camera/CamCurrent.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/ui/menus/Menu_RotCamUI.h"
 #include "game/ui/widgets/MenuButtonGroup.h"
 #include "game/ui/widgets/MenuCheckBox.h"

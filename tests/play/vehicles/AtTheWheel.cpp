@@ -3,7 +3,7 @@
 #include "content/templates/Surfaces.h"
 #include "game/actors/ControlArray.h"
 #include "game/ai/TrafficItem.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"

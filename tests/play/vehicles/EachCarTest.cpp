@@ -3,7 +3,7 @@
 #include "content/templates/Surfaces.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Mesh.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/sound/CarSound.h"

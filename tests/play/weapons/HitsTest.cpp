@@ -1,6 +1,6 @@
 #include "engine/animation/Animator.h"
 #include "game/character/PlayerGlobalData.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarWindow.h"

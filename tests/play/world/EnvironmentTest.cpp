@@ -305,6 +305,44 @@ TEST_F(CityView, AFarCarLotLiesWhollyOverTheGroundBeneathIt) {
   for (const auto& [material, offset] : offsets) material->depth_offset = offset;
 }
 
+TEST_F(CityView, FromTheAirTheHospitalsPictureShowsItsSigns) {
+  const Vec3 cross_on_the_wards{0, 30.1f, 6.6f};  // In the hospital's own frame.
+  Start(Preset::Fastest);
+  const Ref<Distance> hospital =
+      Best<Distance>([](const Distance& each) { return each.Object().Name().starts_with("Hospital") ? 1 : 0; });
+  ASSERT_TRUE(hospital->Object().Name().starts_with("Hospital"));
+  const Vec3 cross = hospital->Object().PointToWorld(cross_on_the_wards);
+  // Far enough for the hospital to be a picture, and near enough for the signs' own range.
+  GoAndLook(cross + Vec3{200, 150, 30}, cross);
+  DistanceManager::WaitForJob();
+  RunFrames(2);
+  ASSERT_TRUE(hospital->imposter_job && hospital->imposter_job->meshIndex >= 0);
+
+  // The cross's green, in the square of the picture around it.
+  const auto green_round_the_cross = [&] {
+    const Bitmap picture = Picture();
+    const Vec3 viewport = Cam::me->engineCam->WorldToViewport(cross);  // A picture's rows, too, start at the bottom.
+    const int x = viewport.x * picture.width, y = viewport.y * picture.height;
+    int green = 0;
+    for (int row = Max(0, y - 8); row < Min(picture.height, y + 8); ++row) {
+      for (int column = Max(0, x - 8); column < Min(picture.width, x + 8); ++column) {
+        const Color8 pixel = picture.At(column, row);
+        green += pixel.g > pixel.r + 40 && pixel.g > pixel.b + 20;
+      }
+    }
+    return green;
+  };
+  const int as_impostor = green_round_the_cross();
+  Photograph("hospital_from_the_air");
+  const float usual_distance = std::exchange(ImposterManager::instance()->minDist, kFloatMax);
+  RunFrames(3);
+  ASSERT_TRUE(std::ranges::any_of(hospital->lod_0, &MeshRenderer::IsEnabled));
+  const int as_mesh = green_round_the_cross();
+  ImposterManager::instance()->minDist = usual_distance;
+  EXPECT_GT(as_mesh, 10);
+  EXPECT_GT(as_impostor, as_mesh * 0.6f);
+}
+
 class CityDrive : public PlayTest {
  protected:
   void SetUp() override {

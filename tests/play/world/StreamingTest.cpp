@@ -12,7 +12,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/world/environment/WaterSettings.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"

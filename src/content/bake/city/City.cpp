@@ -63,7 +63,7 @@ MeshBuilder LampsFromAfar(const Scenery& scenery) {
 ModelFile ModelOf(const ObjectType& type) {
   const MeshBuilder mesh = type.build();
   ModelFile model;
-  model.materials.push_back(MaterialOf(mesh));
+  model.materials = MaterialsOf(mesh);
   model.AddMesh("Whole", mesh);
   if (type.Breaks()) AddPieces(model, mesh);
   if (type.kind == ObjectType::Kind::kLamp) {

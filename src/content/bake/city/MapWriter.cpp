@@ -4,7 +4,7 @@
 
 #include "engine/platform/BinaryWriter.h"
 #include "engine/platform/Format.h"
-#include "game/core/hBinaryWriter.h"
+#include "game/core/saving/hBinaryWriter.h"
 #include "game/world/map/MapPro.h"
 
 namespace kestro::bake {

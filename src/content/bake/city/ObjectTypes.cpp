@@ -41,12 +41,19 @@ std::span<const ObjectType> ObjectTypes() {
   return types;
 }
 
-MaterialSpec MaterialOf(const MeshBuilder& mesh) {
-  const std::string& name = mesh.materials[mesh.triangles.at(0).material];
-  for (const Facade facade : kFacades) {
-    if (FacadeMaterial(facade).name == name) return FacadeMaterial(facade);
+std::vector<MaterialSpec> MaterialsOf(const MeshBuilder& mesh) {
+  const auto spec = [](const std::string& name) {
+    for (const Facade facade : kFacades) {
+      if (FacadeMaterial(facade).name == name) return FacadeMaterial(facade);
+    }
+    return name == SignMaterial().name ? SignMaterial() : MaterialSpec{.name = name};
+  };
+  std::vector<MaterialSpec> specs;
+  for (int index = 0; index < std::ssize(mesh.materials); ++index) {
+    if (std::ranges::any_of(mesh.triangles, [&](const auto& triangle) { return triangle.material == index; }))
+      specs.push_back(spec(mesh.materials[index]));
   }
-  return name == SignMaterial().name ? SignMaterial() : MaterialSpec{.name = name};
+  return specs;
 }
 
 const ObjectType& TypeNamed(std::string_view name) {

@@ -8,7 +8,7 @@
 #include "game/actors/ControlLinks.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/world/environment/BlurBehind.h"
 
 namespace kestro {

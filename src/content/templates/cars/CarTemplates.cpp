@@ -11,7 +11,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/ControlTriggers.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/garage/CarColorGenerator.h"
 #include "game/garage/CarMaterial.h"
 #include "game/vehicles/CarControl.h"

@@ -10,7 +10,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/world/environment/DayNight.h"
 #include "game/world/environment/WaterSettings.h"
 #include "game/world/packages/LinkResource.h"

@@ -15,7 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/startup/settings/Quality.h"
 #include "game/weapons/props/Destruction.h"
 #include "game/world/decals/DecalData.h"

@@ -20,7 +20,7 @@
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
 #include "game/character/sound/PlayerSound.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/weapons/shots/PlayerShotsBones.h"
 #include "game/world/packages/MeshesLoader.h"
 

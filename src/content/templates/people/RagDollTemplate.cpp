@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 
 namespace kestro {
 

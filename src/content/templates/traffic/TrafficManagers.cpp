@@ -13,8 +13,8 @@
 #include "game/ai/spawn/HomeCar.h"
 #include "game/ai/spawn/SpawnCar.h"
 #include "game/ai/spawn/SpawnHuman.h"
-#include "game/core/Layers.h"
 #include "game/core/Radurido.h"
+#include "game/core/physics/Layers.h"
 #include "game/world/packages/LinkResource.h"
 
 namespace kestro {

@@ -17,7 +17,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/character/look/Anim2Shader.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/ui/menus/MenuPodium.h"
 
 namespace kestro {

@@ -128,7 +128,10 @@ void BodyState::ReattachCollidersBelow() {
   });
 }
 
-void BodyState::ObjectMoved() { World::Get().pending_bodies.Add(*this); }
+void BodyState::ObjectMoved() {
+  // The pose that the world writes is the body's own already.
+  if (!World::Get().IsPublishing(*this)) World::Get().pending_bodies.Add(*this);
+}
 
 void BodyState::HierarchyChanged() {
   depth_ = 0;

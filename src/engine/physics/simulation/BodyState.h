@@ -48,11 +48,23 @@ class BodyState {
   /// Notes the object's pose as the body's own, so that it is not taken for a teleport.
   void RememberObjectPose();
 
+  // What writing the step's pose reads comes first, beside the owner.
   RigidBody& owner;
-  btRigidBody native;
-  Handle pinned_to;               ///< The body that a joint holds this one to.
   btVector3 step_start{0, 0, 0};  ///< Where the centre of mass was before the step.
   int pending_index = -1;
+
+ private:
+  Vec3 object_position_;
+  Quat object_rotation_;
+  Vec3 center_of_mass_;
+  float thickness_ = kInfinity;
+  int depth_ = 0;  ///< How many ancestors the object has.
+  bool present_ = false;
+  bool mass_stale_ = true;
+
+ public:
+  btRigidBody native;
+  Handle pinned_to;  ///< The body that a joint holds this one to.
 
  private:
   void ReattachCollidersBelow();
@@ -61,13 +73,6 @@ class BodyState {
   void ApplyKinematic();
 
   std::vector<ColliderState*> colliders_;
-  Vec3 object_position_;
-  Quat object_rotation_;
-  Vec3 center_of_mass_;
-  float thickness_ = kInfinity;
-  int depth_ = 0;  ///< How many ancestors the object has.
-  bool present_ = false;
-  bool mass_stale_ = true;
 };
 
 }  // namespace kestro::physics

@@ -32,7 +32,12 @@ ColliderState::~ColliderState() {
   World::Get().pending_colliders.Remove(*this);
 }
 
-void ColliderState::ObjectMoved() { World::Get().pending_colliders.Add(*this); }
+void ColliderState::ObjectMoved() {
+  World& world = World::Get();
+  const bool carried = body && attached_ && !shape_stale_ && pending_index < 0 && world.IsPublishing(*body);
+  if (carried) return FollowBody();
+  world.pending_colliders.Add(*this);
+}
 
 void ColliderState::ShapeChanged() {
   shape_stale_ = true;
@@ -51,6 +56,16 @@ void ColliderState::Refresh() {
   if (!attached_) FindBody();
   UpdateShape();
   UpdatePose();
+  UpdateProxy();
+}
+
+// Only the body has moved, so neither the shape nor the place on the body has changed. The object and those above it
+// have been told of the move already, and reading the pose here also lets the object report its next move.
+void ColliderState::FollowBody() {
+  const SceneObject& object = owner.Object();
+  const Quat rotation = object.Rotation();
+  pose = ToBullet(object.Position() + rotation * center_, rotation);
+  if (proxy_) moved_at = World::Get().Clock();
   UpdateProxy();
 }
 

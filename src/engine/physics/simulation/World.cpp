@@ -240,7 +240,11 @@ void World::PublishPoses() {
   // Moving an object moves those below it, so a ragdoll's limbs are written after its trunk.
   const auto depth = &BodyState::Depth;
   if (!std::ranges::is_sorted(moved_bodies_, {}, depth)) std::ranges::sort(moved_bodies_, {}, depth);
-  for (BodyState* body : moved_bodies_) body->WritePoseToObject();
+  for (BodyState* body : moved_bodies_) {
+    publishing_ = body;
+    body->WritePoseToObject();
+  }
+  publishing_ = nullptr;
   for (BodyState* body : moved_bodies_) body->RememberObjectPose();
   Sync();
 }

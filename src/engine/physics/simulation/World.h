@@ -23,6 +23,8 @@ class World : private btOverlapFilterCallback {
   void Step();
   /// Goes up twice in a step: after the search for contacts and after that for overlaps.
   int64_t Clock() const { return clock_; }
+  /// Whether the step's pose of `body` is being written to its object just now.
+  bool IsPublishing(const BodyState& body) const { return publishing_ == &body; }
 
   btBroadphaseProxy* Insert(ColliderState& collider);
   void Move(btBroadphaseProxy& proxy, const Bounds& bounds);
@@ -72,6 +74,7 @@ class World : private btOverlapFilterCallback {
   std::array<LayerSet, 32> layer_matrix_;
   bool matrix_changed_ = false;
   int64_t clock_ = 0;
+  const BodyState* publishing_ = nullptr;
   std::vector<BodyState*> dynamic_bodies_;
   std::vector<Ref<RigidBody>> driven_;
   // Kept for their capacity.

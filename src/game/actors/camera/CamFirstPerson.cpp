@@ -10,7 +10,7 @@
 #include "game/character/look/PlayerHead.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/help/nHelpScene.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarWindow.h"

@@ -5,9 +5,9 @@
 #include "engine/canvas/Gui.h"
 #include "engine/input/Input.h"
 #include "game/actors/input/JoySticks_Mapping.h"
-#include "game/core/hCursor.h"
 #include "game/core/help/nHelpText.h"
-#include "game/core/nTime.h"
+#include "game/core/input/hCursor.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/settings/SettingsBindings.h"
 
 namespace kestro {

@@ -8,7 +8,7 @@
 #include "game/core/help/nHelpLists.h"
 #include "game/core/help/nHelpScene.h"
 #include "game/core/help/nHelpText.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/Platform.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
 #include "game/ui/widgets/MenuFocusManager.h"

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "game/actors/input/JoyStick.h"
-#include "game/core/SaveLoad.h"
+#include "game/core/saving/SaveLoad.h"
 
 namespace kestro {
 

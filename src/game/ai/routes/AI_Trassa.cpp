@@ -10,8 +10,8 @@
 #include "engine/scene/SceneObject.h"
 #include "game/ai/routes/AI_TrassaBlocks.h"
 #include "game/ai/routes/WayPoint.h"
-#include "game/core/Layers.h"
 #include "game/core/Radurido.h"
+#include "game/core/physics/Layers.h"
 
 namespace kestro {
 

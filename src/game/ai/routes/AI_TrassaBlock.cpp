@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 #include "game/core/math/nQuat.h"
 
 namespace kestro {

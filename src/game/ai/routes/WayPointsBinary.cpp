@@ -10,7 +10,7 @@
 #include "game/ai/TrafficSpawner.h"
 #include "game/ai/routes/AI_TrassaBlocks.h"
 #include "game/ai/routes/RouteDistances.h"
-#include "game/core/hBinaryWriter.h"
+#include "game/core/saving/hBinaryWriter.h"
 
 namespace kestro {
 

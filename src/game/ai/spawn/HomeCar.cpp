@@ -7,7 +7,7 @@
 #include "game/actors/Control.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/ai/TrafficItem.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/net/NetManager.h"
 
 namespace kestro {

@@ -6,9 +6,9 @@
 #include "game/ai/TrafficSpawner.h"
 #include "game/ai/spawn/SpawnCar.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/Statistics.h"
+#include "game/core/debug/Statistics.h"
 #include "game/core/nHelp.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 
 namespace kestro {

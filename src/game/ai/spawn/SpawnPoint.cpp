@@ -5,7 +5,7 @@
 #include "engine/platform/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/camera/hCamera.h"
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 #include "game/net/NetManager.h"
 #include "game/world/environment/DayNight.h"
 

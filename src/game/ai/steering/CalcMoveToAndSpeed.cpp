@@ -7,8 +7,8 @@
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/mRandom.h"
-#include "game/core/nTime.h"
+#include "game/core/math/mRandom.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

@@ -6,7 +6,7 @@
 #include "game/character/ik/PlyaerHoldIK.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/nHelp.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/seats/Sitdown.h"
 #include "game/vehicles/seats/SteeringWheel.h"
 

@@ -2,7 +2,7 @@
 
 #include "game/character/PlayerControl.h"
 #include "game/character/ik/TargetIK.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/startup/settings/SettingsQuality.h"
 

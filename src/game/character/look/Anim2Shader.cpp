@@ -8,7 +8,7 @@
 #include "game/character/ik/PlayerIK.h"
 #include "game/character/look/PlayerMaterial.h"
 #include "game/core/Radurido.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/Platform.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsRender.h"

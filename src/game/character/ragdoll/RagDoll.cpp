@@ -3,7 +3,7 @@
 #include "game/character/PlayerControl.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetControl.h"
 #include "game/net/NetManager.h"
 #include "game/net/NetRagDollSync.h"

@@ -4,8 +4,8 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/PlayerGlobalData.h"
-#include "game/core/nTime.h"
 #include "game/core/pools/CachParticles.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 
 namespace kestro {

@@ -6,7 +6,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/core/Radurido.h"
 #include "game/core/nHelp.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManagerTools.h"
 
 namespace kestro {

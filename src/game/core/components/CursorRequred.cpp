@@ -1,6 +1,6 @@
 #include "game/core/components/CursorRequred.h"
 
-#include "game/core/hCursor.h"
+#include "game/core/input/hCursor.h"
 
 namespace kestro {
 

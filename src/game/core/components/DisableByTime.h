@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

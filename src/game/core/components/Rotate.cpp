@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

@@ -5,7 +5,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 
 /// Lists. Where there is no element to give, the result is an empty `T`: a null pointer, an empty `Ref`, a zero.
 namespace kestro::nHelp {

@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/nTime.h"
 #include "game/core/pools/FlipBook.h"
 #include "game/core/pools/PoolHolder.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/startup/audio/AudioInfo.h"
 #include "game/world/environment/LightCurve.h"

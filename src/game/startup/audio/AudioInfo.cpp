@@ -1,7 +1,7 @@
 #include "game/startup/audio/AudioInfo.h"
 
 #include "engine/audio/AudioSource.h"
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 
 namespace kestro {
 

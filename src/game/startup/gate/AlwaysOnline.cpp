@@ -6,7 +6,7 @@
 #include "engine/platform/Xml.h"
 #include "engine/scene/EnumNames.h"
 #include "game/core/help/nHelpXml.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManagerTools.h"
 #include "game/online/SimpleUDP.h"
 #include "game/startup/Configuration.h"

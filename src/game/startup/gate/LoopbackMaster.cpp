@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "engine/platform/UdpSocket.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/Configuration.h"
 #include "game/startup/gate/BuildVersion.h"
 

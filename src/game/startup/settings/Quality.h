@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 #include "game/startup/settings/Settings.h"
 
 namespace kestro {

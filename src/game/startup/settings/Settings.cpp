@@ -5,7 +5,7 @@
 #include "engine/platform/Store.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/hVR.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManagerTools.h"
 #include "game/startup/LocalizationManager.h"
 #include "game/startup/audio/AudioMixerLinks.h"

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "game/core/hEnum.h"
+#include "game/core/text/hEnum.h"
 #include "game/startup/settings/Values.h"
 
 namespace kestro {

@@ -17,7 +17,7 @@
 #include "game/core/Radurido.h"
 #include "game/core/components/DisableGameUI.h"
 #include "game/core/help/nHelpScene.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/missions/ParkingMessage.h"
 #include "game/startup/FadeUI.h"
 #include "game/startup/Platform.h"

@@ -3,8 +3,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiText.h"
 #include "game/actors/hVR.h"
-#include "game/core/hCursor.h"
-#include "game/core/nTime.h"
+#include "game/core/input/hCursor.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/Localize.h"
 
 namespace kestro {

@@ -2,7 +2,7 @@
 
 #include "game/actors/Control.h"
 #include "game/actors/input/InputControl.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/ui/hud/WeaponeUI_ToolItem.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/weapons/Weapone.h"

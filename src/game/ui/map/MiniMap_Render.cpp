@@ -12,7 +12,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/ai/routes/AI_Trassa.h"
 #include "game/core/Radurido.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/missions/Race.h"
 #include "game/net/NetManagerTools.h"
 #include "game/startup/Localize.h"

@@ -5,7 +5,7 @@
 #include "game/actors/hVR.h"
 #include "game/actors/input/JoyStick.h"
 #include "game/core/Radurido.h"
-#include "game/core/hCursor.h"
+#include "game/core/input/hCursor.h"
 #include "game/startup/Localize.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/widgets/MenuButton.h"

@@ -10,7 +10,7 @@
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/input/InputControl.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/garage/EditCar_Preview.h"
 #include "game/garage/EditCar_UI.h"
 #include "game/garage/EditPlayer_UI.h"

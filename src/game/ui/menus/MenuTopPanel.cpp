@@ -2,8 +2,8 @@
 
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiText.h"
-#include "game/core/hFPS.h"
-#include "game/core/nTime.h"
+#include "game/core/time/hFPS.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/Localize.h"
 #include "game/startup/Platform.h"
 #include "game/startup/settings/SettingsResolution.h"

@@ -6,8 +6,8 @@
 #include "game/actors/hVR.h"
 #include "game/actors/input/InputControl.h"
 #include "game/actors/input/JoyStick.h"
-#include "game/core/hCursor.h"
-#include "game/core/nTime.h"
+#include "game/core/input/hCursor.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

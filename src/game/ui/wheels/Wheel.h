@@ -2,7 +2,7 @@
 
 #include "engine/canvas/UiRect.h"
 #include "engine/math/Color.h"
-#include "game/core/OnReleaseGameCheck.h"
+#include "game/core/debug/OnReleaseGameCheck.h"
 
 namespace kestro {
 

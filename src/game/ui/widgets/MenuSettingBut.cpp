@@ -8,7 +8,7 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/input/XBoxImges.h"
 #include "game/core/Radurido.h"
-#include "game/core/hEnum.h"
+#include "game/core/text/hEnum.h"
 #include "game/startup/Localize.h"
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/ui/widgets/MenuFocusManager.h"

@@ -4,7 +4,7 @@
 #include "engine/platform/Display.h"
 #include "engine/scene/Timing.h"
 #include "game/core/help/nHelpRects.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/settings/SettingsResolution.h"
 #include "game/ui/widgets/MenuButton.h"
 #include "game/ui/widgets/MenuFocusManager.h"

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarDamage.h"

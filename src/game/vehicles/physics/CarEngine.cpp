@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/core/help/nHelpLists.h"
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 #include "game/core/math/nuBase.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/CarData.h"

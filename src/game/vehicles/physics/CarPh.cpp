@@ -1,8 +1,8 @@
 #include "game/vehicles/physics/CarPh.h"
 
-#include "game/core/Statistics.h"
+#include "game/core/debug/Statistics.h"
 #include "game/core/help/nHelpScene.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/lights/CarLights.h"

@@ -1,7 +1,7 @@
 #include "game/vehicles/physics/CarPhWheel.h"
 
 #include "game/actors/Control.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/ParamCar.h"
 #include "game/vehicles/physics/ParamWheel.h"
@@ -37,6 +37,9 @@ void CarPhWheel::Init(CarPh& setCar) {
   IsLeft = create_pos.x < 0;
   IsBack = create_pos.z < 0;
   suspension_mm = Max(wheelParams->susp_cm / 100, 0.001f);
+  stiffness = wheelParams->stiffness;
+  damper = wheelParams->damper;
+  friction = wheelParams->friction;
   width_mm = Width_cm / 100;
   radius_mm = Radius_cm / 100;
   radius_with_tire_mm = Max(std::abs(radius_mm), 0.001f);
@@ -134,8 +137,8 @@ void CarPhWheel::UpdateSuspension() {
   constexpr float kBottomedOut = 0.98f;
   const float compression = 1 - m_suspensionLength / suspension_mm;
   const float extension = m_suspensionLength - std::exchange(m_suspensionLengthLast, m_suspensionLength);
-  const float damper = wheelParams->damper * (0.5f * compression + 1) * (compression > kBottomedOut ? 1.5f : 1);
-  float force = Clamp(compression * wheelParams->stiffness - extension * damper * 30, 0, kStrongestSpring);
+  const float damping = damper * (0.5f * compression + 1) * (compression > kBottomedOut ? 1.5f : 1);
+  float force = Clamp(compression * stiffness - extension * damping * 30, 0, kStrongestSpring);
 
   // The spring alone could not catch a hard landing.
   constexpr float kHardLanding = 3;
@@ -178,7 +181,7 @@ Vec3 CarPhWheel::CalculateFriction(Vec3 force) {
   friction_curve = std::sqrt(velocity_squared);
   const PhysicMaterialData* surface = contactInfo.phMatData();
   const float grip = surface ? surface->wheel.Friction.Evaluate(friction_curve) : kDefaultGrip;
-  const float limit = grip * m_SuspensionForce * wheelParams->friction * 0.5f;
+  const float limit = grip * m_SuspensionForce * friction * 0.5f;
   const float held = friction_curve > limit ? limit / friction_curve : 1;
   m_frictionSlip = 1 - held;
   return force * held;

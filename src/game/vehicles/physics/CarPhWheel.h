@@ -33,6 +33,10 @@ class CarPhWheel : public Component {
   float radius_with_tire_mm = 0;  ///< The radius, but never 0.
   float width_mm = 0;
   float suspension_mm = 0;  ///< The travel.
+  // Those of `wheelParams`, kept here since every step reads them.
+  float stiffness = 0;
+  float damper = 0;
+  float friction = 0;
 
   // The pose of the last full step, in world space unless said otherwise.
   Vec3 pos_WS;  ///< The mount; the wheel's centre once the suspension is known.

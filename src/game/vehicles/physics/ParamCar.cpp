@@ -1,7 +1,7 @@
 #include "game/vehicles/physics/ParamCar.h"
 
 #include "game/core/math/nuBase.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
 

@@ -4,7 +4,8 @@
 
 namespace kestro {
 
-/// Spring, damper and grip of a wheel. One on the car's body serves every wheel that has none.
+/// Spring, damper and grip of a wheel, which it takes when it is fitted. One on the car's body serves every wheel that
+/// has none.
 class ParamWheel : public Component {
  public:
   float susp_cm = 14;        ///< Suspension travel (cm).

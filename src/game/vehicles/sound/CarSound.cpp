@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/CarData.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/actors/Control.h"
-#include "game/core/nTime.h"
 #include "game/core/pools/CachParticles.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/CarData.h"
 
 namespace kestro {

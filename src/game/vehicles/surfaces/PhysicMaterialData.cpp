@@ -7,8 +7,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/hPhysics.h"
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/core/pools/CachParticles.h"
 #include "game/startup/settings/SettingsQuality.h"
 

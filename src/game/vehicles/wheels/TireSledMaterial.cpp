@@ -2,8 +2,8 @@
 
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/core/Layers.h"
 #include "game/core/components/Created.h"
+#include "game/core/physics/Layers.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/physics/CarPhWheel.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"

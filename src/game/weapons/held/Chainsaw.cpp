@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/platform/Log.h"
-#include "game/core/mRandom.h"
-#include "game/core/nTime.h"
+#include "game/core/math/mRandom.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 

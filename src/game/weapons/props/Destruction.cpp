@@ -6,7 +6,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/core/Radurido.h"
 #include "game/core/components/Created.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 
 namespace kestro {
 

@@ -4,8 +4,8 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/actors/Control.h"
-#include "game/core/hPhysics.h"
 #include "game/core/help/nHelpPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/core/pools/CachParticles.h"
 #include "game/startup/Platform.h"
 

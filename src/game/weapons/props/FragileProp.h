@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/OnReleaseGameCheck.h"
+#include "game/core/debug/OnReleaseGameCheck.h"
 
 namespace kestro {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/weapons/ImpactHandler.h"
 
 namespace kestro {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 
 namespace kestro {
 

@@ -5,7 +5,7 @@
 #include "engine/scene/Timing.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/core/pools/CachParticles.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/damage/CarWindow.h"

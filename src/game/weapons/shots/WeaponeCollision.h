@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 
 namespace kestro {
 

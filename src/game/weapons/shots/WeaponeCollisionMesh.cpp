@@ -2,9 +2,9 @@
 
 #include "engine/render/Mesh.h"
 #include "game/actors/Control.h"
-#include "game/core/hPhysics.h"
 #include "game/core/help/nHelpGeometry.h"
 #include "game/core/help/nHelpLists.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/vehicles/damage/CarWindow.h"
 
 namespace kestro {

@@ -1,10 +1,10 @@
 #include "game/world/decals/DecalMesh.h"
 
 #include "engine/render/Mesh.h"
-#include "game/core/Statistics.h"
-#include "game/core/hBinaryWriter.h"
+#include "game/core/debug/Statistics.h"
 #include "game/core/help/nHelpGeometry.h"
 #include "game/core/help/nHelpLists.h"
+#include "game/core/saving/hBinaryWriter.h"
 #include "game/startup/Platform.h"
 #include "game/world/decals/Decal.h"
 #include "game/world/decals/DecalRendererSystem.h"

@@ -1,6 +1,6 @@
 // How a decal is stored in the map.
-#include "game/core/hBinaryWriter.h"
 #include "game/core/help/nHelpLists.h"
+#include "game/core/saving/hBinaryWriter.h"
 #include "game/world/decals/Decal.h"
 #include "game/world/map/MapPro.h"
 

@@ -3,7 +3,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/Statistics.h"
+#include "game/core/debug/Statistics.h"
 #include "game/net/NetManager.h"
 #include "game/world/distance/DistanceManager.h"
 #include "game/world/impostors/ImposterJob.h"

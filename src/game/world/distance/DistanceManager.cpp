@@ -4,8 +4,8 @@
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "game/actors/camera/hCamera.h"
-#include "game/core/Statistics.h"
-#include "game/core/nTime.h"
+#include "game/core/debug/Statistics.h"
+#include "game/core/time/nTime.h"
 #include "game/world/impostors/ImposterJob.h"
 #include "game/world/impostors/ImposterManager.h"
 

@@ -1,6 +1,6 @@
 #include "game/world/environment/BlurBehind.h"
 
-#include "game/core/hCursor.h"
+#include "game/core/input/hCursor.h"
 #include "game/ui/wheels/WeaponeSelect.h"
 
 namespace kestro {

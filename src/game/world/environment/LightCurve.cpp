@@ -2,7 +2,7 @@
 
 #include "engine/render/Light.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/world/distance/DistanceView.h"
 
 namespace kestro {

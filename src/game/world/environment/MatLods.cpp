@@ -4,7 +4,7 @@
 
 #include "engine/canvas/Gui.h"
 #include "engine/render/Material.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/Platform.h"
 
 namespace kestro {

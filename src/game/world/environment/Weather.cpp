@@ -4,7 +4,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/help/nHelpLists.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/map/MiniMap.h"

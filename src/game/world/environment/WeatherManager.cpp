@@ -6,7 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/camera/Cam.h"
 #include "game/core/Radurido.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/settings/Settings.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/world/environment/Weather.h"

@@ -6,7 +6,7 @@
 #include "engine/scene/Templates.h"
 #include "game/actors/CreateUserInput.h"
 #include "game/core/Consts.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/settings/Settings.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/world/Initializer.h"

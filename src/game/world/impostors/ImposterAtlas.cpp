@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/render/Rendering.h"
-#include "game/core/Statistics.h"
-#include "game/core/nTime.h"
+#include "game/core/debug/Statistics.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManagerTools.h"
 #include "game/startup/Platform.h"
 #include "game/startup/Validate.h"

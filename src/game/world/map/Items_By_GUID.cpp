@@ -3,7 +3,7 @@
 #include "engine/platform/BinaryReader.h"
 #include "engine/scene/SceneObject.h"
 #include "game/core/components/OffsetManager.h"
-#include "game/core/hBinaryWriter.h"
+#include "game/core/saving/hBinaryWriter.h"
 #include "game/net/NetManager.h"
 #include "game/net/NetManagerTools.h"
 #include "game/startup/Platform.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/platform/BinaryReader.h"
 #include "engine/render/Rendering.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManagerTools.h"
 #include "game/startup/Platform.h"
 #include "game/startup/settings/Settings.h"

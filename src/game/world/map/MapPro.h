@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/math/Vector.h"
-#include "game/core/mLogger.h"
+#include "game/core/debug/mLogger.h"
 
 namespace kestro {
 

@@ -4,7 +4,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/core/Radurido.h"
 #include "game/core/components/OffsetManager.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLinks.h"
 

@@ -6,7 +6,7 @@
 #include "engine/render/LodGroup.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Consts.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/startup/settings/Quality.h"
 #include "game/weapons/props/CollisionParticles.h"

@@ -4,7 +4,7 @@
 #include "engine/platform/BinaryReader.h"
 #include "engine/platform/Log.h"
 #include "engine/render/Rendering.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/world/Initializer.h"
 #include "game/world/map/MapPro.h"

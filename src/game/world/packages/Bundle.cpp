@@ -5,7 +5,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/platform/BinaryReader.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/world/packages/DownloadAssetBundle.h"
 
 namespace kestro {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Xml.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/world/environment/WeatherManager.h"
 #include "game/world/packages/LinksToGUID.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/OnReleaseGameCheck.h"
+#include "game/core/debug/OnReleaseGameCheck.h"
 
 namespace kestro {
 

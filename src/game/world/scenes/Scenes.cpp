@@ -6,7 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/core/Radurido.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetManagerTools.h"
 #include "game/startup/Loading.h"
 #include "game/startup/Platform.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/math/Geometry.h"
-#include "game/core/OnReleaseGameCheck.h"
+#include "game/core/debug/OnReleaseGameCheck.h"
 
 namespace kestro {
 

@@ -20,8 +20,8 @@ void AddPlants(Catalogue& catalogue);
 void AddStreetFurniture(Catalogue& catalogue);
 void AddDecals(Catalogue& catalogue);
 
-/// The one material that an object type's mesh names.
-MaterialSpec MaterialOf(const MeshBuilder& mesh);
+/// The materials that an object type's faces name, in the order of the mesh's list.
+std::vector<MaterialSpec> MaterialsOf(const MeshBuilder& mesh);
 void PaintDecals(Textures& textures);
 
 }  // namespace kestro::bake

@@ -12,6 +12,13 @@ using Solid = ObjectType::Solid;
 
 constexpr Color kVerdigris = Color::Hex(0x62ab94), kPool = Color::Hex(0x58b4cf);
 
+MeshBuilder NameBoard(Picture picture, Vec2 size) {
+  Signage sign;
+  sign.Block({}, {size.x + 0.2f, size.y + 0.2f, 0.3f}, kIron);
+  for (const float yaw : {0.f, 180.f}) sign.Board(picture, FromXZ(Heading(yaw) * 0.2f, size.y / 2 + 0.1f), size, yaw);
+  return sign.Finish();
+}
+
 MeshBuilder Hospital() {
   Building building(Facade::kOffice, 2);
   const Polygon podium = Plan({64, 32}), wards = Plan({51.2f, 16}, {0, -4});
@@ -22,7 +29,11 @@ MeshBuilder Hospital() {
   building.Block({0, roof, 4}, {9, 27, 5}, kChalk);
   building.Add(Box({20, 0.6f, 8}), kGreen, {0, 4.4f, 20});
   for (const float x : {-9.f, 9.f}) building.Bar({x, 0, 23}, {x, 4.2f, 23}, 0.4f, kChalk);
-  return building.Finish();
+  // The signs are part of the building, so that its picture from afar shows them and covers none of them.
+  MeshBuilder model = building.Finish();
+  model.Add(NameBoard(Picture::kHospital, {12, 3}), {0, 4.7f, 23.5f});
+  model.Add(NameBoard(Picture::kFirstAid, {6, 6}), {0, 27, 6.6f});
+  return model;
 }
 
 MeshBuilder Workshop() {
@@ -41,13 +52,6 @@ MeshBuilder Showroom() {
   // A roof of its own, or the canopy's top would be one white slab from the air.
   building.FlatRoof(plan, 7.2f, kChalk);
   return building.Finish();
-}
-
-MeshBuilder NameBoard(Picture picture, Vec2 size) {
-  Signage sign;
-  sign.Block({}, {size.x + 0.2f, size.y + 0.2f, 0.3f}, kIron);
-  for (const float yaw : {0.f, 180.f}) sign.Board(picture, FromXZ(Heading(yaw) * 0.2f, size.y / 2 + 0.1f), size, yaw);
-  return sign.Finish();
 }
 
 void AddBasin(Assembly& assembly, float radius, int sides) {
@@ -217,8 +221,6 @@ void AddLandmarks(Catalogue& catalogue) {
                            return NameBoard(picture, size);
                          }});
   };
-  board("SignHospital", Picture::kHospital, {12, 3});
-  board("SignFirstAid", Picture::kFirstAid, {6, 6});
   board("SignGarage", Picture::kGarage, {8, 2});
   board("SignCarLot", Picture::kCarLot, {14, 3.5f});
   board("SignHotel", Picture::kHotel, {16, 4});

@@ -126,9 +126,11 @@ MeshBuilder RoseBush() {
 MeshBuilder Hedge() {
   Assembly hedge;
   const Polygon foot = Plan({4, 0.8f}), shoulder = Plan({4.05f, 0.95f}), top = Plan({3.9f, 0.55f});
-  hedge.Skin(foot, -0.3f, shoulder, 0.85f, kDeepGreen.Shaded(1.15f));
-  hedge.Skin(shoulder, 0.85f, top, 1.15f, kLeaf);
-  hedge.Cap(top, 1.15f, kLeaf);
+  // Lower than its collider by the gap between a jumping body and its soles, so that a running jump that clears the
+  // collider carries the feet over the leaves too.
+  hedge.Skin(foot, -0.3f, shoulder, 0.55f, kDeepGreen.Shaded(1.15f));
+  hedge.Skin(shoulder, 0.55f, top, 0.8f, kLeaf);
+  hedge.Cap(top, 0.8f, kLeaf);
   return hedge.Finish();
 }
 

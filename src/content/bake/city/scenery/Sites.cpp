@@ -36,9 +36,7 @@ void PlaceHome(Dresser& dresser) {
 
 void PlaceServices(Dresser& dresser) {
   const Footprint hospital = Around(places::kHospital);
-  const Vec3 wards = dresser.Put("Hospital", hospital.At({0, -28}), hospital.yaw).position;
-  dresser.PutAt("SignHospital", FromXZ(hospital.At({0, -4.5f}), 4.85f), hospital.yaw);
-  dresser.PutAt("SignFirstAid", wards + FromXZ(Heading(hospital.yaw) * 6.6f, 27), hospital.yaw);
+  dresser.Put("Hospital", hospital.At({0, -28}), hospital.yaw);
   dresser.Pave({hospital.At({0, 0.5f}), {76, 25}, hospital.yaw}, Surface::kPaving, kPaving);
   for (const float x : {-32.f, -24.f, -16.f, 16.f, 24.f, 32.f}) {
     dresser.Put(std::abs(x) == 24 ? "Bench" : "Cherry", hospital.At({x, 4}), hospital.yaw);

@@ -32,18 +32,21 @@ void Stage(Photographer& photographer) {
       photographer.Place(photographer.AddMesh(tile[surface], material), {}, kInfinity);
     }
   }
-  std::map<const ObjectType*, int> meshes;
+  std::map<const ObjectType*, std::vector<int>> meshes;
   for (const ObjectType& type : ObjectTypes()) {
     if (!type.build) continue;
-    const MeshBuilder mesh = type.build();
-    meshes[&type] = photographer.AddMesh(mesh, MaterialOf(mesh));
+    MeshBuilder mesh = type.build();
+    for (const MaterialSpec& material : MaterialsOf(mesh)) {
+      const int index = static_cast<int>(std::ranges::find(mesh.materials, material.name) - mesh.materials.begin());
+      MeshBuilder part = mesh.Extract([&](const Triangle& triangle) { return triangle.material == index; });
+      meshes[&type].push_back(photographer.AddMesh(std::move(part), material));
+    }
   }
   // With no frame rate to keep, things can be seen from much further.
   constexpr float kRangeFactor = 4;
   for (const auto& [type, position, euler, scale] : scenery.placements) {
-    if (type->build)
-      photographer.Place(meshes[type], Mat4::Compose(position, Quat::FromEuler(euler), scale),
-                         type->Range() * kRangeFactor);
+    for (const int mesh : meshes[type])
+      photographer.Place(mesh, Mat4::Compose(position, Quat::FromEuler(euler), scale), type->Range() * kRangeFactor);
   }
 }
 

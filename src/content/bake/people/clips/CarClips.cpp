@@ -312,10 +312,11 @@ Performance ThroughWindow() {
       stance.arms[side] = Arm::Swung(70 + pitch, 45, 0.1f);
     }
   };
-  // The wheel stands in the way of his knees: he rises off the seat towards the middle of the car and draws his feet
-  // back, so that his legs trail over the wheel and the dials. They turn from under him to behind him, and over
-  // fewer frames his knees would flip.
-  key(0.07f, {0.1f, 0.04f, 0}, 24, {0.14f, -0.16f, 0.3f});
+  // The wheel stands in the way of his knees. While he is still low he draws his feet back under the seat, so that his
+  // thighs swing down beneath the rim and not up through it; then he rises towards the middle of the car, and his legs
+  // trail over the wheel and the dials. They turn from under him to behind him, and over fewer frames his knees would
+  // flip.
+  key(0.07f, {0.1f, 0, -0.02f}, 24, {0.14f, -0.22f, 0.05f});
   key(0.16f, {0.16f, 0.34f, 0.22f}, 45, {0.26f, 0.12f, -0.02f});
   key(0.26f, {0.12f, 0.68f, 0.58f}, 64, {0.3f, 0.47f, -0.2f});
   key(0.45f, {0, 1.05f, 1.9f}, 76, {0, 0.85f, 1.08f});

@@ -89,14 +89,14 @@ Timeline RunningJump() {
   Timeline line(stance);
 
   Stance& flight = line.Key(0.25f);
-  flight.legs[kLeft] = {{-0.08f, 0.36f, 0.42f}, -3, 5};
-  flight.legs[kRight] = {{0.08f, 0.26f, -0.68f}, 3, 95};
+  flight.legs[kLeft] = {{-0.08f, 0.42f, 0.36f}, -3, 5};
+  flight.legs[kRight] = {{0.08f, 0.42f, -0.5f}, 3, 95};
   flight.arms[kLeft].wrist = Arm::Swung(-55, 55, 0.15f).wrist;
   flight.arms[kRight].wrist = Arm::Swung(55, 80, 0.03f).wrist;
 
   Stance& reaching = line.Key(0.48f, stance);
-  reaching.legs[kLeft] = {{-0.08f, 0.06f, 0.38f}, -3, -8};
-  reaching.legs[kRight] = {{0.08f, 0.3f, -0.5f}, 3, 95};
+  reaching.legs[kLeft] = {{-0.08f, 0.3f, 0.38f}, -3, -8};
+  reaching.legs[kRight] = {{0.08f, 0.32f, -0.42f}, 3, 95};
 
   Stance& landed = line.Key(kJumpLength);
   landed.hips.y = 0.92f;

@@ -4,7 +4,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Format.h"
 #include "engine/render/Camera.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 #include "game/ui/map/EscMapRender.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMapShop.h"

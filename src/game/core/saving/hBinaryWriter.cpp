@@ -1,4 +1,4 @@
-#include "game/core/hBinaryWriter.h"
+#include "game/core/saving/hBinaryWriter.h"
 
 namespace kestro::hBinaryWriter {
 

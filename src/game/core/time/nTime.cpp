@@ -1,4 +1,4 @@
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 
 #include <chrono>
 

@@ -1,11 +1,11 @@
-#include "game/core/hFPS.h"
+#include "game/core/time/hFPS.h"
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiText.h"
 #include "engine/scene/Timing.h"
 #include "game/actors/hVR.h"
 #include "game/actors/input/InputControl.h"
-#include "game/core/nTime.h"
+#include "game/core/time/nTime.h"
 #include "game/net/NetInputControl.h"
 #include "game/net/NetManager.h"
 #include "game/online/NetChat.h"

@@ -1,4 +1,4 @@
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 
 #include "engine/physics/Physics.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/hGenerate.h"
+#include "game/core/help/hGenerate.h"
 
 #include "engine/render/Mesh.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/hCursor.h"
+#include "game/core/input/hCursor.h"
 
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"

@@ -1,4 +1,4 @@
-#include "game/core/mRandom.h"
+#include "game/core/math/mRandom.h"
 
 #include <chrono>
 

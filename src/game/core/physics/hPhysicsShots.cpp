@@ -2,7 +2,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/actors/ControlLink.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/weapons/shots/PlayerShotsBones.h"
 #include "game/weapons/shots/WeaponeCollisionMesh.h"
 

@@ -1,4 +1,4 @@
-#include "game/core/hPhysics.h"
+#include "game/core/physics/hPhysics.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"

@@ -1,4 +1,4 @@
-#include "game/core/hString.h"
+#include "game/core/text/hString.h"
 
 #include <algorithm>
 

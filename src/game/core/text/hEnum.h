@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/scene/EnumNames.h"
-#include "game/core/hString.h"
+#include "game/core/text/hString.h"
 
 /// Enumerations by name, as settings and saves store them. Lists are in order of value.
 namespace kestro::hEnum {

@@ -1,4 +1,4 @@
-#include "game/core/hInput.h"
+#include "game/core/input/hInput.h"
 
 namespace kestro::hInput {
 

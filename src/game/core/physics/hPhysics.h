@@ -2,7 +2,7 @@
 
 #include "engine/animation/HumanBone.h"
 #include "engine/physics/Physics.h"
-#include "game/core/Layers.h"
+#include "game/core/physics/Layers.h"
 
 namespace kestro {
 class CarWindow;
