@@ -1,5 +1,5 @@
 // Drives the fuzz target where libFuzzer is not at hand. With files it replays them; without, it mutates well-formed
-// inputs at random, KESTRO_FUZZ_RUNS times.
+// inputs at random, KESTRO_FUZZ_RUNS times, from the seed KESTRO_FUZZ_SEED.
 
 #include <algorithm>
 #include <random>
@@ -66,9 +66,9 @@ void Mutate(Bytes& input, std::mt19937& random) {
   }
 }
 
-void RunMutations(int runs) {
+void RunMutations(int runs, uint32_t seed) {
   const std::vector<Bytes> seeds = WellFormedInputs();
-  std::mt19937 random(1);
+  std::mt19937 random(seed);
   for (int run = 0; run < runs; ++run) {
     Bytes input = seeds[run % seeds.size()];
     for (int changes = 1 + random() % 3; changes > 0; --changes) Mutate(input, random);
@@ -89,5 +89,6 @@ int main(int argc, char** argv) {
     LLVMFuzzerTestOneInput(input->data(), input->size());
   }
   const char* runs = std::getenv("KESTRO_FUZZ_RUNS");
-  if (argc == 1) kestro::RunMutations(runs ? std::atoi(runs) : 20'000);
+  const char* seed = std::getenv("KESTRO_FUZZ_SEED");
+  if (argc == 1) kestro::RunMutations(runs ? std::atoi(runs) : 20'000, seed ? std::stoul(seed) : 1);
 }

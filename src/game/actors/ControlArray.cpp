@@ -7,6 +7,7 @@
 #include "game/actors/ControlLinks.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/TrafficItem.h"
+#include "game/ai/TrafficSpawner.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/components/Created.h"
@@ -138,7 +139,26 @@ Ref<TrafficItem> ControlArray::GetOrCreate(const Filter& filter) {
   if (!never_made) {
     if (Ref<TrafficItem> spare = TakeLeastUsedFree(filter)) return spare;
   }
-  return index >= 0 ? CreateFrom(controls[index]) : nullptr;
+  return index >= 0 && MakeRoom() ? CreateFrom(controls[index]) : nullptr;
+}
+
+int ControlArray::MostActors() const {
+  if (mostBesideTraffic < 0) return -1;
+  const Ref<TrafficSpawner> traffic = TrafficSpawner::GetByType(type);
+  return mostBesideTraffic + (traffic ? traffic->useMaxCount() : 0);
+}
+
+bool ControlArray::MakeRoom() {
+  ForgetDestroyedActors();
+  const int most = MostActors();
+  if (most < 0 || nHelp::Size(used_items) + nHelp::Size(free_items) < most) return true;
+  if (free_items.empty()) return false;
+  const auto copies = [](const Ref<TrafficItem>& item) { return item->control_arr_item->instancesCount; };
+  const Ref<TrafficItem> spare = *std::ranges::max_element(free_items, {}, copies);
+  nHelp::RemoveFast(free_items, spare);
+  --spare->control_arr_item->instancesCount;
+  spare->Object().Destroy();
+  return true;
 }
 
 Ref<TrafficItem> ControlArray::GetOrCreateByName(std::string_view name) {

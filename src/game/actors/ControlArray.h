@@ -47,15 +47,22 @@ class ControlArray : public Component {
   float lastTimeCreateNew = 0;  ///< Game ms.
   float lastControlLoaded = 0;  ///< Wall-clock ms; -1 once every template is loaded.
   int createdCount = 0;
+  /// How many actors the pool may hold, free or in use, beside the most that its traffic spawner may have about at the
+  /// density set; negative for no bound. A street lined with parking places would otherwise leave the pool as large as
+  /// the most it ever filled at once.
+  int mostBesideTraffic = -1;
 
   static Ref<ControlArray> byType(Type type) { return instances[static_cast<size_t>(type)]; }
+  /// Negative for no bound.
+  int MostActors() const;
   /// Fills both pools' template lists from whichever sources exist by now.
   static void InitControlItems();
   static void AllBack2Cache();
   /// Spares the player's car and held ones.
   static void RemoveCarsNear(Vec3 position, float radius);
 
-  // Each gives nothing when it has neither a free actor nor a loaded template to match.
+  // Each gives nothing when it has neither a free actor nor a loaded template to match. `GetOrCreate`, which serves
+  // traffic and spawn places, also gives nothing when the pool is full and every actor is in use.
   Ref<TrafficItem> GetOrCreate(const Filter& filter = {});
   Ref<TrafficItem> GetOrCreateByName(std::string_view name);
   Ref<TrafficItem> GetOrCreateByGUID(std::string_view guid);
@@ -83,6 +90,9 @@ class ControlArray : public Component {
 
  private:
   Ref<TrafficItem> GetOrCreateBy(std::string ControlItem::*key, std::string_view value);
+  /// Whether there is room for another actor, after destroying the free one whose template has the most copies if the
+  /// pool is full.
+  bool MakeRoom();
   void ForgetDestroyedActors();
 };
 

@@ -121,33 +121,43 @@ TEST_F(Driving, FarAndUnseenCarsRunTheirFullPhysicsLessOftenAndStillSettle) {
   }
 }
 
-TEST_F(Driving, FarAndUnseenCarsPullAwayAndStopAlmostAsNearOnesDo) {
+TEST_F(Driving, FarAndUnseenCarsPullAwayTakeABendAndStopAsNearOnesDo) {
   const struct {
     float distance;
     bool visible;
   } cases[] = {{0, true}, {60, true}, {12, false}, {80, false}};
   struct Run {
-    float seconds_to_50_kmh, braking_metres;
+    float seconds_to_50_kmh;
+    float turned;  ///< Degrees, in 1.5 s of full lock.
+    Vec2 bend;     ///< From where it began.
+    float braking_metres;
   };
-  const auto pull_away_and_stop = [&](const auto& c) {
+  const auto drive_round = [&](const auto& c) {
     car->Align({}, {}, 5);
     Wait(1);
     car->distToCam = c.distance;
     car->is_view_visibled_in_cam = c.visible;
     level_of_detail = true;
     Run run{.seconds_to_50_kmh = DriveUntil(kFullThrottle, [&] { return Kmh() > 50; })};
+    EXPECT_LT(std::abs(car->body_pos.x), 0.5f) << c.distance;
+    const Vec3 bend_from = car->body_pos;
+    Drive({.v_up = 0.3f, .v_left = 1}, 1.5f);
+    run.turned = AngleBetween(car->body_dir.XZ(), Vec2{0, 1});
+    run.bend = (car->body_pos - bend_from).XZ();
     const Vec3 braking_from = car->body_pos;
     DriveUntil(kFullBrake, [&] { return Kmh() < 1; });
     run.braking_metres = DistanceBetween(car->body_pos, braking_from);
-    EXPECT_LT(std::abs(car->body_pos.x), 0.5f) << c.distance;
     return run;
   };
-  const Run near = pull_away_and_stop(cases[0]);
+  const Run near = drive_round(cases[0]);
   ASSERT_LT(near.seconds_to_50_kmh, kInfinity);
+  ASSERT_GT(near.turned, 45);
   for (const auto& c : cases) {
-    const Run run = pull_away_and_stop(c);
+    const Run run = drive_round(c);
     const std::string where = std::to_string(c.distance) + (c.visible ? " m in view" : " m unseen");
     EXPECT_NEAR(run.seconds_to_50_kmh, near.seconds_to_50_kmh, 0.1f * near.seconds_to_50_kmh) << where;
+    EXPECT_NEAR(run.turned, near.turned, 0.05f * near.turned) << where;
+    EXPECT_LT(DistanceBetween(run.bend, near.bend), 0.5f) << where;
     EXPECT_NEAR(run.braking_metres, near.braking_metres, 0.15f * near.braking_metres + 0.3f) << where;
   }
 }

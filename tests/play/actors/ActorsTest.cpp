@@ -31,6 +31,16 @@ class Actors : public YardTest {
  protected:
   static Probe& AddProbe() { return SceneObject::Create("Probe").Add<Probe>(); }
   float Value(But but) const { return player->input->buts->GetVal(but); }
+
+  /// Empties the pool once its templates have loaded. Returns whether they did.
+  bool EmptyWithEveryTemplate(ControlArray& pool) {
+    if (!RunUntil([&] { return std::ranges::all_of(pool.controls, &ControlArray::ControlItem::isLoaded); }))
+      return false;
+    pool.Used2Cache();
+    pool.RemoveAllCache();
+    RunFrames();
+    return true;
+  }
 };
 
 TEST_F(Actors, AreSteppedOnceForEachPhysicsStep) {
@@ -115,11 +125,7 @@ TEST_F(Actors, ThePoolSpreadsItsTemplatesAndReusesWhatComesBack) {
 TEST_F(Actors, ThePoolGrowsOnlyWithTheDemandOnceEveryTemplateHasAnActor) {
   EnterYard();
   ControlArray& pool = *ControlArray::byType(ControlArray::Type::Car);
-  ASSERT_TRUE(
-      RunUntil([&] { return std::ranges::all_of(pool.controls, [](const auto& item) { return item->isLoaded(); }); }));
-  pool.Used2Cache();
-  pool.RemoveAllCache();
-  RunFrames();
+  ASSERT_TRUE(EmptyWithEveryTemplate(pool));
   const int created = pool.createdCount;
   const auto unseen = std::ranges::count(pool.controls, 0, &ControlArray::ControlItem::instancesCount);
   // Traffic's pace: a car wanted now and then, and the oldest of three sent back.
@@ -139,10 +145,35 @@ TEST_F(Actors, ThePoolGrowsOnlyWithTheDemandOnceEveryTemplateHasAnActor) {
   for (const auto& item : pool.controls) EXPECT_GE(item->instancesCount, 1) << "Every template gets an actor";
 }
 
+TEST_F(Actors, AFullPoolGivesUpAFreeActorForOneThatFitsAndNothingWhileAllAreInUse) {
+  EnterYard();
+  ControlArray& pool = *ControlArray::byType(ControlArray::Type::Car);
+  ASSERT_TRUE(EmptyWithEveryTemplate(pool));
+  pool.mostBesideTraffic = 3;
+  const int most = pool.MostActors();
+  ASSERT_GE(most, 3);
+  const auto size = [&] { return std::ssize(pool.used_items) + std::ssize(pool.free_items); };
+
+  std::vector<Ref<TrafficItem>> cars;
+  for (int i = 0; i < most; ++i) cars.push_back(pool.GetOrCreate());
+  ASSERT_TRUE(std::ranges::all_of(cars, [](const auto& car) { return !!car; }));
+  EXPECT_FALSE(pool.GetOrCreate()) << "Every actor is in use";
+
+  const Ref<TrafficItem> back = cars.front();
+  const std::string back_name = back->Name();
+  back->MoveToCache();
+  const Ref<TrafficItem> other = pool.GetOrCreate([&](Control& car) { return car.Name() != back_name; });
+  ASSERT_TRUE(other);
+  EXPECT_NE(other->Name(), back_name);
+  RunFrames();
+  EXPECT_FALSE(back) << "The free actor that did not fit gave up its place";
+  EXPECT_EQ(size(), most);
+}
+
 TEST_F(Actors, TheWayAheadIsANarrowingCone) {
   EnterYard();
   Control& car = Spawn(ControlArray::Type::Car, {20, 0.7f, 0});
-  Control& aside = Spawn(ControlArray::Type::Human, {21.9f, 0, 6});
+  Control& aside = Spawn(ControlArray::Type::Human, {22.1f, 0, 6});
   Control& ahead = Spawn(ControlArray::Type::Human, {20, 0, 9});
   Run(0.5s);
   float distance = 0;

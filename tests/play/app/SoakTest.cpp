@@ -1,5 +1,8 @@
 // Random play. Beside what is asserted here, any logged error fails it, and so does any report of a sanitizer.
-// KESTRO_SOAK_SEED=<number> plays another game.
+// The short soak always plays the same game; the long ones a new one each time. Each prints its seed, and
+// KESTRO_SOAK_SEED=<seed> plays that game again.
+
+#include <random>
 
 #include "RandomPlayer.h"
 #include "engine/scene/EnumNames.h"
@@ -17,9 +20,11 @@ constexpr bool kSanitized = false;
 
 class Soak : public PlayTest {
  protected:
-  void Begin(bool graphics) {
+  void Begin(bool graphics, bool new_game) {
     const char* chosen = std::getenv("KESTRO_SOAK_SEED");
-    const uint64_t seed = chosen ? std::stoull(chosen) : 1;
+    const uint64_t seed = chosen ? std::stoull(chosen) : new_game ? std::random_device()() : 1;
+    std::printf("KESTRO_SOAK_SEED=%llu\n", static_cast<unsigned long long>(seed));
+    RecordProperty("seed", std::to_string(seed));
     Boot({.graphics = graphics, .seed = seed});
     EnterStreet();
     player.emplace(*this, seed);
@@ -38,7 +43,7 @@ class Soak : public PlayTest {
 };
 
 TEST_F(Soak, AFewMinutesOfEverything) {
-  Begin(/*graphics=*/false);
+  Begin(/*graphics=*/false, /*new_game=*/false);
   player->PlayUntil(4min);
   ExpectEveryDeed(1, 15min);
 }
@@ -46,7 +51,7 @@ TEST_F(Soak, AFewMinutesOfEverything) {
 using LongSoak = Soak;
 
 TEST_F(LongSoak, AnHourLeavesMemoryLevel) {
-  Begin(/*graphics=*/false);
+  Begin(/*graphics=*/false, /*new_game=*/true);
   std::vector<double> megabytes;
   for (Duration time = 10min; time <= 1h; time += 10min) {
     player->PlayUntil(time);
@@ -60,7 +65,7 @@ TEST_F(LongSoak, AnHourLeavesMemoryLevel) {
 }
 
 TEST_F(LongSoak, Drawn) {
-  Begin(/*graphics=*/true);
+  Begin(/*graphics=*/true, /*new_game=*/true);
   player->PlayUntil(5min);
   ExpectEveryDeed(1, 15min);
   std::printf("%.1f MB\n", ResidentMegabytes());

@@ -23,9 +23,12 @@ Camera& AddWorldCamera(SceneObject& object) {
   return camera;
 }
 
-void AddPool(SceneObject& scene, ControlArray::Type type, std::string_view folder) {
+/// `most_beside_traffic` is `ControlArray::mostBesideTraffic`.
+void AddPool(SceneObject& scene, ControlArray::Type type, std::string_view folder, int most_beside_traffic) {
   SceneObject& object = scene.AddChild(Format("{}Pool", EnumName(type)));
-  object.Add<ControlArray>().type = type;
+  ControlArray& pool = object.Add<ControlArray>();
+  pool.type = type;
+  pool.mostBesideTraffic = most_beside_traffic;
   ControlLinks& list = object.Add<ControlLinks>();
   list.isCars = type == ControlArray::Type::Car;
   for (const std::string& path : templates::Paths(folder)) {
@@ -51,8 +54,11 @@ void AddCameraRig(SceneObject& scene) {
 }
 
 void AddActorPools(SceneObject& scene) {
-  AddPool(scene, ControlArray::Type::Car, kCarActorFolder);
-  AddPool(scene, ControlArray::Type::Human, kHumanActorFolder);
+  // Each car owns copies of its meshes for dents, so beside traffic there are only ten, for the parking places near
+  // the camera. People are bounded by the pedestrians' spawner and the cars' drivers.
+  constexpr int kParkedCars = 10;
+  AddPool(scene, ControlArray::Type::Car, kCarActorFolder, kParkedCars);
+  AddPool(scene, ControlArray::Type::Human, kHumanActorFolder, -1);
 }
 
 }  // namespace kestro

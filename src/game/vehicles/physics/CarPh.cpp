@@ -50,38 +50,20 @@ void CarPh::Init(CarControl& setCar, const std::vector<Ref<CarWheel>>& setWheels
   engine->Init(*this);
 }
 
+// A far car's wheels keep to the ground that their last rays found, and its engine to its last pull; its tyres and
+// its aids work every step all the same. With its tyre forces held between full steps it would take a bend by as
+// little as a fifth of a near car's turn, wide across the lanes beside it.
 void CarPh::UpdateStep1(bool needSkip) {
   if (to_point.enabled && std::abs(user_input.v_left) < 0.001f) ApplyToPointWheelRot();
   UpdateAng();
-  skipped_ = needSkip;
-  if (needSkip) return CarryTyresAlong();  // Far cars keep steering, so that they never snap when they come near.
 
   const nTime::Watch watch = nTime::CurProfiler();
   CopyBodyState();
-  for (const Ref<CarPhWheel>& wheel : wheels) wheel->DoPhysicsRayCast(distToCam);
+  for (const Ref<CarPhWheel>& wheel : wheels) wheel->DoPhysicsRayCast(distToCam, !needSkip);
   CalculateWheels();
-  fake_impulce_mask = Min(fake_impulce_mask + 0.03f, 1);
-  paramCar->UpdateCarPh();
-  anchored_pos_ = body_pos;
-  anchored_rot_ = body_rot;
+  if (!needSkip) fake_impulce_mask = Min(fake_impulce_mask + 0.03f, 1);
+  paramCar->UpdateCarPh(!needSkip);
   Statistics::up_ph_time2 += watch.Ms();
-}
-
-// A tyre's grip along its wheel grows with the way that its contact has rolled from its anchor since the last full
-// step. Were the anchors left behind, a car that skips four steps in five would measure five steps' roll, and its
-// rolling resistance alone would hold it below town speed. So they roll along with their wheels, and the next full
-// step measures one step's roll as a near car's tyres do. Across the wheel they stay, for there the slip of all the
-// skipped steps is what turns a far car through a bend, since its turning motion goes back after every skipped step.
-void CarPh::CarryTyresAlong() {
-  const CarControl& now = *car;
-  for (const Ref<CarPhWheel>& wheel : wheels) {
-    const Vec3 rolling = now.body_rot * (wheel->local_rotation * Vec3::kForward);
-    const Vec3 moved =
-        now.body_pos + now.body_rot * wheel->create_pos - anchored_pos_ - anchored_rot_ * wheel->create_pos;
-    wheel->mContactPointWs_last += rolling * Dot(moved, rolling);
-  }
-  anchored_pos_ = now.body_pos;
-  anchored_rot_ = now.body_rot;
 }
 
 void CarPh::CopyBodyState() {
@@ -138,31 +120,16 @@ void CarPh::UpdateAng() {
 
 void CarPh::UpdateStep2(Control& control) {
   if (!control.isBodySleep) {
-    body->SetVelocity(control.body_linearW = skipped_ ? CarriedOnVelocity(control) : body_linearW);
+    body->SetVelocity(control.body_linearW = body_linearW);
     body->SetAngularVelocity(control.body_angularW = body_angularW);
     for (const Ref<CarPhWheel>& wheel : wheels) wheel->ApplyImpulses(control);
   }
   engine->UpdateSound();
 }
 
-// Setting a skipped step's body back to the last computed velocity would keep only one step's worth of the drive and
-// the brake of each full step, and a far car would pull away at a fraction of its rate; the traffic behind would run
-// into it. So the speed along the car's axis carries on from where the replayed forces have taken it. The sideways
-// and the turning motion still go back, as the stiff lateral tyre forces would not stay steady if they were replayed.
-Vec3 CarPh::CarriedOnVelocity(const Control& control) const {
-  const Vec3 axis = control.body_rot * Vec3::kForward;
-  const float computed = Dot(body_linearW, axis);
-  float gathered = Dot(control.body_linearW, axis) - computed;
-  // Brakes that were worked out for a moving car stop it; whether it then backs off is for the next full step.
-  if (computed * (computed + gathered) < 0) gathered = -computed;
-  return body_linearW + axis * gathered;
-}
-
 void CarPh::WasMovedResetForces() {
   for (const Ref<CarPhWheel>& wheel : wheels) wheel->WasMovedResetForces();
   CopyBodyState();
-  anchored_pos_ = body_pos;
-  anchored_rot_ = body_rot;
 }
 
 void CarPh::WhenContactBegins(const Contact& contact) { car->TakeCollision(contact, true); }

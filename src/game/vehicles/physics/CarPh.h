@@ -87,9 +87,8 @@ class CarPh : public Component {
   float GetCamJolt() { return std::exchange(cam_jolt, 0); }
 
   void Init(CarControl& setCar, const std::vector<Ref<CarWheel>>& setWheels);
+  /// With `needSkip` it casts no wheel ray and leaves the engine as it was.
   void UpdateStep1(bool needSkip);
-  /// After a skipped first phase it repeats the last forces, and the last velocities but for the speed that the car
-  /// has gathered along its axis since.
   void UpdateStep2(Control& control);
   /// Forgets the motion from before the car was placed.
   void WasMovedResetForces();
@@ -103,13 +102,6 @@ class CarPh : public Component {
  private:
   void CopyBodyState();
   void CalculateWheels();
-  void CarryTyresAlong();
-  Vec3 CarriedOnVelocity(const Control& control) const;
-
-  bool skipped_ = false;  ///< The first phase of this step ended after the steering.
-  // The pose to which the tyres' anchors were last carried, or at which they were worked out.
-  Vec3 anchored_pos_;
-  Quat anchored_rot_;
 };
 
 }  // namespace kestro

@@ -56,9 +56,10 @@ void CarPhWheel::WasMovedResetForces() {
 
 // ---- The ground
 
-void CarPhWheel::DoPhysicsRayCast(float dist_to_cam) {
+void CarPhWheel::DoPhysicsRayCast(float dist_to_cam, bool may_cast) {
   FollowBody();
   if (!is_enable) return contactInfo.Reset();
+  if (!may_cast) return;
   if (!NeedsRay(dist_to_cam)) {
     ++skip_ray_cast_count;
     return;

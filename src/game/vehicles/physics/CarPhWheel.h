@@ -83,7 +83,8 @@ class CarPhWheel : public Component {
   void Init(CarPh& setCar);
   /// Scales the object, whose mesh has a radius and a width of 1/3 m.
   void UpViewRad();
-  void DoPhysicsRayCast(float dist_to_cam);
+  /// Without `may_cast` the wheel only follows the body, on the ground that its last ray found.
+  void DoPhysicsRayCast(float dist_to_cam, bool may_cast = true);
   void Calculate();
   void ApplyImpulses(const Control& control);
   Quat GetFinalRotForView() const { return local_rotation * Quat::AboutAxis(Vec3::kRight, rotate * 360); }

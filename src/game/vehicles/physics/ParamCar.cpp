@@ -7,7 +7,7 @@
 
 namespace kestro {
 
-void ParamCar::UpdateCarPh() {
+void ParamCar::UpdateCarPh(bool with_engine) {
   CarPh& car = *ph_car;
   Vec3 angular = car.body_angular();
   Vec3 linear = car.body_linear();
@@ -17,7 +17,7 @@ void ParamCar::UpdateCarPh() {
   yaw_control.Update(car, angular);
   rolling.Update(car, angular, linear);
   linear.z += car.user_input.v_add_fake_speed_z;
-  car.engine->ManualFixedUpdate(linear);
+  if (with_engine) car.engine->ManualFixedUpdate(linear);
 
   car.SetBodyAngular(angular);
   car.SetBodyLinear(linear);

@@ -64,8 +64,8 @@ class ParamCar : public Component {
   Rolling rolling;
   Ref<CarPh> ph_car;
 
-  /// Runs the aids, and then the engine.
-  void UpdateCarPh();
+  /// Runs the aids, and then the engine unless it is to hold.
+  void UpdateCarPh(bool with_engine = true);
 };
 
 }  // namespace kestro
