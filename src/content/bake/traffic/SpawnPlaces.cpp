@@ -64,7 +64,7 @@ bool IsOpenGround(const Footprint& room) {
 }
 
 void AddParkingPlaces(MapWriter& map, const StreetPlan& plan) {
-  constexpr float kOntoKerb = 1.15f;  // Half on the pavement, for traffic wanders by up to a metre and a half.
+  constexpr float kOntoKerb = 0.85f;  // Two wheels on the pavement; a car that straddles the kerb slides off it.
   constexpr Vec2 kCarSize{2.1f, 5.4f};
   Random random = RandomFor("parking");
   for (const Road& road : plan.roads) {
