@@ -221,8 +221,11 @@ void RandomPlayer::Travel() {
 // On foot or in a car, as it comes: over the sea, or high over the street.
 void RandomPlayer::Die() {
   constexpr Vec3 kOffTheQuay{50, 0, 0}, kHighUp{0, 60, 0};
-  Teleport({random_.Chance(0.5f) ? places::kQuay.position + kOffTheQuay : Player().body_pos + kHighUp});
-  Await([] { return Player().isDead(); }, 10s);
+  // A fall's harm has a random share, so a strong man may walk away from one; he falls again.
+  for (int attempt = 0; attempt < 3 && !Player().isDead(); ++attempt) {
+    Teleport({random_.Chance(0.5f) ? places::kQuay.position + kOffTheQuay : Player().body_pos + kHighUp});
+    Await([] { return Player().isDead(); }, 10s);
+  }
 }
 
 // Whatever they cut short: getting in, a reload, a wheel, a fall.
