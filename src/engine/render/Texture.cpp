@@ -7,8 +7,8 @@
 #include <bit>
 #include <utility>
 
-#include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/gl/Driver.h"
 
 namespace kestro {
 namespace {
@@ -36,17 +36,11 @@ GlFormat ToGl(PixelFormat format) {
   return kFormats[static_cast<int>(format)];
 }
 
-/// The driver itself, not the device that a test may pose as: this is about the cost of its pixels.
-bool IsSoftwareRasteriser() {
-  static const bool software = device::IsSoftwareRasteriser(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-  return software;
-}
-
 /// Blending two mip levels doubles the cost of a texture on a software rasteriser, where only forced filtering asks
 /// for it.
 bool BlendsMipLevels() {
   const RenderQuality& quality = render::Quality();
-  return IsSoftwareRasteriser() ? quality.anisotropy == Anisotropy::kForced : quality.shader_detail_limit >= 400;
+  return gl::DrawsOnProcessor() ? quality.anisotropy == Anisotropy::kForced : quality.shader_detail_limit >= 400;
 }
 
 int SamplingQuality() {
@@ -62,7 +56,7 @@ int AnisotropyOf(const Sampling& sampling) {
 
 /// Mesa's software rasterisers offer it, but take seconds for one picture.
 bool HasFastAnisotropy() {
-  return !IsSoftwareRasteriser() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
+  return !gl::DrawsOnProcessor() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
 }
 
 /// Each texel of the result is the mean of the two by two below it; an odd last row or column joins the one before.

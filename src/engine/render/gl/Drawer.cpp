@@ -7,12 +7,15 @@
 #include <utility>
 
 #include "engine/render/Material.h"
+#include "engine/render/gl/Driver.h"
 #include "engine/render/gl/MeshUploader.h"
 
 namespace kestro::gl {
 namespace {
 
 constexpr size_t kInstanceBufferBytes = 1 << 20;
+/// How many triangles a software rasteriser is given before it is told to draw them (see `HandOver`).
+constexpr int kTrianglesPerHandOver = 2000;
 
 void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
 
@@ -131,12 +134,23 @@ Conditions Drawer::SignificantConditions(const Shader& shader, Conditions condit
 void Drawer::Draw(const Mesh& mesh, int submesh, std::span<const Instance> instances, bool mirrored) {
   const auto [first, count] = MeshUploader::Bind(mesh, submesh, default_vertex_color_);
   if (count == 0 || instances.empty()) return;
+  const int triangles = count / 3 * static_cast<int>(instances.size());
+  HandOver(triangles);
   StreamInstances(instances);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
   glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)),
                           instances.size());
   ++counters.draws;
-  counters.triangles += count / 3 * instances.size();
+  counters.triangles += triangles;
+}
+
+void Drawer::HandOver(int triangles) {
+  if (!DrawsOnProcessor()) return;
+  if (waiting_triangles_ > 0 && waiting_triangles_ + triangles > kTrianglesPerHandOver) {
+    glFlush();
+    waiting_triangles_ = 0;
+  }
+  waiting_triangles_ += triangles;
 }
 
 void Drawer::Fill(const Material& material, std::string_view pass, Conditions conditions) {

@@ -57,6 +57,10 @@ class Drawer {
   };
 
   void StreamInstances(std::span<const Instance> instances);
+  /// A software rasteriser keeps every triangle that it is given, with its plane equations, until something makes it
+  /// draw, and then keeps the largest store that it ever needed for good: a whole picture's worth, tens of megabytes.
+  /// So before a draw would take what waits past a bound, it is told to draw what it has, and a large mesh goes alone.
+  void HandOver(int triangles);
   /// Leaves out what the shader ignores, so that programs that would be the same are one.
   Conditions SignificantConditions(const Shader& shader, Conditions conditions);
 
@@ -67,6 +71,7 @@ class Drawer {
   GpuObject instance_buffer_;
   size_t instance_capacity_ = 0;  ///< (bytes)
   size_t instance_fill_ = 0;      ///< (bytes)
+  int waiting_triangles_ = 0;     ///< Given to the rasteriser since it was last told to draw.
   Color default_vertex_color_;
 };
 
