@@ -33,6 +33,23 @@ void ExpectSound(const WayPointsBinary::Contents& routes, RouteType type) {
 
 TEST(IslandRoutes, CarsCanDriveThemAllForEver) { ExpectSound(CarRoutes(StreetPlan::Island()), RouteType::Traffic); }
 
+TEST(IslandRoutes, NobodyMergesWithACarTurningIntoAWideRoad) {
+  const StreetPlan& plan = StreetPlan::Island();
+  const WayPointsBinary::Contents routes = CarRoutes(plan);
+  std::vector<int> incoming(routes.items.size());
+  for (const WayPointsBinary::Item& point : routes.items) {
+    for (const int next : point.connect_to) ++incoming[next];
+  }
+  int joins = 0;
+  for (const Turn& turn : plan.turns) {
+    if (turn.kind != Turn::Kind::kRight || plan.lanes[turn.to_lane].index == 0) continue;
+    const int start = routes.traffic_ids[turn.to_lane];
+    EXPECT_EQ(incoming[start], 1) << "At " << testing::PrintToString(routes.items[start].pos);
+    ++joins;
+  }
+  EXPECT_GT(joins, 10);
+}
+
 TEST(IslandRoutes, PeopleCanWalkThemAllForEver) {
   ExpectSound(PedestrianRoutes(StreetPlan::Island()), RouteType::Pedestrian);
 }

@@ -73,15 +73,28 @@ bool IsSideStreet(const StreetPlan& plan, const Lane& lane) {
   return std::ranges::any_of(arms, is_main_road, &Arm::road) || std::abs(lane.path.End().direction.x) > 0.7f;
 }
 
+/// Whether a car turning right from another road comes into the outer lane of a road of two lanes each way.
+bool IsOuterLaneJoinedFromTheSide(const StreetPlan& plan, int lane) {
+  return plan.lanes[lane].index > 0 && std::ranges::any_of(plan.turns, [&](const Turn& turn) {
+           return turn.to_lane == lane && turn.kind == Turn::Kind::kRight;
+         });
+}
+
 /// Drivers know no right of way, and two who meet nose to nose wait for each other for ever. So wherever there is a
-/// choice, their ways only part and merge, and never cross.
+/// choice, their ways only part and merge, and never cross. Nor do they let in a car that comes from the side: where
+/// one turns into the outer lane of a wide road, traffic on that road keeps out of it, if it has another way to go.
 std::vector<int> SafeTurns(const StreetPlan& plan, const Lane& lane) {
   std::vector<int> safe = lane.turns;
   std::erase_if(safe, [&](int turn) {
     const Turn::Kind kind = plan.turns[turn].kind;
     return kind == Turn::Kind::kLeft || (kind == Turn::Kind::kStraight && IsSideStreet(plan, lane));
   });
-  return safe.empty() ? lane.turns : safe;
+  std::vector<int> clear = safe;
+  std::erase_if(clear, [&](int turn) {
+    return plan.turns[turn].kind == Turn::Kind::kStraight &&
+           IsOuterLaneJoinedFromTheSide(plan, plan.turns[turn].to_lane);
+  });
+  return !clear.empty() ? clear : !safe.empty() ? safe : lane.turns;
 }
 
 }  // namespace
