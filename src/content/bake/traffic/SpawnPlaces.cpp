@@ -64,7 +64,9 @@ bool IsOpenGround(const Footprint& room) {
 }
 
 void AddParkingPlaces(MapWriter& map, const StreetPlan& plan) {
-  constexpr float kOntoKerb = 0.85f;  // Two wheels on the pavement; a car that straddles the kerb slides off it.
+  // Half on the pavement, for traffic wanders by up to a metre and a half; the middle just clear of the kerb's edge,
+  // for a car is set down along the ground's slope beneath its middle, and on the edge it would land askew and slide.
+  constexpr float kOntoKerb = 1.25f;
   constexpr Vec2 kCarSize{2.1f, 5.4f};
   Random random = RandomFor("parking");
   for (const Road& road : plan.roads) {
