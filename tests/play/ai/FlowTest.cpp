@@ -1,3 +1,8 @@
+// KESTRO_FLOW_SEED=<seed> watches the streets with other random numbers.
+
+#include <cstdlib>
+#include <string>
+
 #include "StreetWatch.h"
 #include "game/actors/Control.h"
 #include "game/ai/TrafficSpawner.h"
@@ -22,7 +27,8 @@ class Flow : public PlayTest {
   void Watch(const Spot& spot, Duration time) {
     constexpr int kFramesPerLook = 10;
     constexpr float kPixelsPerLook = 1;  // The player looks round slowly.
-    Boot({.scene = "Misc"});
+    const char* chosen = std::getenv("KESTRO_FLOW_SEED");
+    Boot({.scene = "Misc", .seed = chosen ? std::stoull(chosen) : 1});
     StartPlaying(*this);
     TravelTo(*this, KerbBeside(spot.lane));
     ControlArray::RemoveCarsNear({}, kInfinity);
