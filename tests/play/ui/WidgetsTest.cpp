@@ -37,6 +37,16 @@ class WidgetsTest : public MenuTest {
   }
 
   UiRect& Row(std::string name) { return widgets::AddRow(*page, std::move(name), 300); }
+  /// An orbit camera 3 m in front of `target`, looking `look_at_y` above it.
+  Menu_RotCamUI& Orbit(Vec3 target, float look_at_y) {
+    auto& orbit = page->Add<Menu_RotCamUI>();
+    orbit.cam = page->Add<CamCurrent>();
+    orbit.cam->engineCam = page->AddChild("Camera").Add<Camera>();
+    orbit.target_pos = target;
+    orbit.cam_pos = {0, 0, 3};
+    orbit.cam_look_at_y = look_at_y;
+    return orbit;
+  }
 
   MenuButtonEvent& AddCounter(std::string name) {
     MenuButtonEvent& button = widgets::MakeButton(Row(std::move(name)), "");
@@ -267,12 +277,7 @@ TEST_F(WidgetsTest, AValueButtonFollowsItsPopUpSlider) {
 
 TEST_F(WidgetsTest, TheOrbitCameraTurnsWithinItsLimitsAndKeepsOutOfWalls) {
   const Vec3 target{0, 500, 0};
-  auto& orbit = page->Add<Menu_RotCamUI>();
-  orbit.cam = page->Add<CamCurrent>();
-  orbit.cam->engineCam = page->AddChild("Camera").Add<Camera>();
-  orbit.target_pos = target;
-  orbit.cam_pos = {0, 0, 3};
-  orbit.cam_look_at_y = 0;
+  Menu_RotCamUI& orbit = Orbit(target, 0);
   SceneObject& ignored = Row("Ignored").Object();
   ignored.Add<Menu_RotCamIgnore>();
   Show();
@@ -302,12 +307,7 @@ TEST_F(WidgetsTest, TheOrbitCameraTurnsWithinItsLimitsAndKeepsOutOfWalls) {
 
 TEST_F(WidgetsTest, TheOrbitCameraLooksAtTheSamePointFromEveryHeight) {
   const Vec3 target{0, 500, 0}, looked_at = target + Vec3{0, 1, 0};
-  auto& orbit = page->Add<Menu_RotCamUI>();
-  orbit.cam = page->Add<CamCurrent>();
-  orbit.cam->engineCam = page->AddChild("Camera").Add<Camera>();
-  orbit.target_pos = target;
-  orbit.cam_pos = {0, 0, 3};
-  orbit.cam_look_at_y = 1;
+  Menu_RotCamUI& orbit = Orbit(target, 1);
   Show();
   const SceneObject& camera = orbit.cam->engineCam->Object();
   for (const float pitch : {-40.f, 0.f, 24.f}) {
