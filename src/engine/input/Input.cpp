@@ -15,17 +15,21 @@ namespace {
 constexpr float kAxisPerPixel = 0.1f;
 constexpr float kAxisPerNotch = 0.1f;
 constexpr size_t kKeyCount = static_cast<size_t>(PadButtonKey(kMaxPads, 0));
+constexpr int kMouseButtonCount = static_cast<int>(Key::Mouse4) - static_cast<int>(Key::Mouse0) + 1;
 
 /// Shows the changes of one key at one a frame, so that no press is lost in a slow frame.
 class KeyState {
  public:
-  void Feed(bool down) {
-    constexpr int kLongestBacklog = 4;  // Presses made during a long stall must not play back for seconds.
+  static constexpr int kLongestBacklog = 4;  // Presses made during a long stall must not play back for seconds.
+
+  /// `pointer` is where the mouse was at the change; a mouse button's frame shows it there.
+  void Feed(bool down, Vec2 pointer = {}) {
     if (down == fed_down_) {
       fed_repeat_ |= down;
       return;
     }
     fed_down_ = down;
+    pointers_[(first_ + backlog_) % kRing] = pointer;
     if (++backlog_ > kLongestBacklog) backlog_ -= 2;
   }
 
@@ -34,17 +38,24 @@ class KeyState {
     repeated = std::exchange(fed_repeat_, false);
     if (!changed) return;
     held = !held;
+    pointer = pointers_[first_];
+    first_ = (first_ + 1) % kRing;
     --backlog_;
   }
 
   bool held = false;
   bool changed = false;
   bool repeated = false;
+  Vec2 pointer;  ///< Where the mouse was at the change shown now.
 
  private:
+  static constexpr int kRing = kLongestBacklog + 1;
+
   bool fed_down_ = false;
   bool fed_repeat_ = false;
   int8_t backlog_ = 0;
+  int8_t first_ = 0;
+  std::array<Vec2, kRing> pointers_{};
 };
 
 /// What adds up between two frames.
@@ -125,13 +136,22 @@ void BeginFrame(int frames_to_picture) {
   state.motion.mouse = unshared / static_cast<float>(frames_to_picture);
   state.fed_motion.mouse = unshared - state.motion.mouse;
   state.levels = state.fed_levels;
+  // A click shows where it was made, even if the pointer went on before this frame: a quick drag is not a tap at its
+  // end, and a release after it is seen where it happened.
+  for (int button = 0; button < kMouseButtonCount; ++button) {
+    const KeyState& key = StateOf(static_cast<Key>(static_cast<int>(Key::Mouse0) + button));
+    if (key.changed) {
+      state.levels.mouse = key.pointer;
+      break;
+    }
+  }
   state.touches.BeginFrame();
 }
 
 void Reset() { state = {}; }
 
 void SetKey(Key key, bool down) {
-  if (IsKey(key)) StateOf(key).Feed(down);
+  if (IsKey(key)) StateOf(key).Feed(down, state.fed_levels.mouse);
 }
 
 void Type(std::string_view text) {

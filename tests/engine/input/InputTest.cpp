@@ -42,6 +42,31 @@ TEST_F(Input, PressesWithinOneFrameAreNotLostButDoNotPileUp) {
   EXPECT_EQ(History(Key::Space, 5), "DUDU.");
 }
 
+TEST_F(Input, AClickMadeWithinOneFrameIsSeenWhereItsEdgesWere) {
+  feed::MoveMouse({10, 10});
+  feed::SetKey(Key::Mouse0, true);
+  feed::MoveMouse({200, 10});
+  feed::SetKey(Key::Mouse0, false);
+  feed::MoveMouse({300, 50});
+  feed::SetKey(Key::W, true);  // Only the mouse's buttons place the pointer.
+  const auto next = [] {
+    feed::BeginFrame();
+    return std::pair(input::MousePosition(), input::IsHeld(Key::Mouse0));
+  };
+  EXPECT_EQ(next(), std::pair(Vec2(10, 10), true));
+  EXPECT_EQ(next(), std::pair(Vec2(200, 10), false));
+  EXPECT_EQ(next(), std::pair(Vec2(300, 50), false));
+
+  // A long stall drops the newest pair of changes, and their places with them.
+  for (const float x : {1, 2, 3, 4, 5, 6}) {
+    feed::MoveMouse({x, 0});
+    feed::SetKey(Key::Mouse0, static_cast<int>(x) % 2 == 1);
+  }
+  std::vector<float> seen;
+  for (int frame = 0; frame < 5; ++frame) seen.push_back(next().first.x);
+  EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 6, 6));
+}
+
 TEST_F(Input, MotionAndTextAddUpAndGoToOneFrame) {
   feed::MoveMouse({5, 5}, {10, 20});
   feed::MoveMouse({7, 9}, {10, 10});

@@ -180,6 +180,17 @@ TEST_F(Maps, TheMouseDragsZoomsAndMarksTheFullMap) {
   EXPECT_LT(DistanceBetween(Mark().position().XZ(), GroundUnder(kFrom)), 0.5f);
   Click(kFrom + Vec2{5, 0});
   EXPECT_FALSE(Mark().IsEnabled());
+
+  // A flick that is over before the next frame still drags, and marks nothing.
+  const Vec2 flicked = GroundUnder(kTo);
+  MoveMouseTo(kTo);
+  RunFrames();
+  Press(Key::Mouse0);
+  MoveMouseTo(kFrom);
+  Release(Key::Mouse0);
+  RunFrames(3);
+  EXPECT_LT(DistanceBetween(GroundUnder(kFrom), flicked), 0.5f);
+  EXPECT_FALSE(Mark().IsEnabled());
 }
 
 TEST_F(Maps, KeysAndAPadPanZoomAndMarkTheFullMap) {

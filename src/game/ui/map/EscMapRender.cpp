@@ -86,6 +86,8 @@ void EscMapRender::CaptureKeyBoardMouse() {
 
   const bool held = by_touch ? fingers.size() == 1 : input::IsHeld(Key::Mouse0);
   if (!held) {
+    // The pointer's last stretch before the release still drags: a quick flick is all in it.
+    if (isMouseStart && !by_touch) Drag(input::MousePosition());
     isMouseStart = false;
     if (std::exchange(pressNotMoveFarAfterPress, false)) ToggleUserPoint(posWhenPress);
     return;
