@@ -1,10 +1,13 @@
 #include "content/bake/city/Places.h"
 #include "engine/animation/Animator.h"
 #include "engine/platform/Base64.h"
+#include "engine/platform/Process.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "game/actors/camera/Cam.h"
 #include "game/garage/GunShop_Item.h"
+#include "game/ui/menus/AskBoxUI.h"
+#include "game/ui/menus/MenuEsc.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarWindow.h"
 #include "game/weapons/Weapone.h"
@@ -108,6 +111,19 @@ TEST_F(Guns, KeepTheRoundsFiredJustBeforeQuitting) {
   });
   EnterYard();
   EXPECT_EQ(player->selectWeapone->itemCount(), 11) << "the shot came back";
+}
+
+TEST_F(Guns, AreGoneOnceAllSavesAreErased) {
+  InEarlierRun([&] {
+    EnterYard();
+    Arm("Gun");
+    MenuEsc::me_cached->RemoveAllSaveFiles();
+    scene::Find<AskBoxUI>()->Yes();
+    EXPECT_TRUE(process::IsQuitRequested());
+  });
+  EnterYard();
+  EXPECT_EQ(player->weapones.size(), 1u);
+  EXPECT_TRUE(player->selectWeapone->isDefWeapone());
 }
 
 class CorruptSave : public Guns, public testing::WithParamInterface<std::string> {};

@@ -288,7 +288,8 @@ void MenuEsc::RemoveAllSaveFiles() {
   AskBoxUI::Show("You will lose, all game data", [](AskBoxUI& box) {
     if (!box.isYes) return;
     store::DeleteAll();
-    store::Save();
+    // Closed, so that what the game saves on its way out (the guns' rounds, the window's size) does not come back.
+    store::Close();
     process::RequestQuit();
   });
 }
