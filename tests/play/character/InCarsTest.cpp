@@ -134,6 +134,33 @@ TEST_P(InCarsRules, DivesOutOfAFastOrWreckedCarAndStepsOutOfAnyOther) {
   }
 }
 
+TEST_P(InCarsRules, TheCatapultLaunchesFromAFrontSeatAndPushesHarderInASlowerCar) {
+  const auto ahead = [](float speed, float degrees_up) {
+    return Quat::FromEuler(-degrees_up, 0, 0) * Vec3::kForward * speed;
+  };
+  struct Case {
+    float speed;
+    bool catapult;
+    Vec3 flight;
+  };
+  // He keeps the car's speed, 5 degrees up; the catapult adds 8 m/s at 20 degrees, less 0.7 of the car's speed, at
+  // most 1 m/s less.
+  for (const auto [speed, catapult, flight] :
+       {Case{0, true, ahead(8, 20)}, Case{10, true, ahead(10, 5) + ahead(7, 20)}, Case{10, false, ahead(10, 5)}}) {
+    SCOPED_TRACE(testing::Message() << speed << " m/s, catapult " << catapult);
+    player->SetParentControlV({.control = car, .sitID = kDriver});
+    ASSERT_EQ(CarState(), State::InCar);
+    car->body_linear = {0, 0, speed};
+    ASSERT_TRUE(player->physics->ExitTrougtWindow(catapult));
+    EXPECT_EQ(CarState(), State::StartExit_Window);
+    EXPECT_TRUE(Near(car->body_rot_inv * player->physics->carLinearWhenStartExitWindow, flight, 0.01f));
+    player->SetParentControlV({});
+  }
+  player->SetParentControlV({.control = car, .sitID = {true, 2}});
+  EXPECT_FALSE(player->physics->ExitTrougtWindow(true));
+  EXPECT_EQ(CarState(), State::InCar);
+}
+
 TEST_P(InCarsRules, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
   Tap(Key::E);
   ASSERT_TRUE(Reaches(State::CarStartEnter));
