@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Ik.h"
 #include "engine/audio/AudioSource.h"
+#include "game/character/cars/PlayerDoorIK.h"
 #include "game/character/hooks/PlyaerAnimEventsReciver.h"
 #include "game/character/ik/PlayerIK.h"
 #include "game/character/ik/PlyaerHoldIK.h"
@@ -94,6 +95,20 @@ TEST_P(InCarsRules, SteeringAwayEndsTheWalk) {
   Hold(Key::S, 200ms);
   EXPECT_FALSE(Reaches(State::CarStartEnter, 4s));
   EXPECT_FALSE(player->animator->GetBool(PlayerControl::id_now_move));
+}
+
+TEST_P(InCarsRules, AStepAsideAtTheDoorEndsTheWalkAndPushingOnTowardsTheCarDoesNot) {
+  const PlayerDoorIK& hand = *player->player_ik->door_ik;
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return hand.state == PlayerDoorIK::State::OpenDoor; }, 5s));
+  Tap(Key::D);
+  EXPECT_EQ(hand.state, PlayerDoorIK::State::Unused);
+  EXPECT_FALSE(player->enterTo->enter_to_control);
+  EXPECT_FALSE(Reaches(State::CarStartEnter, 2s));
+
+  Press(Key::W);
+  Tap(Key::E);
+  EXPECT_TRUE(Reaches(State::InCar, 6s));
 }
 
 TEST_P(InCarsRules, GetsOutOfAnOverturnedCarAndOfOneAgainstAWall) {
