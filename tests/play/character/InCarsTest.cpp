@@ -2,6 +2,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Ik.h"
 #include "engine/audio/AudioSource.h"
+#include "game/character/cars/PlayerDoorIK.h"
 #include "game/character/hooks/PlyaerAnimEventsReciver.h"
 #include "game/character/ik/PlayerIK.h"
 #include "game/character/ik/PlyaerHoldIK.h"
@@ -96,6 +97,20 @@ TEST_P(InCarsRules, SteeringAwayEndsTheWalk) {
   EXPECT_FALSE(player->animator->GetBool(PlayerControl::id_now_move));
 }
 
+TEST_P(InCarsRules, AStepAsideAtTheDoorEndsTheWalkAndPushingOnTowardsTheCarDoesNot) {
+  const PlayerDoorIK& hand = *player->player_ik->door_ik;
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return hand.state == PlayerDoorIK::State::OpenDoor; }, 5s));
+  Tap(Key::D);
+  EXPECT_EQ(hand.state, PlayerDoorIK::State::Unused);
+  EXPECT_FALSE(player->enterTo->enter_to_control);
+  EXPECT_FALSE(Reaches(State::CarStartEnter, 2s));
+
+  Press(Key::W);
+  Tap(Key::E);
+  EXPECT_TRUE(Reaches(State::InCar, 6s));
+}
+
 TEST_P(InCarsRules, GetsOutOfAnOverturnedCarAndOfOneAgainstAWall) {
   for (const float roll : {180.f, 90.f, -90.f, 0.f}) {
     SCOPED_TRACE(roll);
@@ -132,6 +147,33 @@ TEST_P(InCarsRules, DivesOutOfAFastOrWreckedCarAndStepsOutOfAnyOther) {
     EXPECT_EQ(player->ragdoll->isRagdolled(), dives);
     ASSERT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s));
   }
+}
+
+TEST_P(InCarsRules, TheCatapultLaunchesFromAFrontSeatAndPushesHarderInASlowerCar) {
+  const auto ahead = [](float speed, float degrees_up) {
+    return Quat::FromEuler(-degrees_up, 0, 0) * Vec3::kForward * speed;
+  };
+  struct Case {
+    float speed;
+    bool catapult;
+    Vec3 flight;
+  };
+  // He keeps the car's speed, 5 degrees up; the catapult adds 8 m/s at 20 degrees, less 0.7 of the car's speed, at
+  // most 1 m/s less.
+  for (const auto [speed, catapult, flight] :
+       {Case{0, true, ahead(8, 20)}, Case{10, true, ahead(10, 5) + ahead(7, 20)}, Case{10, false, ahead(10, 5)}}) {
+    SCOPED_TRACE(testing::Message() << speed << " m/s, catapult " << catapult);
+    player->SetParentControlV({.control = car, .sitID = kDriver});
+    ASSERT_EQ(CarState(), State::InCar);
+    car->body_linear = {0, 0, speed};
+    ASSERT_TRUE(player->physics->ExitTrougtWindow(catapult));
+    EXPECT_EQ(CarState(), State::StartExit_Window);
+    EXPECT_TRUE(Near(car->body_rot_inv * player->physics->carLinearWhenStartExitWindow, flight, 0.01f));
+    player->SetParentControlV({});
+  }
+  player->SetParentControlV({.control = car, .sitID = {true, 2}});
+  EXPECT_FALSE(player->physics->ExitTrougtWindow(true));
+  EXPECT_EQ(CarState(), State::InCar);
 }
 
 TEST_P(InCarsRules, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {

@@ -233,6 +233,32 @@ TEST_P(OnFoot, AFaintLastsUntilHeIsToldToMove) {
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 4s));
 }
 
+TEST_P(OnFootRules, HitsHurtAndKnockHimDownByTheirStrength) {
+  using Type = ImpactHandler::Type;
+  struct Case {
+    Type type;
+    float strength, least_damage, most_damage;
+    bool falls;
+  };
+  // Beyond 1100 any hit knocks him down and takes a point of health for every 8 above 900. Weaker ones hurt only as
+  // bullets, which strike with a fifth to all of their strength and take up to 30.
+  for (const auto [type, strength, least, most, falls] :
+       {Case{Type::Mine, 1000, 0, 0, false}, Case{Type::Impact, 1000, 0, 0, false},
+        Case{Type::Shot, 1000, 200.f / 1100 * 30, 1000.f / 1100 * 30, false}, Case{Type::Impact, 1300, 50, 50, true},
+        Case{Type::Mine, 1500, 75, 75, true}}) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " of " << strength);
+    player->SetLive(Control::kStartHealth);
+    ImpactHandler::Data hit{
+        .pos = BonePosition(HumanBone::kChest), .dir = Vec3::kForward, .impVal = strength, .type = type};
+    player->ImpactCallBack(hit);
+    const float damage = Control::kStartHealth - player->live();
+    EXPECT_GE(damage, least - 0.01f);
+    EXPECT_LE(damage, most + 0.01f);
+    EXPECT_EQ(player->ragdoll->isRagdolled(), falls);
+    player->ragdoll->ForceReset();
+  }
+}
+
 TEST_P(OnFootRules, OneWhoFallsOutOfSightStillGetsUp) {
   auto& far = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {0, 0, 120}));
   RunFrames(5);

@@ -82,8 +82,8 @@ bool PlayerDoorIK::CheckDistFail() {
   constexpr float kLeastPush = 0.1f, kReach = 1.5f;
   if (player->parent_control) return false;
   const InputBut* buttons = player->input ? player->input->buts.Get() : nullptr;
-  const bool steered =
-      buttons && Max(std::abs(buttons->GetHorizontal()), std::abs(buttons->GetVertical())) >= kLeastPush;
+  // As on the way to the car, pushing on towards it is no change of mind.
+  const bool steered = buttons && Max(std::abs(buttons->GetHorizontal()), -buttons->GetVertical()) >= kLeastPush;
   const bool in_reach = DistanceBetween(player->body_pos.XZ(), GetPosToIK().XZ()) < kReach;
   if (!steered && in_reach && !player->ragdoll->isRagdolled()) return false;
   makeUnused();
