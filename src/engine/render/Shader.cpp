@@ -130,7 +130,14 @@ void Shader::AddFeature(PropertyId id, std::span<const std::string_view> words) 
   if (words.size() > 1) {
     if (words[1] != "with" || words.size() < 3)
       throw std::runtime_error(Format("{} needs \"with\" and names", words[0]));
-    for (std::string_view define : words.subspan(2)) feature.needs |= FeatureMask(define);
+    for (std::string_view word : words.subspan(2)) {
+      for (std::string_view group : Split(word, ",")) {
+        uint32_t either = 0;
+        for (std::string_view define : Split(group, "|")) either |= FeatureMask(define);
+        if (either == 0) throw std::runtime_error(Format("{} needs names after \"with\"", words[0]));
+        feature.needs.push_back(either);
+      }
+    }
   }
   features_.push_back(std::move(feature));
 }
