@@ -17,7 +17,7 @@
 #if (defined(HAS_GLOSS) || defined(HAS_METAL) || defined(PASS_DEFERRED)) && DETAIL >= 200
 #define GLOSSY
 #endif
-// NIGHT is only ever defined with HAS_NIGHT_EMISSION.
+// NIGHT is only ever defined with a night emission.
 #if defined(HAS_EMISSION) || defined(NIGHT) || defined(LAMP)
 #define EMISSIVE
 #endif

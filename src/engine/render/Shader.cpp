@@ -67,6 +67,10 @@ Shader::Shader(std::string name, std::string_view text, const IncludeReader& rea
   serial_ = ++last_serial;
   Parse(text, read_include, 0);
   if (features_.size() > kMaxFeatures) throw std::runtime_error("it has too many features");
+  // One that the text never tests only gates others, and would compile a pass twice to draw the same.
+  uint32_t tested = 0;
+  for (size_t i = 0; i < features_.size(); ++i) tested |= uint32_t{Mentions(features_[i].define)} << i;
+  for (ShaderPass& pass : passes_) pass.features &= tested;
   forward_pass_ = FindPass("FORWARD");
   deferred_pass_ = FindPass("DEFERRED");
   shadow_pass_ = FindPass("SHADOW");

@@ -134,6 +134,12 @@ TEST_F(Headless, AFeatureThatNeedsEitherOfTwoIsOffWithNeither) {
   EXPECT_EQ(features(), 0b101u);
 }
 
+TEST_F(Headless, AFeatureThatOnlyGatesAnotherLeavesThePassesAlone) {
+  const Shader shader("Gated",
+                      "@property _Glow 0 -> GLOW\n@global _Dark -> DARK with GLOW\n@pass A\n#ifdef DARK\n#endif", {});
+  EXPECT_EQ(shader.Passes()[0].features, 0b10u);
+}
+
 TEST_F(Headless, OnlyTheConditionsThatAShaderTestsAreKept) {
   const Shader shader("Shaded", "#ifdef SOFT_SHADOWS\n#endif\n#if DETAIL > 100 // LOCAL_LIGHTSX\n#endif\n@pass A", {});
   const gl::Conditions all{true, true, true, true, true, true, 3};
