@@ -1,5 +1,5 @@
 // A lit surface that is drawn on both paths and casts shadows.
 @include include/Surface.glsl
 @pass FORWARD
-@pass DEFERRED
+@pass DEFERRED features=TEXTURED,HAS_EMISSION,EMISSION_MAP,CUT_OUT,HAS_HOLE,NIGHT,BONE_MATRICES,BONE_VECTORS,ONE_BONE_PER_VERTEX
 @pass SHADOW offset=1.5 features=BONE_MATRICES,BONE_VECTORS,ONE_BONE_PER_VERTEX

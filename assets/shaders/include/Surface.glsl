@@ -7,15 +7,18 @@
 @property _GlossMask 0 -> GLOSS_MASK
 @property _Emission 0 0 0 1 -> HAS_EMISSION
 @property _NightEmission 0 0 0 1 -> HAS_NIGHT_EMISSION
-@property _EmissionMap texture -> EMISSION_MAP
 @property _Cutoff 0 -> CUT_OUT
 @property _clamp 0 0 0 0 -> HAS_HOLE
 @global _Night -> NIGHT with HAS_NIGHT_EMISSION
+@property _EmissionMap texture -> EMISSION_MAP with HAS_EMISSION|NIGHT
 
-#if (defined(HAS_GLOSS) || defined(HAS_METAL)) && DETAIL >= 200
+// The deferred pass reads gloss, metal and the gloss mask as the values they are, zero or not: that costs it a few sums
+// a pixel, and spares a program for each mix of them. Opaque.glsl leaves them out of its features.
+#if (defined(HAS_GLOSS) || defined(HAS_METAL) || defined(PASS_DEFERRED)) && DETAIL >= 200
 #define GLOSSY
 #endif
-#if defined(HAS_EMISSION) || (defined(HAS_NIGHT_EMISSION) && defined(NIGHT)) || defined(LAMP)
+// NIGHT is only ever defined with a night emission.
+#if defined(HAS_EMISSION) || defined(NIGHT) || defined(LAMP)
 #define EMISSIVE
 #endif
 // Matt surfaces out of the reach of shadows and lamps, most of any picture, are lit once for each vertex.
@@ -102,6 +105,9 @@ float ReadSurface(out Surface surface) {
 #ifdef GLOSS_MASK
   shine -= texel.a * _GlossMask;
   texel.a = 1.0;
+#elif defined(PASS_DEFERRED)
+  shine -= texel.a * _GlossMask;
+  if (_GlossMask != 0.0) texel.a = 1.0;  // The alpha is the mask, and no longer cuts out.
 #endif
   color *= texel;
 #endif

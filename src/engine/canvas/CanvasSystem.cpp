@@ -57,6 +57,7 @@ const DrawList& Collect() {
 
 void Draw() {
   System& system = TheSystem();
+  if (!system.renderer.HasAtlas()) system.atlas.Clear();
   system.renderer.Draw(Collect(), system.atlas, display::Size(), WorldToClip());
 }
 

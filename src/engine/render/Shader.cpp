@@ -67,6 +67,10 @@ Shader::Shader(std::string name, std::string_view text, const IncludeReader& rea
   serial_ = ++last_serial;
   Parse(text, read_include, 0);
   if (features_.size() > kMaxFeatures) throw std::runtime_error("it has too many features");
+  // One that the text never tests only gates others, and would compile a pass twice to draw the same.
+  uint32_t tested = 0;
+  for (size_t i = 0; i < features_.size(); ++i) tested |= uint32_t{Mentions(features_[i].define)} << i;
+  for (ShaderPass& pass : passes_) pass.features &= tested;
   forward_pass_ = FindPass("FORWARD");
   deferred_pass_ = FindPass("DEFERRED");
   shadow_pass_ = FindPass("SHADOW");
@@ -130,7 +134,14 @@ void Shader::AddFeature(PropertyId id, std::span<const std::string_view> words) 
   if (words.size() > 1) {
     if (words[1] != "with" || words.size() < 3)
       throw std::runtime_error(Format("{} needs \"with\" and names", words[0]));
-    for (std::string_view define : words.subspan(2)) feature.needs |= FeatureMask(define);
+    for (std::string_view word : words.subspan(2)) {
+      for (std::string_view group : Split(word, ",")) {
+        uint32_t either = 0;
+        for (std::string_view define : Split(group, "|")) either |= FeatureMask(define);
+        if (either == 0) throw std::runtime_error(Format("{} needs names after \"with\"", words[0]));
+        feature.needs.push_back(either);
+      }
+    }
   }
   features_.push_back(std::move(feature));
 }

@@ -39,7 +39,8 @@ class Shader {
     std::string define;
     PropertyId id;
     bool is_keyword = false;
-    uint32_t needs = 0;  ///< Other features without which this one changes nothing, and so is left off.
+    /// Groups of other features: without one of each group this one changes nothing, and so is left off.
+    std::vector<uint32_t> needs;
   };
   /// Gives the text of an included file.
   using IncludeReader = std::function<std::optional<std::string>(std::string_view name)>;

@@ -2,6 +2,7 @@
 
 #include "CanvasTest.h"
 #include "engine/canvas/UiText.h"
+#include "engine/canvas/drawing/Atlas.h"
 #include "engine/canvas/drawing/DrawList.h"
 #include "engine/render/Texture.h"
 
@@ -121,6 +122,23 @@ TEST_F(Paint, TextSurvivesTheAtlasFillingUp) {
   for (text.style.size = 150; text.style.size < 300; ++text.style.size) {
     ASSERT_EQ(canvas::Collect().vertices.size(), 16u) << text.style.size;
   }
+}
+
+TEST_F(Paint, EachCellGoesToTheDeviceOnceWithAnEmptyGutter) {
+  Atlas atlas;
+  ASSERT_EQ(atlas.TakePatches().size(), 1u) << "the solid cell";
+  atlas.Corner(6, 0, 0);
+  const std::vector<Atlas::Patch> patches = atlas.TakePatches();
+  ASSERT_EQ(patches.size(), 1u);
+  const Atlas::Patch& corner = patches[0];
+  EXPECT_EQ(corner.width, 6 + 1 + 2);
+  EXPECT_EQ(corner.pixels.size(), static_cast<size_t>(corner.width * corner.height));
+  for (int x = 0; x < corner.width; ++x) EXPECT_EQ(corner.pixels[x], 0) << x;
+  EXPECT_EQ(corner.pixels[corner.width * 7 + 7], 255) << "the corner's inner end";
+  atlas.Corner(6, 0, 0);
+  EXPECT_TRUE(atlas.TakePatches().empty());
+  atlas.Clear();
+  EXPECT_EQ(atlas.TakePatches().size(), 1u);
 }
 
 }  // namespace

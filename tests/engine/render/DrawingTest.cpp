@@ -202,6 +202,25 @@ TEST_F(Drawing, BothPathsGiveNearlyTheSamePicture) {
   EXPECT_GT(render::Counters().draws, forward_draws);
 }
 
+TEST_F(Drawing, DeferredSurfacesThatDifferInShineAloneShareAProgram) {
+  camera->path = RenderPath::kDeferred;
+  AddFloor();
+  Picture();
+  const int programs = render::Counters().programs;
+  const auto shiny = Material::Create("Lit", Color::kRed), unlit_windows = Material::Create("Lit", Color::kBlue);
+  shiny->SetFloat("_Gloss", 0.8f);
+  shiny->SetFloat("_Mettalic", 1);
+  unlit_windows->SetColor("_NightEmission", Color::kYellow);
+  unlit_windows->SetTexture("_EmissionMap", Texture::White());
+  AddBox({-2, 1, 0}, Vec3::kOne, shiny);
+  AddBox({2, 1, 0}, Vec3::kOne, unlit_windows);
+  Picture();
+  EXPECT_EQ(render::Counters().programs, programs) << "the windows' map counts only once they are lit";
+  render::Globals().SetFloat("_Night", 1);
+  Picture();
+  EXPECT_EQ(render::Counters().programs, programs + 1);
+}
+
 TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {
   render::GetEnvironment().ambient_intensity = 0;
   AddFloor();

@@ -102,7 +102,7 @@ TEST_F(Headless, MalformedShadersAreRefused) {
   };
   for (const char* text : {"@include Missing", "@include Loop", "@pass A blend=sideways", "@pass A features=UNKNOWN",
                            "@property _A one", "@property _A 1 2 3 4 5", "@property", "@nonsense 1", "@global _A",
-                           "@global _A -> A with", "@property _A 1 -> A with MISSING"}) {
+                           "@global _A -> A with", "@property _A 1 -> A with MISSING", "@property _A 1 -> A with |"}) {
     EXPECT_THROW(Shader("Bad", text, read_include), std::runtime_error) << text;
   }
 }
@@ -117,6 +117,27 @@ TEST_F(Headless, AFeatureThatNeedsAnotherIsOffWithoutIt) {
   EXPECT_EQ(features(), 3u);
   globals.SetFloat("_Dark", 0);
   EXPECT_EQ(features(), 1u);
+}
+
+TEST_F(Headless, AFeatureThatNeedsEitherOfTwoIsOffWithNeither) {
+  const Shader shader(
+      "Lamp", "@property _Lit 0 -> LIT\n@global _Night -> NIGHT\n@property _Map texture -> MAP with LIT|NIGHT\n@pass A",
+      {});
+  Properties own, globals;
+  const auto features = [&] { return gl::Program::FeaturesOf(shader, own, globals); };
+  own.SetTexture("_Map", Texture::White());
+  EXPECT_EQ(features(), 0u);
+  globals.SetFloat("_Night", 1);
+  EXPECT_EQ(features(), 0b110u);
+  globals.SetFloat("_Night", 0);
+  own.SetFloat("_Lit", 1);
+  EXPECT_EQ(features(), 0b101u);
+}
+
+TEST_F(Headless, AFeatureThatOnlyGatesAnotherLeavesThePassesAlone) {
+  const Shader shader("Gated",
+                      "@property _Glow 0 -> GLOW\n@global _Dark -> DARK with GLOW\n@pass A\n#ifdef DARK\n#endif", {});
+  EXPECT_EQ(shader.Passes()[0].features, 0b10u);
 }
 
 TEST_F(Headless, OnlyTheConditionsThatAShaderTestsAreKept) {

@@ -40,12 +40,13 @@ Atlas::Cell Atlas::Add(int width, int height, auto&& coverage) {
     full_ = true;
     return {};
   }
-  const int left = shelf->x + kGutter, bottom = shelf->y + kGutter;
-  shelf->x += width + 2 * kGutter;
+  Patch& patch = patches_.emplace_back(Patch{shelf->x, shelf->y, width + 2 * kGutter, height + 2 * kGutter});
+  shelf->x += patch.width;
+  patch.pixels.resize(static_cast<size_t>(patch.width) * patch.height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) pixels_[(bottom + y) * kSide + left + x] = coverage(x, y);
+    for (int x = 0; x < width; ++x) patch.pixels[(y + kGutter) * patch.width + x + kGutter] = coverage(x, y);
   }
-  changed_ = {std::min(changed_.begin, bottom), std::max(changed_.end, bottom + height)};
+  const int left = patch.x + kGutter, bottom = patch.y + kGutter;
 
   const Vec2 low{static_cast<float>(left), static_cast<float>(bottom)};
   const Vec2 size{static_cast<float>(width), static_cast<float>(height)};
@@ -53,11 +54,10 @@ Atlas::Cell Atlas::Add(int width, int height, auto&& coverage) {
 }
 
 void Atlas::Clear() {
-  pixels_.assign(size_t{kSide} * kSide, 0);
+  patches_.clear();
   shelves_.clear();
   letters_.clear();
   corners_.clear();
-  changed_ = {0, kSide};
   full_ = false;
   Add(2, 2, [](int, int) { return uint8_t{255}; });
 }
@@ -91,7 +91,5 @@ const Atlas::Cell& Atlas::Corner(int radius, int stroke, int softness) {
   cell.uv.width = cell.uv.height = (extent + 0.5f) / kSide;
   return cell;
 }
-
-Atlas::Rows Atlas::TakeChangedRows() { return std::exchange(changed_, {kSide, 0}); }
 
 }  // namespace kestro

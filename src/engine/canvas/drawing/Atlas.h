@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Geometry.h"
@@ -27,8 +28,10 @@ class Atlas {
     Rect uv;
     Rect bounds;  ///< In pixels; of a letter, from the pen.
   };
-  struct Rows {
-    int begin = 0, end = 0;
+  /// New pixels for the device's copy, which is the only one: a cell with its empty gutter.
+  struct Patch {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<uint8_t> pixels;  ///< Row by row from the bottom.
   };
 
   Atlas();
@@ -40,10 +43,10 @@ class Atlas {
 
   /// Something did not fit and was left blank: clear the atlas and paint again.
   bool IsFull() const { return full_; }
+  /// Also what a new device needs, as it holds none of the cells.
   void Clear();
-  std::span<const uint8_t> Pixels() const { return pixels_; }
-  /// The rows written since the last call.
-  Rows TakeChangedRows();
+  /// The cells painted since the last call or `Clear`.
+  std::vector<Patch> TakePatches() { return std::exchange(patches_, {}); }
 
  private:
   struct Shelf {
@@ -54,11 +57,10 @@ class Atlas {
   Cell Add(int width, int height, auto&& coverage);
   Shelf* FindShelf(int width, int height);
 
-  std::vector<uint8_t> pixels_;
+  std::vector<Patch> patches_;
   std::vector<Shelf> shelves_;
   std::unordered_map<uint64_t, Cell> letters_;
   std::unordered_map<uint64_t, Cell> corners_;
-  Rows changed_;
   bool full_ = false;
 };
 

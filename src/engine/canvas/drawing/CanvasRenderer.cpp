@@ -92,11 +92,16 @@ void CanvasRenderer::CreateObjects() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void CanvasRenderer::UploadAtlas(Atlas& atlas, Atlas::Rows rows) {
-  if (rows.end <= rows.begin) return;
+void CanvasRenderer::UploadAtlas(Atlas& atlas) {
+  const std::vector<Atlas::Patch> patches = atlas.TakePatches();
+  if (patches.empty()) return;
   glBindTexture(GL_TEXTURE_2D, atlas_.Name());
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.begin, Atlas::kSide, rows.end - rows.begin, GL_RED, GL_UNSIGNED_BYTE,
-                  &atlas.Pixels()[static_cast<size_t>(rows.begin) * Atlas::kSide]);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  for (const Atlas::Patch& patch : patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, patch.x, patch.y, patch.width, patch.height, GL_RED, GL_UNSIGNED_BYTE,
+                    patch.pixels.data());
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
 }
 
 void CanvasRenderer::Apply(const DrawList::State& state, const Mat4& to_clip) {
@@ -119,12 +124,8 @@ void CanvasRenderer::Apply(const DrawList::State& state, const Mat4& to_clip) {
 void CanvasRenderer::Draw(const DrawList& list, Atlas& atlas, Vec2 screen, const std::optional<Mat4>& world_to_clip) {
   if (list.batches.empty()) return;
   glActiveTexture(GL_TEXTURE0);
-  Atlas::Rows changed = atlas.TakeChangedRows();
-  if (!vertex_array_) {
-    CreateObjects();
-    changed = {0, Atlas::kSide};
-  }
-  UploadAtlas(atlas, changed);
+  if (!vertex_array_) CreateObjects();
+  UploadAtlas(atlas);
   glBindVertexArray(vertex_array_.Name());
   Upload(GL_ARRAY_BUFFER, vertices_, list.vertices);
   Upload(GL_ELEMENT_ARRAY_BUFFER, indices_, list.indices);

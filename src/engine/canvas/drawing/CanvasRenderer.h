@@ -13,6 +13,8 @@ class CanvasRenderer {
  public:
   /// World batches are left out without `world_to_clip`.
   void Draw(const DrawList& list, Atlas& atlas, Vec2 screen, const std::optional<Mat4>& world_to_clip);
+  /// False before the first draw and after the device is lost, when the atlas must be painted again.
+  bool HasAtlas() const { return static_cast<bool>(atlas_); }
 
  private:
   struct Program {
@@ -21,7 +23,7 @@ class CanvasRenderer {
   };
 
   void CreateObjects();
-  void UploadAtlas(Atlas& atlas, Atlas::Rows rows);
+  void UploadAtlas(Atlas& atlas);
   void Apply(const DrawList::State& state, const Mat4& to_clip);
 
   std::array<Program, 4> programs_;  ///< By `DrawList::Source`.

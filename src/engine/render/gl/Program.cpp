@@ -99,8 +99,9 @@ uint32_t Program::FeaturesOf(const Shader& shader, const Properties& own, const 
     features |= uint32_t{on} << i;
   }
   for (size_t i = 0; i < shader.Features().size(); ++i) {
-    const uint32_t needs = shader.Features()[i].needs;
-    if ((features & needs) != needs) features &= ~(1u << i);
+    for (const uint32_t either : shader.Features()[i].needs) {
+      if ((features & either) == 0) features &= ~(1u << i);
+    }
   }
   return features;
 }
