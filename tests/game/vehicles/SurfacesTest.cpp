@@ -4,6 +4,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/core/components/Created.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarData.h"
@@ -90,7 +91,7 @@ TEST_F(Surfaces, AHandbrakeTurnSmokesSquealsAndLeavesMarksAndThenGivesItsEffectB
     });
   };
   EXPECT_GE(effects(), 2);
-  const MeshData& marks = rear.mats.at(0).mesh->Data();
+  const MeshData& marks = rear.mats.at(0).renderer->SharedMesh()->Data();
   Bounds drawn = Bounds::Empty();
   for (size_t i = 0; i < marks.positions.size(); ++i) {
     if (marks.colors[i].r > 0) drawn.Include(marks.positions[i]);
@@ -101,6 +102,43 @@ TEST_F(Surfaces, AHandbrakeTurnSmokesSquealsAndLeavesMarksAndThenGivesItsEffectB
 
   Wait(8);
   EXPECT_EQ(std::ranges::count(CachParticles::me().items, true, &CachParticles::Item::isBusy), 0);
+}
+
+TEST_F(Surfaces, TyreMarksShareABudgetThatGivesUpTheRingDrawnOnLongestAgo) {
+  const SceneObject& rings = *Created::AddTo(SceneObject::Create("Created")).Sleds;
+  PhysicMaterialData& road = AddSurface("Road");
+  road.wheel.SledMat = Material::Create("MarkDiffuse");
+  Pave(road);
+  const auto new_rings = [](int count) {
+    std::vector<TireSledMaterial> made;
+    for (int i = 0; i < count; ++i) made.emplace_back(Material::Create("MarkDiffuse"));
+    return made;
+  };
+  const auto slide = [&] {
+    DriveUntil({.v_up = 1}, [&] { return Kmh() > 60; });
+    Drive({.v_left = 1, .v_hadbreak = 1}, 1);
+    int held = 0;
+    for (const Ref<CarWheel>& wheel : car->wheels) {
+      held += static_cast<int>(wheel->mats.size());
+      for (const TireSledMaterial& marks : wheel->mats) EXPECT_FALSE(marks.IsLost());
+    }
+    return held;
+  };
+
+  // Marks of other wheels, of which the first has been drawn on since the others.
+  std::vector<TireSledMaterial> others = new_rings(TireSledMaterial::kMostRings - 1);
+  others.front().Update(*car->wheels.front(), others.front().fromMat.get());
+  const int held = slide();
+  ASSERT_GE(held, 2);
+  EXPECT_EQ(rings.ChildCount(), TireSledMaterial::kMostRings);
+  EXPECT_FALSE(others.front().IsLost());
+  for (int i = 1; i < static_cast<int>(others.size()); ++i) EXPECT_EQ(others[i].IsLost(), i < held) << i;
+
+  // Newer marks take every ring of the car's, and its wheels start new ones.
+  const std::vector<TireSledMaterial> newer = new_rings(TireSledMaterial::kMostRings);
+  Wait(3);
+  EXPECT_GE(slide(), 2);
+  EXPECT_EQ(rings.ChildCount(), TireSledMaterial::kMostRings);
 }
 
 TEST_F(Surfaces, BulletHolesAreCappedAndNeverLeftOnWhatMoves) {

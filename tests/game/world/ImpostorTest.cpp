@@ -119,6 +119,16 @@ TEST_F(Impostors, TheBudgetLimitsStalePicturesButNotFirstOnes) {
   EXPECT_EQ(manager->renderCount, 24);
 }
 
+TEST_F(Impostors, TheBurstOfFirstPicturesAtANewPlaceKeepsNoRoomAfterwards) {
+  constexpr int kTowers = 400, kCommandsPerPicture = 4;
+  for (int i = 0; i < kTowers; ++i) AddTower({(i % 40) * 10.f - 200, 0, 500.f + (i / 40) * 10}, {4, 8, 4});
+  Settle();
+  ASSERT_EQ(manager->renderCount, kTowers);
+  for (const ImposterAtlas::FillMapByTexture& slice : atlas->fillMapsByTexture) {
+    EXPECT_LT(slice.buff.Commands().capacity(), kTowers * kCommandsPerPicture / 2);
+  }
+}
+
 TEST_F(Impostors, QuadsAreDrawnFarToNearAndARemovedOneLeavesNoGhost) {
   Distance& first = AddTower({0, 0, 400});
   AddTower({0, 0, 300});

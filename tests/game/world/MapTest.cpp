@@ -159,6 +159,11 @@ TEST_F(Map, DrivingDownAStreetReusesAFewObjects) {
   GoTo({9000, 0, 0});
   EXPECT_EQ(loader->Used_Count, 0);
   EXPECT_EQ(DistanceManager::instance()->worker_count, 0);
+  const MapProObjInfo& bins = *loader->mapPro->objInfos.at("Bin");
+  EXPECT_GE(bins.cached.Count(), 16);
+  // Nothing here needs a bin, so within two rounds of trimming the pool gives back all but a few.
+  Run(static_cast<int>(2 * MapPro::kTrimEveryMs / 1000 * 60) + 60);
+  EXPECT_EQ(bins.cached.Count(), 4);
 }
 
 TEST_F(Map, IsNotReadyWhileTheBudgetKeepsAnInstanceWaiting) {

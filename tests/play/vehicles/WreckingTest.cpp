@@ -174,7 +174,7 @@ TEST_F(Wrecking, AHandbrakeTurnLeavesMarksSmokeAndSquealWithTheBrakeLampsLit) {
   }
   const CarWheel& rear = *car->wheels.back();
   ASSERT_EQ(rear.mats.size(), 1u);
-  const MeshData& marks = rear.mats.front().mesh->Data();
+  const MeshData& marks = rear.mats.front().renderer->SharedMesh()->Data();
   float reach = 0;
   for (size_t i = 0; i < marks.positions.size(); ++i) {
     if (marks.colors[i].r > 0) reach = Max(reach, DistanceBetween(marks.positions[i], car->body_pos));

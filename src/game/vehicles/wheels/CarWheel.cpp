@@ -50,6 +50,7 @@ void CarWheel::UpdateOnPhMat() {
 }
 
 void CarWheel::UpdateSled() {
+  std::erase_if(mats, &TireSledMaterial::IsLost);
   const std::shared_ptr<Material> wanted = curPhMatData ? curPhMatData->wheel.SledMat : nullptr;
   if (wanted && std::ranges::count(mats, wanted, &TireSledMaterial::fromMat) == 0) mats.emplace_back(wanted);
   for (TireSledMaterial& marks : mats) marks.Update(*this, wanted.get());

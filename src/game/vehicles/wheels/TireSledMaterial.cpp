@@ -37,19 +37,26 @@ void CopyVertex(MeshData& ring, int from, int to) {
   ring.colors[to] = ring.colors[from];
 }
 
+void MakeRoom(SceneObject& rings) {
+  if (rings.ChildCount() >= TireSledMaterial::kMostRings) rings.Child(0).DestroyNow();
+}
+
 }  // namespace
 
 TireSledMaterial::TireSledMaterial(std::shared_ptr<Material> material)
-    : fromMat(std::move(material)),
-      mesh(Mesh::Create(EmptyRing(), "TireSled(Generated)")),
-      go(SceneObject::Create("Sled")) {
+    : fromMat(std::move(material)), go(SceneObject::Create("Sled")) {
   go->SetLayer(layers::kStatic);
-  if (Created::me) go->SetParent(Created::me->Sleds);
-  go->Add<MeshRenderer>(mesh, MeshRenderer::Materials{}).SetEnabled(false);
+  if (Created::me) {
+    MakeRoom(*Created::me->Sleds);
+    go->SetParent(Created::me->Sleds);
+  }
+  renderer = go->Add<MeshRenderer>(Mesh::Create(EmptyRing(), "TireSled(Generated)"), MeshRenderer::Materials{});
+  renderer->SetEnabled(false);
   go->Add<GRenderer>().m_Material = fromMat;
 }
 
 void TireSledMaterial::Update(const CarWheel& wheel, const Material* wanted) {
+  if (IsLost()) return;
   const bool goes_on = wanted == fromMat.get();
   const Vec3 point = wheel.ph_wheel->mContactPointWs;
   if (!wasStarted) {
@@ -78,16 +85,17 @@ bool TireSledMaterial::HasTurned(Vec3 point) const {
 }
 
 void TireSledMaterial::NextQuad(const CarWheel& wheel, bool goes_on) {
+  go->SetSiblingIndex(-1);  // The ring drawn on last is the last to be given up.
   AddQuad(wheel);
   StretchQuad(wheel);
   last_point = last_up_contact_pos = wheel.ph_wheel->mContactPointWs;
   wasStarted = goes_on;
-  if (!goes_on) std::fill_n(mesh->Edit().colors.begin() + curIndex, kQuadVertices + 1, Color::kBlack);
+  if (!goes_on) std::fill_n(renderer->SharedMesh()->Edit().colors.begin() + curIndex, kQuadVertices + 1, Color::kBlack);
 }
 
 void TireSledMaterial::AddQuad(const CarWheel& wheel) {
   const CarPhWheel& tyre = *wheel.ph_wheel;
-  MeshData& ring = mesh->Edit();
+  MeshData& ring = renderer->SharedMesh()->Edit();
   const int previous = std::exchange(curIndex, (curIndex + kQuadVertices) % kRingVertices);
   if (wasStarted) {
     last_dir = (last_point - tyre.mContactPointWs).Normalized();
@@ -107,7 +115,7 @@ void TireSledMaterial::StretchQuad(const CarWheel& wheel) {
   const Vec3 across = Cross(up, back) * (tyre.width_mm * (1 + (ground ? ground->wheel.SledAddWidth : 0)));
 
   // The contact is at the tyre's outer edge, and the mark lies inwards of it.
-  MeshData& ring = mesh->Edit();
+  MeshData& ring = renderer->SharedMesh()->Edit();
   const Vec3 edge = tyre.IsLeft ? point - across : point;
   ring.positions[curIndex + 2] = edge + up * 0.03f;
   ring.positions[curIndex + 3] = edge + across + up * 0.035f;

@@ -42,8 +42,14 @@ ImposterAtlas::FillMapByTexture::FillMapByTexture(std::shared_ptr<RenderTexture>
 }
 
 void ImposterAtlas::FillMapByTexture::InitBuffer() {
+  // The burst of pictures that a new place asks for takes room that ordinary frames never fill again.
+  constexpr size_t kCommandsKept = 1024;
   renderCount = 0;
-  buff.Reset();
+  if (buff.Commands().capacity() > kCommandsKept) {
+    buff = CommandBuffer(std::move(buff.name));
+  } else {
+    buff.Reset();
+  }
   buff.SetTarget(TextureSlice{rt, sliceIdx});
 }
 

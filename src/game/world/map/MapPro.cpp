@@ -117,6 +117,13 @@ void MapPro::UpdateLoading() {
   for (const auto& cell : xzArr) cell->UpdateToLoad(true);
   AdvanceRamp();
   if (allLoadedByPercent && loadIfOverPercent < 1 && !std::exchange(texturesWasRemoved, true)) ReleaseGraphicsAssets();
+  TrimPools();
+}
+
+void MapPro::TrimPools() {
+  if (nTime::Game() - lastTrimMs < kTrimEveryMs) return;
+  lastTrimMs = nTime::Game();
+  for (const auto& [guid, type] : objInfos) type->TrimPool();
 }
 
 void MapPro::FollowLodBias() {

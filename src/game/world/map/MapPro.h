@@ -25,6 +25,9 @@ class MapPro {
   static constexpr int maxDepth = 4;
   static constexpr std::string_view kMainResource = "Map/MapFile";
   static constexpr float kRampStart = 99;
+  /// How often each type gives back the spares that it has not needed since the last time (game ms). It is longer than
+  /// a drive across the island and back, on which the spares of the way out serve the way home.
+  static constexpr float kTrimEveryMs = 5 * 60'000;
 
   static inline mLogger::Level loggerLevel = mLogger::Level::Off;
   static inline int curLoadingVersion = binaryVersion;  ///< Separated cells and data records have none of their own.
@@ -74,8 +77,11 @@ class MapPro {
   void FollowLodBias();
   void AdvanceRamp();
   void ReleaseGraphicsAssets();
+  /// Every `kTrimEveryMs`, has each type give back what its pool has not needed meanwhile.
+  void TrimPools();
 
   float lastLodBias = 0;  ///< What the cells' streaming squares were computed for.
+  float lastTrimMs = 0;   ///< Game ms.
   bool log_startUpdate = false;
   bool texturesWasRemoved = false;
 };

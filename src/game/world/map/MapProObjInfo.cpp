@@ -133,6 +133,7 @@ void MapProObjInfo::TryGetOne(Items_By_GUID::Item& it, bool isIgnoreTime) {
 std::unique_ptr<MapObject> MapProObjInfo::TakeFromPool() {
   std::unique_ptr<Obj> record = cached.GetOne();
   while (record && !record->go) record = cached.GetOne();
+  fewestSpares = std::min(fewestSpares, cached.Count());
   return record;
 }
 
@@ -179,7 +180,16 @@ int MapProObjInfo::RemoveCache() {
   const int count = cached.Count();
   for (const auto& record : cached) record->Unload();
   cached.ResetToZero();
+  fewestSpares = 0;
   return count;
+}
+
+void MapProObjInfo::TrimPool() {
+  constexpr int kSparesKept = 4;
+  for (int surplus = fewestSpares - kSparesKept; surplus > 0 && cached.Count() > 0; --surplus) {
+    cached.GetOne()->Unload();
+  }
+  fewestSpares = cached.Count();
 }
 
 }  // namespace kestro

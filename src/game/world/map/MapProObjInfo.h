@@ -30,9 +30,10 @@ class MapProObjInfo : public std::enable_shared_from_this<MapProObjInfo> {
   Ref<Quality> quality;  ///< The band of object densities from which its instances appear.
   bool isMovable = false;
   bool startLoad = false;
-  bool isLoaded = false;  ///< With or without a template.
-  Cache<std::unique_ptr<Obj>> cached;
+  bool isLoaded = false;               ///< With or without a template.
+  Cache<std::unique_ptr<Obj>> cached;  ///< The spares.
   int localCreateCount = 0;
+  int fewestSpares = 0;  ///< The fewest spares that the pool has held since it was last trimmed.
 
   static Ref<MapProData> GetData(const SceneObject& object);
 
@@ -48,6 +49,10 @@ class MapProObjInfo : public std::enable_shared_from_this<MapProObjInfo> {
   void ToCach(std::unique_ptr<Obj> created);
   /// Destroys the pooled objects, and says how many they were.
   int RemoveCache();
+  /// Destroys all but a few of the spares that have not been needed since the last call. Streaming trades objects
+  /// between the cells that it leaves and those that it enters, which keeps a few spares busy; without this, a place
+  /// left behind would leave its whole crowd of a kind in the pool for good.
+  void TrimPool();
 
  private:
   void StartLoad();
