@@ -339,6 +339,8 @@ void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Cont
   }
 }
 
+// Only a car that was faster than 72 km/h and lost as much at once throws anyone out: a knock in town traffic never
+// does. For a saloon against a wall the impulse of 5000 falls at the same speed.
 void CarControl::ThrowDriverIfHeadOn(const Contact& collision, Vec3 point) {
   constexpr float kSpeedLoss = 20;      // m/s.
   constexpr float kLightestMass = 400;  // What has no body counts as heavy.

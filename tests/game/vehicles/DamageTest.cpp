@@ -54,6 +54,28 @@ TEST_F(Damage, AWallAtEightyDentsTheNoseBreaksLampAndGlassAndARepairUndoesIt) {
   EXPECT_EQ(Part<CarWindow>("Screen").state, CarWindow::State::Normal);
 }
 
+TEST_F(Damage, CarsShareTheirShellUntilOneIsDentedAndARepairSharesItAgain) {
+  const Ref<CarControl> other = &Spawn({10, 0, 0});
+  const auto shell = [](const CarControl& of) {
+    return of.tr_view->FindChild("Shell")->Get<MeshRenderer>()->SharedMesh();
+  };
+  ASSERT_EQ(shell(*car), shell(*other));
+
+  Knock({0, 0, 2.2f}, 4000);
+  RunFrames(2);
+  ASSERT_NE(shell(*car), shell(*other));
+  EXPECT_LT(Shell().positions.front().z, 2.19f);
+  EXPECT_EQ(shell(*other)->Data().positions.front(), (Vec3{0, 0, 2.2f}));
+  EXPECT_TRUE(shell(*other)->Data().colors.empty());
+
+  car->FixIt(false);
+  EXPECT_EQ(shell(*car), shell(*other));
+  Wait(1.1f);  // Hits within a second of the last one are not shown.
+  Knock({0, 0, 2.2f}, 4000);
+  RunFrames(2);
+  EXPECT_LT(Shell().positions.front().z, 2.19f) << "A repaired car dents again";
+}
+
 TEST_F(Damage, WeaponsCostLifeByKindAndStrength) {
   using enum ImpactHandler::Type;
   const struct {

@@ -100,10 +100,17 @@ TEST_P(EachWreck, AWallAtEightyDentsTheNoseCracksGlassBreaksLampsAndCostsHealth)
   Photograph("after");
 }
 
-TEST_F(Wrecking, AWallHeadOnThrowsTheDriverThroughTheWindscreen) {
+/// A head-on crash throws the driver out only from a speed above 20 m/s that it loses.
+class Windscreen : public Wrecking, public testing::WithParamInterface<float> {};
+INSTANTIATE_TEST_SUITE_P(, Windscreen, testing::Values(65.f, 90.f),
+                         [](const auto& row) { return std::to_string(static_cast<int>(row.param)) + "kmh"; });
+
+TEST_P(Windscreen, AWallHeadOnThrowsTheDriverOutOnlyFromAboveSeventyTwoKmh) {
+  const bool thrown = GetParam() > 72;
   StartOnProvingGround("Lexi");
-  HitWallAt(90);
-  EXPECT_TRUE(RunUntil([&] { return car->child_controls.empty(); }, 1s));
+  HitWallAt(GetParam());
+  EXPECT_EQ(RunUntil([&] { return car->child_controls.empty(); }, 2s), thrown);
+  if (!thrown) return;
   EXPECT_EQ(Part<CarWindow>("Pane_Front").state, CarWindow::State::Destroed);
   RunFrames(2);
   EXPECT_TRUE(IsPlaying(Radurido::me()->destruction.CrashCarWindows.big->Object()));

@@ -21,8 +21,7 @@ void CarDamageMesh::WhenEnabled() {
   if (!damage->car->isAlive()) SetKilled();
 
   if (Object().Get<CarWheel>() || !mr->SharedMesh() || Settings::isLowMemory()) return;
-  std::shared_ptr<const Mesh> original = mr->SharedMesh();
-  damage->damage_meshs.Add(mr->OwnMesh(), std::move(original), Object());
+  damage->damage_meshs.Add(*mr, Object());
 }
 
 void CarDamageMesh::InitSharedMaterials() {

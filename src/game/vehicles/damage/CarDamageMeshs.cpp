@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
@@ -48,15 +49,26 @@ int GridIndex(float u) { return u >= 0 ? ToInt(u) : ToInt(u - 1); }
 
 void CarDamageMeshs::ResetDamageLimit() { limit_up_vertexes = 500 * SettingsQuality::type_1_to_5i() + 500; }
 
-void CarDamageMeshs::MeshData::CopyFrom(const Mesh& source) {
-  vertexes = source.Data().positions;
-  colors = source.Colors8();
-  if (colors.size() < vertexes.size()) colors.assign(vertexes.size(), {0, 0, 0, 0});
+bool CarDamageMeshs::MeshData::Own() {
+  if (mesh) return true;
+  if (!renderer) return false;
+  mesh = renderer->OwnMesh();
+  vertexes = shaderMesh->Data().positions;
+  colors.assign(vertexes.size(), {0, 0, 0, 255});
   isNeedSubmit = true;
+  return true;
+}
+
+void CarDamageMeshs::MeshData::Release() {
+  if (renderer) renderer->SetSharedMesh(pristine);
+  mesh.reset();
+  vertexes = {};
+  colors = {};
+  isNeedSubmit = false;
 }
 
 void CarDamageMeshs::MeshData::Up() {
-  if (!std::exchange(isNeedSubmit, false)) return;
+  if (!mesh || !std::exchange(isNeedSubmit, false)) return;
   mesh->Edit().positions = vertexes;
   mesh->SetColors8(colors);
 }
@@ -64,6 +76,10 @@ void CarDamageMeshs::MeshData::Up() {
 bool CarDamageMeshs::BoxMeshVertexes::Deform(const Hit& hit) {
   const Vec3 center = rotInv * (hit.local_pos - initPos);
   const Vec3 outside = rotInv * (hit.point_to_dir - initPos);
+  if (!meshData->Own()) {
+    curIndex = 0;
+    return true;
+  }
   meshData->isNeedSubmit = true;
   while (curIndex < verts.size()) {
     const int index = verts[curIndex++];
@@ -97,24 +113,42 @@ void CarDamageMeshs::Init(CarDamage& set) {
   }
 }
 
-void CarDamageMeshs::Add(const std::shared_ptr<Mesh>& mesh, std::shared_ptr<const Mesh> sharedMesh,
-                         const SceneObject& meshTransform) {
-  if (boxes.empty()) return;
+void CarDamageMeshs::Add(MeshRenderer& renderer, const SceneObject& meshTransform) {
+  if (boxes.empty() || !renderer.SharedMesh()) return;
   // A car's view comes on each time that it gets near the camera, and must keep its marks.
-  if (std::ranges::count(meshDatas, mesh, &MeshData::mesh) > 0) return;
+  if (std::ranges::any_of(meshDatas, [&](const auto& data) { return data->renderer == &renderer; })) return;
 
-  MeshData& data = *meshDatas.emplace_back(std::make_unique<MeshData>(MeshData{std::move(sharedMesh), mesh}));
-  data.CopyFrom(*mesh);
-  std::ranges::fill(data.colors, Color8{0, 0, 0, 255});
+  const std::shared_ptr<Mesh>& shared = renderer.SharedMesh();
+  MeshData& data = *meshDatas.emplace_back(std::make_unique<MeshData>(MeshData{shared, PristineOf(shared)}));
+  data.renderer = &renderer;
+  renderer.SetSharedMesh(data.pristine);
   SortVertices(data, meshTransform);
-  data.Up();
+}
+
+std::shared_ptr<Mesh> CarDamageMeshs::PristineOf(const std::shared_ptr<Mesh>& mesh) {
+  // The shader reads no damage from a mesh without colours; one with colours of its own needs them cleared, once for
+  // every car that shares it.
+  const auto undamaged = [](const Color& color) { return color.r == 0 && color.g == 0 && color.b == 0; };
+  if (mesh->Data().colors.size() < mesh->Data().positions.size() ||
+      std::ranges::all_of(mesh->Data().colors, undamaged)) {
+    return mesh;
+  }
+  static std::vector<std::pair<std::weak_ptr<const Mesh>, std::shared_ptr<Mesh>>> cleared;
+  std::erase_if(cleared, [](const auto& entry) { return entry.first.expired(); });
+  for (const auto& [original, copy] : cleared) {
+    if (original.lock() == mesh) return copy;
+  }
+  std::shared_ptr<Mesh> copy = mesh->Clone();
+  copy->SetColors8(std::vector<Color8>(mesh->Data().positions.size(), {0, 0, 0, 255}));
+  return cleared.emplace_back(mesh, std::move(copy)).second;
 }
 
 void CarDamageMeshs::SortVertices(MeshData& meshData, const SceneObject& meshTransform) {
   const Vec3 position = meshTransform.LocalPosition();
   const Quat rotation = meshTransform.LocalRotation();
-  for (int i = 0; i < static_cast<int>(meshData.vertexes.size()); ++i) {
-    const Vec3 in_car = rotation * meshData.vertexes[i] + position;
+  const std::vector<Vec3>& vertexes = meshData.shaderMesh->Data().positions;
+  for (int i = 0; i < static_cast<int>(vertexes.size()); ++i) {
+    const Vec3 in_car = rotation * vertexes[i] + position;
     const int xi = ClampInt(GridIndex(in_car.x / box_size.x + 0.5f), -x_count, x_count);
     const int zi = ClampInt(GridIndex(in_car.z / box_size.z + 0.5f), -z_count, z_count);
     BoxAt(xi, zi).Add(meshData, i, position, rotation);
@@ -122,7 +156,10 @@ void CarDamageMeshs::SortVertices(MeshData& meshData, const SceneObject& meshTra
 }
 
 void CarDamageMeshs::NoDifformForEntity(const Mesh& mesh) {
-  const auto of_mesh = [&](const auto& group) { return group->meshData->mesh.get() == &mesh; };
+  const auto of_mesh = [&](const auto& group) {
+    const MeshData& data = *group->meshData;
+    return data.mesh.get() == &mesh || data.shaderMesh.get() == &mesh;
+  };
   for (DamageBox* box : boxes) std::erase_if(box->meshs, of_mesh);
   std::erase_if(needUpdate, of_mesh);
 }
@@ -169,10 +206,7 @@ void CarDamageMeshs::CheckOnNeedUpdate() {
 }
 
 void CarDamageMeshs::Fix() {
-  for (const auto& data : meshDatas) {
-    data->CopyFrom(*data->shaderMesh);
-    data->Up();
-  }
+  for (const auto& data : meshDatas) data->Release();
 }
 
 void CarDamageMeshs::DestroySelf() {

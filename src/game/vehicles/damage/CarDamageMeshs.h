@@ -14,6 +14,7 @@ namespace kestro {
 
 class CarDamage;
 class Mesh;
+class MeshRenderer;
 class SceneObject;
 
 /// Dents and marks a car's meshes. Their vertices are sorted into a grid of boxes, and a hit queues the boxes around
@@ -30,8 +31,9 @@ class CarDamageMeshs {
 
   /// Builds the grid over the car's body collider, which must be a mesh.
   void Init(CarDamage& set);
-  /// `mesh` is the car's own copy of `sharedMesh`. Its object's parent must be placed like the car.
-  void Add(const std::shared_ptr<Mesh>& mesh, std::shared_ptr<const Mesh> sharedMesh, const SceneObject& meshTransform);
+  /// Takes on the mesh that `renderer` draws; the renderer's object's parent must be placed like the car. The renderer
+  /// goes on drawing the shared mesh until the first dent reaches it, and gets its own copy then.
+  void Add(MeshRenderer& renderer, const SceneObject& meshTransform);
   void NoDifformForEntity(const Mesh& mesh);
   void RemoveNotUsedBoxes();
   /// Queues a hit, given in the car's frame with its inward normal. Returns the point that the dent is pushed away
@@ -53,15 +55,20 @@ class CarDamageMeshs {
     CarDamageType type = CarDamageType::cdt_Collision;
   };
 
-  /// The working copy of one mesh.
+  /// One dentable mesh. Most cars are never hit, so the working copy is made at the first dent.
   struct MeshData {
     std::shared_ptr<const Mesh> shaderMesh;  ///< The undamaged original.
-    std::shared_ptr<Mesh> mesh;
+    std::shared_ptr<Mesh> pristine;          ///< What the renderer draws while the mesh is whole.
+    Ref<MeshRenderer> renderer;
+    std::shared_ptr<Mesh> mesh;  ///< The renderer's own copy, from the first dent until a repair.
     std::vector<Vec3> vertexes;
     std::vector<Color8> colors;
-    bool isNeedSubmit = true;
+    bool isNeedSubmit = false;
 
-    void CopyFrom(const Mesh& source);
+    /// Makes the working copy if there is none; false when the renderer has gone.
+    bool Own();
+    /// Back to the shared mesh, dropping the copy.
+    void Release();
     void Up();
   };
 
@@ -89,6 +96,8 @@ class CarDamageMeshs {
 
   DamageBox& BoxAt(int xi, int zi) { return boxesF[xi + x_count][zi + z_count]; }
   void SortVertices(MeshData& meshData, const SceneObject& meshTransform);
+  /// The mesh to draw while undamaged.
+  static std::shared_ptr<Mesh> PristineOf(const std::shared_ptr<Mesh>& mesh);
 
   Ref<CarDamage> car_damage;
   Vec3 box_size = Vec3::kOne * 0.7f;
