@@ -6,7 +6,9 @@
 
 #include "engine/render/Rendering.h"
 #include "engine/scene/Timing.h"
+#include "game/startup/InitializeScene.h"
 #include "game/startup/settings/SettingsQuality.h"
+#include "game/startup/settings/SettingsRender.h"
 #include "game/vehicles/CarControl.h"
 #include "game/world/environment/WeatherManager.h"
 #include "harness/DowntownDrive.h"
@@ -17,7 +19,8 @@ namespace {
 
 /// Drives down one street after another across the island, at the given preset, and along the whole avenue every third
 /// round, drawing a picture every few frames as a slow machine does. Every other three rounds are at night. Fastest is
-/// what a first start on a software rasteriser chooses; Good is the preset's default elsewhere.
+/// what a first start on a software rasteriser chooses, with the traffic that it stores; Good is the preset's default
+/// elsewhere.
 void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
   constexpr int kFramesPerPicture = 8;
   constexpr GameDriver::Duration kGameTime = 4min, kStreetTime = 20s, kAvenueTime = 40s;
@@ -26,6 +29,9 @@ void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
   constexpr places::Place kAvenue[] = {places::kAvenueWest, places::kAvenueEast};
   GameDriver game;
   BootCity(game, quality);
+  if (quality == SettingsQuality::Types::Fastest) {
+    SettingsValues::me->render->traffic_dencity.Set(InitializeScene::kTrafficWithoutGraphicsCard);
+  }
   std::optional<DowntownDrive> drive;
   drive.emplace(game);
   for (int i = 0; i < 10; ++i) game.DrawFrame();

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
@@ -19,7 +20,9 @@ void StartGentlyWithoutGraphicsCard() {
   if (store::Has(SettingsValues::kStoreKey) || !HasNoGraphicsCard()) return;
   LogInfo("No graphics card: starting in a window, with the fastest settings");
   SettingsValues::SetDataString(
-      R"(<Settings><Render FullScrean="false" Quality="Fastest" Resolution="100" DefferedRendering="false"/></Settings>)");
+      Format(R"(<Settings><Render FullScrean="false" Quality="Fastest" Resolution="100" DefferedRendering="false" )"
+             R"(TrafficDencity="{}"/></Settings>)",
+             InitializeScene::kTrafficWithoutGraphicsCard));
   display::SetMode(std::min(display::Width(), 1280), std::min(display::Height(), 720), false);
 }
 

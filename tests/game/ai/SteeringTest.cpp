@@ -81,12 +81,25 @@ TEST(RayFan, AimsThroughTheGapOrStraightOn) {
   }
 }
 
-TEST(Lane, TheTargetLiesSoFarAheadAndStaysWhenTheLaneEnds) {
+TEST(Lane, TheTargetLiesSoFarAheadAndStaysWhilePlannedTooShortUntilTheCarHasReachedIt) {
   const auto road = Graph({Point(0, 0, {1}), Point(0, 20, {2}), Point(20, 20)});
+  constexpr Vec2 kEast{1, 0};
+  const struct {
+    const char* what;
+    Vec2 position, heading;
+    float ahead;
+    Vec2 target;
+  } steps[] = {
+      {"Along the lane", {1, 5}, kNorth, 10, {0, 15}},
+      {"Round the corner", {1, 15}, kNorth, 10, {5, 20}},
+      {"Beyond the plan: the last target, still ahead", {1, 17}, kNorth, 30, {5, 20}},
+      {"Beyond the plan, with the last target passed: the plan's end", {6, 20}, kEast, 30, {20, 20}},
+      {"At the lane's end, the target stays there", {18, 20}, kEast, 10, {20, 20}},
+  };
   CalcWayBlocks lane;
-  EXPECT_EQ(lane.Caclulate(road.get(), {1, 5}, kNorth, 10), (Vec2{0, 15}));
-  EXPECT_EQ(lane.Caclulate(road.get(), {1, 15}, kNorth, 10), (Vec2{5, 20}));
-  EXPECT_EQ(lane.Caclulate(road.get(), {15, 20}, {1, 0}, 10), (Vec2{5, 20}));
+  for (const auto& [what, position, heading, ahead, target] : steps) {
+    EXPECT_EQ(lane.Caclulate(road.get(), position, heading, ahead), target) << what;
+  }
 }
 
 }  // namespace

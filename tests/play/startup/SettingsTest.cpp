@@ -146,8 +146,11 @@ TEST_F(Preferences, TheFirstStartSuitsTheDevice) {
          {{"Quality", "Good"}, {"Resolution", "75"}, {"ObjectsDencity", "104"}, {"SSAO", "Medium"}});
   expect({.graphics_name = "Intel(R) HD 520"},
          {{"Quality", "Fast"}, {"DefferedRendering", "false"}, {"ObjectsDencity", "25"}});
-  expect({.graphics_name = "llvmpipe (LLVM 15)"},
-         {{"Quality", "Fastest"}, {"Resolution", "100"}, {"FullScrean", "false"}, {"DefferedRendering", "false"}});
+  expect({.graphics_name = "llvmpipe (LLVM 15)"}, {{"Quality", "Fastest"},
+                                                   {"Resolution", "100"},
+                                                   {"FullScrean", "false"},
+                                                   {"DefferedRendering", "false"},
+                                                   {"TrafficDencity", "50"}});
   expect({.system = kAndroid, .memory_mb = 3000, .displays = {{2400, 1080}}}, {{"Quality", "Fast"},
                                                                                {"Resolution", "45"},
                                                                                {"DistanceView", "17"},

@@ -42,6 +42,10 @@ void CalcWayBlocks::UpMoveTo(float needOffset) {
     }
     needOffset -= length;
   }
+  // The plan ends first, as it does on a bend's short blocks once the car goes faster than 6 m/s. The last target
+  // serves until the car has come level with it; then the end of the plan does. Kept, the passed target would turn the
+  // car back across the bend, and the end of the plan at once would have it cut bends.
+  if (!blocks.empty() && Dot(move_to - car_pos, car_dir) <= 0) move_to = blocks.back()->pos_out;
 }
 
 }  // namespace kestro

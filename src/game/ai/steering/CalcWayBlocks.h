@@ -13,7 +13,7 @@ class AI_TrassaBlocks;
 class CalcWayBlocks {
  public:
   Vec2 car_pos, car_dir;
-  Vec2 move_to;  ///< The last target; it stays when there is no new one.
+  Vec2 move_to;  ///< The last target; it stays when there is no new one, until the car has come level with it.
   const AI_TrassaBlock* curBlock = nullptr;
   std::vector<const AI_TrassaBlock*> blocks;  ///< `curBlock`, and those ahead.
 
