@@ -112,6 +112,40 @@ TEST_F(Distances, OwnersMayDoAnythingWhileTheJobRuns) {
   }
 }
 
+/// After the hand-over, places a prop that its enabling evaluation finds visible, and lets it go at the end of the
+/// same frame, as a streamed prop may be when its holder goes.
+class Fleeting : public Component {
+ public:
+  float area = 1;
+  void AfterFrameStep() override {
+    if (std::exchange(done_, true)) return;
+    SceneObject& object = SceneObject::Create("Fleeting");
+    object.SetActive(false);
+    Distance& prop = object.Add<Distance>();
+    prop.distances.fill(area);
+    prop.lod_0 = {object.Add<MeshRenderer>()};
+    object.SetPosition({0, 0, std::sqrt(area) * 100 - 5});  // Near the end of its range: it asks for its pose.
+    object.SetActive(true);
+    object.Destroy();
+  }
+
+ private:
+  bool done_ = false;
+};
+
+// Enabling evaluates at once and may post events for the next hand-over (for its impostor, or for its pose); a prop
+// that is gone by then must not leave them behind.
+TEST_F(Distances, APropThatComesAndGoesWithinOneFrameLeavesNothingBehind) {
+  for (const float area : {1.f, 20.f}) {  // Without and with an impostor.
+    Place<Fleeting>([&](Fleeting& fleeting) { fleeting.area = area; });
+    Run(3);
+  }
+  const Distance& next = AddProp({0, 0, 50});
+  Run(2);
+  EXPECT_EQ(next.worker->addedToIndex, 0);
+  EXPECT_TRUE(IsShown(next));
+}
+
 TEST_F(Distances, WorkersOutliveTheirManager) {
   Distance& prop = AddProp({0, 0, 150});
   Run(2);

@@ -45,8 +45,9 @@ void DistanceManager::Worker::Synk(DistanceManager& manager) {
   events.Clear();
   ImposterManager::Render();
 
-  // Nothing refers to the workers that the last job removed any more, so here they may die.
+  // Nothing refers to the workers that the last job removed, or that left before it, any more: here they may die.
   arrayEvents.clear();
+  leftEarly.clear();
   std::swap(arrayEvents, arrEvents_MainThread);
   manager.worker_count = addedCount();
   manager.job_ms = TimeUpWorkThread;
@@ -104,6 +105,7 @@ void DistanceManager::SetAddedToArray(DistanceWorker& worker, bool needAdd) {
   if (!needAdd && std::erase_if(arrEvents_MainThread, is_pending_add)) {
     WaitForJob();
     if (worker.imposter_job) worker.imposter_job->ChangeVisible(false);
+    if (running_work_) running_work_->leftEarly.push_back(keep);
     return;
   }
   arrEvents_MainThread.push_back({keep, needAdd});

@@ -44,7 +44,10 @@ class DistanceManager : public Component {
     ListNotClear<Event> events;
     std::vector<ArrayEvent> arrayEvents;
     std::vector<std::shared_ptr<DistanceWorker>> arr;  ///< Dense; each worker knows its slot.
-    float TimeUpWorkThread = 0;                        ///< What the last job took (ms).
+    /// Workers that left before the job took them in, kept until the events of their enabling have been applied.
+    /// Main thread only.
+    std::vector<std::shared_ptr<DistanceWorker>> leftEarly;
+    float TimeUpWorkThread = 0;  ///< What the last job took (ms).
 
     Worker();
     ~Worker() override;
