@@ -1,5 +1,6 @@
 #include "CharacterTest.h"
 #include "content/bake/city/Places.h"
+#include "content/bake/city/scenery/Scenery.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/character/spawn/PlayerTeleport.h"
 
@@ -81,6 +82,26 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
     EXPECT_LT(player->body_pos.y, places::kSeaLevel + 1.5f);
     ExpectToWakeAtTheHospital();
   }
+}
+
+// A hotel's pool stands on the lawn; its water is no floor, whether he walks into it or jumps.
+TEST_P(InTheStreet, NobodyWalksOnAHotelsPool) {
+  const auto& placements = bake::Scenery::Island().placements;
+  const auto pool = std::ranges::find_if(placements, [](const auto& each) { return each.type->name == "Pool"; });
+  ASSERT_NE(pool, placements.end());
+  const Quat turn = Quat::FromEuler(0, pool->euler.y, 0);
+  const Vec3 side = pool->position - turn * Vec3::kForward * 7;  // On the lawn, away from the hotel.
+  TravelTo({side, pool->euler.y});
+  Press(Key::W);
+  for (int jump = 0; jump < 4; ++jump) {
+    Run(1s);
+    Tap(Key::Space);
+  }
+  Run(1s);
+  Release(Key::W);
+  const Vec3 inside = turn.Inverse() * (player->body_pos - pool->position);
+  EXPECT_LT(inside.z, -pool->type->size.z / 2) << "he is on it, or went through";
+  EXPECT_GT(inside.z, -pool->type->size.z / 2 - 1) << "he never reached it";
 }
 
 }  // namespace

@@ -123,7 +123,7 @@ void DressResort(Dresser& dresser, const Block& block) {
       const Footprint pool{lot.At({0, -size.z / 2 - 9}), {22, 12}, lot.yaw};
       if (!dresser.IsFree(pool) || !Contains(block.plot, pool.At({0, -16}))) continue;
       dresser.Pave(pool, Surface::kPaving, kChalk);
-      dresser.Pave(pool.Grown(-2.5f), Surface::kPaint, Color::Hex(0x4cc0dc), 2);
+      dresser.Put("Pool", pool.centre, pool.yaw);
     }
   }
   dresser.Scatter(block.plot, std::array<Name, 1>{"Palm"}, 280, 2);
