@@ -74,12 +74,13 @@ MeshBuilder Pool(Vec3 size) {
   pool.Skin(lip, kRim, inner, kRim, kChalk);
   // The inner wall shows as a band of light tiles above the water.
   pool.Skin(inner, kRim, inner, kRim - kWaterBelowRim, kTiles);
-  pool.Cap(inner, kRim - kWaterBelowRim, kWater);
-  const Vec2 water = size.XZ() - Vec2::kOne * 2 * kCoping;
-  for (const float z : {-water.y / 4, water.y / 4}) {
-    pool.Cap(Plan({water.x - 2, 0.25f}, {0, z}), kRim - kWaterBelowRim + 0.005f, kLaneLine);
+  Assembly water;
+  water.Cap(inner, kRim - kWaterBelowRim, kWater);
+  const Vec2 surface = size.XZ() - Vec2::kOne * 2 * kCoping;
+  for (const float z : {-surface.y / 4, surface.y / 4}) {
+    water.Cap(Plan({surface.x - 2, 0.25f}, {0, z}), kRim - kWaterBelowRim + 0.005f, kLaneLine);
   }
-  return pool.Finish();
+  return pool.Finish().Add(water.Finish().UseMaterial(PoolWaterMaterial().name));
 }
 
 MeshBuilder Monument() {
@@ -235,6 +236,13 @@ MeshBuilder Grandstand() {
 }
 
 }  // namespace
+
+MaterialSpec PoolWaterMaterial() {
+  // It mirrors the sky, and the lamps under the water light it at night.
+  return {.name = "PoolWater",
+          .floats = {{"_Gloss", 0.85f}, {"_Mettalic", 0.25f}},
+          .colors = {{"_NightEmission", Color::Hex(0x145a72)}}};
+}
 
 void AddLandmarks(Catalogue& catalogue) {
   const auto board = [&](std::string name, Picture picture, Vec2 size) {
