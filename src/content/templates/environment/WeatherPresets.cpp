@@ -35,17 +35,13 @@ struct Look {
   uint32_t map_tint = 0xffffff;
 };
 
+/// In the order of the game's day, which starts in the afternoon.
 constexpr Look kLooks[] = {
     {.name = "Main",
      .sun = {29, 71, 0xffd9a2, 1.12f, 2.6f},
      .ambient = {0xa9b6dc, 0xaeaec2, 0x968474, 1},
      .sky = {0x3470c6, 0xbcd6e6, 0xfff0d6, 0xb7b2c8, 0.42f},
      .fog = {0xeee0cb, 0.00042f}},
-    {.name = "Day",
-     .sun = {60, -35, 0xfff6e4, 0.86f, 2.2f},
-     .ambient = {0xaabbdb, 0xb4bbc9, 0x948d82, 1},
-     .sky = {0x2a6fdb, 0xa3cff5, 0xffffff, 0xb4c3da, 0.3f},
-     .fog = {0xc6def2, 0.0004f}},
     // The sun on the horizon, and the lamps coming on.
     {.name = "Dusk",
      .night = true,
@@ -70,6 +66,11 @@ constexpr Look kLooks[] = {
      .sky = {0x7d8ba0, 0xc9cfd7, 0xe4e7ec, 0x8d95a4, 1.25f},
      .fog = {0xc3c8cf, 0.0009f},
      .map_tint = 0xd8dce2},
+    {.name = "Day",
+     .sun = {60, -35, 0xfff6e4, 0.86f, 2.2f},
+     .ambient = {0xaabbdb, 0xb4bbc9, 0x948d82, 1},
+     .sky = {0x2a6fdb, 0xa3cff5, 0xffffff, 0xb4c3da, 0.3f},
+     .fog = {0xc6def2, 0.0004f}},
 };
 
 std::shared_ptr<Material> SkyOf(const Look& look) {
@@ -108,10 +109,15 @@ void BuildPreset(SceneObject& root, const Look& look) {
 
 }  // namespace
 
+std::vector<std::string> WeatherPaths() {
+  std::vector<std::string> paths;
+  for (const Look& look : kLooks) paths.push_back(Format("{}{}", kRenderSettingsFolder, look.name));
+  return paths;
+}
+
 void RegisterWeather() {
-  for (const Look& look : kLooks) {
-    templates::Register(Format("{}{}", kRenderSettingsFolder, look.name),
-                        [&look](SceneObject& root) { BuildPreset(root, look); });
+  for (size_t i = 0; i < std::size(kLooks); ++i) {
+    templates::Register(WeatherPaths()[i], [&look = kLooks[i]](SceneObject& root) { BuildPreset(root, look); });
   }
 }
 
