@@ -90,7 +90,7 @@ TEST_P(InTheStreet, NobodyWalksOnAHotelsPool) {
   const auto pool = std::ranges::find_if(placements, [](const auto& each) { return each.type->name == "Pool"; });
   ASSERT_NE(pool, placements.end());
   const Quat turn = Quat::FromEuler(0, pool->euler.y, 0);
-  const Vec3 side = pool->position - turn * Vec3::kForward * 7;  // On the lawn, away from the hotel.
+  const Vec3 side = pool->position + turn * Vec3{-2.5f, 0, -7};  // On the lawn away from the hotel, between parasols.
   TravelTo({side, pool->euler.y});
   Press(Key::W);
   for (int jump = 0; jump < 4; ++jump) {

@@ -28,6 +28,7 @@ constexpr Name kStacks[] = {"ContainersLow", "ContainersTwo", "ContainersTwo", "
 constexpr Name kGardenTrees[] = {"Oak", "StreetTree", "Maple", "Cherry", "Oak", "Cypress"};
 constexpr Name kHillTrees[] = {"Pine", "Pine", "Cypress", "Oak"};
 constexpr Name kShrubs[] = {"Bush", "Bush", "RoseBush"};
+constexpr Name kParasols[] = {"ParasolRed", "ParasolTeal"};
 constexpr Name kYardClutter[] = {"Crate", "Drum", "Crate", "Skip"};
 
 /// The ground between two distances along a plot line, from `setback` to `depth` further in, facing the road.
@@ -124,6 +125,9 @@ void DressResort(Dresser& dresser, const Block& block) {
       if (!dresser.IsFree(pool) || !Contains(block.plot, pool.At({0, -16}))) continue;
       dresser.Pave(pool, Surface::kPaving, kChalk);
       dresser.Put("Pool", pool.centre, pool.yaw);
+      // Taking no turn of the random numbers leaves the rest of the island as it was.
+      for (int i = 0; const float x : {-5.5f, 0.5f, 6.5f})
+        dresser.Put(kParasols[i++ % 2], pool.At({x, -5.2f}), pool.yaw);
     }
   }
   dresser.Scatter(block.plot, std::array<Name, 1>{"Palm"}, 280, 2);
