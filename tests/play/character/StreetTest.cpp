@@ -84,24 +84,32 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
   }
 }
 
-// A hotel's pool stands on the lawn; its water is no floor, whether he walks into it or jumps.
-TEST_P(InTheStreet, NobodyWalksOnAHotelsPool) {
-  const auto& placements = bake::Scenery::Island().placements;
-  const auto pool = std::ranges::find_if(placements, [](const auto& each) { return each.type->name == "Pool"; });
-  ASSERT_NE(pool, placements.end());
-  const Quat turn = Quat::FromEuler(0, pool->euler.y, 0);
-  const Vec3 side = pool->position + turn * Vec3{-2.5f, 0, -7};  // On the lawn away from the hotel, between parasols.
-  TravelTo({side, pool->euler.y});
-  Press(Key::W);
-  for (int jump = 0; jump < 4; ++jump) {
+// Whether he walks into it or jumps, he stays at the rim: its water is no floor.
+TEST_P(InTheStreet, NobodyWalksOnThePoolsOrTheFountains) {
+  struct Basin {
+    std::string_view type;
+    float across;  ///< Where he starts, beside the middle (m); a pool's parasols are in the way at 0.
+  };
+  for (const auto [type, across] : {Basin{"Pool", -2.5f}, Basin{"Fountain", 0}}) {
+    SCOPED_TRACE(type);
+    const auto& placements = bake::Scenery::Island().placements;
+    const auto basin = std::ranges::find_if(placements, [&](const auto& each) { return each.type->name == type; });
+    ASSERT_NE(basin, placements.end());
+    const Quat turn = Quat::FromEuler(0, basin->euler.y, 0);
+    const float rim = basin->type->size.z / 2;
+    const Vec3 start = basin->position + turn * Vec3{across, 0, -rim - 3.5f};
+    TravelTo({start, basin->euler.y});
+    Press(Key::W);
+    for (int jump = 0; jump < 4; ++jump) {
+      Run(1s);
+      Tap(Key::Space);
+    }
     Run(1s);
-    Tap(Key::Space);
+    Release(Key::W);
+    const Vec3 inside = turn.Inverse() * (player->body_pos - basin->position);
+    EXPECT_LT(inside.z, -rim) << "he is on it, or went through";
+    EXPECT_GT(inside.z, -rim - 1) << "he never reached it";
   }
-  Run(1s);
-  Release(Key::W);
-  const Vec3 inside = turn.Inverse() * (player->body_pos - pool->position);
-  EXPECT_LT(inside.z, -pool->type->size.z / 2) << "he is on it, or went through";
-  EXPECT_GT(inside.z, -pool->type->size.z / 2 - 1) << "he never reached it";
 }
 
 }  // namespace

@@ -54,6 +54,12 @@ MeshBuilder Showroom() {
   return building.Finish();
 }
 
+/// A basin's wall carried up out of a man's reach, as what it collides as, so that nobody stands on its water.
+MeshBuilder BasinLid(float radius, int sides) {
+  constexpr float kOutOfReach = 2.2f;
+  return Lathe(std::array<Vec2, 3>{{{radius, 0}, {radius, kOutOfReach}, {0, kOutOfReach}}}, sides, 30);
+}
+
 void AddBasin(Assembly& assembly, float radius, int sides) {
   assembly.Add(Lathe(std::array<Vec2, 4>{{{radius, -1}, {radius, 0.6f}, {radius - 0.6f, 0.6f}, {radius - 0.6f, 0.3f}}},
                      sides, 30),
@@ -266,8 +272,24 @@ void AddLandmarks(Catalogue& catalogue) {
                        {"Hospital", kBuilding, Solid::kBox, {64, 8, 32}, 1300, Hospital, kChalk},
                        {"Workshop", kBuilding, Solid::kBox, {19.2f, 6, 14}, 500, Workshop, kYellow},
                        {"Showroom", kBuilding, Solid::kBox, {38.4f, 7, 18}, 500, Showroom, kChalk},
-                       {"Monument", kBuilding, Solid::kMesh, {28, 44, 28}, 1300, Monument, kPoolBlue},
-                       {"Fountain", kFixture, Solid::kMesh, {18, 6, 18}, 350, Fountain, kPoolBlue},
+                       {"Monument",
+                        kBuilding,
+                        Solid::kMesh,
+                        {28, 44, 28},
+                        1300,
+                        Monument,
+                        kPoolBlue,
+                        {},
+                        [] { return Monument().Add(BasinLid(14, 20)); }},
+                       {"Fountain",
+                        kFixture,
+                        Solid::kMesh,
+                        {18, 6, 18},
+                        350,
+                        Fountain,
+                        kPoolBlue,
+                        {},
+                        [] { return Fountain().Add(BasinLid(9, 16)); }},
                        {"Bandstand", kFixture, Solid::kMesh, {13, 8, 13}, 400, Bandstand, kVerdigris},
                        {"ClockTower", kBuilding, Solid::kBox, {10, 50, 10}, 1900, ClockTower, kVerdigris},
                        {"Lighthouse", kBuilding, Solid::kMesh, {12, 39, 12}, 2000, Lighthouse, kRed},
