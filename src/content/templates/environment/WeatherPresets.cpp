@@ -62,7 +62,7 @@ constexpr Look kLooks[] = {
     // A grey day: a low sheet of cloud, soft light from all round and a thicker haze.
     {.name = "Overcast",
      .sun = {48, 20, 0xe8ecf2, 0.42f, 2.2f},
-     .ambient = {0xc2cad6, 0xb9bec6, 0x8f8d88, 1.22f},
+     .ambient = {0xc2cad6, 0xb9bec6, 0x8f8d88, 1.12f},
      .sky = {0x7d8ba0, 0xc9cfd7, 0xe4e7ec, 0x8d95a4, 1.25f},
      .fog = {0xc3c8cf, 0.0009f},
      .map_tint = 0xd8dce2},
