@@ -16,9 +16,10 @@ namespace {
 
 void Note(StreetWatch::Trip& trip, const Control& actor, std::string_view what) {
   if (!trip.mishap.empty()) return;
-  trip.mishap = Format("{} {} at ({:.0f}, {:.0f}), heading {:.0f} at {:.0f} km/h, {:.0f} m away, after {:.1f} s",
-                       actor.Name(), what, actor.body_pos.x, actor.body_pos.z, bake::YawOf(actor.body_dir.XZ()),
-                       actor.linM * 3.6f, actor.distToCam, trip.seconds);
+  trip.mishap =
+      Format("{} {} at ({:.0f}, {:.0f}), heading {:.0f} at {:.0f} km/h, {:.0f} m away{}, after {:.1f} s", actor.Name(),
+             what, actor.body_pos.x, actor.body_pos.z, bake::YawOf(actor.body_dir.XZ()), actor.linM * 3.6f,
+             actor.distToCam, actor.is_view_visibled_in_cam ? " in view" : "", trip.seconds);
 }
 
 /// How far the point is beyond the middle of its road, on the side of the oncoming traffic; 0 in a junction.
@@ -90,6 +91,7 @@ StreetWatch::Trip& StreetWatch::Follow(Trips& trips, InputControl& controller, f
     trip.standing_at = actor.body_pos;
     trip.standing_seconds = 0;
   }
+  trip.longest_stand = Max(trip.longest_stand, trip.standing_seconds);
   if (trip.standing_seconds > kLongestWait) Note(trip, actor, "got stuck");
   return trip;
 }
@@ -137,14 +139,16 @@ float StreetWatch::ShareWithoutMishap(const Trips& trips) {
 
 std::string StreetWatch::Report(const Trips& trips) {
   float travelled = 0, seconds = 0;
+  int long_waits = 0;
   std::string mishaps;
   for (const auto& [controller, trip] : trips) {
     travelled += trip.metres_in_view;
     seconds += trip.seconds_in_view;
+    long_waits += trip.longest_stand > kLongWait;
     if (!trip.mishap.empty()) mishaps += "  " + trip.mishap + "\n";
   }
-  return Format("{} trips, {:.1f} % without a mishap, {:.1f} km/h in view\n{}", trips.size(),
-                100 * ShareWithoutMishap(trips), 3.6f * travelled / seconds, mishaps);
+  return Format("{} trips, {:.1f} % without a mishap, {} stood over {:.0f} s, {:.1f} km/h in view\n{}", trips.size(),
+                100 * ShareWithoutMishap(trips), long_waits, kLongWait, 3.6f * travelled / seconds, mishaps);
 }
 
 }  // namespace kestro

@@ -27,8 +27,12 @@ class StreetWatch {
     Vec3 last_position;
     Vec3 standing_at;
     float standing_seconds = 0;
+    float longest_stand = 0;  ///< Seconds in one spot.
   };
   using Trips = std::unordered_map<Handle, Trip>;  ///< By controller.
+
+  /// Longer than anybody waits behind a turning car or a queue at a crossroads (s).
+  static constexpr float kLongWait = 20;
 
   Trips cars, pedestrians;
 
