@@ -197,8 +197,8 @@ class Extras {
   }
 
   MeshBuilder RearDoorPost() const {
-    return Painted(
-        Beam(surface_.CabinEnd(false, 0, 0), surface_.CabinEnd(false, 0, 0.52f), {0.14f, 0.012f}, Vec3::kBack));
+    return Painted(Beam(surface_.CabinEnd(false, 0, 0), surface_.CabinEnd(false, 0, kRearDoorGlassHead + 0.02f),
+                        {0.14f, 0.012f}, Vec3::kBack));
   }
 
   MeshBuilder Exhaust() const {

@@ -248,15 +248,17 @@ class ShellBuilder {
   }
 
   void AddCabinEnd(bool front) {
-    // Rear doors are glazed only half way up.
+    // Rear doors are glazed only part of the way up.
     const bool has_doors = !front && design_.Has(Extra::kRearDoors);
-    const std::vector<float> rises = has_doors && !IsNear() ? std::vector{0.f, 0.5f, 1.f} : fine_.rises;
+    std::vector<float> rises = fine_.rises;
+    if (has_doors && IsNear()) rises = {0, kGlassFoot, 0.4f, kRearDoorGlassHead, kGlassHead, 1};
+    if (has_doors && !IsNear()) rises = {0, kRearDoorGlassHead, 1};
     ForEachGap(fine_.across, [&](float inner, float outer) {
       ForEachGap(rises, [&](float low, float high) {
         const auto [left, right] = front ? std::pair(outer, inner) : std::pair(inner, outer);
         const Vec3 a = surface_.CabinEnd(front, left, low), b = surface_.CabinEnd(front, left, high);
         const Vec3 c = surface_.CabinEnd(front, right, high), d = surface_.CabinEnd(front, right, low);
-        if (outer > kPanelEdge || (has_doors && high > 0.5f) || (low >= kGlassHead && !IsNear())) {
+        if (outer > kPanelEdge || (has_doors && high > kRearDoorGlassHead) || (low >= kGlassHead && !IsNear())) {
           AddCabinFace({}, a, b, c, d);
         } else if (high <= kGlassFoot || low >= kGlassHead) {
           AddCabinFace(Trim::kGlossBlack, a, b, c, d);
