@@ -61,8 +61,8 @@ class Extras {
     return Sweep(CircleOutline(radius, near_ ? 6 : 3), path, {.caps = false, .crease_degrees = 70});
   }
 
+  /// Even far off, a bumper of another colour than the paint is part of the car's face.
   MeshBuilder Bumpers(Trim trim) const {
-    if (far_) return {};
     const bool is_slim = design_.category == CarDesign::Category::kSport;
     const Outline section = RectangleOutline({0.11f, is_slim ? 0.085f : 0.22f}, near_ ? 0.025f : 0);
     MeshBuilder mesh;

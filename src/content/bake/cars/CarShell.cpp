@@ -53,6 +53,11 @@ class ShellBuilder {
  public:
   ShellBuilder(const CarSurface& surface, CarDetailLevel level)
       : surface_(surface), design_(surface.Design()), fine_(FinenessOf(level)), level_(level) {
+    // Cladding is part of how such a car looks from afar, so even the coarsest level keeps the row that ends it.
+    constexpr float kCladdingTop = 0.1f;
+    if (design_.Has(Extra::kCladding) && !std::ranges::binary_search(fine_.levels, kCladdingTop)) {
+      fine_.levels.insert(std::ranges::upper_bound(fine_.levels, kCladdingTop), kCladdingTop);
+    }
     shell_.doors.resize(IsNear() ? design_.cabin.doors : 0);
     shell_.side_windows.resize(surface.Windows().size());
     ChooseStations();
@@ -271,7 +276,7 @@ class ShellBuilder {
 
   const CarSurface& surface_;
   const CarDesign& design_;
-  const Fineness& fine_;
+  Fineness fine_;
   CarDetailLevel level_;
   std::vector<float> stations_;
   Span hood_, bed_;
