@@ -106,9 +106,10 @@ class Extras {
     const Vec3 center = surface_.Deck(surface_.Back(), 0) + Vec3{0, 0.13f, 0.06f};
     const float reach = design_.body.half_width - 0.1f;
     MeshBuilder mesh = Painted(Block({-reach, -0.016f, -0.13f}, {reach, 0.016f, 0.13f}, 0.012f).Rotate({8, 0, 0}));
+    // Far off the end plates go, but not the stalks, or the wing would float.
     MeshBuilder right = Beam({0.42f, -0.18f, 0.06f}, {0.42f, -0.025f, 0.02f}, {0.025f, 0.11f});
-    right.Add(BoxBetween({reach, -0.05f, -0.15f}, {reach + 0.012f, 0.045f, 0.14f}));
-    if (!far_) mesh.Add(Trimmed(right.AddMirrorImage(), Trim::kGlossBlack));
+    if (!far_) right.Add(BoxBetween({reach, -0.05f, -0.15f}, {reach + 0.012f, 0.045f, 0.14f}));
+    mesh.Add(Trimmed(right.AddMirrorImage(), Trim::kGlossBlack));
     return mesh.Move(center);
   }
 
