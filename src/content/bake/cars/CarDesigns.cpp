@@ -53,6 +53,7 @@ std::vector<CarDesign> AllDesigns() {
                   {kFront, kMeshGrille, {0, 0.38f}, {0.98f, 0.17f}, 0.06f, 0, 0.15f},
                   {kFront, kPlate, {0, 0.41f}, kPlateSize},
                   {kSide, kAmber, {1.02f, 0.77f}, {0.07f, 0.026f}, 0.012f},
+                  {kTop, kGlossBlack, {0, -0.52f}, {1.4f, 1.5f}, 0.12f},
                   {kBack, kUprightTailLamp, {0.66f, 0.82f}, {0.24f, 0.24f}, 0.06f, 0.1f, 0, kLamp},
                   {kBack, kBadge, {0, 0.87f}, {0.09f, 0.09f}, 0.045f},
                   {kBack, kGlossBlack, {0, 0.73f}, {0.5f, 0.035f}, 0.015f},
