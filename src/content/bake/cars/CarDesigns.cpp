@@ -29,6 +29,7 @@ std::vector<CarDesign> AllDesigns() {
                   {kFront, kMeshGrille, {0.67f, 0.36f}, {0.2f, 0.1f}, 0.03f},
                   {kFront, kPlate, {0, 0.375f}, kPlateSize},
                   {kSide, kAmber, {0.85f, 0.7f}, {0.08f, 0.026f}, 0.012f},
+                  {kSide, kChrome, {-0.4f, 0.945f}, {2.5f, 0.016f}, 0, -0.02f},
                   {kBack, kShadow, {0, 0.655f}, {1.1f, 0.01f}},
                   {kBack, kShadow, {0.545f, 0.72f}, {0.01f, 0.14f}},
                   {kBack, kLoopTailLamp, {0.6f, 0.835f}, {0.5f, 0.135f}, 0.04f, 0.04f, 0.05f, kLamp},
