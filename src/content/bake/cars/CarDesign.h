@@ -78,6 +78,7 @@ struct CarDesign {
     kRoofRack,
     kSpareWheel,
     kBullBar,
+    kSideSteps,
     kLoadBed,
     kCargoBox,
     kRearDoors,

@@ -122,7 +122,7 @@ std::vector<CarDesign> AllDesigns() {
                   {kFront, kRoundHeadLamp, {0.63f, 0.94f}, {0.22f, 0.22f}, 0.109f, 0, 0, kLamp},
                   {kBack, kUprightTailLamp, {0.72f, 0.96f}, {0.16f, 0.3f}, 0.025f, 0, 0, kLamp},
                   {kBack, kPlate, {0, 0.53f}, kPlateSize}},
-     .extras = {kCladding, kPlasticBumpers, kRoofRack, kSpareWheel, kBullBar, kExhaust}},
+     .extras = {kCladding, kPlasticBumpers, kRoofRack, kSpareWheel, kBullBar, kSideSteps}},
 
     {.name = "Harrow", .plate = "HW 150 P", .category = kCountry, .price = 26000, .color = Color::Hex(0x1f8f96),
      .handling = {.mass = 1800, .drive = kRearWheels, .power = 0.92f, .top_speed = 175, .grip = 1.55f, .tail_grip = 1.12f,

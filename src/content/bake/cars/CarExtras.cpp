@@ -35,6 +35,8 @@ class Extras {
         return SpareWheel();
       case Extra::kBullBar:
         return near_ ? BullBar() : MeshBuilder();
+      case Extra::kSideSteps:
+        return far_ ? MeshBuilder() : SideSteps();
       case Extra::kLoadBed:
         return far_ ? MeshBuilder() : RollBar().Add(Crates());
       case Extra::kCargoBox:
@@ -162,6 +164,17 @@ class Extras {
                             0.028f);
     return Trimmed(mesh.Add(Tube({{-0.46f, low + 0.2f, z - 0.02f}, {0.46f, low + 0.2f, z - 0.02f}}, 0.022f)),
                    Trim::kSteel);
+  }
+
+  /// Running boards under the doors, between the wheel arches.
+  MeshBuilder SideSteps() const {
+    constexpr float kGap = 0.06f;
+    const float front = design_.WheelCenter(true).z - surface_.LipRadius() - kGap;
+    const float back = design_.WheelCenter(false).z + surface_.LipRadius() + kGap;
+    const float sill = design_.body.sill;
+    const float outer = design_.body.half_width + 0.01f;
+    return Trimmed(BoxBetween({outer - 0.22f, sill - 0.07f, back}, {outer, sill - 0.02f, front}).AddMirrorImage(),
+                   Trim::kPlastic);
   }
 
   MeshBuilder RollBar() const {
