@@ -155,7 +155,7 @@ void FinishPanels(const CarSurface& surface, CarShell& shell) {
   for (int index = 0; index < std::ssize(shell.doors); ++index) {
     MeshBuilder& door = shell.doors[index];
     const MeshBuilder card = DoorCard(surface, door.GetBounds());
-    OpenShutLines(door, {0, 0, 0.7f});
+    OpenShutLines(door, {0, 0, 1});
     const Trim handle = surface.Design().Has(CarDesign::Extra::kCladding) ? Trim::kPlastic : Trim::kChrome;
     door.Add(card).Add(Trimmed(Box({0.04f, 0.028f, 0.15f}), handle), DoorLatch(surface, index));
     if (index == 0) door.Add(Mirror(surface));
