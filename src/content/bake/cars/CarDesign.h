@@ -79,6 +79,7 @@ struct CarDesign {
     kSpareWheel,
     kBullBar,
     kSideSteps,
+    kRoofLamps,
     kLoadBed,
     kCargoBox,
     kRearDoors,

@@ -181,7 +181,7 @@ std::vector<CarDesign> AllDesigns() {
                   {kBack, kShutter, {0, 1.98f}, {1.94f, 1.66f}},
                   {kBack, kBarredTailLamp, {0.8f, 0.8f}, {0.4f, 0.14f}, 0.02f, 0, 0, kLamp},
                   {kBack, kPlate, {0, 0.8f}, kPlateSize}},
-     .extras = {kChromeBumpers, kCargoBox}},
+     .extras = {kChromeBumpers, kCargoBox, kRoofLamps}},
   };
 }
 // clang-format on

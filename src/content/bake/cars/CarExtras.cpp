@@ -37,6 +37,8 @@ class Extras {
         return near_ ? BullBar() : MeshBuilder();
       case Extra::kSideSteps:
         return far_ ? MeshBuilder() : SideSteps();
+      case Extra::kRoofLamps:
+        return far_ ? MeshBuilder() : RoofLamps();
       case Extra::kLoadBed:
         return far_ ? MeshBuilder() : RollBar().Add(Crates());
       case Extra::kCargoBox:
@@ -175,6 +177,18 @@ class Extras {
     const float outer = design_.body.half_width + 0.01f;
     return Trimmed(BoxBetween({outer - 0.22f, sill - 0.07f, back}, {outer, sill - 0.02f, front}).AddMirrorImage(),
                    Trim::kPlastic);
+  }
+
+  /// A row of amber marker lamps along the front edge of a cab's roof.
+  MeshBuilder RoofLamps() const {
+    constexpr Vec3 kSize{0.12f, 0.045f, 0.06f};
+    MeshBuilder mesh;
+    for (float x : {-0.34f, 0.f, 0.34f}) {
+      const Vec3 foot = surface_.Roof(design_.cabin.front.head - 0.1f, x / design_.cabin.roof_half_width);
+      mesh.Add(
+          Block(foot - Vec3{kSize.x / 2, 0.01f, kSize.z / 2}, foot + Vec3{kSize.x / 2, kSize.y, kSize.z / 2}, 0.01f));
+    }
+    return Trimmed(mesh, Trim::kAmber);
   }
 
   MeshBuilder RollBar() const {
