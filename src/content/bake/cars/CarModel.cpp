@@ -17,13 +17,22 @@ struct CarSide {
 };
 constexpr CarSide kSides[] = {{"L", kMirror}, {"R", Vec3::kOne}};
 
+/// Sports cars wear a deep metallic, working ones a plain hard-wearing paint.
+std::map<std::string, float> PaintFinish(CarDesign::Category category) {
+  using enum CarDesign::Category;
+  const bool works = category == kCountry || category == kLorry;
+  const float gloss = category == kSport ? 0.85f : works ? 0.65f : 0.75f;
+  const float metal = category == kSport ? 0.45f : works ? 0.1f : 0.3f;
+  return {{"_Gloss", gloss}, {"_Mettalic", metal}};
+}
+
 std::vector<MaterialSpec> CarMaterials(const CarDesign& design) {
   const std::map<std::string, float> trim = {{"_Gloss", 0.9f}, {"_Mettalic", 0.3f}, {"_GlossMask", 1}};
   const std::map<std::string, Color> night = {{"_NightEmission", Color::kWhite.Shaded(0.75f)}};
   const std::map<std::string, std::string> night_map = {{"_EmissionMap", kCarNightAtlasPath}};
   using namespace car_material;
   return {
-      {kPaint, "Vehicle", design.color, "", {{"_Gloss", 0.75f}, {"_Mettalic", 0.3f}}},
+      {kPaint, "Vehicle", design.color, "", PaintFinish(design.category)},
       {kTrim, "Vehicle", Color::kWhite, kCarAtlasPath, trim, night, night_map},
       {kPlate, "Vehicle", Color::kWhite, kCarAtlasPath, trim},
       {kWheel, "Vehicle", Color::kWhite, kCarAtlasPath, trim},
