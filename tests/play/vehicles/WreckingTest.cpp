@@ -71,7 +71,8 @@ class Wrecking : public AtTheWheel {
   static constexpr Viewpoint kAllRound[] = {{"left", {-2.6f, 1.3f, 4.4f}, {0, 0.2f, 0.4f}},
                                             {"right", {2.6f, 1.3f, 4.4f}, {0, 0.2f, 0.4f}},
                                             {"side", {5.6f, 1, 0}, {0, 0.2f, 0}},
-                                            {"rear", {3, 1.5f, -4.6f}, {0, 0.2f, -0.4f}}};
+                                            {"rear", {3, 1.5f, -4.6f}, {0, 0.2f, -0.4f}},
+                                            {"distant", {10, 3, 24}, {0, 0.2f, 0}}};
   /// With KESTRO_PICTURES set to a folder, leaves there pictures of the car from those places, moved out for a
   /// longer car.
   void Photograph(std::string_view when, std::span<const Viewpoint> places = kNose) {
