@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -65,16 +66,27 @@ struct Motion {
   std::string text;
 };
 
+using PadAxes = std::array<std::array<float, kPadAxisCount>, kMaxPads>;
+
 /// What stays until it is fed again.
 struct Levels {
   Vec2 mouse;
-  std::array<std::array<float, kPadAxisCount>, kMaxPads> pad_axes{};
+  PadAxes pad_axes{};
 };
+
+/// A pad axis that went out and came back between two frames shows where it went for one frame, as a key's tap does:
+/// d-pad and triggers are buttons to the player.
+float ShownAxis(float before, float furthest, float now) {
+  const bool pulsed = std::abs(furthest) > std::abs(now) && std::abs(furthest) > std::abs(before);
+  return pulsed ? furthest : now;
+}
 
 struct State {
   std::array<KeyState, kKeyCount> keys;
   Motion motion, fed_motion;
   Levels levels, fed_levels;
+  PadAxes fed_pad_axes_before{};  ///< As fed at the last frame's start.
+  PadAxes furthest_pad_axes{};    ///< Fed since the last frame's start: the value furthest from rest.
   TouchTracker touches;
   std::vector<std::string> pad_names;
   std::array<std::string, kMaxPads> last_pad_names;
@@ -136,6 +148,15 @@ void BeginFrame(int frames_to_picture) {
   state.motion.mouse = unshared / static_cast<float>(frames_to_picture);
   state.fed_motion.mouse = unshared - state.motion.mouse;
   state.levels = state.fed_levels;
+  for (int pad = 0; pad < kMaxPads; ++pad) {
+    for (int axis = 0; axis < kPadAxisCount; ++axis) {
+      const float now = state.fed_levels.pad_axes[pad][axis];
+      float& before = state.fed_pad_axes_before[pad][axis];
+      float& furthest = state.furthest_pad_axes[pad][axis];
+      state.levels.pad_axes[pad][axis] = ShownAxis(before, furthest, now);
+      before = furthest = now;
+    }
+  }
   // A click shows where it was made, even if the pointer went on before this frame: a quick drag is not a tap at its
   // end, and a release after it is seen where it happened.
   for (int button = 0; button < kMouseButtonCount; ++button) {
@@ -188,12 +209,16 @@ int ConnectPad(std::string_view name) {
 void DisconnectPad(int pad) {
   if (!IsPadSlot(pad)) return;
   state.pad_names[pad].clear();
-  state.fed_levels.pad_axes[pad] = {};
+  state.fed_levels.pad_axes[pad] = state.fed_pad_axes_before[pad] = state.furthest_pad_axes[pad] = {};
   for (int button = 0; button < kPadButtonCount; ++button) SetKey(PadButtonKey(pad, button), false);
 }
 
 void SetPadAxis(int pad, int axis, float value) {
-  if (IsPadAxis(pad, axis)) state.fed_levels.pad_axes[pad][axis] = Clamp(value, -1, 1);
+  if (!IsPadAxis(pad, axis)) return;
+  const float clamped = Clamp(value, -1, 1);
+  state.fed_levels.pad_axes[pad][axis] = clamped;
+  float& furthest = state.furthest_pad_axes[pad][axis];
+  if (std::abs(clamped) > std::abs(furthest)) furthest = clamped;
 }
 
 }  // namespace feed

@@ -107,11 +107,13 @@ constexpr std::array kPadAxes = {0, 1, 3, 4, 2, 5};
 constexpr std::array kPadButtons = {0, 1, 2, 3, 6, 8, 7, 9, 10, 4, 5};
 constexpr int kDPadAcrossAxis = 6, kDPadDownAxis = 7;
 
-void FeedDPad(int slot, SDL_GameController* pad) {
-  const auto held = [&](SDL_GameControllerButton button) -> float { return SDL_GameControllerGetButton(pad, button); };
+/// The d-pad's buttons that are held, as bits by the library's numbers.
+void FeedDPad(int slot, unsigned held) {
+  const auto is_held = [&](SDL_GameControllerButton button) -> float { return (held >> button) & 1; };
   feed::SetPadAxis(slot, kDPadAcrossAxis,
-                   held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - held(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
-  feed::SetPadAxis(slot, kDPadDownAxis, held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) - held(SDL_CONTROLLER_BUTTON_DPAD_UP));
+                   is_held(SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - is_held(SDL_CONTROLLER_BUTTON_DPAD_LEFT));
+  feed::SetPadAxis(slot, kDPadDownAxis,
+                   is_held(SDL_CONTROLLER_BUTTON_DPAD_DOWN) - is_held(SDL_CONTROLLER_BUTTON_DPAD_UP));
 }
 
 }  // namespace
@@ -150,7 +152,13 @@ void SystemEvents::HandlePad(const SDL_Event& event) {
       const SDL_ControllerButtonEvent& change = event.cbutton;
       if (!slots_.contains(change.which)) return;
       const int slot = slots_[change.which];
-      if (change.button >= kPadButtons.size()) return FeedDPad(slot, SDL_GameControllerFromInstanceID(change.which));
+      if (change.button >= kPadButtons.size()) {
+        // The event's own state: the pad's present one may already be the release that follows a quick tap.
+        unsigned& held = dpads_[change.which];
+        const unsigned bit = 1u << change.button;
+        held = change.state == SDL_PRESSED ? held | bit : held & ~bit;
+        return FeedDPad(slot, held);
+      }
       return feed::SetKey(PadButtonKey(slot, kPadButtons[change.button]), change.state == SDL_PRESSED);
     }
   }
@@ -169,6 +177,7 @@ void SystemEvents::OpenPad(int device_index) {
 
 void SystemEvents::ClosePad(int32_t instance) {
   const auto entry = slots_.extract(instance);
+  dpads_.erase(instance);
   if (!entry) return;
   feed::DisconnectPad(entry.mapped());
   SDL_GameControllerClose(SDL_GameControllerFromInstanceID(instance));

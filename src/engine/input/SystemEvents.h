@@ -25,7 +25,8 @@ class SystemEvents {
   void ClosePad(int32_t instance);
 
   Pads pads_;
-  std::map<int32_t, int> slots_;  ///< By the library's number for an open pad.
+  std::map<int32_t, int> slots_;       ///< By the library's number for an open pad.
+  std::map<int32_t, unsigned> dpads_;  ///< Its d-pad's held buttons, as bits by the library's button numbers.
 };
 
 }  // namespace kestro

@@ -120,6 +120,64 @@ TEST_F(Input, AnUnpluggedPadKeepsItsSlotAndLetsGo) {
               testing::ElementsAre("", "Two", "Three"));
 }
 
+TEST_F(Input, APadAxisThatWentOutAndBackWithinOneFrameShowsForThatFrame) {
+  struct Case {
+    const char* what;
+    float before;
+    std::vector<float> fed;
+    std::vector<float> shown;  // In the next frames.
+  };
+  const Case kCases[] = {
+      {"a quick pull of a trigger", 0, {0.4f, 1, 0}, {1, 0}},   {"two quick pulls, a frame each", 0, {1, 0}, {1, 0}},
+      {"a stick let go slowly", 1, {0.5f, 0}, {0, 0}},          {"a stick pushed on", 0.2f, {0.6f, 0.9f}, {0.9f, 0.9f}},
+      {"a stick flicked across", 0.5f, {-1, 0.5f}, {-1, 0.5f}},
+  };
+  feed::ConnectPad("One");
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.what);
+    feed::SetPadAxis(0, 2, test.before);
+    feed::BeginFrame();
+    for (const float value : test.fed) feed::SetPadAxis(0, 2, value);
+    std::vector<float> shown;
+    for (size_t frame = 0; frame < test.shown.size(); ++frame) {
+      feed::BeginFrame();
+      shown.push_back(input::PadAxis(0, 2));
+    }
+    EXPECT_EQ(shown, test.shown);
+  }
+}
+
+TEST_F(Input, ADPadTapWithinOneFrameIsSeenAsAPressAndARelease) {
+  SystemEvents events(SystemEvents::Pads::kVirtualOnly);
+  const SDL_VirtualJoystickDesc description = {.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                               .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                               .naxes = SDL_CONTROLLER_AXIS_MAX,
+                                               .nbuttons = SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1,
+                                               .name = "Tapped"};
+  const int index = SDL_JoystickAttachVirtualEx(&description);
+  ASSERT_GE(index, 0) << SDL_GetError();
+  const SDL_JoystickID instance = SDL_JoystickGetDeviceInstanceID(index);
+  events.Poll();
+  ASSERT_EQ(input::PadNames().size(), 1u);
+  // Both edges come in one poll, as the library delivers them after a short frame's tap.
+  for (const uint8_t state : {SDL_PRESSED, SDL_RELEASED}) {
+    SDL_Event event = {
+        .cbutton = {.type = static_cast<Uint32>(state ? SDL_CONTROLLERBUTTONDOWN : SDL_CONTROLLERBUTTONUP),
+                    .which = instance,
+                    .button = SDL_CONTROLLER_BUTTON_DPAD_DOWN,
+                    .state = state}};
+    SDL_PushEvent(&event);
+  }
+  events.Poll();
+  std::vector<float> down;
+  for (int frame = 0; frame < 3; ++frame) {
+    feed::BeginFrame();
+    down.push_back(input::PadAxis(0, 7));
+  }
+  EXPECT_THAT(down, testing::ElementsAre(1, 0, 0));
+  SDL_JoystickDetachVirtual(index);
+}
+
 TEST_F(Input, TheSystemsKeysArriveUnderTheirStoredNames) {
   const std::pair<SDL_Scancode, std::string_view> kKeys[] = {
       {SDL_SCANCODE_Z, "Z"},

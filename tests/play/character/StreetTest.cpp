@@ -1,5 +1,6 @@
 #include "CharacterTest.h"
 #include "content/bake/city/Places.h"
+#include "content/bake/city/scenery/Scenery.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/character/spawn/PlayerTeleport.h"
 
@@ -80,6 +81,34 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
     Release(Key::W);
     EXPECT_LT(player->body_pos.y, places::kSeaLevel + 1.5f);
     ExpectToWakeAtTheHospital();
+  }
+}
+
+// Whether he walks into it or jumps, he stays at the rim: its water is no floor.
+TEST_P(InTheStreet, NobodyWalksOnThePoolsOrTheFountains) {
+  struct Basin {
+    std::string_view type;
+    float across;  ///< Where he starts, beside the middle (m); a pool's parasols are in the way at 0.
+  };
+  for (const auto [type, across] : {Basin{"Pool", -2.5f}, Basin{"Fountain", 0}}) {
+    SCOPED_TRACE(type);
+    const auto& placements = bake::Scenery::Island().placements;
+    const auto basin = std::ranges::find_if(placements, [&](const auto& each) { return each.type->name == type; });
+    ASSERT_NE(basin, placements.end());
+    const Quat turn = Quat::FromEuler(0, basin->euler.y, 0);
+    const float rim = basin->type->size.z / 2;
+    const Vec3 start = basin->position + turn * Vec3{across, 0, -rim - 3.5f};
+    TravelTo({start, basin->euler.y});
+    Press(Key::W);
+    for (int jump = 0; jump < 4; ++jump) {
+      Run(1s);
+      Tap(Key::Space);
+    }
+    Run(1s);
+    Release(Key::W);
+    const Vec3 inside = turn.Inverse() * (player->body_pos - basin->position);
+    EXPECT_LT(inside.z, -rim) << "he is on it, or went through";
+    EXPECT_GT(inside.z, -rim - 1) << "he never reached it";
   }
 }
 

@@ -184,14 +184,15 @@ TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
 
   Environment last = render::GetEnvironment();
   EXPECT_EQ(WeatherManager::me->cur->name, "Main");
-  for (const std::string_view name : {"Day", "Main", "Night"}) {
+  for (const std::string_view name : {"Day", "Main", "Dusk", "Night", "Overcast"}) {
     SetWeather(name);
     const Environment& now = render::GetEnvironment();
     EXPECT_TRUE(now.sun != last.sun && now.sky != last.sky && now.fog_color != last.fog_color &&
                 now.ambient_sky != last.ambient_sky)
         << name;
-    EXPECT_EQ(lights_on(street_lamp) > 0, name == "Night");
-    EXPECT_EQ(lights_on(headlamp) > 0, name == "Night");
+    const bool dark = name == "Dusk" || name == "Night";
+    EXPECT_EQ(lights_on(street_lamp) > 0, dark) << name;
+    EXPECT_EQ(lights_on(headlamp) > 0, dark) << name;
     last = now;
   }
 
@@ -207,6 +208,16 @@ TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
   const auto lit = bright_pixels(Picture());
   EXPECT_GT(lit, 300);
   EXPECT_LT(lit, bright_pixels(by_day) / 50);
+}
+
+TEST_F(CityView, TheAfternoonTurnsToDuskAndDuskToNight) {
+  Start(Preset::Fastest);
+  std::vector<std::string> seen{WeatherManager::me->cur->name};
+  for (int change = 0; change < 5; ++change) {
+    WeatherManager::DoRandom();
+    seen.push_back(WeatherManager::me->cur->name);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"Main", "Dusk", "Night", "Overcast", "Day", "Main"}));
 }
 
 TEST_F(CityView, FromTheAirAtNightTheStreetsBeyondTheLampsOwnRangeAreLit) {

@@ -46,6 +46,7 @@ std::vector<MaterialSpec> MaterialsOf(const MeshBuilder& mesh) {
     for (const Facade facade : kFacades) {
       if (FacadeMaterial(facade).name == name) return FacadeMaterial(facade);
     }
+    if (name == PoolWaterMaterial().name) return PoolWaterMaterial();
     return name == SignMaterial().name ? SignMaterial() : MaterialSpec{.name = name};
   };
   std::vector<MaterialSpec> specs;

@@ -34,6 +34,8 @@ struct ObjectType {
   std::function<MeshBuilder()> build;
   Color map_color = Color::kClear;  ///< How the map picture shows it.
   Vec3 light;                       ///< Where a lamp's bulb is.
+  /// With a mesh collider, the shape that it collides as, where that is not its model's.
+  std::function<MeshBuilder()> hit;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
   /// On the map picture.
@@ -42,7 +44,7 @@ struct ObjectType {
   std::array<float, 6> FaceValues() const;
   /// How far it is seen at scale 1 from the side that shows most of it (m).
   float Range() const;
-  /// The node "Whole"; what breaks has nodes "Piece" too, and a lamp its "Glow".
+  /// The node "Whole"; what breaks has nodes "Piece" too, a lamp its "Glow", and one with its own collider "Hit".
   std::string ModelPath() const { return "Models/City/" + name + ".glb"; }
   std::string DecalTexturePath() const { return "Textures/City/" + name + ".png"; }
 };

@@ -32,7 +32,7 @@ using bake::ObjectType;
 using Kind = ObjectType::Kind;
 using Solid = ObjectType::Solid;
 
-Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model::Node& whole) {
+Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model& model) {
   // On a slope, part of a building lies below its origin.
   const float depth = type.kind == Kind::kBuilding ? 3 : 0;
   const Vec3 centre = Vec3::kUp * ((type.size.y - depth) / 2);
@@ -41,8 +41,10 @@ Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model::No
       return &root.Add<BoxCollider>(type.size + Vec3::kUp * depth, centre);
     case Solid::kPost:
       return &root.Add<CapsuleCollider>(type.size.x / 2, type.size.y, centre);
-    case Solid::kMesh:
-      return &root.Add<MeshCollider>(whole.mesh);
+    case Solid::kMesh: {
+      const Model::Node* hit = model.FindNode("Hit");
+      return &root.Add<MeshCollider>((hit ? *hit : model.RequireNode("Whole")).mesh);
+    }
     case Solid::kNone:
       break;
   }
@@ -122,7 +124,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   root.SetLayer(type.Breaks() ? layers::kDefault : layers::kStatic);
   SceneObject& body = type.kind == Kind::kBoat ? AddBobbingHull(root) : root;
   body.Add<MeshRenderer>(whole.mesh, whole.materials);
-  if (Collider* collider = AddCollider(root, type, whole))
+  if (Collider* collider = AddCollider(root, type, model))
     collider->SetSurface(SurfaceNamed(type.Breaks() ? "Metal" : "Paving"));
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
   if (type.kind == Kind::kTree) root.Add<TreeMatFix>();

@@ -13,7 +13,8 @@ namespace {
 /// Colours are 0xRRGGBB.
 struct Look {
   std::string_view name;
-  bool night = false;
+  bool night = false;  ///< Lamps, headlamps and windows are lit.
+  float stars = 0;
   struct {
     float height, heading;  ///< Degrees above the horizon, and of the way that it shines.
     uint32_t color;
@@ -34,24 +35,42 @@ struct Look {
   uint32_t map_tint = 0xffffff;
 };
 
+/// In the order of the game's day, which starts in the afternoon.
 constexpr Look kLooks[] = {
     {.name = "Main",
      .sun = {29, 71, 0xffd9a2, 1.12f, 2.6f},
      .ambient = {0xa9b6dc, 0xaeaec2, 0x968474, 1},
      .sky = {0x3470c6, 0xbcd6e6, 0xfff0d6, 0xb7b2c8, 0.42f},
      .fog = {0xeee0cb, 0.00042f}},
-    {.name = "Day",
-     .sun = {60, -35, 0xfff6e4, 0.86f, 2.2f},
-     .ambient = {0xaabbdb, 0xb4bbc9, 0x948d82, 1},
-     .sky = {0x2a6fdb, 0xa3cff5, 0xffffff, 0xb4c3da, 0.3f},
-     .fog = {0xc6def2, 0.0004f}},
+    // The sun on the horizon, and the lamps coming on.
+    {.name = "Dusk",
+     .night = true,
+     .stars = 0.2f,
+     .sun = {7, 112, 0xff9a5c, 0.95f, 3.2f},
+     .ambient = {0x8d8fc4, 0xb89aa2, 0x7a6660, 0.78f},
+     .sky = {0x3a4c8c, 0xf7a871, 0xffc9a0, 0x8a6f92, 0.4f},
+     .fog = {0xe0ab8e, 0.00048f},
+     .map_tint = 0xe0c8c0},
     {.name = "Night",
      .night = true,
+     .stars = 1,
      .sun = {36, -70, 0xa0b8ff, 0.13f, 3.4f},
      .ambient = {0x7f92cc, 0x8a8cb4, 0x8c7a70, 0.32f},
      .sky = {0x070d24, 0x22315a, 0x3c4766, 0x1b2138, 0.3f},
      .fog = {0x30345a, 0.00045f},
      .map_tint = 0x8f9cc4},
+    // A grey day: a low sheet of cloud, soft light from all round and a thicker haze.
+    {.name = "Overcast",
+     .sun = {48, 20, 0xe8ecf2, 0.42f, 2.2f},
+     .ambient = {0xc2cad6, 0xb9bec6, 0x8f8d88, 1.12f},
+     .sky = {0x7d8ba0, 0xc9cfd7, 0xe4e7ec, 0x8d95a4, 1.25f},
+     .fog = {0xc3c8cf, 0.0009f},
+     .map_tint = 0xd8dce2},
+    {.name = "Day",
+     .sun = {60, -35, 0xfff6e4, 0.86f, 2.2f},
+     .ambient = {0xaabbdb, 0xb4bbc9, 0x948d82, 1},
+     .sky = {0x2a6fdb, 0xa3cff5, 0xffffff, 0xb4c3da, 0.3f},
+     .fog = {0xc6def2, 0.0004f}},
 };
 
 std::shared_ptr<Material> SkyOf(const Look& look) {
@@ -62,7 +81,7 @@ std::shared_ptr<Material> SkyOf(const Look& look) {
   sky->SetColor("_CloudShade", Color::Hex(look.sky.cloud_shade));
   sky->SetFloat("_CloudCover", look.sky.cloud_cover);
   sky->SetFloat("_SunSize", look.sun.size);
-  sky->SetFloat("_Stars", look.night);
+  sky->SetFloat("_Stars", look.stars);
   return sky;
 }
 
@@ -90,10 +109,15 @@ void BuildPreset(SceneObject& root, const Look& look) {
 
 }  // namespace
 
+std::vector<std::string> WeatherPaths() {
+  std::vector<std::string> paths;
+  for (const Look& look : kLooks) paths.push_back(Format("{}{}", kRenderSettingsFolder, look.name));
+  return paths;
+}
+
 void RegisterWeather() {
-  for (const Look& look : kLooks) {
-    templates::Register(Format("{}{}", kRenderSettingsFolder, look.name),
-                        [&look](SceneObject& root) { BuildPreset(root, look); });
+  for (size_t i = 0; i < std::size(kLooks); ++i) {
+    templates::Register(WeatherPaths()[i], [&look = kLooks[i]](SceneObject& root) { BuildPreset(root, look); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/templates/actors/ActorManagers.h"
 #include "content/templates/city/CityTemplates.h"
+#include "content/templates/environment/WeatherPresets.h"
 #include "engine/platform/Xml.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
@@ -34,7 +35,8 @@ void AddBundleLoader(SceneObject& object) {
   XmlElement& items = list.AddChild("Items");
   for (const auto& [section_name, folder] : kSections) {
     XmlElement& section = data.AddChild(section_name);
-    for (const std::string& path : templates::Paths(folder)) {
+    const bool is_weather = folder == kRenderSettingsFolder;
+    for (const std::string& path : is_weather ? WeatherPaths() : templates::Paths(folder)) {
       XmlElement& entry = section.AddChild("Entry");
       entry.SetAttribute("name", path.substr(folder.size()));
       entry.SetAttribute("GUID", path);

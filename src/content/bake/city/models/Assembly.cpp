@@ -85,9 +85,14 @@ void Building::Wall(Vec2 from, Vec2 to, float bottom, float top, Rect pixels, Co
 }
 
 void Building::GroundFloor(const Polygon& plan, float height, Ground use, Color tint) {
-  Rect band = use == Ground::kShops ? sheet::kShops : sheet::kEntrances;
+  // Shops open onto the street that the building faces; its sides look onto alleys and neighbours, its back onto the
+  // yard, and there a row of shop windows would make no sense.
+  constexpr float kFacingFront = 0.3f;
+  const Vec2 middle = Centroid(plan);
   for (size_t i = 0; i < plan.size(); ++i) {
     const Vec2 from = plan[i], to = plan[(i + 1) % plan.size()];
+    const bool faces_front = ((from + to) / 2 - middle).Normalized().y > kFacingFront;
+    Rect band = use == Ground::kShops && faces_front ? sheet::kShops : sheet::kEntrances;
     band.x = static_cast<float>(variant_ * 3 + i * 2) * sheet::kUnit;
     band.width = CountAlong(from, to, 2 * kBayWidth) * sheet::kUnit;
     Wall(from, to, 0, height, band, tint, 0.92f);

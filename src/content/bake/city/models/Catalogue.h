@@ -22,6 +22,7 @@ void AddDecals(Catalogue& catalogue);
 
 /// The materials that an object type's faces name, in the order of the mesh's list.
 std::vector<MaterialSpec> MaterialsOf(const MeshBuilder& mesh);
+MaterialSpec PoolWaterMaterial();
 void PaintDecals(Textures& textures);
 
 }  // namespace kestro::bake

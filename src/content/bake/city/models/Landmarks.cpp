@@ -10,7 +10,7 @@ using enum Building::Ground;
 using enum ObjectType::Kind;
 using Solid = ObjectType::Solid;
 
-constexpr Color kVerdigris = Color::Hex(0x62ab94), kPool = Color::Hex(0x58b4cf);
+constexpr Color kVerdigris = Color::Hex(0x62ab94), kPoolBlue = Color::Hex(0x58b4cf);
 
 MeshBuilder NameBoard(Picture picture, Vec2 size) {
   Signage sign;
@@ -54,11 +54,39 @@ MeshBuilder Showroom() {
   return building.Finish();
 }
 
+/// A basin's wall carried up out of a man's reach, as what it collides as, so that nobody stands on its water.
+MeshBuilder BasinLid(float radius, int sides) {
+  constexpr float kOutOfReach = 2.2f;
+  return Lathe(std::array<Vec2, 3>{{{radius, 0}, {radius, kOutOfReach}, {0, kOutOfReach}}}, sides, 30);
+}
+
 void AddBasin(Assembly& assembly, float radius, int sides) {
   assembly.Add(Lathe(std::array<Vec2, 4>{{{radius, -1}, {radius, 0.6f}, {radius - 0.6f, 0.6f}, {radius - 0.6f, 0.3f}}},
                      sides, 30),
                kLimestone);
-  assembly.Cap(Circle({}, radius - 0.3f, sides), 0.4f, kPool);
+  assembly.Cap(Circle({}, radius - 0.3f, sides), 0.4f, kPoolBlue);
+}
+
+/// A hotel's pool: a tiled basin raised on the lawn behind it, since the ground has no hole to sink it into.
+MeshBuilder Pool(Vec3 size) {
+  constexpr float kRim = 0.55f, kCoping = 0.45f, kWaterBelowRim = 0.12f;
+  constexpr Color kTiles = Color::Hex(0x9fdcea), kWater = Color::Hex(0x3fb2d6), kLaneLine = Color::Hex(0x2d8db4);
+  Assembly pool;
+  const Polygon outer = Plan(size.XZ()), inner = Inset(outer, kCoping);
+  const Polygon lip = Inset(outer, -0.06f);
+  pool.Skin(outer, 0, outer, kRim - 0.08f, kLimestone.Shaded(0.85f));
+  pool.Skin(outer, kRim - 0.08f, lip, kRim - 0.08f, kChalk.Shaded(0.7f));
+  pool.Skin(lip, kRim - 0.08f, lip, kRim, kChalk);
+  pool.Skin(lip, kRim, inner, kRim, kChalk);
+  // The inner wall shows as a band of light tiles above the water.
+  pool.Skin(inner, kRim, inner, kRim - kWaterBelowRim, kTiles);
+  Assembly water;
+  water.Cap(inner, kRim - kWaterBelowRim, kWater);
+  const Vec2 surface = size.XZ() - Vec2::kOne * 2 * kCoping;
+  for (const float z : {-surface.y / 4, surface.y / 4}) {
+    water.Cap(Plan({surface.x - 2, 0.25f}, {0, z}), kRim - kWaterBelowRim + 0.005f, kLaneLine);
+  }
+  return pool.Finish().Add(water.Finish().UseMaterial(PoolWaterMaterial().name));
 }
 
 MeshBuilder Monument() {
@@ -215,6 +243,13 @@ MeshBuilder Grandstand() {
 
 }  // namespace
 
+MaterialSpec PoolWaterMaterial() {
+  // It mirrors the sky, and the lamps under the water light it at night.
+  return {.name = "PoolWater",
+          .floats = {{"_Gloss", 0.85f}, {"_Mettalic", 0.25f}},
+          .colors = {{"_NightEmission", Color::Hex(0x145a72)}}};
+}
+
 void AddLandmarks(Catalogue& catalogue) {
   const auto board = [&](std::string name, Picture picture, Vec2 size) {
     catalogue.push_back({std::move(name), kFixture, Solid::kNone, {size.x, size.y, 0.3f}, 350, [=] {
@@ -228,14 +263,33 @@ void AddLandmarks(Catalogue& catalogue) {
     catalogue.push_back({std::move(name), kFixture, Solid::kMesh, size, 350, [=] { return Ramp(size); }, kYellow});
   };
   ramp("RampLow", {6, 1.6f, 10});
+  // Its collider reaches over a man's head: one lower lets a man who jumps at it find its top and stand on the water.
+  constexpr Vec3 kPool{17, 0.55f, 7};
+  catalogue.push_back({"Pool", kFixture, Solid::kBox, kPool.WithY(2.2f), 250, [=] { return Pool(kPool); }, kPoolBlue});
   ramp("RampHigh", {8, 4, 18});
   catalogue.insert(catalogue.end(),
                    {
                        {"Hospital", kBuilding, Solid::kBox, {64, 8, 32}, 1300, Hospital, kChalk},
                        {"Workshop", kBuilding, Solid::kBox, {19.2f, 6, 14}, 500, Workshop, kYellow},
                        {"Showroom", kBuilding, Solid::kBox, {38.4f, 7, 18}, 500, Showroom, kChalk},
-                       {"Monument", kBuilding, Solid::kMesh, {28, 44, 28}, 1300, Monument, kPool},
-                       {"Fountain", kFixture, Solid::kMesh, {18, 6, 18}, 350, Fountain, kPool},
+                       {"Monument",
+                        kBuilding,
+                        Solid::kMesh,
+                        {28, 44, 28},
+                        1300,
+                        Monument,
+                        kPoolBlue,
+                        {},
+                        [] { return Monument().Add(BasinLid(14, 20)); }},
+                       {"Fountain",
+                        kFixture,
+                        Solid::kMesh,
+                        {18, 6, 18},
+                        350,
+                        Fountain,
+                        kPoolBlue,
+                        {},
+                        [] { return Fountain().Add(BasinLid(9, 16)); }},
                        {"Bandstand", kFixture, Solid::kMesh, {13, 8, 13}, 400, Bandstand, kVerdigris},
                        {"ClockTower", kBuilding, Solid::kBox, {10, 50, 10}, 1900, ClockTower, kVerdigris},
                        {"Lighthouse", kBuilding, Solid::kMesh, {12, 39, 12}, 2000, Lighthouse, kRed},

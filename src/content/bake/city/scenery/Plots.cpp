@@ -28,6 +28,7 @@ constexpr Name kStacks[] = {"ContainersLow", "ContainersTwo", "ContainersTwo", "
 constexpr Name kGardenTrees[] = {"Oak", "StreetTree", "Maple", "Cherry", "Oak", "Cypress"};
 constexpr Name kHillTrees[] = {"Pine", "Pine", "Cypress", "Oak"};
 constexpr Name kShrubs[] = {"Bush", "Bush", "RoseBush"};
+constexpr Name kParasols[] = {"ParasolRed", "ParasolTeal"};
 constexpr Name kYardClutter[] = {"Crate", "Drum", "Crate", "Skip"};
 
 /// The ground between two distances along a plot line, from `setback` to `depth` further in, facing the road.
@@ -123,7 +124,10 @@ void DressResort(Dresser& dresser, const Block& block) {
       const Footprint pool{lot.At({0, -size.z / 2 - 9}), {22, 12}, lot.yaw};
       if (!dresser.IsFree(pool) || !Contains(block.plot, pool.At({0, -16}))) continue;
       dresser.Pave(pool, Surface::kPaving, kChalk);
-      dresser.Pave(pool.Grown(-2.5f), Surface::kPaint, Color::Hex(0x4cc0dc), 2);
+      dresser.Put("Pool", pool.centre, pool.yaw);
+      // Taking no turn of the random numbers leaves the rest of the island as it was.
+      for (int i = 0; const float x : {-5.5f, 0.5f, 6.5f})
+        dresser.Put(kParasols[i++ % 2], pool.At({x, -5.2f}), pool.yaw);
     }
   }
   dresser.Scatter(block.plot, std::array<Name, 1>{"Palm"}, 280, 2);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "content/bake/city/scenery/Dresser.h"
+#include "content/bake/toolkit/Palette.h"
 
 namespace kestro::bake {
 namespace {
@@ -74,6 +75,8 @@ void DressContainerQuay(Dresser& dresser) {
   for (const float z : {-180.f, 190.f}) dresser.PutAt("Freighter", {edge + 15, places::kSeaLevel, z}, z < 0 ? 0 : 180);
   dresser.Put("RampHigh", {edge - 35, -60}, 180);
   dresser.Put("RampLow", {edge - 35, 70}, 0);
+  // A painted line warns of the edge, which is otherwise the same grey as the apron.
+  dresser.Path(Polyline({{edge - 0.35f, -340}, {edge - 0.35f, 340}}), 0.5f, Surface::kPaint, palette::kRoadYellow);
   for (float z = -340; z <= 340; z += 17) {
     dresser.TryPut("Bollard", {edge - 1, z + 8}, 0);
     for (const float x : {928.f, 943.f, 958.f}) {
