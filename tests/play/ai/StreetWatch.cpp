@@ -75,6 +75,7 @@ StreetWatch::Trip& StreetWatch::Follow(Trips& trips, InputControl& controller, f
   Trip& trip = entry->second;
   if (is_new) {
     trip.appeared_at = hCamera::GetMinDist(actor.body_pos);
+    trip.appeared_in_view = actor.is_view_visibled_in_cam;
     trip.last_position = trip.standing_at = actor.body_pos;
     if (const auto car = actor.ToCar()) ListenForCrashes(*car, controller.GetHandle());
   }
@@ -139,16 +140,19 @@ float StreetWatch::ShareWithoutMishap(const Trips& trips) {
 
 std::string StreetWatch::Report(const Trips& trips) {
   float travelled = 0, seconds = 0;
-  int long_waits = 0;
+  int long_waits = 0, appeared_in_view = 0;
   std::string mishaps;
   for (const auto& [controller, trip] : trips) {
     travelled += trip.metres_in_view;
     seconds += trip.seconds_in_view;
     long_waits += trip.longest_stand > kLongWait;
+    appeared_in_view += trip.appeared_in_view;
     if (!trip.mishap.empty()) mishaps += "  " + trip.mishap + "\n";
   }
-  return Format("{} trips, {:.1f} % without a mishap, {} stood over {:.0f} s, {:.1f} km/h in view\n{}", trips.size(),
-                100 * ShareWithoutMishap(trips), long_waits, kLongWait, 3.6f * travelled / seconds, mishaps);
+  return Format(
+      "{} trips, {} begun in view, {:.1f} % without a mishap, {} stood over {:.0f} s, {:.1f} km/h in view\n{}",
+      trips.size(), appeared_in_view, 100 * ShareWithoutMishap(trips), long_waits, kLongWait,
+      3.6f * travelled / seconds, mishaps);
 }
 
 }  // namespace kestro

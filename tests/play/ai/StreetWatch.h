@@ -18,6 +18,7 @@ class StreetWatch {
  public:
   struct Trip {
     float appeared_at = 0;  ///< From the camera (m).
+    bool appeared_in_view = false;
     float seconds = 0;
     float seconds_in_view = 0;
     float metres_in_view = 0;
