@@ -93,6 +93,7 @@ StreetWatch::Trip& StreetWatch::Follow(Trips& trips, InputControl& controller, f
     trip.standing_seconds = 0;
   }
   trip.longest_stand = Max(trip.longest_stand, trip.standing_seconds);
+  trip.top_speed = Max(trip.top_speed, actor.linM);
   if (trip.standing_seconds > kLongestWait) Note(trip, actor, "got stuck");
   return trip;
 }
@@ -140,19 +141,21 @@ float StreetWatch::ShareWithoutMishap(const Trips& trips) {
 
 std::string StreetWatch::Report(const Trips& trips) {
   float travelled = 0, seconds = 0;
-  int long_waits = 0, appeared_in_view = 0;
+  int long_waits = 0, appeared_in_view = 0, speeding = 0;
   std::string mishaps;
   for (const auto& [controller, trip] : trips) {
     travelled += trip.metres_in_view;
     seconds += trip.seconds_in_view;
     long_waits += trip.longest_stand > kLongWait;
     appeared_in_view += trip.appeared_in_view;
+    speeding += trip.top_speed > kSpeeding;
     if (!trip.mishap.empty()) mishaps += "  " + trip.mishap + "\n";
   }
   return Format(
-      "{} trips, {} begun in view, {:.1f} % without a mishap, {} stood over {:.0f} s, {:.1f} km/h in view\n{}",
-      trips.size(), appeared_in_view, 100 * ShareWithoutMishap(trips), long_waits, kLongWait,
-      3.6f * travelled / seconds, mishaps);
+      "{} trips, {} begun in view, {:.1f} % without a mishap, {} stood over {:.0f} s, {} went over {:.0f} km/h, "
+      "{:.1f} km/h in view\n{}",
+      trips.size(), appeared_in_view, 100 * ShareWithoutMishap(trips), long_waits, kLongWait, speeding,
+      3.6f * kSpeeding, 3.6f * travelled / seconds, mishaps);
 }
 
 }  // namespace kestro

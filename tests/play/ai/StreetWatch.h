@@ -29,11 +29,14 @@ class StreetWatch {
     Vec3 standing_at;
     float standing_seconds = 0;
     float longest_stand = 0;  ///< Seconds in one spot.
+    float top_speed = 0;      ///< m/s
   };
   using Trips = std::unordered_map<Handle, Trip>;  ///< By controller.
 
   /// Longer than anybody waits behind a turning car or a queue at a crossroads (s).
   static constexpr float kLongWait = 20;
+  /// Well above the 31 km/h at which traffic cruises (m/s).
+  static constexpr float kSpeeding = 45 / 3.6f;
 
   Trips cars, pedestrians;
 
