@@ -30,8 +30,9 @@ void Manhole(Painter& picture) {
 }
 
 void Repair(Painter& picture) {
-  picture.FillRect({10, 10, 236, 236}, Color::kBlack.WithAlpha(0.16f), 10);
-  picture.StrokeRect({8, 8, 240, 240}, 5, Color::kBlack.WithAlpha(0.3f), 12);
+  // Fresh tarmac is only a shade darker than the old, with its seam a little darker still.
+  picture.FillRect({10, 10, 236, 236}, Color::kBlack.WithAlpha(0.08f), 10);
+  picture.StrokeRect({8, 8, 240, 240}, 4, Color::kBlack.WithAlpha(0.16f), 12);
 }
 
 void ParkingBays(Painter& picture) {
