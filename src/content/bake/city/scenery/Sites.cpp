@@ -57,8 +57,12 @@ void PlaceServices(Dresser& dresser) {
   dresser.PutAt("SignCarLot", FromXZ(lot.At({0, -17}), 7.3f), lot.yaw);
   dresser.Pave({lot.At({0, -11}), {60, 55.9f}, lot.yaw}, Surface::kAsphalt, kYardAsphalt);
   dresser.Reserve({lot.At({0, 19}), {16, 8}, lot.yaw});
+  // Two double rows of bays, each back to back, with an aisle between them.
   for (const float x : {-22.f, -10.5f, 10.5f, 22.f}) {
-    dresser.Mark("ParkingBays", lot.At({x, -12}), lot.yaw, {11.6f, 5.5f}, Patch{}.Lift());
+    for (const float z : {-12.f, 5.f}) {
+      dresser.Mark("ParkingBays", lot.At({x, z}), lot.yaw, {11.6f, 5.5f}, Patch{}.Lift());
+      dresser.Mark("ParkingBays", lot.At({x, z + 5.5f}), lot.yaw + 180, {11.6f, 5.5f}, Patch{}.Lift());
+    }
   }
 }
 
