@@ -79,6 +79,7 @@ void Control::WhenDisabled() {
   isLocked = false;
   SetParentControlV({});
   child_controls.clear();
+  SeatingChanged();
   net_control = nullptr;
   SetLive(kStartHealth);
   AdditionalyViewDistance = 0;
@@ -137,6 +138,7 @@ void Control::SetParentControlV(const SetParentData& data) {
   if (parent_control) std::erase(parent_control->child_controls, this);
   parent_control = data.control;
   if (parent_control) parent_control->child_controls.push_back(this);
+  SeatingChanged();
 }
 
 bool Control::isInputFromUser() const { return input && input->isUser(); }

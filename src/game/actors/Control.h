@@ -49,6 +49,10 @@ class Control : public Component, public InputBut::IEvent {
   /// Until the frame's end, the fire buttons do nothing.
   static inline bool NeedSkipOneFire_Or_Beat_Frame = false;
   static inline std::vector<Ref<Control>> controls;  ///< The enabled actors, in the order of their steps.
+  /// Grows whenever an actor sits down or gets up, takes another seat or reaches another car state, which is all
+  /// that decides who drives a vehicle. Starts at 1, so that 0 means "never looked".
+  static inline uint64_t seating_changes = 1;
+  static void SeatingChanged() { ++seating_changes; }
 
   // What every physics step reads lies together, ahead of the rest.
   Ref<InputControl> input;                   ///< Written only by `InputControl::SetCurrentGO`.

@@ -88,6 +88,7 @@ void CarControl::WhenStarted() {
   Control::WhenStarted();
   const auto seat = std::ranges::find_if(sitdowns, [](const Ref<Sitdown>& s) { return s->steering_wheel != nullptr; });
   hadnle_sit = seat == sitdowns.end() ? nullptr : *seat;
+  driver_found_at_ = 0;
 }
 
 void CarControl::WhenDisabled() {
@@ -127,8 +128,7 @@ void CarControl::Drive() {
   const bool needSkip = UpNeedSkipUpPhysics();
   Burn();
 
-  Ref<Control> driver = hadnle_sit ? hadnle_sit->who_sit_here() : nullptr;
-  if (driver && !driver->ParentAskCanIUseControl()) driver = nullptr;
+  Control* const driver = Driver();
   nowHandleUser = driver && driver->isInputFromUser();
   InputIt(driver ? driver->input : nullptr);
 
@@ -142,6 +142,16 @@ void CarControl::Drive() {
   for (const Ref<CarWheel>& wheel : wheels) wheel->UpdateFromCarControl();
   UpSleep();
   ang = ph_car->GetAngeAlpha();
+}
+
+Control* CarControl::Driver() {
+  const bool known = driver_found_at_ == seating_changes && (driver_ || !had_driver_);
+  if (known) return driver_;
+  driver_ = hadnle_sit ? hadnle_sit->who_sit_here() : nullptr;
+  if (driver_ && !driver_->ParentAskCanIUseControl()) driver_ = nullptr;
+  had_driver_ = driver_ != nullptr;
+  driver_found_at_ = seating_changes;
+  return driver_;
 }
 
 bool CarControl::UpNeedSkipUpPhysics() {

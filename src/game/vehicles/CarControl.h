@@ -65,6 +65,14 @@ class CarControl : public Control {
   bool nowHandleUser = false;                  ///< The local user drives in this step.
   bool NotUseHandBreakWhenEmpty = false;       ///< Without a driver the car rolls on.
 
+ private:
+  // Who drove in the last step, and the `seating_changes` of then. Finding him again reads the memory of everyone
+  // seated, and only a change of the seating can change the answer.
+  Transient<Ref<Control>> driver_;
+  Transient<bool> had_driver_ = false;
+  Transient<uint64_t> driver_found_at_ = 0;
+
+ public:
   // Set by the template, with `ph_car`, `wheels`, `lights`, `sound` and `add_fake_speed` above.
   View view;
   float buttomY = 0.5f;               ///< How high above the ground `Align` puts the body's origin (m).
@@ -125,6 +133,8 @@ class CarControl : public Control {
 
  private:
   void Drive();
+  /// The one in `hadnle_sit` when he may drive it, or null.
+  Control* Driver();
   void Burn();
   void InputIt(InputControl* handleInput);
   void ReadPedals(InputControl& controller);

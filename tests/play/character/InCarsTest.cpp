@@ -10,6 +10,7 @@
 #include "game/character/sound/PlayerSoundCollision.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/net/NetControl.h"
+#include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarDoor.h"
 #include "game/vehicles/seats/Sitdown.h"
 
@@ -215,6 +216,28 @@ TEST_P(InCarsRules, EntersByTheNearDoorAndMovesOverToTheWheel) {
   Run(2s);
   EXPECT_EQ(player->enterTo->sit_data->sitID, kDriver);
   EXPECT_EQ(car->GetHandleInput(), player->input);
+}
+
+TEST_P(InCarsRules, OnlyWhoSitsAtTheWheelDrives) {
+  const CarControl& saloon = *car.As<CarControl>();
+  Tap(Key::E);
+  ASSERT_TRUE(Reaches(State::InCar));
+  Run(1s);
+  EXPECT_TRUE(saloon.nowHandleUser);
+
+  ChooseOnWheel(Choice::Sit_f_r);
+  Run(1s);
+  ASSERT_EQ(player->enterTo->sit_data->sitID, kPassenger);
+  const Vec3 parked = car->body_pos;
+  Hold(Key::W, 2s);
+  EXPECT_FALSE(saloon.nowHandleUser);
+  EXPECT_LT(DistanceBetween(car->body_pos, parked), 0.1f);
+
+  PlayerControl& driver = SeatSomebody(kDriver);
+  InputControl::Create("Driver", InputControl::Type::Ai, &driver)->buts->SetValExternal(InputBut::But::Car_Gaz, 1);
+  Run(2s);
+  EXPECT_GT(DistanceBetween(car->body_pos, parked), 1);
+  EXPECT_FALSE(saloon.nowHandleUser);
 }
 
 TEST_P(InCars, PullsTheDriverOutWhoFallsAndGetsUp) {

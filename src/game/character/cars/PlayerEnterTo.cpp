@@ -109,6 +109,7 @@ void PlayerEnterTo::InitSitDataForControl(const Control::SetParentData& data) {
   const Control& car = *data.control;
   sitID = data.sitID.isValid() ? data.sitID : DriversSeat(car);
   sit_data = FindSeat(car, sitID);
+  Control::SeatingChanged();
   if (!sit_data) {
     LogError("Fail to find sit_data, sitID: {}_{} car {}", sitID.isLeft ? 'L' : 'R', sitID.zIndex, car.Name());
     enter_to_control = nullptr;
@@ -273,6 +274,7 @@ void PlayerEnterTo::ResetInterTo(CarExitType exitType) {
   if (player->InCar->carState() == CarState::CarStartEnter) player->InCar->SetCarState(CarState::None);
   sitID = needPeresadkaAfterSitID = {};
   sit_data = nullptr;
+  Control::SeatingChanged();
   SetExitType(exitType);
   ShowExitTypeInAnimator();
   ResetUpValue();

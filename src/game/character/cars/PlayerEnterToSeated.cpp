@@ -63,6 +63,7 @@ void PlayerEnterTo::UpNeed2Sit() {
     return;
   }
   sit_data = std::exchange(need_2_sit, nullptr);
+  Control::SeatingChanged();
   player->player_ik->SetSitData(sit_data);
   player->animator->SetBool("CarPeresadca", true);
 }

@@ -79,6 +79,7 @@ void BlendCameraOf(const PlayerControl& character) {
 void PlayerInCar::SetCarState(CarState state) {
   if (state == _carState) return;
   _carState = state;
+  Control::SeatingChanged();
   if (state == CarState::None || IsExit(state)) exit_when_seated = false;
   SetCarState2SateMachine();
 }
