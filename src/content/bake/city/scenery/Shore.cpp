@@ -82,6 +82,8 @@ void DressContainerQuay(Dresser& dresser) {
     dresser.Path(Polyline({{x, -340}, {x, 340}}), 0.35f, Surface::kPaint, palette::kIron);
   }
   dresser.Path(Polyline({{edge - 25, -340}, {edge - 25, 340}}), 0.25f, Surface::kPaint, palette::kRoadWhite);
+  // Lamps along the line light the apron at night, leaning out over the rails.
+  for (float z = -320; z <= 320; z += 40) dresser.TryPut("StreetLamp", {edge - 26, z}, YawOf(Vec2{1, 0}));
   for (float z = -340; z <= 340; z += 17) {
     dresser.TryPut("Bollard", {edge - 1, z + 8}, 0);
     for (const float x : {928.f, 943.f, 958.f}) {
