@@ -24,9 +24,12 @@ void Arrow(Painter& picture, float side) {
   picture.FillPolygon(std::array{at(66, 62), at(66, 142), at(120, 112)}, kRoadWhite);
 }
 
+/// Worn iron, a little darker than the tarmac round it; a black lid reads as a hole from a car.
+constexpr Color kManholeIron = kSteel.Shaded(0.52f);
+
 void Manhole(Painter& picture) {
-  picture.FillCircle({128, 128}, 122, kIron.Shaded(0.8f));
-  for (const float radius : {34.f, 72.f, 110.f}) picture.StrokeCircle({128, 128}, radius, 12, kGranite.Shaded(0.7f));
+  picture.FillCircle({128, 128}, 122, kManholeIron);
+  for (const float radius : {34.f, 72.f, 110.f}) picture.StrokeCircle({128, 128}, radius, 12, kIron);
 }
 
 void Repair(Painter& picture) {
@@ -53,7 +56,7 @@ constexpr DecalPicture kDecals[] = {
     {"ZebraWide", kRoadWhite, 16, [](Painter& picture) { Zebra(picture, 17); }},
     {"ArrowLeft", kRoadWhite, 64, [](Painter& picture) { Arrow(picture, -1); }},
     {"ArrowRight", kRoadWhite, 64, [](Painter& picture) { Arrow(picture, 1); }},
-    {"Manhole", kIron, 128, Manhole},
+    {"Manhole", kManholeIron, 128, Manhole},
     {"Repair", Color::kBlack, 64, Repair},
     {"ParkingBays", kRoadWhite, 64, ParkingBays},
 };
