@@ -66,7 +66,7 @@ Sound TyreLoop(const Timbre& timbre) {
   tyre.Mix(timbre.squeal_hz > 0
                ? Squeal(kLength, timbre.squeal_hz)
                : Sound::Noise(kLength, 6).BandPass(timbre.grit_hz / 2, 0.6f).LowPass(2000).Normalize());
-  return tyre.Loop(kOverlap).Normalize().Drive(1.5f).Normalize();
+  return tyre.Loop(kOverlap).BeginQuietly().Normalize().Drive(1.5f).Normalize();
 }
 
 }  // namespace

@@ -86,6 +86,9 @@ class Sound {
   Sound& Loop(float overlap);
   /// Makes a rhythm loop: what rings on after `seconds` is added to the start.
   Sound& WrapAround(float seconds);
+  /// Turns a loop round so that it begins where it comes nearest to silence: a source starts a loop from its first
+  /// sample, and a loop that begins away from zero clicks each time that it starts.
+  Sound& BeginQuietly();
 };
 
 /// Of a note by its MIDI number: 69 is the A of 440 Hz, and 12 make an octave.
