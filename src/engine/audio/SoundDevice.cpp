@@ -9,8 +9,13 @@
 
 namespace kestro {
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() { return Adopt(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
+  // A pile-up can add up to more than full scale: the limiter turns it down for that moment rather than clip.
+  constexpr ALCint kLimited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  return Adopt(alcOpenDevice(nullptr), kLimited);
+}
 
+/// Without the limiter, so that what goes past full scale can be measured.
 std::unique_ptr<SoundDevice> SoundDevice::OpenOffline() {
   // clang-format off
   constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,

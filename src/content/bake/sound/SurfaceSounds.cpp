@@ -36,7 +36,7 @@ Sound Strike(const Timbre& timbre, float pitch, uint64_t seed) {
 Sound Footstep(const Timbre& timbre) {
   Sound step = Sound::Tone(0.15f, Signal::Glide(170, 80, 0.01f)).Decay(0.014f);
   step.Mix(Strike(timbre, 0.8f, 1), 0.6f).Mix(Strike(timbre, 1.1f, 2), 0.3f, 0.055f);
-  return step.LowPass(5500).Fade(0, 0.1f).Normalize(0.7f);
+  return step.LowPass(5500).Fade(0, 0.1f).Normalize(0.9f);
 }
 
 /// Off what is hard, the bullet whines away.

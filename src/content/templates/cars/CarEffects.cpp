@@ -32,7 +32,7 @@ void AddCrashSounds(SceneObject& parent) {
   constexpr int kVoices = 9;
   for (int i = 0; i < kVoices; ++i) {
     SceneObject& voice = parent.AddChild("Crash");
-    AudioSource& sound = AddSound(voice, sounds::kCrashes[i % sounds::kCrashes.size()], 100);
+    AudioSource& sound = AddSound(voice, sounds::kCrashes[i % sounds::kCrashes.size()], 100, 0.8f);
     sound.SetPitch(Lerp(0.88f, 1.12f, static_cast<float>(i * 4 % kVoices) / kVoices));
     voice.Add<CarSoundCollision>().sound = sound;
   }
