@@ -3,6 +3,7 @@
 
 #include "content/templates/Surfaces.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Component.h"
 #include "game/garage/GunShop_Item.h"
@@ -104,8 +105,17 @@ TEST_F(SoundMix, ACarThroughTheGearsAndBraking) {
   Run(2s);
   Tape& tape = StartTape();
   Run(1s);
+  const AudioSource& engine = *car.ph_car->engine->source;
+  const float idling = engine.Pitch();
   buttons->SetValExternal(InputBut::But::Car_Gaz, 1);
-  Run(12s);
+  float lowest = idling, highest = 0;
+  for (int frame = 0; frame < 12 * Tape::kFramesPerSecond; ++frame) {
+    RunFrames();
+    lowest = Min(lowest, engine.Pitch());
+    highest = Max(highest, engine.Pitch());
+  }
+  EXPECT_GT(lowest, 0.9f * idling);  // No sag as it pulls away.
+  EXPECT_GT(highest, 2.5f * idling);
   buttons->SetValExternal(InputBut::But::Car_Gaz, 0);
   buttons->SetValExternal(InputBut::But::Car_Tormoz, 1);
   Run(4s);

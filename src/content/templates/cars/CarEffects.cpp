@@ -54,8 +54,9 @@ void AddCarEffects(CarControl& car, const bake::CarDesign& design) {
 void AddEngineSound(CarEngine& engine, const bake::CarDesign& design) {
   engine.source = AddLoop(engine.Object(), design.EngineSoundPath(), 55);
   engine.source->min_distance = 6;  // The driver's own engine is heard from the chase camera.
-  // The engine idles at a tenth of the red line, and changes up at five sixths of it.
-  engine.pitchCurve = Curve::Linear({{0, 0.42f}, {0.1f, 0.55f}, {1, 2.3f}});
+  // The engine idles at a tenth of the red line, and changes up at five sixths of it. Pulling away, the wheels turn
+  // it slower than idling, but the clutch holds it at the idle note.
+  engine.pitchCurve = Curve::Linear({{0, 0.55f}, {0.1f, 0.55f}, {1, 2.3f}});
   engine.volumeCurve = Curve::Smooth({{0.1f, 0.24f}, {0.45f, 0.48f}, {0.85f, 0.68f}});
 }
 
