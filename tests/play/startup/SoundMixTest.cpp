@@ -149,6 +149,20 @@ TEST_F(SoundMix, ACrash) {
   EXPECT_LT(tape.Peak(), 1);
 }
 
+TEST_F(SoundMix, AWreckThatBurnsOutAndExplodes) {
+  Boot(ProvingGround());
+  RunFrames(2);
+  CarControl& car = SpawnDrivenCar("Lexi", {});
+  Run(2s);
+  car.SetLive(12);
+  Tape& tape = StartTape();
+  ASSERT_TRUE(RunUntil([&] { return car.isDead(); }, 30s));
+  Run(4s);
+  tape.Keep("explosion");
+  EXPECT_LT(tape.Peak(), 1);
+  EXPECT_LT(tape.LargestClick(), 0.05f);
+}
+
 TEST_F(SoundMix, WalkingOverAsphaltGrassAndMetal) {
   EnterYard();
   Pave({0, -0.5f, 9}, {4, 1, 6}, "Asphalt");

@@ -157,7 +157,7 @@ void BuildExplosion(SceneObject& root, float size) {
   ParticleSystem& debris = AddChips(root.AddChild("Debris"), kTrim, 26, {0.1f, 0.3f});
   debris.speed = {5, 12 * size};
   debris.lifetime = {1.2f, 2};
-  AddSound(root, bake::car_sounds::kExplosion, 300);
+  AddSound(root, bake::car_sounds::kExplosion, 300, 0.7f);
 }
 
 }  // namespace
