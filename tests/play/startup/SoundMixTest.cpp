@@ -11,6 +11,7 @@
 #include "game/vehicles/physics/CarPh.h"
 #include "game/weapons/Weapone.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
+#include "harness/DowntownDrive.h"
 #include "harness/ProvingGround.h"
 #include "harness/YardTest.h"
 
@@ -159,6 +160,19 @@ TEST_F(SoundMix, AWreckThatBurnsOutAndExplodes) {
   ASSERT_TRUE(RunUntil([&] { return car.isDead(); }, 30s));
   Run(4s);
   tape.Keep("explosion");
+  EXPECT_LT(tape.Peak(), 1);
+  EXPECT_LT(tape.LargestClick(), 0.05f);
+}
+
+TEST_F(SoundMix, DrivingDowntownThroughTraffic) {
+  BootCity(*this, SettingsQuality::Types::Good, false);
+  DowntownDrive drive(*this);
+  Tape& tape = StartTape();
+  for (int frame = 0; frame < 15 * Tape::kFramesPerSecond; ++frame) {
+    drive.Steer();
+    RunFrames();
+  }
+  tape.Keep("downtown");
   EXPECT_LT(tape.Peak(), 1);
   EXPECT_LT(tape.LargestClick(), 0.05f);
 }
