@@ -224,6 +224,11 @@ TEST_F(SoundMix, AGunFired) {
     Release(Key::Mouse0);
     Run(0.5s);
   }
+  GunShop_Item::Take("Ak47");
+  Run(1.2s);
+  Press(Key::Mouse0);
+  Run(1.5s);
+  Release(Key::Mouse0);
   Run(1s);
   tape.Keep("gun");
   EXPECT_LT(tape.Peak(), 1);
