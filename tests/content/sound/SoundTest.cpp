@@ -92,6 +92,15 @@ TEST(Loops, StartWithoutAClickAndGoRoundWithoutASeam) {
   }
 }
 
+TEST(Engines, AreEquallyLoudAndUnclipped) {
+  for (const CarDesign& design : CarDesigns()) {
+    SCOPED_TRACE(design.name);
+    const Sound loop = Baked(design.EngineSoundPath());
+    EXPECT_NEAR(20 * std::log10(loop.Loudness()), -13, 1);
+    EXPECT_LE(loop.Peak(), 0.9f);
+  }
+}
+
 TEST(Music, EveryTrackIsLoudEnoughUnclippedAndLoops) {
   for (const std::string_view path : sound_paths::kMusic) {
     SCOPED_TRACE(path);

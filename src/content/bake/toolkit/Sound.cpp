@@ -211,6 +211,13 @@ Sound& Sound::Normalize(float peak) {
   return old_peak > 0 ? Gain(peak / old_peak) : *this;
 }
 
+Sound& Sound::SetLoudness(float loudness, float peak) {
+  const float old_loudness = Loudness();
+  if (old_loudness <= 0) return *this;
+  Gain(loudness / old_loudness);
+  return Peak() > peak ? Normalize(peak) : *this;
+}
+
 Sound& Sound::Drive(float amount) {
   const float full_scale = std::tanh(amount);
   for (float& sample : samples) sample = std::tanh(sample * amount) / full_scale;

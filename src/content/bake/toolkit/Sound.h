@@ -69,6 +69,9 @@ class Sound {
   Sound& Decay(float half_life, float attack = 0.002f);
   Sound& Fade(float in, float out);
   Sound& Normalize(float peak = 0.9f);
+  /// Sets the root of the mean square, as far as the peak allows: sounds of one kind then are equally loud, whether
+  /// they are smooth or spiky.
+  Sound& SetLoudness(float loudness, float peak = 0.9f);
   /// Rounds the peaks off: 1 warms, 10 distorts. Full scale stays full scale.
   Sound& Drive(float amount);
 
