@@ -177,6 +177,22 @@ TEST_F(SoundMix, DrivingDowntownThroughTraffic) {
   EXPECT_LT(tape.LargestClick(), 0.05f);
 }
 
+TEST_F(SoundMix, GettingIntoACarAndOutAgain) {
+  EnterYard();
+  SpawnCar("Lexi", {4, 0, 2});
+  Run(1s);
+  Tape& tape = StartTape();
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
+  Run(2s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None && !player->parent_control; }, 15s));
+  Run(2s);
+  tape.Keep("doors");
+  EXPECT_LT(tape.Peak(), 1);
+  EXPECT_LT(tape.LargestClick(), 0.05f);
+}
+
 TEST_F(SoundMix, WalkingOverAsphaltGrassAndMetal) {
   EnterYard();
   Pave({0, -0.5f, 9}, {4, 1, 6}, "Asphalt");
