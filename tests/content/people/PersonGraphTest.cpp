@@ -238,6 +238,29 @@ TEST_F(Person, GetsUpFromEitherSideAndRecoversFromAHit) {
   EXPECT_EQ(animator->GetInt("hit_body"), 0);
 }
 
+TEST_F(Person, ABlowFromTheFrontKeepsTheHandsOffTheOneWhoStruck) {
+  // Hanging hands are 4 cm ahead of the chest, and the man who struck stands within half a metre of it. A blow to the
+  // face leaves them behind; one to the body folds them over the belly.
+  constexpr float kMostReach = 0.25f;
+  for (const float high : {0.f, 1.f}) {
+    for (const float push : {-1.f, 1.f}) {
+      for (const float power : {0.f, 1.f}) {
+        SCOPED_TRACE(testing::Message() << "high " << high << ", push " << push << ", power " << power);
+        RunFrames(60);
+        view.SetPosition({});
+        Set({{"hit_body", 1}, {"hit_x", push}, {"hit_y", high}, {"hit_power", power}});
+        float reach = 0;
+        for (int frame = 0; frame < 40; ++frame) {
+          RunFrames();
+          for (const HumanBone hand : {kLeftHand, kRightHand}) reach = std::max(reach, At(hand).z - At(kChest).z);
+        }
+        EXPECT_TRUE(IsIn("Idle"));
+        EXPECT_LT(reach, kMostReach);
+      }
+    }
+  }
+}
+
 TEST_F(Person, PointsEachGunAheadWhileItFiresAndReloadsOnce) {
   for (const auto& [weapon, layer_name] : {std::pair{"Gun", "R_hand"}, {"Uzi", "R_hand"}, {"Ak47", "Hands"}}) {
     SCOPED_TRACE(weapon);

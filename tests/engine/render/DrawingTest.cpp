@@ -289,6 +289,22 @@ TEST_F(Drawing, ParticlesAndFlaresShowUnlessCovered) {
   EXPECT_TRUE(Near(ColorAt({2, 0, 8}), Color::kBlue));
 }
 
+TEST_F(Drawing, AHaloFadesForAnEyeBehindItsLampUnlessItShinesAllRound) {
+  SceneObject& lamp = SceneObject::Create("Lamp");
+  lamp.SetPosition({0, 0, 8});
+  const std::shared_ptr<Material> halo = Material::Create("Glow");
+  lamp.Add<MeshRenderer>(Mesh::Quad(), halo);
+  const float all_round = ColorAt({0, 0, 8}).r;
+  EXPECT_GT(all_round, 0.5f);
+  halo->SetFloat("_Facing", 1);
+  lamp.SetRotation(Quat::FromEuler(0, 180, 0));  // It shines at the camera.
+  EXPECT_NEAR(ColorAt({0, 0, 8}).r, all_round, 0.02f);
+  lamp.SetRotation(Quat::FromEuler(0, 90, 0));
+  EXPECT_LT(ColorAt({0, 0, 8}).r, all_round * 0.5f);
+  lamp.SetRotation({});
+  EXPECT_LT(ColorAt({0, 0, 8}).r, 0.02f);
+}
+
 TEST_F(Drawing, CameraWithATargetLeavesTheScreenBlack) {
   AddBox({0, 0, 4}, Vec3::kOne, Unlit(Color::kRed));
   Picture();

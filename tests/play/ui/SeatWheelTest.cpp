@@ -81,6 +81,22 @@ TEST_F(SeatWheel, APadChoosesWithItsRightStickAndTheChoiceOutlastsTheStick) {
   EXPECT_TRUE(EndsIn(Sector::Sit_b_l));
 }
 
+// On a software rasteriser a picture may take six logic frames: the mouse's motion is shared among them, and all of it
+// has to reach the marker.
+TEST_F(SeatWheel, AtTenPicturesASecondTheMouseStillChoosesTheSeat) {
+  constexpr int kFramesPerPicture = 6;
+  ParkSaloon();
+  Press(kEnterKey);
+  for (int picture = 0; picture < 4; ++picture) RunSlowPicture(kFramesPerPicture);
+  for (int picture = 0; picture < 2; ++picture) {
+    MoveMouseBy(kFrontRight.Normalized() * 18 * kFramesPerPicture);
+    RunSlowPicture(kFramesPerPicture);
+  }
+  Release(kEnterKey);
+  RunSlowPicture(kFramesPerPicture);
+  EXPECT_TRUE(EndsIn(Sector::Sit_f_r));
+}
+
 TEST_F(SeatWheel, ForgetsACarThatIsGoneOrFarAway) {
   const Ref<Control> car = ParkSaloon();
   PointWheel(kEnterKey, kFrontRight);

@@ -1,4 +1,6 @@
 #include <cstdlib>
+#include <span>
+#include <string>
 
 #include "AtTheWheel.h"
 #include "content/bake/cars/CarDesign.h"
@@ -24,6 +26,7 @@
 #include "game/vehicles/sound/CarSoundCollision.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 #include "game/vehicles/wheels/CarWheel.h"
+#include "game/world/environment/WeatherManager.h"
 #include "harness/ProvingGround.h"
 
 namespace kestro {
@@ -57,18 +60,45 @@ class Wrecking : public AtTheWheel {
     }
     return deepest;
   }
-  /// With KESTRO_PICTURES set to a folder, leaves there a picture of the car's nose from each front corner.
-  void Photograph(std::string_view when) {
+  /// A place to look from, and the point looked at, in the frame of a car of the saloon's length.
+  struct Viewpoint {
+    const char* name;
+    Vec3 eye;
+    Vec3 target;
+  };
+  static constexpr Viewpoint kNose[] = {{"left", {-3.2f, 1.6f, 5.5f}, {0, 0.3f, 1}},
+                                        {"right", {3.2f, 1.6f, 5.5f}, {0, 0.3f, 1}}};
+  static constexpr Viewpoint kAllRound[] = {{"left", {-2.6f, 1.3f, 4.4f}, {0, 0.2f, 0.4f}},
+                                            {"right", {2.6f, 1.3f, 4.4f}, {0, 0.2f, 0.4f}},
+                                            {"side", {5.6f, 1, 0}, {0, 0.2f, 0}},
+                                            {"rear", {3, 1.5f, -4.6f}, {0, 0.2f, -0.4f}},
+                                            {"distant", {10, 3, 24}, {0, 0.2f, 0}}};
+  /// With KESTRO_PICTURES set to a folder, leaves there pictures of the car from those places, moved out for a
+  /// longer car.
+  void Photograph(std::string_view when, std::span<const Viewpoint> places = kNose) {
     const char* const folder = std::getenv("KESTRO_PICTURES");
     if (!folder) return;
-    for (const float side : {-1.f, 1.f}) {
-      const Vec3 eye = car->locaToGlobal({side * 3.2f, 1.6f, 5.5f});
+    constexpr float kSaloonLength = 4.4f;
+    const float reach = Max(1.f, car->body_collider->LocalBounds().Size().z / kSaloonLength);
+    for (const Viewpoint& place : places) {
+      const Vec3 eye = car->locaToGlobal(place.eye * reach);
       const Ref<CamCurrent> camera =
-          CamCurrent::CreateCamForLoad(nullptr, eye, Quat::Looking(car->locaToGlobal({0, 0.3f, 1}) - eye));
+          CamCurrent::CreateCamForLoad(nullptr, eye, Quat::Looking(car->locaToGlobal(place.target * reach) - eye));
       for (int i = 0; i < 3; ++i) DrawFrame();
-      SavePicture(Format("{}/{}_{}_{}.png", folder, car->view.name, when, side < 0 ? "left" : "right"));
+      SavePicture(Format("{}/{}_{}_{}.png", folder, car->view.name, when, place.name));
       camera->Object().DestroyNow();
     }
+  }
+  /// The same all round by day and by night, when the lamps are lit, leaving the weather as it was.
+  void PhotographDayAndNight() {
+    if (!std::getenv("KESTRO_PICTURES")) return;
+    const std::string weather = WeatherManager::me->cur->name;
+    Photograph("day", kAllRound);
+    WeatherManager::me->MakeCurrentByName("Night");
+    Run(0.5s);
+    Photograph("night", kAllRound);
+    WeatherManager::me->MakeCurrentByName(weather);
+    Run(0.5s);
   }
   bool IsBurnt() const { return Part<MeshRenderer>("Body").SharedMaterial()->GetFloat("_Killed") > 0; }
   bool IsBroken(std::string_view lamp) const { return Part<CarLight>(lamp).curState == CarLight::State::Dead; }
@@ -84,6 +114,7 @@ INSTANTIATE_TEST_SUITE_P(, EachWreck, testing::Range<size_t>(0, bake::CarDesigns
 
 TEST_P(EachWreck, AWallAtEightyDentsTheNoseCracksGlassBreaksLampsAndCostsHealth) {
   StartOnProvingGround(bake::CarDesigns()[GetParam()].name, std::getenv("KESTRO_PICTURES") != nullptr);
+  PhotographDayAndNight();
   Photograph("before");
   const float life = car->live();
   HitWallAt(80);

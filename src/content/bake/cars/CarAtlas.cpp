@@ -30,7 +30,7 @@ constexpr Swatch kSwatches[] = {
     {Color::Hex(0x111216), 0.6f},
     {Color::Hex(0x28292c), 0.05f},
     {Color::Hex(0xb4bac2), 1},
-    {Color::Hex(0xb2b7be), 0.6f},
+    {Color::Hex(0x8e949c), 0.7f},
     {Color::Hex(0x62676e), 0.3f},
     {palette::kChalk, 0.3f},
     {kAmber, 0.5f},

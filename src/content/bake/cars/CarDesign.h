@@ -78,6 +78,8 @@ struct CarDesign {
     kRoofRack,
     kSpareWheel,
     kBullBar,
+    kSideSteps,
+    kRoofLamps,
     kLoadBed,
     kCargoBox,
     kRearDoors,

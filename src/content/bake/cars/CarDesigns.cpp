@@ -28,6 +28,8 @@ std::vector<CarDesign> AllDesigns() {
                   {kFront, kMeshGrille, {0, 0.35f}, {0.92f, 0.13f}, 0.03f, 0, -0.12f},
                   {kFront, kMeshGrille, {0.67f, 0.36f}, {0.2f, 0.1f}, 0.03f},
                   {kFront, kPlate, {0, 0.375f}, kPlateSize},
+                  {kSide, kAmber, {0.85f, 0.7f}, {0.08f, 0.026f}, 0.012f},
+                  {kSide, kChrome, {-0.4f, 0.945f}, {2.5f, 0.016f}, 0, -0.02f},
                   {kBack, kShadow, {0, 0.655f}, {1.1f, 0.01f}},
                   {kBack, kShadow, {0.545f, 0.72f}, {0.01f, 0.14f}},
                   {kBack, kLoopTailLamp, {0.6f, 0.835f}, {0.5f, 0.135f}, 0.04f, 0.04f, 0.05f, kLamp},
@@ -51,6 +53,8 @@ std::vector<CarDesign> AllDesigns() {
                   {kFront, kBadge, {0, 0.63f}, {0.09f, 0.09f}, 0.045f},
                   {kFront, kMeshGrille, {0, 0.38f}, {0.98f, 0.17f}, 0.06f, 0, 0.15f},
                   {kFront, kPlate, {0, 0.41f}, kPlateSize},
+                  {kSide, kAmber, {1.02f, 0.77f}, {0.07f, 0.026f}, 0.012f},
+                  {kTop, kGlossBlack, {0, -0.52f}, {1.4f, 1.5f}, 0.12f},
                   {kBack, kUprightTailLamp, {0.66f, 0.82f}, {0.24f, 0.24f}, 0.06f, 0.1f, 0, kLamp},
                   {kBack, kBadge, {0, 0.87f}, {0.09f, 0.09f}, 0.045f},
                   {kBack, kGlossBlack, {0, 0.73f}, {0.5f, 0.035f}, 0.015f},
@@ -106,7 +110,8 @@ std::vector<CarDesign> AllDesigns() {
      .handling = {.mass = 1900, .power = 0.85f, .top_speed = 165, .grip = 1.6f, .top_heaviness = 0.46f, .travel = 0.22f,
                   .toughness = 1.5f},
      .voice = {6, 68, 160, 0.3f, 0.35f, 0.25f, "Town"},
-     .wheels = {.base = 2.66f, .radius = 0.41f, .width = 0.3f, .rim = 0.55f, .spokes = 6, .clearance = 0.08f},
+     .wheels = {.base = 2.66f, .radius = 0.41f, .width = 0.3f, .rim = 0.55f, .spokes = 6, .finish = kSteel,
+                .clearance = 0.08f},
      .body = {.half_width = 0.9f, .sill = 0.38f, .belt = 1.2f, .rear_belt = 1.2f, .flare = 0.05f,
               .nose = {2.08f, 1.12f, 0.2f, 8, -0.08f, 0.08f}, .tail = {-2.1f, 1.2f, 0.2f, 9, -0.1f, 0.08f}},
      .cabin = {.front = {0.74f, 0.44f}, .back = {-1.99f, -1.88f}, .height = 1.88f, .roof_half_width = 0.71f,
@@ -117,7 +122,7 @@ std::vector<CarDesign> AllDesigns() {
                   {kFront, kRoundHeadLamp, {0.63f, 0.94f}, {0.22f, 0.22f}, 0.109f, 0, 0, kLamp},
                   {kBack, kUprightTailLamp, {0.72f, 0.96f}, {0.16f, 0.3f}, 0.025f, 0, 0, kLamp},
                   {kBack, kPlate, {0, 0.53f}, kPlateSize}},
-     .extras = {kCladding, kPlasticBumpers, kRoofRack, kSpareWheel, kBullBar, kExhaust}},
+     .extras = {kCladding, kPlasticBumpers, kRoofRack, kSpareWheel, kBullBar, kSideSteps}},
 
     {.name = "Harrow", .plate = "HW 150 P", .category = kCountry, .price = 26000, .color = Color::Hex(0x1f8f96),
      .handling = {.mass = 1800, .drive = kRearWheels, .power = 0.92f, .top_speed = 175, .grip = 1.55f, .tail_grip = 1.12f,
@@ -176,7 +181,7 @@ std::vector<CarDesign> AllDesigns() {
                   {kBack, kShutter, {0, 1.98f}, {1.94f, 1.66f}},
                   {kBack, kBarredTailLamp, {0.8f, 0.8f}, {0.4f, 0.14f}, 0.02f, 0, 0, kLamp},
                   {kBack, kPlate, {0, 0.8f}, kPlateSize}},
-     .extras = {kChromeBumpers, kCargoBox}},
+     .extras = {kChromeBumpers, kCargoBox, kRoofLamps}},
   };
 }
 // clang-format on

@@ -35,6 +35,10 @@ class Extras {
         return SpareWheel();
       case Extra::kBullBar:
         return near_ ? BullBar() : MeshBuilder();
+      case Extra::kSideSteps:
+        return far_ ? MeshBuilder() : SideSteps();
+      case Extra::kRoofLamps:
+        return far_ ? MeshBuilder() : RoofLamps();
       case Extra::kLoadBed:
         return far_ ? MeshBuilder() : RollBar().Add(Crates());
       case Extra::kCargoBox:
@@ -61,8 +65,8 @@ class Extras {
     return Sweep(CircleOutline(radius, near_ ? 6 : 3), path, {.caps = false, .crease_degrees = 70});
   }
 
+  /// Even far off, a bumper of another colour than the paint is part of the car's face.
   MeshBuilder Bumpers(Trim trim) const {
-    if (far_) return {};
     const bool is_slim = design_.category == CarDesign::Category::kSport;
     const Outline section = RectangleOutline({0.11f, is_slim ? 0.085f : 0.22f}, near_ ? 0.025f : 0);
     MeshBuilder mesh;
@@ -106,9 +110,10 @@ class Extras {
     const Vec3 center = surface_.Deck(surface_.Back(), 0) + Vec3{0, 0.13f, 0.06f};
     const float reach = design_.body.half_width - 0.1f;
     MeshBuilder mesh = Painted(Block({-reach, -0.016f, -0.13f}, {reach, 0.016f, 0.13f}, 0.012f).Rotate({8, 0, 0}));
+    // Far off the end plates go, but not the stalks, or the wing would float.
     MeshBuilder right = Beam({0.42f, -0.18f, 0.06f}, {0.42f, -0.025f, 0.02f}, {0.025f, 0.11f});
-    right.Add(BoxBetween({reach, -0.05f, -0.15f}, {reach + 0.012f, 0.045f, 0.14f}));
-    if (!far_) mesh.Add(Trimmed(right.AddMirrorImage(), Trim::kGlossBlack));
+    if (!far_) right.Add(BoxBetween({reach, -0.05f, -0.15f}, {reach + 0.012f, 0.045f, 0.14f}));
+    mesh.Add(Trimmed(right.AddMirrorImage(), Trim::kGlossBlack));
     return mesh.Move(center);
   }
 
@@ -163,6 +168,29 @@ class Extras {
                    Trim::kSteel);
   }
 
+  /// Running boards under the doors, between the wheel arches.
+  MeshBuilder SideSteps() const {
+    constexpr float kGap = 0.06f;
+    const float front = design_.WheelCenter(true).z - surface_.LipRadius() - kGap;
+    const float back = design_.WheelCenter(false).z + surface_.LipRadius() + kGap;
+    const float sill = design_.body.sill;
+    const float outer = design_.body.half_width + 0.01f;
+    return Trimmed(BoxBetween({outer - 0.22f, sill - 0.07f, back}, {outer, sill - 0.02f, front}).AddMirrorImage(),
+                   Trim::kPlastic);
+  }
+
+  /// A row of amber marker lamps along the front edge of a cab's roof.
+  MeshBuilder RoofLamps() const {
+    constexpr Vec3 kSize{0.12f, 0.045f, 0.06f};
+    MeshBuilder mesh;
+    for (float x : {-0.34f, 0.f, 0.34f}) {
+      const Vec3 foot = surface_.Roof(design_.cabin.front.head - 0.1f, x / design_.cabin.roof_half_width);
+      mesh.Add(
+          Block(foot - Vec3{kSize.x / 2, 0.01f, kSize.z / 2}, foot + Vec3{kSize.x / 2, kSize.y, kSize.z / 2}, 0.01f));
+    }
+    return Trimmed(mesh, Trim::kAmber);
+  }
+
   MeshBuilder RollBar() const {
     const Vec3 foot = surface_.Side(design_.cabin.back.foot - 0.16f, 1) - Vec3{0.04f, 0.02f, 0};
     const Vec3 head{design_.cabin.roof_half_width - 0.03f, design_.cabin.height - 0.14f, foot.z};
@@ -197,8 +225,8 @@ class Extras {
   }
 
   MeshBuilder RearDoorPost() const {
-    return Painted(
-        Beam(surface_.CabinEnd(false, 0, 0), surface_.CabinEnd(false, 0, 0.52f), {0.14f, 0.012f}, Vec3::kBack));
+    return Painted(Beam(surface_.CabinEnd(false, 0, 0), surface_.CabinEnd(false, 0, kRearDoorGlassHead + 0.02f),
+                        {0.14f, 0.012f}, Vec3::kBack));
   }
 
   MeshBuilder Exhaust() const {

@@ -6,7 +6,7 @@ namespace kestro::bake {
 namespace {
 
 constexpr float kHipsAboveFloor = 0.29f;
-constexpr float kShutLine = 0.007f;
+constexpr float kShutLine = 0.01f;  // Wide enough to read as a line, not dots, a few metres off.
 constexpr float kDoorThickness = 0.05f;
 
 /// About the hips.
@@ -76,8 +76,9 @@ MeshBuilder Mirror(const CarSurface& surface) {
   const CarDesign& design = surface.Design();
   const Vec3 root = surface.Side(surface.Windows()[0].front.foot - 0.14f, 1);
   const bool tall = design.cabin.height > 1.7f;
-  const Vec3 size = tall ? Vec3{0.15f, 0.22f, 0.08f} : Vec3{0.19f, 0.11f, 0.085f};
-  const Vec3 center = root + Vec3{0.17f, size.y / 2 + 0.02f, 0};
+  const Vec3 size = tall ? Vec3{0.15f, 0.22f, 0.08f} : Vec3{0.17f, 0.1f, 0.08f};
+  // A low car's mirror sits close in, on a short arm; a tall one's stands out to see past a load.
+  const Vec3 center = root + Vec3{tall ? 0.17f : 0.12f, size.y / 2 + 0.02f, 0};
   const MeshBuilder housing = BevelledBox(size, 0.028f).Smooth(50).Move(center);
   MeshBuilder mesh = tall ? Trimmed(housing, Trim::kPlastic) : Painted(housing);
   mesh.Add(Trimmed(Beam(root, center, {0.05f, 0.03f}), Trim::kPlastic));
@@ -154,7 +155,7 @@ void FinishPanels(const CarSurface& surface, CarShell& shell) {
   for (int index = 0; index < std::ssize(shell.doors); ++index) {
     MeshBuilder& door = shell.doors[index];
     const MeshBuilder card = DoorCard(surface, door.GetBounds());
-    OpenShutLines(door, {0, 0, 0.7f});
+    OpenShutLines(door, {0, 0, 1});
     const Trim handle = surface.Design().Has(CarDesign::Extra::kCladding) ? Trim::kPlastic : Trim::kChrome;
     door.Add(card).Add(Trimmed(Box({0.04f, 0.028f, 0.15f}), handle), DoorLatch(surface, index));
     if (index == 0) door.Add(Mirror(surface));

@@ -17,13 +17,22 @@ struct CarSide {
 };
 constexpr CarSide kSides[] = {{"L", kMirror}, {"R", Vec3::kOne}};
 
+/// Sports cars wear a deep metallic, working ones a plain hard-wearing paint.
+std::map<std::string, float> PaintFinish(CarDesign::Category category) {
+  using enum CarDesign::Category;
+  const bool works = category == kCountry || category == kLorry;
+  const float gloss = category == kSport ? 0.85f : works ? 0.65f : 0.75f;
+  const float metal = category == kSport ? 0.45f : works ? 0.1f : 0.3f;
+  return {{"_Gloss", gloss}, {"_Mettalic", metal}};
+}
+
 std::vector<MaterialSpec> CarMaterials(const CarDesign& design) {
   const std::map<std::string, float> trim = {{"_Gloss", 0.9f}, {"_Mettalic", 0.3f}, {"_GlossMask", 1}};
   const std::map<std::string, Color> night = {{"_NightEmission", Color::kWhite.Shaded(0.75f)}};
   const std::map<std::string, std::string> night_map = {{"_EmissionMap", kCarNightAtlasPath}};
   using namespace car_material;
   return {
-      {kPaint, "Vehicle", design.color, "", {{"_Gloss", 0.75f}, {"_Mettalic", 0.3f}}},
+      {kPaint, "Vehicle", design.color, "", PaintFinish(design.category)},
       {kTrim, "Vehicle", Color::kWhite, kCarAtlasPath, trim, night, night_map},
       {kPlate, "Vehicle", Color::kWhite, kCarAtlasPath, trim},
       {kWheel, "Vehicle", Color::kWhite, kCarAtlasPath, trim},
@@ -142,11 +151,22 @@ class Assembler {
     model_.AddNode(std::move(name), parent, position - origin_);
   }
 
+  float EngineLength() const { return (surface_.Front() - design_.cabin.front.foot) * 0.35f; }
+  /// Low enough that no corner of the block meets the hood, which falls away to the nose and the wings.
   Vec3 EngineTop() const {
-    return surface_.Deck(Lerp(design_.cabin.front.foot, surface_.Front(), 0.45f), 0) - Vec3{0, 0.06f, 0};
+    constexpr float kUnderTheHood = 0.05f;
+    const float middle = Lerp(design_.cabin.front.foot, surface_.Front(), 0.45f);
+    float lowest = surface_.Deck(middle, 0).y;
+    for (float along : {-0.5f, 0.5f}) {
+      for (float x : {0.f, 0.26f}) {
+        const float station = middle + along * EngineLength();
+        lowest = Min(lowest, surface_.Deck(station, x / surface_.Side(station, 1).x).y);
+      }
+    }
+    return surface_.Deck(middle, 0).WithY(lowest - kUnderTheHood);
   }
   MeshBuilder Engine() const {
-    const float length = (surface_.Front() - design_.cabin.front.foot) * 0.35f;
+    const float length = EngineLength();
     MeshBuilder engine = Trimmed(Box({0.5f, 0.2f, length}).Move({0, -0.12f, 0}), Trim::kSteel);
     engine.Add(Trimmed(Box({0.13f, 0.04f, length * 0.9f}).Move({0.15f, -0.02f, 0}).AddMirrorImage(), Trim::kReflector));
     return engine.Move(EngineTop());

@@ -53,6 +53,11 @@ class ShellBuilder {
  public:
   ShellBuilder(const CarSurface& surface, CarDetailLevel level)
       : surface_(surface), design_(surface.Design()), fine_(FinenessOf(level)), level_(level) {
+    // Cladding is part of how such a car looks from afar, so even the coarsest level keeps the row that ends it.
+    constexpr float kCladdingTop = 0.1f;
+    if (design_.Has(Extra::kCladding) && !std::ranges::binary_search(fine_.levels, kCladdingTop)) {
+      fine_.levels.insert(std::ranges::upper_bound(fine_.levels, kCladdingTop), kCladdingTop);
+    }
     shell_.doors.resize(IsNear() ? design_.cabin.doors : 0);
     shell_.side_windows.resize(surface.Windows().size());
     ChooseStations();
@@ -248,15 +253,17 @@ class ShellBuilder {
   }
 
   void AddCabinEnd(bool front) {
-    // Rear doors are glazed only half way up.
+    // Rear doors are glazed only part of the way up.
     const bool has_doors = !front && design_.Has(Extra::kRearDoors);
-    const std::vector<float> rises = has_doors && !IsNear() ? std::vector{0.f, 0.5f, 1.f} : fine_.rises;
+    std::vector<float> rises = fine_.rises;
+    if (has_doors && IsNear()) rises = {0, kGlassFoot, 0.4f, kRearDoorGlassHead, kGlassHead, 1};
+    if (has_doors && !IsNear()) rises = {0, kRearDoorGlassHead, 1};
     ForEachGap(fine_.across, [&](float inner, float outer) {
       ForEachGap(rises, [&](float low, float high) {
         const auto [left, right] = front ? std::pair(outer, inner) : std::pair(inner, outer);
         const Vec3 a = surface_.CabinEnd(front, left, low), b = surface_.CabinEnd(front, left, high);
         const Vec3 c = surface_.CabinEnd(front, right, high), d = surface_.CabinEnd(front, right, low);
-        if (outer > kPanelEdge || (has_doors && high > 0.5f) || (low >= kGlassHead && !IsNear())) {
+        if (outer > kPanelEdge || (has_doors && high > kRearDoorGlassHead) || (low >= kGlassHead && !IsNear())) {
           AddCabinFace({}, a, b, c, d);
         } else if (high <= kGlassFoot || low >= kGlassHead) {
           AddCabinFace(Trim::kGlossBlack, a, b, c, d);
@@ -269,7 +276,7 @@ class ShellBuilder {
 
   const CarSurface& surface_;
   const CarDesign& design_;
-  const Fineness& fine_;
+  Fineness fine_;
   CarDetailLevel level_;
   std::vector<float> stations_;
   Span hood_, bed_;

@@ -6,6 +6,9 @@ namespace kestro::bake {
 
 enum class CarDetailLevel { kNear, kMiddle, kFar };
 
+/// How far up the rear doors of a van their glass reaches, from the belt (0) to the roof (1).
+inline constexpr float kRearDoorGlassHead = 0.68f;
+
 /// A car's panels and glass. The doors and side windows are those of the right side, from the front.
 struct CarShell {
   MeshBuilder body;

@@ -16,8 +16,12 @@ MeshBuilder DetailedWheel(const CarDesign::Wheels& wheels) {
       Turned({{0, -face}, {tyre, -face}, {tyre, face - 0.04f}, {tyre - 0.035f, face}, {rim, face - 0.006f}}, kSides,
              Trim::kTyre);
   mesh.Add(Turned({{rim, face - 0.006f}, {rim - 0.022f, face - 0.012f}}, kSides, wheels.finish));
-  mesh.Add(Turned({{rim - 0.022f, face - 0.012f}, {0, face - 0.11f}}, kSides, Trim::kShadow));
-  mesh.Add(Turned({{rim * 0.3f, face - 0.03f}, {rim * 0.2f, face - 0.012f}, {0, face - 0.01f}}, 8, wheels.finish));
+  // Behind the spokes, the well of the rim and a brake disc.
+  constexpr float kDiscDepth = 0.085f;
+  mesh.Add(Turned({{rim - 0.022f, face - 0.012f}, {rim * 0.8f, face - kDiscDepth}}, kSides, Trim::kShadow));
+  mesh.Add(
+      Turned({{rim * 0.74f, face - kDiscDepth - 0.005f}, {rim * 0.28f, face - kDiscDepth - 0.005f}}, 8, Trim::kSteel));
+  mesh.Add(Turned({{rim * 0.3f, face - 0.03f}, {0, face - 0.01f}}, 8, wheels.finish));
 
   const float half = rim * 0.72f / wheels.spokes;
   const auto section = [&](float radius, float width, float height) {

@@ -81,9 +81,14 @@ void MakePane(SceneObject& pane, CarControl& car) {
 void MakeLamp(SceneObject& lamp, bool is_back) {
   lamp.Add<CarDamageMesh>();
   lamp.Add<CarLight>().IsBack = is_back;
+  // The halo looks the way that the lamp shines, and fades for an eye behind it: from the chase camera at night a
+  // car's own headlamps would otherwise blaze at its front corners.
   SceneObject& glow = *lamp.FindChild(node::kGlow);
   glow.SetLocalScale(Vec3::kOne * (is_back ? 0.9f : 1.3f));
-  glow.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Glow")).shadows = ShadowCasting::kOff;
+  if (is_back) glow.SetLocalRotation(Quat::FromEuler(0, 180, 0));
+  const std::shared_ptr<Material> halo = Material::Create("Glow");
+  halo->SetFloat("_Facing", 1);
+  glow.Add<MeshRenderer>(Mesh::Quad(), halo).shadows = ShadowCasting::kOff;
   glow.SetActive(false);
   if (is_back) return;
   // From the lamp's own height the light would only graze the road, and none of it would show beyond the hood.

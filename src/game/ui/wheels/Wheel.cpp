@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiImage.h"
+#include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/hVR.h"
 #include "game/actors/input/InputControl.h"
@@ -41,15 +42,19 @@ void Wheel::ReleaseCamera() {
   if (Cam::me) Cam::me->ignore_input_rotate = {nTime::GameThisFrame, kEaseInMs};
 }
 
+// The smoothing counts the logic frames' time, not the wall clock's: the frames of one slow picture run back to back,
+// and each takes its share of the mouse's motion.
+float Wheel::SmoothingClockMs() { return static_cast<float>(timing::UnscaledTime() * 1000); }
+
 void Wheel::CenterCursor() {
   blendedMouseVector = {};
-  lastTimeUp = nTime::Ms();
+  lastTimeUp = SmoothingClockMs();
 }
 
 Vec2 Wheel::GetOffset(Vec2 motion) {
   constexpr float kFrameMs = 16, kDecayPerFrame = 0.15f, kMotionWeight = 0.015f;
   constexpr float kMouseReach = 1100, kStickReach = 150;
-  const float now = nTime::Ms();
+  const float now = SmoothingClockMs();
   const float frames = (now - std::exchange(lastTimeUp, now)) / kFrameMs;
   if (frames > kFloatEpsilon) {
     blendedMouseVector = blendedMouseVector * Max(1 - kDecayPerFrame * frames, 0) + motion * kMotionWeight;

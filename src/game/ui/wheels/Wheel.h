@@ -38,8 +38,10 @@ class Wheel : public OnReleaseGameCheck {
   void PlaceCursor(Vec2 offset);
 
  private:
+  static float SmoothingClockMs();
+
   Vec2 blendedMouseVector;  ///< The pointer's motion, smoothed.
-  float lastTimeUp = 0;     ///< When it was last smoothed (wall-clock ms).
+  float lastTimeUp = 0;     ///< When it was last smoothed (ms of the logic frames' unscaled clock).
 };
 
 }  // namespace kestro

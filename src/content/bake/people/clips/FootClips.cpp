@@ -150,7 +150,11 @@ Performance Hit(int from, int push, int high, int hard) {
   struck.trunk = Vec3{fold * 0.8f, push * 16.f, push * -9.f} * force;
   struck.gaze = Vec3{high ? from * -32.f : fold, push * 35.f, push * -14.f} * force;
   struck.legs[first].spot += stagger * 0.5f + Vec3::kUp * (hard * 0.06f);
-  for (Arm& arm : struck.arms) arm = high ? Arm::Swung(0, 70, 0.2f) : Arm::Swung(15, 85, -0.1f);
+  // A blow to the face leaves the arms behind, loose, and the hands open; one to the body folds them over it.
+  for (Arm& arm : struck.arms) {
+    arm = high ? Arm::Swung(-28, 15, 0.17f) : Arm::Swung(-15, 95, -0.15f);
+    if (high) arm.fist = 0.05f;
+  }
 
   Stance& reeling = line.Key(0.26f);
   reeling.root = stagger * 0.85f;
@@ -158,13 +162,13 @@ Performance Hit(int from, int push, int high, int hard) {
   reeling.trunk *= 0.7f;
   reeling.gaze *= 0.5f;
   reeling.legs[first].spot = Stance::Standing().legs[first].spot + stagger;
-  for (Arm& arm : reeling.arms) arm = Arm::Swung(18, high ? 105 : 80, -0.05f);
+  for (Arm& arm : reeling.arms) arm = high ? Arm::Swung(-16, 30, 0.14f) : Arm::Swung(-10, 95, -0.12f);
 
   Stance& steadied = line.Key(0.38f, Stance::Standing().Carried(stagger));
   steadied.hips.y -= 0.02f;
   steadied.trunk = reeling.trunk * 0.4f;
   steadied.legs[Other(first)].spot += stagger * -0.5f + Vec3::kUp * (hard * 0.05f);
-  for (Arm& arm : steadied.arms) arm = Arm::Swung(8, 75, 0);
+  for (Arm& arm : steadied.arms) arm = high ? Arm::Swung(-4, 30, 0.07f) : Arm::Swung(-4, 60, -0.02f);
   line.Key(0.5f, Stance::Standing().Carried(stagger));
   return line.Perform(clips::Variant("Hit", from, push, high, hard));
 }
