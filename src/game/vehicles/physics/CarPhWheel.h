@@ -47,10 +47,9 @@ class alignas(64) CarPhWheel : public Component {
   Vec3 mPosWithOffsetWs;    ///< The top of the tyre's outer edge, at full compression.
   Vec3 m_RayCastXOffsetWS;  ///< From there to the inner edge, where the ray starts.
   Vec3 mSuspensionDir;      ///< Down.
-  Vec3 m_DirX, m_DirY;
-  Vec3 resultPosForView;  ///< The centre, in the car's frame.
-  float rotate = 0;       ///< The spin (turns).
-  float rot_speed = 0;    ///< Turns in a step.
+  Vec3 resultPosForView;    ///< The centre, in the car's frame.
+  float rotate = 0;         ///< The spin (turns).
+  float rot_speed = 0;      ///< Turns in a step.
 
   // The ground.
   ContactInfo contactInfo;
