@@ -255,6 +255,8 @@ void CarControl::Dist2CamWasChanget(DistType2Cam wasTypeBeforeChange) {
   if (hidden || wasTypeBeforeChange == DistType2Cam::Far_Unvisible) {
     if (paintItems) hidden ? paintItems->UnloadRt() : paintItems->DrawAll();
     if (carMaterial) carMaterial->Apply();
+    // Its lamps were left as they were while it was out of sight, through any change from day to night.
+    if (!hidden && lights) lights->CheckState();
   }
   if (damage) damage->Dist2CamWasChanget();
 }

@@ -212,5 +212,20 @@ TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
   EXPECT_EQ(beam.range, 40);
 }
 
+TEST_F(Damage, ACarOutOfSightAtNightfallHasItsHeadlampsOnWhenItComesBack) {
+  const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
+  car->SetDistType(Control::DistType2Cam::Far_Unvisible);
+  DayNight::SetDay(false);
+  Wait(0.5f);
+  EXPECT_FALSE(beam.IsActiveAndEnabled());
+
+  car->SetDistType(Control::DistType2Cam::Near);
+  EXPECT_TRUE(beam.IsActiveAndEnabled());
+  Wait(0.5f);
+  EXPECT_TRUE(beam.IsActiveAndEnabled());
+  EXPECT_EQ(LampData("Headlamp").r, 1);
+  DayNight::SetDay(true);
+}
+
 }  // namespace
 }  // namespace kestro

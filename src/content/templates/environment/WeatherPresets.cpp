@@ -19,6 +19,7 @@ struct Look {
     float height, heading;  ///< Degrees above the horizon, and of the way that it shines.
     uint32_t color;
     float intensity, size;
+    float shadow = 1;  ///< How dark its shadows are, from 0 to 1.
   } sun;
   struct {
     uint32_t sky, equator, ground;
@@ -54,14 +55,14 @@ constexpr Look kLooks[] = {
     {.name = "Night",
      .night = true,
      .stars = 1,
-     .sun = {36, -70, 0xa0b8ff, 0.13f, 3.4f},
+     .sun = {36, -70, 0xa0b8ff, 0.13f, 3.4f, 0.6f},
      .ambient = {0x7f92cc, 0x8a8cb4, 0x8c7a70, 0.32f},
      .sky = {0x070d24, 0x22315a, 0x3c4766, 0x1b2138, 0.3f},
      .fog = {0x30345a, 0.00045f},
      .map_tint = 0x8f9cc4},
-    // A grey day: a low sheet of cloud, soft light from all round and a thicker haze.
+    // A grey day: a low sheet of cloud, soft light from all round, faint shadows and a thicker haze.
     {.name = "Overcast",
-     .sun = {48, 20, 0xe8ecf2, 0.42f, 2.2f},
+     .sun = {48, 20, 0xe8ecf2, 0.42f, 2.2f, 0.35f},
      .ambient = {0xc2cad6, 0xb9bec6, 0x8f8d88, 1.12f},
      .sky = {0x7d8ba0, 0xc9cfd7, 0xe4e7ec, 0x8d95a4, 1.25f},
      .fog = {0xc3c8cf, 0.0009f},
@@ -90,6 +91,7 @@ void BuildPreset(SceneObject& root, const Look& look) {
   Light& sun = root.Add<Light>(LightType::kSun);
   sun.color = Color::Hex(look.sun.color);
   sun.intensity = look.sun.intensity;
+  sun.shadow_strength = look.sun.shadow;
   if (!look.night) sun.flare = Flare::Sun();
 
   Weather& weather = root.Add<Weather>();

@@ -24,14 +24,18 @@ void Arrow(Painter& picture, float side) {
   picture.FillPolygon(std::array{at(66, 62), at(66, 142), at(120, 112)}, kRoadWhite);
 }
 
+/// Worn iron, a little darker than the tarmac round it; a black lid reads as a hole from a car.
+constexpr Color kManholeIron = kSteel.Shaded(0.52f);
+
 void Manhole(Painter& picture) {
-  picture.FillCircle({128, 128}, 122, kIron.Shaded(0.8f));
-  for (const float radius : {34.f, 72.f, 110.f}) picture.StrokeCircle({128, 128}, radius, 12, kGranite.Shaded(0.7f));
+  picture.FillCircle({128, 128}, 122, kManholeIron);
+  for (const float radius : {34.f, 72.f, 110.f}) picture.StrokeCircle({128, 128}, radius, 12, kIron);
 }
 
 void Repair(Painter& picture) {
-  picture.FillRect({10, 10, 236, 236}, Color::kBlack.WithAlpha(0.16f), 10);
-  picture.StrokeRect({8, 8, 240, 240}, 5, Color::kBlack.WithAlpha(0.3f), 12);
+  // Fresh tarmac is only a shade darker than the old, with its seam a little darker still.
+  picture.FillRect({10, 10, 236, 236}, Color::kBlack.WithAlpha(0.08f), 10);
+  picture.StrokeRect({8, 8, 240, 240}, 4, Color::kBlack.WithAlpha(0.16f), 12);
 }
 
 void ParkingBays(Painter& picture) {
@@ -52,7 +56,7 @@ constexpr DecalPicture kDecals[] = {
     {"ZebraWide", kRoadWhite, 16, [](Painter& picture) { Zebra(picture, 17); }},
     {"ArrowLeft", kRoadWhite, 64, [](Painter& picture) { Arrow(picture, -1); }},
     {"ArrowRight", kRoadWhite, 64, [](Painter& picture) { Arrow(picture, 1); }},
-    {"Manhole", kIron, 128, Manhole},
+    {"Manhole", kManholeIron, 128, Manhole},
     {"Repair", Color::kBlack, 64, Repair},
     {"ParkingBays", kRoadWhite, 64, ParkingBays},
 };

@@ -77,6 +77,13 @@ void DressContainerQuay(Dresser& dresser) {
   dresser.Put("RampLow", {edge - 35, 70}, 0);
   // A painted line warns of the edge, which is otherwise the same grey as the apron.
   dresser.Path(Polyline({{edge - 0.35f, -340}, {edge - 0.35f, 340}}), 0.5f, Surface::kPaint, palette::kRoadYellow);
+  // The cranes' legs stand on two rails along the quay, and a white line keeps the trucks clear of them.
+  for (const float x : {edge - 22, edge - 4}) {
+    dresser.Path(Polyline({{x, -340}, {x, 340}}), 0.35f, Surface::kPaint, palette::kIron);
+  }
+  dresser.Path(Polyline({{edge - 25, -340}, {edge - 25, 340}}), 0.25f, Surface::kPaint, palette::kRoadWhite);
+  // Lamps along the line light the apron at night, leaning out over the rails.
+  for (float z = -320; z <= 320; z += 40) dresser.TryPut("StreetLamp", {edge - 26, z}, YawOf(Vec2{1, 0}));
   for (float z = -340; z <= 340; z += 17) {
     dresser.TryPut("Bollard", {edge - 1, z + 8}, 0);
     for (const float x : {928.f, 943.f, 958.f}) {

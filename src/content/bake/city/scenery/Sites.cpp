@@ -57,8 +57,12 @@ void PlaceServices(Dresser& dresser) {
   dresser.PutAt("SignCarLot", FromXZ(lot.At({0, -17}), 7.3f), lot.yaw);
   dresser.Pave({lot.At({0, -11}), {60, 55.9f}, lot.yaw}, Surface::kAsphalt, kYardAsphalt);
   dresser.Reserve({lot.At({0, 19}), {16, 8}, lot.yaw});
+  // Two double rows of bays, each back to back, with an aisle between them.
   for (const float x : {-22.f, -10.5f, 10.5f, 22.f}) {
-    dresser.Mark("ParkingBays", lot.At({x, -12}), lot.yaw, {11.6f, 5.5f}, Patch{}.Lift());
+    for (const float z : {-12.f, 5.f}) {
+      dresser.Mark("ParkingBays", lot.At({x, z}), lot.yaw, {11.6f, 5.5f}, Patch{}.Lift());
+      dresser.Mark("ParkingBays", lot.At({x, z + 5.5f}), lot.yaw + 180, {11.6f, 5.5f}, Patch{}.Lift());
+    }
   }
 }
 
@@ -91,6 +95,14 @@ void PlaceStuntYard(Dresser& dresser) {
     dresser.Put(yaw < 150 ? "RampLow" : "RampHigh", middle + Heading(yaw) * 73, yaw + 115);
   }
   for (const Vec2 spot : Circle(middle, 62, 28)) dresser.Put("TrafficCone", spot, 0);
+  // Rings to drift round inside the cones: a white one, and a red one in dashes.
+  const Polygon inner = Circle(middle, 24, 48), outer = Circle(middle, 44, 64);
+  for (size_t i = 0; i < inner.size(); ++i) {
+    dresser.Path(Polyline({inner[i], inner[(i + 1) % inner.size()]}), 0.8f, Surface::kPaint, kChalk);
+  }
+  for (size_t i = 0; i < outer.size(); i += 2) {
+    dresser.Path(Polyline({outer[i], outer[(i + 1) % outer.size()]}), 1.f, Surface::kPaint, kRed);
+  }
   for (const float x : {680.f, 780.f}) dresser.Put("Grandstand", {x, 419}, 0);
   dresser.Put("BillboardTyres", {712, 420}, 0);
   dresser.Scatter(dresser.BlockAt(middle).plot, std::array<std::string_view, 2>{"Palm", "Bush"}, 400, 7);
