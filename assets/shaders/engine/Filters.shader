@@ -44,6 +44,9 @@ void main() {
   ivec2 pixel = ScenePixel(), last = ivec2(target_size.xy) - 1;
   float depth = SceneDepth(pixel);
   float radius = min(_Terms.x / (depth * eye_up.w) * 0.5, 0.035) * target_size.y;
+  // Near the eye the taps reach less far than _Terms.x, and what lies deeper in front of the centre than they reach
+  // is no crease: a figure before a wall would leave a dark halo round himself on it.
+  float span = radius * target_size.w * 2.0 * depth * eye_up.w;
   // Four patterns in a block of 2 x 2, which the overlay averages.
   vec2 parity = mod(floor(gl_FragCoord.xy), 2.0);
   vec2 turn = mix(mix(vec2(1.0, 0.0), vec2(0.866, 0.5), parity.x), mix(vec2(0.707, 0.707), vec2(0.966, 0.259), parity.x), parity.y);
@@ -53,8 +56,7 @@ void main() {
     float reach = 0.2 + 0.8 * fract((float(i) + parity.x * 1.25 + parity.y * 2.5) / float(kPairs));
     ivec2 apart = clamp(ivec2(turn * radius * reach), -min(pixel, last - pixel), min(pixel, last - pixel));
     float a = SceneDepth(pixel + apart), b = SceneDepth(pixel - apart);
-    float bulge = (depth - 2.0 * a * b / (a + b)) / (_Terms.x + depth * depth * kGrazing);
-    // Something far in front of the centre is no crease, and would leave a dark halo around itself.
+    float bulge = (depth - 2.0 * a * b / (a + b)) / (span + depth * depth * kGrazing);
     sum += Saturate(bulge * 2.5 / reach - 0.05) * Square(Saturate(1.15 - bulge * 1.3));
   }
   o_color = vec4(0.0, 0.0, 0.0, sum / float(kPairs) * _Terms.y * Saturate(1.0 - depth / kFadeDistance));

@@ -33,6 +33,16 @@ TEST_F(Effects, OcclusionDarkensCreasesAndNotPlanes) {
   EXPECT_NEAR(ColorAt(open).g, plain, 0.005f);
 }
 
+TEST_F(Effects, OcclusionLeavesNoHaloOnAWallRoundWhatStandsBeforeIt) {
+  // The eye at the origin looks at a wall 4 m away, with a post 0.4 m before it: the taps reach far less than that.
+  AddBox({0, 0, 4.5f}, {20, 20, 1}, Material::Create("Lit", Color::kGrey));
+  AddBox({0, 0, 3.5f}, {0.6f, 4, 0.2f}, Material::Create("Lit", Color::kGrey));
+  const float silhouette = 0.3f * 4 / 3.4f;  // Where the post's edge appears on the wall (m).
+  const Vec3 beside{silhouette + 0.08f, 0, 4}, open{3, 0, 4};
+  profile->ambient_occlusion = true;
+  EXPECT_NEAR(ColorAt(beside).g, ColorAt(open).g, 0.01f);
+}
+
 TEST_F(Effects, PolishedFloorMirrorsTheScene) {
   camera->path = RenderPath::kDeferred;
   const auto floor = AddFloor().SharedMaterial();

@@ -354,6 +354,29 @@ TEST_F(CityView, FromTheAirTheHospitalsPictureShowsItsSigns) {
   EXPECT_GT(as_impostor, as_mesh * 0.6f);
 }
 
+// The light from below is dim, so a canopy's underside must not be painted much darker again, or it shows as a slab.
+TEST_F(CityView, ATreeSeenFromBelowIsNoDarkSlab) {
+  Start(Preset::Fastest);
+  GoAndLook(places::kDowntown.position + Vec3::kUp * 2, places::kDowntown.position + Vec3{0, 2, 10});
+  const Ref<TreeMatFix> tree = Best<TreeMatFix>([](const TreeMatFix& each) {
+    const bool broadleaf = each.Object().Name().starts_with("StreetTree");
+    return broadleaf ? -DistanceBetween(each.Object().Position(), places::kDowntown.position) : -kFloatMax;
+  });
+  const Vec3 foot = tree->Object().Position(), eye_at = foot + Vec3{2.5f, 1.6f, 0};
+  Look(eye_at, foot + Vec3::kUp * 6);
+  const Bitmap picture = Picture();
+  Photograph("tree_from_below");
+  float sum = 0;
+  int leaves = 0;
+  for (const Color8 pixel : picture.pixels) {
+    if (pixel.g <= pixel.r + 10 || pixel.g <= pixel.b + 10) continue;
+    sum += Brightness(pixel);
+    ++leaves;
+  }
+  ASSERT_GT(leaves, std::ssize(picture.pixels) / 4);
+  EXPECT_GT(sum / leaves, 0.2f);  // With the old, darker paint they came to 0.18.
+}
+
 class CityDrive : public PlayTest {
  protected:
   void SetUp() override {

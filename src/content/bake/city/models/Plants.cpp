@@ -14,14 +14,15 @@ using Solid = ObjectType::Solid;
 constexpr Color kLime = Color::Hex(0x78ab46), kBlossom = Color::Hex(0xf0aec0), kCopper = Color::Hex(0xd08a3c);
 constexpr float kRootDepth = 1.5f;
 
-/// An uneven ball of 20 faces, or of 36 when `fine`: light on top, dark and cool underneath.
+/// An uneven ball of 20 faces, or of 36 when `fine`: light on top, cool underneath. The light from below is already
+/// dim, so the paint darkens the underside only a little, and unevenly, so that its faces still show from beneath.
 MeshBuilder Clump(Vec3 centre, Vec3 radii, Color color, bool fine = false) {
   const uint32_t seed = static_cast<uint32_t>(ToInt(centre.Length() * 97));
   const auto noise = [&](Vec3 p) { return CellNoise(RoundToInt(p.x * 40 + p.y * 170), RoundToInt(p.z * 40), seed); };
   MeshBuilder clump = fine ? Sphere(1, 6, 4) : Sphere(1, 5, 3);
   clump.Paint([&](const Vertex& vertex) {
-    return Lerp(color * Color{0.55f, 0.66f, 0.72f}, color * Color{1.18f, 1.12f, 0.95f},
-                vertex.position.y * 0.55f + 0.5f);
+    const Color below = color * Color{0.8f, 0.88f, 0.9f} * (0.85f + 0.3f * noise(vertex.position));
+    return Lerp(below, color * Color{1.18f, 1.12f, 0.95f}, vertex.position.y * 0.55f + 0.5f);
   });
   clump.Deform([&](Vec3 p) { return Quat::FromEuler(0, p.y * 55, 0) * p * (0.92f + 0.26f * noise(p)); });
   return clump.Rotate({12, noise(centre) * 360, 0}).Resize(radii).Smooth(0).Move(centre);
