@@ -86,8 +86,13 @@ MeshBuilder Shell(const Look& look, Detail detail, const Panel& panel, const std
 float HairThickness(Hair hair, float degrees, float way) {
   const float front = InverseLerp(70, 10, degrees);
   switch (hair) {
-    case Hair::kCurls:
-      return 0.022f + 0.032f * std::sqrt(way);
+    case Hair::kCurls: {
+      // Tufts that alternate from side to side and from row to row, so that the outline is not a bowl's.
+      const bool odd_row = static_cast<int>(way * 3.4f) % 2 == 1;
+      const float tuft = std::cos(degrees * kPi / (360.f / kSkullSides)) * (odd_row ? 1 : -1) *
+                         InverseLerp(0.1f, 0.3f, way) * InverseLerp(1, 0.6f, way);
+      return 0.022f + 0.032f * std::sqrt(way) + 0.008f * tuft;
+    }
     case Hair::kShort:
       return 0.006f + 0.014f * way + front * 0.016f * Clamp01(1 - std::abs(way - 0.25f) * 2);
     case Hair::kBob:
