@@ -66,7 +66,9 @@ void BuildTyreEffect(SceneObject& root, const Surface& surface) {
     constexpr float kEagerness = 6;
     dust.material->SetMainColor(Color::kWhite.WithAlpha(std::exchange(dust.start_color.a, kEagerness)));
   }
-  AddLoop(root, bake::surface_sounds::Tyre(surface.name), 45).min_distance = 7;
+  AudioSource& tyre = AddLoop(root, bake::surface_sounds::Tyre(surface.name), 45);
+  tyre.min_distance = 7;
+  tyre.SetVolume(0.6f);  // Four wheels that slide together start their loops together, and so add up fully.
 }
 
 void BuildShotEffect(SceneObject& root, const Surface& surface) {

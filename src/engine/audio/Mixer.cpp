@@ -44,7 +44,7 @@ void Mixer::Update(float seconds) {
     playing.source = nullptr;
   }
   std::erase_if(playing_, [](const Playing& playing) { return !playing.source; });
-  if (device_) LendVoices();
+  if (device_) LendVoices(seconds);
 }
 
 bool Mixer::Advance(Playing& playing, float seconds) {
@@ -83,8 +83,8 @@ SoundDevice::Hearing Mixer::Hear(const AudioSource& source, const SceneObject* e
   return hearing;
 }
 
-void Mixer::LendVoices() {
-  device_->ReleaseUnused();
+void Mixer::LendVoices(float seconds) {
+  device_->ReleaseUnused(seconds);
   const Ref<AudioListener> listener = AudioListener::Current();
   for (Playing& playing : playing_) {
     const float last_gain = playing.hearing.gain;

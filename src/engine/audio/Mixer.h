@@ -37,7 +37,7 @@ class Mixer {
   bool Advance(Playing& playing, float seconds);
   SoundDevice::Hearing Hear(const AudioSource& source, const SceneObject* ears);
   float Gain(AudioGroup group);
-  void LendVoices();
+  void LendVoices(float seconds);
   void Voice(Playing& playing);
   void ReleaseVoice(Playing& playing);
 

@@ -5,12 +5,19 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <utility>
+
 #include "engine/audio/Audio.h"
 
 namespace kestro {
 
-std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() { return Adopt(alcOpenDevice(nullptr), nullptr); }
+std::unique_ptr<SoundDevice> SoundDevice::OpenDefault() {
+  // A pile-up can add up to more than full scale: the limiter turns it down for that moment rather than clip.
+  constexpr ALCint kLimited[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+  return Adopt(alcOpenDevice(nullptr), kLimited);
+}
 
+/// Without the limiter, so that what goes past full scale can be measured.
 std::unique_ptr<SoundDevice> SoundDevice::OpenOffline() {
   // clang-format off
   constexpr ALCint kFormat[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
@@ -29,12 +36,16 @@ std::unique_ptr<SoundDevice> SoundDevice::Adopt(void* device, const int* attribu
   alcMakeContextCurrent(context);
   alDistanceModel(AL_NONE);  // The mixer weighs distance itself, since it has to rank the sources by it.
   alGenSources(kVoiceCount, opened->voices_.data());
+  opened->spare_sources_.resize(kFadeCount);
+  alGenSources(kFadeCount, opened->spare_sources_.data());
   return opened;
 }
 
 SoundDevice::~SoundDevice() {
   if (context_) {
+    for (Fade& fade : fades_) spare_sources_.push_back(fade.source);
     alDeleteSources(kVoiceCount, voices_.data());
+    alDeleteSources(static_cast<ALsizei>(spare_sources_.size()), spare_sources_.data());
     for (const auto& [clip, buffer] : buffers_) alDeleteBuffers(1, &buffer.name);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(static_cast<ALCcontext*>(context_));
@@ -51,9 +62,33 @@ void SoundDevice::Start(int voice, const std::shared_ptr<AudioClip>& clip, doubl
 }
 
 void SoundDevice::Stop(int voice) {
+  // The library eases every change of gain over its next stretch of sound, but ends a stopped source at once. So the
+  // voice hands its source to a fade, which turns it down to nothing and stops it once the turning down has surely
+  // been mixed, and takes a spare source for itself.
+  constexpr float kFadeSeconds = 0.06f;  // Some periods of the library's mixing.
+  ALint state = AL_STOPPED;
+  alGetSourcei(voices_[voice], AL_SOURCE_STATE, &state);
+  if (state == AL_PLAYING && !spare_sources_.empty()) {
+    alSourcef(voices_[voice], AL_GAIN, 0);
+    fades_.push_back({voices_[voice], std::move(clips_[voice]), kFadeSeconds});
+    voices_[voice] = spare_sources_.back();
+    spare_sources_.pop_back();
+    return;
+  }
   alSourceStop(voices_[voice]);
   alSourcei(voices_[voice], AL_BUFFER, AL_NONE);
   clips_[voice] = nullptr;
+}
+
+void SoundDevice::EndFades(float seconds) {
+  std::erase_if(fades_, [&](Fade& fade) {
+    if (std::exchange(fade.begun, true)) fade.seconds_left -= seconds;
+    if (fade.seconds_left > 0) return false;
+    alSourceStop(fade.source);
+    alSourcei(fade.source, AL_BUFFER, AL_NONE);
+    spare_sources_.push_back(fade.source);
+    return true;
+  });
 }
 
 void SoundDevice::Adjust(int voice, const Hearing& hearing) {
@@ -73,7 +108,8 @@ std::optional<double> SoundDevice::Time(int voice) const {
   return time;
 }
 
-void SoundDevice::ReleaseUnused() {
+void SoundDevice::ReleaseUnused(float seconds) {
+  EndFades(seconds);
   std::erase_if(buffers_, [](const auto& entry) {
     const Buffer& buffer = entry.second;
     if (buffer.clip.expired()) alDeleteBuffers(1, &buffer.name);

@@ -2,7 +2,10 @@
 
 #include <complex>
 
+#include "content/bake/cars/CarDesign.h"
+#include "content/bake/sound/CarSounds.h"
 #include "content/bake/sound/SoundPaths.h"
+#include "content/bake/sound/SurfaceSounds.h"
 #include "content/bake/toolkit/Output.h"
 #include "content/bake/toolkit/Sound.h"
 #include "engine/audio/AudioClip.h"
@@ -58,6 +61,44 @@ TEST(Synthesiser, TheEngineReadsWhatItWrites) {
   EXPECT_EQ(samples[0], INT16_MAX);
   EXPECT_NEAR(samples[1], -INT16_MAX / 2, 1);
   EXPECT_EQ(samples.back(), 0);
+}
+
+/// The first channel of a baked clip.
+Sound Baked(std::string_view path) {
+  const auto clip = AudioClip::Load(path);
+  Sound sound;
+  if (!clip) return sound;
+  const std::vector<int16_t> samples = clip->Decode();
+  for (size_t i = 0; i < samples.size(); i += clip->ChannelCount())
+    sound.samples.push_back(samples[i] / float{INT16_MAX});
+  return sound;
+}
+
+TEST(Loops, StartWithoutAClickAndGoRoundWithoutASeam) {
+  std::vector<std::string> loops;
+  for (const CarDesign& design : CarDesigns()) loops.push_back(design.EngineSoundPath());
+  for (const car_sounds::Horn& horn : car_sounds::kHorns) loops.emplace_back(horn.path);
+  for (const char* surface : {"Asphalt", "Paving", "Grass", "Sand", "Metal", "Glass"})
+    loops.push_back(surface_sounds::Tyre(surface));
+  for (const std::string& path : loops) {
+    SCOPED_TRACE(path);
+    const Sound loop = Baked(path);
+    ASSERT_GT(loop.Seconds(), 0.4f);
+    float steepest = 0;
+    for (size_t i = 1; i < loop.samples.size(); ++i)
+      steepest = Max(steepest, std::abs(loop.samples[i] - loop.samples[i - 1]));
+    EXPECT_LT(std::abs(loop.samples.front()), 0.02f);
+    EXPECT_LE(std::abs(loop.samples.front() - loop.samples.back()), steepest);
+  }
+}
+
+TEST(Engines, AreEquallyLoudAndUnclipped) {
+  for (const CarDesign& design : CarDesigns()) {
+    SCOPED_TRACE(design.name);
+    const Sound loop = Baked(design.EngineSoundPath());
+    EXPECT_NEAR(20 * std::log10(loop.Loudness()), -13, 1);
+    EXPECT_LE(loop.Peak(), 0.9f);
+  }
 }
 
 TEST(Music, EveryTrackIsLoudEnoughUnclippedAndLoops) {

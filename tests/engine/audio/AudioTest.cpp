@@ -23,11 +23,11 @@ class Audio : public SceneTest {
   }
 
   /// One second of 600 Hz, which is a whole number of cycles in each frame.
-  void WriteTone(const char* name, int format) {
+  void WriteTone(const char* name, int format, float hz = 600) {
     SF_INFO info = {.samplerate = audio::kOfflineSampleRate, .channels = 1, .format = format};
     SNDFILE* file = sf_open((data.Path() / name).c_str(), SFM_WRITE, &info);
     for (int i = 0; i < audio::kOfflineSampleRate; ++i) {
-      const float sample = 0.25f * std::sin(2 * kPi * 600 * static_cast<float>(i) / audio::kOfflineSampleRate);
+      const float sample = 0.25f * std::sin(2 * kPi * hz * static_cast<float>(i) / audio::kOfflineSampleRate);
       sf_write_float(file, &sample, 1);
     }
     sf_close(file);
@@ -125,6 +125,30 @@ TEST_F(Audio, ALoudSourceIsHeardAmongHundredsOfFaintOnes) {
   EXPECT_LT(Listen().x, 0.01f);
   Playing();
   EXPECT_GT(Listen().x, 0.05f);
+}
+
+TEST_F(Audio, SoundsStopAndJumpWithoutAClick) {
+  // Its steepest step is 0.004, and it is never near zero at the end of a frame.
+  WriteTone("Low.wav", SF_FORMAT_WAV | SF_FORMAT_PCM_16, 100);
+  audio::OpenOffline();
+  std::vector<float> tape;
+  systems.after_steps = [&] {
+    audio::Update(timing::UnscaledFrameTime());
+    audio::MixOffline(heard);
+    tape.insert(tape.end(), heard.begin(), heard.end());
+  };
+  AudioSource& source = Playing({}, "Low");
+  source.loop = true;
+  const std::function<void()> kChanges[] = {[&] { source.Stop(); }, [&] { source.Play(); },
+                                            [&] { source.SetTime(0.0123f); }, [&] { source.Object().Destroy(); }};
+  for (const auto& change : kChanges) {
+    RunFrames(5);
+    change();
+  }
+  RunFrames(5);
+  float steepest = 0;
+  for (size_t i = 2; i < tape.size(); ++i) steepest = Max(steepest, std::abs(tape[i] - tape[i - 2]));
+  EXPECT_LT(steepest, 0.01f);
 }
 
 TEST_F(Audio, OtherFormatsLoadAndBadFilesAreLoggedByPath) {

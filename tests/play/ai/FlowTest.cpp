@@ -1,10 +1,15 @@
 // KESTRO_FLOW_SEED=<seed> watches the streets with other random numbers.
 
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "StreetWatch.h"
+#include "content/bake/city/plan/StreetPlan.h"
 #include "game/actors/Control.h"
+#include "game/actors/input/InputControl.h"
+#include "game/ai/AI.h"
 #include "game/ai/TrafficSpawner.h"
 #include "harness/PlayTest.h"
 #include "harness/Streets.h"
@@ -24,21 +29,25 @@ constexpr Spot kSpots[] = {{"Downtown", places::kDowntown},
 
 class Flow : public PlayTest {
  protected:
-  void Watch(const Spot& spot, Duration time) {
+  /// From the kerb beside the lane, looking round slowly unless told to look along it; `each_look` follows every look.
+  void Watch(const places::Place& lane, Duration time, bool looks_round = true,
+             const std::function<void()>& each_look = nullptr) {
     constexpr int kFramesPerLook = 10;
     constexpr float kPixelsPerLook = 1;  // The player looks round slowly.
     const char* chosen = std::getenv("KESTRO_FLOW_SEED");
     Boot({.scene = "Misc", .seed = chosen ? std::stoull(chosen) : 1});
     StartPlaying(*this);
-    TravelTo(*this, KerbBeside(spot.lane));
+    TravelTo(*this, KerbBeside(lane));
     ControlArray::RemoveCarsNear({}, kInfinity);
     for (int frame = 0; frame < time.count() * 60; frame += kFramesPerLook) {
-      MoveMouseBy({kPixelsPerLook, 0});
+      if (looks_round) MoveMouseBy({kPixelsPerLook, 0});
       RunFrames(kFramesPerLook);
       watch.Look(kFramesPerLook * timing::kPhysicsStep);
+      if (each_look) each_look();
     }
     std::cout << "Cars: " << StreetWatch::Report(watch.cars) << "People: " << StreetWatch::Report(watch.pedestrians);
   }
+  void Watch(const Spot& spot, Duration time) { Watch(spot.lane, time); }
 
   StreetWatch watch;
 };
@@ -71,6 +80,38 @@ TEST_P(LongFlow, TenMinutesPassWithHardlyAMishap) {
   EXPECT_GE(StreetWatch::ShareWithoutMishap(watch.pedestrians), 0.95f);
 }
 INSTANTIATE_TEST_SUITE_P(, LongFlow, testing::ValuesIn(kSpots), [](const auto& info) { return info.param.name; });
+
+/// The crossroads nearest to the spot, watched from the kerb of a lane that runs into it.
+class LongJunction : public Flow, public testing::WithParamInterface<Spot> {};
+
+TEST_P(LongJunction, TrafficCrossesAJunctionForFiveMinutesAndNobodyWaitsLong) {
+  constexpr float kBeforeIt = 15, kWithin = 12;
+  const bake::StreetPlan& plan = bake::StreetPlan::Island();
+  const Vec2 spot = GetParam().lane.position.XZ();
+  const bake::Lane& lane = *std::ranges::min_element(plan.lanes, {}, [&](const bake::Lane& l) {
+    return plan.junctions[l.to].arms.size() < 4 ? kInfinity : DistanceBetween(plan.junctions[l.to].position, spot);
+  });
+  const Vec2 junction = plan.junctions[lane.to].position;
+  const bake::Station approach = lane.path.At(lane.path.Length() - kBeforeIt);
+  std::unordered_set<Handle> crossed;
+  Watch({FromXZ(approach.point), bake::YawOf(approach.direction)}, 5min, false, [&] {
+    for (const Ref<InputControl>& controller : InputControl::inputs) {
+      const Ref<Control> actor = controller->currentOrParent();
+      if (actor && controller->ai->isCarTraffic() && DistanceBetween(actor->body_pos.XZ(), junction) < kWithin) {
+        crossed.insert(controller->GetHandle());
+      }
+    }
+  });
+  int waited_long = 0;
+  for (const Handle controller : crossed)
+    waited_long += watch.cars.at(controller).longest_stand > StreetWatch::kLongWait;
+  std::cout << crossed.size() << " cars crossed, " << waited_long << " of them stood over " << StreetWatch::kLongWait
+            << " s\n";
+  EXPECT_GE(crossed.size(), 20u);
+  EXPECT_EQ(waited_long, 0);
+  EXPECT_GE(StreetWatch::ShareWithoutMishap(watch.cars), 0.9f);
+}
+INSTANTIATE_TEST_SUITE_P(, LongJunction, testing::ValuesIn(kSpots), [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kestro

@@ -75,6 +75,37 @@ TEST_F(Yard, ADeadDriverLetsGoOfTheWheelAndOfTheGas) {
   EXPECT_EQ(buttons.GetVal(InputBut::But::Car_Gaz), 0);
 }
 
+TEST_F(Yard, ACarHeldUpStandsOnItsHandbrakeAndWaitsLongerForAPedestrianThanForACar) {
+  constexpr float kLateness = 0.25f;  // Till the car's sensor has let go and its next decision has come (s).
+  const struct {
+    Pool obstacle;
+    float ahead, least_wait, most_wait;
+  } cases[] = {{Pool::Car, 5, 0.5f, 1.5f}, {Pool::Human, 4, 1.5f, 3.5f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.obstacle == Pool::Car ? "Behind a car" : "Behind a pedestrian");
+    Control& car = SpawnCarWithDriver({5, 0.7f, 10});
+    Control& obstacle = Spawn(c.obstacle, {5, 0.7f, 10 + c.ahead});
+    const InputBut& buttons = *car.child_controls.at(0)->input->buts;
+    Run(1s);
+    EXPECT_EQ(buttons.GetVal(InputBut::But::Car_Gaz), 0);
+    EXPECT_EQ(buttons.GetVal(InputBut::But::Car_Tormoz), 0);
+    EXPECT_EQ(buttons.GetVal(InputBut::But::Car_HandBreak), 1);
+
+    PutAt(obstacle, {-50, 0.7f, 150});
+    int frames = 0;
+    while (buttons.GetVal(InputBut::But::Car_Gaz) == 0 && frames < 300) {
+      RunFrames();
+      ++frames;
+    }
+    const float waited = frames * timing::kPhysicsStep;
+    EXPECT_GE(waited, c.least_wait);
+    EXPECT_LE(waited, c.most_wait + kLateness);
+    ItemOf(car).MoveToCache();
+    ItemOf(obstacle).MoveToCache();
+    Run(1s);
+  }
+}
+
 TEST_F(Yard, ThePlayerWalksRoundACarToItsDoor) {
   Control& car = Spawn(Pool::Car, {-2.5f, 0.7f, 0});
   Run(1s);

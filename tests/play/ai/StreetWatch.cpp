@@ -16,9 +16,10 @@ namespace {
 
 void Note(StreetWatch::Trip& trip, const Control& actor, std::string_view what) {
   if (!trip.mishap.empty()) return;
-  trip.mishap = Format("{} {} at ({:.0f}, {:.0f}), heading {:.0f} at {:.0f} km/h, {:.0f} m away, after {:.1f} s",
-                       actor.Name(), what, actor.body_pos.x, actor.body_pos.z, bake::YawOf(actor.body_dir.XZ()),
-                       actor.linM * 3.6f, actor.distToCam, trip.seconds);
+  trip.mishap =
+      Format("{} {} at ({:.0f}, {:.0f}), heading {:.0f} at {:.0f} km/h, {:.0f} m away{}, after {:.1f} s", actor.Name(),
+             what, actor.body_pos.x, actor.body_pos.z, bake::YawOf(actor.body_dir.XZ()), actor.linM * 3.6f,
+             actor.distToCam, actor.is_view_visibled_in_cam ? " in view" : "", trip.seconds);
 }
 
 /// How far the point is beyond the middle of its road, on the side of the oncoming traffic; 0 in a junction.
@@ -74,6 +75,7 @@ StreetWatch::Trip& StreetWatch::Follow(Trips& trips, InputControl& controller, f
   Trip& trip = entry->second;
   if (is_new) {
     trip.appeared_at = hCamera::GetMinDist(actor.body_pos);
+    trip.appeared_in_view = actor.is_view_visibled_in_cam;
     trip.last_position = trip.standing_at = actor.body_pos;
     if (const auto car = actor.ToCar()) ListenForCrashes(*car, controller.GetHandle());
   }
@@ -90,6 +92,8 @@ StreetWatch::Trip& StreetWatch::Follow(Trips& trips, InputControl& controller, f
     trip.standing_at = actor.body_pos;
     trip.standing_seconds = 0;
   }
+  trip.longest_stand = Max(trip.longest_stand, trip.standing_seconds);
+  trip.top_speed = Max(trip.top_speed, actor.linM);
   if (trip.standing_seconds > kLongestWait) Note(trip, actor, "got stuck");
   return trip;
 }
@@ -137,14 +141,21 @@ float StreetWatch::ShareWithoutMishap(const Trips& trips) {
 
 std::string StreetWatch::Report(const Trips& trips) {
   float travelled = 0, seconds = 0;
+  int long_waits = 0, appeared_in_view = 0, speeding = 0;
   std::string mishaps;
   for (const auto& [controller, trip] : trips) {
     travelled += trip.metres_in_view;
     seconds += trip.seconds_in_view;
+    long_waits += trip.longest_stand > kLongWait;
+    appeared_in_view += trip.appeared_in_view;
+    speeding += trip.top_speed > kSpeeding;
     if (!trip.mishap.empty()) mishaps += "  " + trip.mishap + "\n";
   }
-  return Format("{} trips, {:.1f} % without a mishap, {:.1f} km/h in view\n{}", trips.size(),
-                100 * ShareWithoutMishap(trips), 3.6f * travelled / seconds, mishaps);
+  return Format(
+      "{} trips, {} begun in view, {:.1f} % without a mishap, {} stood over {:.0f} s, {} went over {:.0f} km/h, "
+      "{:.1f} km/h in view\n{}",
+      trips.size(), appeared_in_view, 100 * ShareWithoutMishap(trips), long_waits, kLongWait, speeding,
+      3.6f * kSpeeding, 3.6f * travelled / seconds, mishaps);
 }
 
 }  // namespace kestro

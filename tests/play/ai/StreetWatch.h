@@ -18,6 +18,7 @@ class StreetWatch {
  public:
   struct Trip {
     float appeared_at = 0;  ///< From the camera (m).
+    bool appeared_in_view = false;
     float seconds = 0;
     float seconds_in_view = 0;
     float metres_in_view = 0;
@@ -27,8 +28,15 @@ class StreetWatch {
     Vec3 last_position;
     Vec3 standing_at;
     float standing_seconds = 0;
+    float longest_stand = 0;  ///< Seconds in one spot.
+    float top_speed = 0;      ///< m/s
   };
   using Trips = std::unordered_map<Handle, Trip>;  ///< By controller.
+
+  /// Longer than anybody waits behind a turning car or a queue at a crossroads (s).
+  static constexpr float kLongWait = 20;
+  /// Well above the 31 km/h at which traffic cruises (m/s).
+  static constexpr float kSpeeding = 45 / 3.6f;
 
   Trips cars, pedestrians;
 

@@ -34,7 +34,8 @@ Sound EngineLoop(const CarDesign& design) {
     loop.Mix(Firing(voice, 2 * i + 1), (1 + trait) * random.Range(0.92f, 1.08f), beat / voice.firing_hz);
   }
   loop.HighPass(30).Normalize().Drive(1.6f).LowPass(1500 + 2400 * Max(voice.rasp, voice.knock));
-  return loop.WrapAround(static_cast<float>(firings) / voice.firing_hz).Normalize(0.6f);
+  // By loudness, not by peak: a burbling engine has the highest peaks, and would be the quietest.
+  return loop.WrapAround(static_cast<float>(firings) / voice.firing_hz).BeginQuietly().SetLoudness(0.22f);
 }
 
 Sound HornLoop(const car_sounds::Horn& horn) {

@@ -36,7 +36,7 @@ Sound Strike(const Timbre& timbre, float pitch, uint64_t seed) {
 Sound Footstep(const Timbre& timbre) {
   Sound step = Sound::Tone(0.15f, Signal::Glide(170, 80, 0.01f)).Decay(0.014f);
   step.Mix(Strike(timbre, 0.8f, 1), 0.6f).Mix(Strike(timbre, 1.1f, 2), 0.3f, 0.055f);
-  return step.LowPass(5500).Fade(0, 0.1f).Normalize(0.7f);
+  return step.LowPass(5500).Fade(0, 0.1f).Normalize(0.9f);
 }
 
 /// Off what is hard, the bullet whines away.
@@ -66,7 +66,7 @@ Sound TyreLoop(const Timbre& timbre) {
   tyre.Mix(timbre.squeal_hz > 0
                ? Squeal(kLength, timbre.squeal_hz)
                : Sound::Noise(kLength, 6).BandPass(timbre.grit_hz / 2, 0.6f).LowPass(2000).Normalize());
-  return tyre.Loop(kOverlap).Normalize().Drive(1.5f).Normalize();
+  return tyre.Loop(kOverlap).BeginQuietly().Normalize().Drive(1.5f).Normalize();
 }
 
 }  // namespace

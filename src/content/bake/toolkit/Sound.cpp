@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <complex>
+#include <limits>
 #include <numbers>
 
 #include "content/bake/toolkit/Output.h"
@@ -210,6 +211,13 @@ Sound& Sound::Normalize(float peak) {
   return old_peak > 0 ? Gain(peak / old_peak) : *this;
 }
 
+Sound& Sound::SetLoudness(float loudness, float peak) {
+  const float old_loudness = Loudness();
+  if (old_loudness <= 0) return *this;
+  Gain(loudness / old_loudness);
+  return Peak() > peak ? Normalize(peak) : *this;
+}
+
 Sound& Sound::Drive(float amount) {
   const float full_scale = std::tanh(amount);
   for (float& sample : samples) sample = std::tanh(sample * amount) / full_scale;
@@ -265,6 +273,22 @@ Sound& Sound::WrapAround(float seconds) {
   const size_t length = std::max<size_t>(SamplesIn(seconds), 1);
   for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];
   samples.resize(length);
+  return *this;
+}
+
+Sound& Sound::BeginQuietly() {
+  if (samples.size() < 2) return *this;
+  size_t quietest = 0;
+  float least = std::numeric_limits<float>::infinity();
+  for (size_t i = 0; i < samples.size(); ++i) {
+    // The sample that will come last matters as much as the first.
+    const float here = std::abs(samples[i]) + std::abs(samples[(i + samples.size() - 1) % samples.size()]);
+    if (here < least) {
+      least = here;
+      quietest = i;
+    }
+  }
+  std::ranges::rotate(samples, samples.begin() + static_cast<std::ptrdiff_t>(quietest));
   return *this;
 }
 

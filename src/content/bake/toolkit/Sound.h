@@ -69,6 +69,9 @@ class Sound {
   Sound& Decay(float half_life, float attack = 0.002f);
   Sound& Fade(float in, float out);
   Sound& Normalize(float peak = 0.9f);
+  /// Sets the root of the mean square, as far as the peak allows: sounds of one kind then are equally loud, whether
+  /// they are smooth or spiky.
+  Sound& SetLoudness(float loudness, float peak = 0.9f);
   /// Rounds the peaks off: 1 warms, 10 distorts. Full scale stays full scale.
   Sound& Drive(float amount);
 
@@ -86,6 +89,9 @@ class Sound {
   Sound& Loop(float overlap);
   /// Makes a rhythm loop: what rings on after `seconds` is added to the start.
   Sound& WrapAround(float seconds);
+  /// Turns a loop round so that it begins where it comes nearest to silence: a source starts a loop from its first
+  /// sample, and a loop that begins away from zero clicks each time that it starts.
+  Sound& BeginQuietly();
 };
 
 /// Of a note by its MIDI number: 69 is the A of 440 Hz, and 12 make an octave.

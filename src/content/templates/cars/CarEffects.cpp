@@ -32,7 +32,7 @@ void AddCrashSounds(SceneObject& parent) {
   constexpr int kVoices = 9;
   for (int i = 0; i < kVoices; ++i) {
     SceneObject& voice = parent.AddChild("Crash");
-    AudioSource& sound = AddSound(voice, sounds::kCrashes[i % sounds::kCrashes.size()], 100);
+    AudioSource& sound = AddSound(voice, sounds::kCrashes[i % sounds::kCrashes.size()], 100, 0.8f);
     sound.SetPitch(Lerp(0.88f, 1.12f, static_cast<float>(i * 4 % kVoices) / kVoices));
     voice.Add<CarSoundCollision>().sound = sound;
   }
@@ -54,8 +54,9 @@ void AddCarEffects(CarControl& car, const bake::CarDesign& design) {
 void AddEngineSound(CarEngine& engine, const bake::CarDesign& design) {
   engine.source = AddLoop(engine.Object(), design.EngineSoundPath(), 55);
   engine.source->min_distance = 6;  // The driver's own engine is heard from the chase camera.
-  // The engine idles at a tenth of the red line, and changes up at five sixths of it.
-  engine.pitchCurve = Curve::Linear({{0, 0.42f}, {0.1f, 0.55f}, {1, 2.3f}});
+  // The engine idles at a tenth of the red line, and changes up at five sixths of it. Pulling away, the wheels turn
+  // it slower than idling, but the clutch holds it at the idle note.
+  engine.pitchCurve = Curve::Linear({{0, 0.55f}, {0.1f, 0.55f}, {1, 2.3f}});
   engine.volumeCurve = Curve::Smooth({{0.1f, 0.24f}, {0.45f, 0.48f}, {0.85f, 0.68f}});
 }
 

@@ -103,7 +103,7 @@ void BuildImpact(SceneObject& root, int force) {
   dust.spread = 100;
   dust.speed = {1, 1.6f * scale};
   dust.lifetime = {0.5f, 0.45f * scale};
-  if (force == 3) AddSound(root, bake::car_sounds::kCrumple, 100, 0.8f);
+  if (force == 3) AddSound(root, bake::car_sounds::kCrumple, 100, 0.6f);
 }
 
 void BuildShatter(SceneObject& root, int shards, float radius) {
@@ -111,7 +111,7 @@ void BuildShatter(SceneObject& root, int shards, float radius) {
   glass.radius = radius;
   glass.spread = 100;
   glass.speed = {0.8f, 3.6f};
-  AddSound(root, bake::car_sounds::kShatter, 60, 0.6f);
+  AddSound(root, bake::car_sounds::kShatter, 60, 0.5f);
 }
 
 /// Lights the street for as long as the fireball lasts.
@@ -157,7 +157,7 @@ void BuildExplosion(SceneObject& root, float size) {
   ParticleSystem& debris = AddChips(root.AddChild("Debris"), kTrim, 26, {0.1f, 0.3f});
   debris.speed = {5, 12 * size};
   debris.lifetime = {1.2f, 2};
-  AddSound(root, bake::car_sounds::kExplosion, 300);
+  AddSound(root, bake::car_sounds::kExplosion, 300, 0.7f);
 }
 
 }  // namespace

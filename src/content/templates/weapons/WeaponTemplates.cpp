@@ -55,7 +55,7 @@ void BuildBlow(SceneObject& root, std::string_view sound) {
   puff.spread = 180;
   puff.lifetime = {0.15f, 0.3f};
   puff.size = {0.12f, 0.25f};
-  AddSound(root, sound, 30);
+  AddSound(root, sound, 30, 0.7f);
 }
 
 void BuildPickedUp(SceneObject& root) {
