@@ -60,7 +60,7 @@ void SetValue(std::string_view name, std::string_view value, ViewOptions& option
 }  // namespace
 
 const char* const kUsage = R"(Usage: kestro-view [OPTION]... SUBJECT...
-Draws templates ("Actors/Cars/Lexi") or baked models ("Models/Bench.glb") into one PNG file.
+Draws templates ("Actors/Cars/Lexi") or baked models ("Models/City/Bench.glb") into one PNG file.
   --out FILE          where to write (view.png)
   --size WxH          the size of the whole sheet (1500x760)
   --side YAW,PITCH    a side to look from, in place of the usual ones; 0,0 is the front. May be repeated

@@ -25,7 +25,7 @@ constexpr std::string_view kHelp = R"(Usage: kestro [OPTION]...
 For servers: -RunAsServer, -SManager, -SaveRemouteSettings, -port:PORT, -lang:CODE, -maxConn:COUNT,
 -batchmode, -nographics, -silent-crashes, -logFile FILE)";
 
-// The game reads these itself, from `process::Arguments`.
+// Accepted for servers. The game reads those that it uses from `process::Arguments`; the rest wait for online play.
 constexpr std::string_view kServerRoles[] = {"-RunAsServer", "-SManager", "-SaveRemouteSettings"};
 constexpr std::string_view kPortOption = "-port:";
 constexpr std::string_view kServerOptions[] = {kPortOption, "-lang:", "-maxConn:", "-silent-crashes"};

@@ -12,7 +12,7 @@ namespace kestro {
 class Texture;
 }
 
-/// Files of the data folder by path ("Models/Bench.glb"), each loaded once and shared. Main thread only.
+/// Files of the data folder by path ("Models/City/Bench.glb"), each loaded once and shared. Main thread only.
 namespace kestro::assets {
 
 /// Each logs a missing or corrupt file with its path and gives nothing.

@@ -226,10 +226,21 @@ void SceneObject::SetSiblingIndex(int index) {
 
 // ---- Transform
 
-void SceneObject::MarkMoved() {
+void SceneObject::MarkMoved(MoveCarrier* carrier) {
   if (std::exchange(world_stale_, true)) return;
-  TellWatchers(&Component::WhenMoved);
-  for (SceneObject* child : children_) child->MarkMoved();
+  if (!carrier) {
+    TellWatchers(&Component::WhenMoved);
+  } else {
+    // Only the pointers are compared, so a carried watcher is not even read.
+    const auto tell = [&](Component* watcher) {
+      const auto found = std::ranges::find(carrier->carried, watcher);
+      if (found == carrier->carried.end()) return watcher->WhenMoved();
+      carrier->Follow(static_cast<int>(found - carrier->carried.begin()));
+    };
+    for (size_t i = 0; i < watchers_.size() && watchers_[i]; ++i) tell(watchers_[i]);
+    for (size_t i = 0; i < more_watchers_.size(); ++i) tell(more_watchers_[i]);
+  }
+  for (SceneObject* child : children_) child->MarkMoved(carrier);
 }
 
 void SceneObject::RefreshWorld() const {
@@ -269,6 +280,12 @@ void SceneObject::SetRotation(Quat rotation) {
 void SceneObject::SetPose(Vec3 position, Quat rotation) {
   if (!parent_) return SetLocalPose(position, rotation);
   SetLocalPose(parent_->PointToLocal(position), parent_->Rotation().Inverse() * rotation);
+}
+
+void SceneObject::SetPose(Vec3 position, Quat rotation, MoveCarrier& carrier) {
+  local_position_ = parent_ ? parent_->PointToLocal(position) : position;
+  local_rotation_ = (parent_ ? parent_->Rotation().Inverse() * rotation : rotation).Normalized();
+  MarkMoved(&carrier);
 }
 
 Vec3 SceneObject::WorldScale() const {

@@ -15,6 +15,18 @@ enum class Inactive { kSkip, kInclude };
 /// What a change of parent keeps.
 enum class Keep { kWorldPose, kLocalPose };
 
+/// Keeps some of a tree's watchers up to date itself as it moves the tree. Those are not told of the move: instead
+/// `Follow` is called with the watcher's index in `carried`, just when it would have been told.
+class MoveCarrier {
+ public:
+  std::span<Component* const> carried;
+
+  virtual void Follow(int index) = 0;
+
+ protected:
+  ~MoveCarrier() = default;
+};
+
 /// A node of the scene or of a template: a name, a transform, a layer, ordered children and components.
 class SceneObject final : public Entity {
  public:
@@ -90,6 +102,8 @@ class SceneObject final : public Entity {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void SetPose(Vec3 position, Quat rotation);
+  /// Like `SetPose`, but `carrier` keeps its watchers below up to date.
+  void SetPose(Vec3 position, Quat rotation, MoveCarrier& carrier);
   void LookAt(Vec3 point, Vec3 up = Vec3::kUp) { SetRotation(Quat::Looking(point - Position(), up)); }
 
   Vec3 Right() const { return Rotation() * Vec3::kRight; }
@@ -190,7 +204,7 @@ class SceneObject final : public Entity {
   void RefreshActivity();
   void SpreadActivity(std::vector<Ref<Component>>& affected);
   void RefreshWorld() const;
-  void MarkMoved();
+  void MarkMoved(MoveCarrier* carrier = nullptr);
   void TellWatchers(void (Component::*callback)());
   void RefreshWatchers();
 

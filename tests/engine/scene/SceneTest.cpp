@@ -139,6 +139,38 @@ TEST_F(Objects, OnlyTheWatchingComponentsHearOfAMoveOnceUntilItIsRead) {
   EXPECT_EQ(std::tuple(first.moves, third.moves), std::tuple(2, 3));
 }
 
+TEST_F(Objects, ACarriedMoveFollowsInTheOrderOfTellingAndTellsOnlyTheOthers) {
+  SceneObject& top = SceneObject::Create("top");
+  SceneObject& below = top.AddChild("below", {0, 1, 0});
+  MoveCounter& carried_top = top.Add<MoveCounter>();
+  MoveCounter& told_top = top.Add<MoveCounter>();
+  MoveCounter& told_below = below.Add<MoveCounter>();
+  MoveCounter& carried_below = below.Add<MoveCounter>();
+
+  struct Recorder final : MoveCarrier {
+    void Follow(int index) override {
+      followed.push_back(index);
+      where_below = below->Position();  // The tree is moved already.
+    }
+    std::vector<int> followed;
+    const SceneObject* below = nullptr;
+    Vec3 where_below;
+  } recorder;
+  const std::array<Component*, 2> carried{&carried_below, &carried_top};
+  recorder.carried = carried;
+  recorder.below = &below;
+
+  const Quat turn = Quat::FromEuler(0, 0, 90);
+  top.SetPose({5, 0, 0}, turn, recorder);
+  EXPECT_EQ(recorder.followed, (std::vector<int>{1, 0}));
+  EXPECT_EQ(std::tuple(carried_top.moves, told_top.moves, told_below.moves, carried_below.moves),
+            std::tuple(0, 1, 1, 0));
+  EXPECT_LT(DistanceBetween(recorder.where_below, Vec3{5, 0, 0} + turn * Vec3{0, 1, 0}), 1e-5f);
+
+  top.SetPose({6, 0, 0}, Quat{});
+  EXPECT_EQ(std::tuple(carried_top.moves, carried_below.moves), std::tuple(1, 1));
+}
+
 TEST_F(Objects, AStepMayDestroyItsOwnTreeAtOnce) {
   StartQuietly();
   Act(parent, "step", [](Probe& self) { self.Object().DestroyNow(); });

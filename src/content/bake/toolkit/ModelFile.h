@@ -13,7 +13,7 @@ struct MaterialSpec {
   std::string name;
   std::string shader;           ///< Empty for "Lit".
   Color color = Color::kWhite;  ///< The main colour.
-  std::string texture;          ///< The main texture's path in the data folder, as "Textures/Brick.png".
+  std::string texture;          ///< The main texture's path in the data folder, as "Textures/City/Brick.png".
   std::map<std::string, float> floats;
   std::map<std::string, Color> colors;
   std::map<std::string, std::string> textures;

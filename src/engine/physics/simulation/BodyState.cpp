@@ -1,7 +1,9 @@
 #include "engine/physics/simulation/BodyState.h"
 
+#include <array>
 #include <cstring>
 
+#include "engine/physics/simulation/ColliderState.h"
 #include "engine/physics/simulation/World.h"
 #include "engine/scene/SceneObject.h"
 
@@ -194,8 +196,26 @@ btTransform BodyState::Origin() const {
 }
 
 void BodyState::WritePoseToObject() {
+  // The body and the colliders that follow it are moved here rather than told of the move, which would read each of
+  // them only to learn that the body is moving them.
+  struct Carrier final : MoveCarrier {
+    void Follow(int index) override {
+      if (index > 0) colliders[index]->FollowBody();
+    }
+    std::array<Component*, 8> watchers;
+    std::array<ColliderState*, 8> colliders;
+  } carrier;
+  int count = 0;
+  carrier.watchers[count++] = &owner;
+  for (ColliderState* collider : colliders_) {
+    if (count == std::ssize(carrier.watchers)) break;  // The rest follow when told.
+    if (!collider->FollowsBody()) continue;
+    carrier.watchers[count] = &collider->owner;
+    carrier.colliders[count++] = collider;
+  }
+  carrier.carried = std::span(carrier.watchers.data(), count);
   const btTransform origin = Origin();
-  owner.Object().SetPose(FromBullet(origin.getOrigin()), FromBullet(origin.getRotation()));
+  owner.Object().SetPose(FromBullet(origin.getOrigin()), FromBullet(origin.getRotation()), carrier);
 }
 
 }  // namespace kestro::physics

@@ -25,7 +25,9 @@ uint64_t NextSerial() {
 
 }  // namespace
 
-ColliderState::ColliderState(Collider& owner) : owner(owner), serial(NextSerial()) { ObjectMoved(); }
+ColliderState::ColliderState(Collider& owner) : owner(owner), object_(owner.Object()), serial(NextSerial()) {
+  ObjectMoved();
+}
 
 ColliderState::~ColliderState() {
   Reattach();
@@ -34,8 +36,7 @@ ColliderState::~ColliderState() {
 
 void ColliderState::ObjectMoved() {
   World& world = World::Get();
-  const bool carried = body && attached_ && !shape_stale_ && pending_index < 0 && world.IsPublishing(*body);
-  if (carried) return FollowBody();
+  if (FollowsBody() && world.IsPublishing(*body)) return FollowBody();
   world.pending_colliders.Add(*this);
 }
 
@@ -62,7 +63,7 @@ void ColliderState::Refresh() {
 // Only the body has moved, so neither the shape nor the place on the body has changed. The object and those above it
 // have been told of the move already, and reading the pose here also lets the object report its next move.
 void ColliderState::FollowBody() {
-  const SceneObject& object = owner.Object();
+  const SceneObject& object = object_;
   const Quat rotation = object.Rotation();
   pose = ToBullet(object.Position() + rotation * center_, rotation);
   if (proxy_) moved_at = World::Get().Clock();
@@ -71,7 +72,7 @@ void ColliderState::FollowBody() {
 
 void ColliderState::FindBody() {
   attached_ = true;
-  layer = owner.Object().Layer();
+  layer = object_.Layer();
   trigger = owner.IsTrigger();
   const RigidBody* nearest = owner.Body();
   if (!nearest || !nearest->State().IsPresent()) return;
@@ -80,7 +81,7 @@ void ColliderState::FindBody() {
 }
 
 void ColliderState::UpdateShape() {
-  const Vec3 scale = owner.Object().WorldScale();
+  const Vec3 scale = object_.WorldScale();
   if (!shape_stale_ && (scale - scale_).Length() <= 1e-4f * scale.Length()) return;
   shape_stale_ = false;
   scale_ = scale;
@@ -91,15 +92,15 @@ void ColliderState::UpdateShape() {
     box_turns_with_shape_ = type == BOX_SHAPE_PROXYTYPE || type == CONVEX_HULL_SHAPE_PROXYTYPE;
     btVector3 low, high;
     shape->Native().getAabb(btTransform::getIdentity(), low, high);
-    box_center_ = (low + high) / 2;
-    box_half_size_ = (high - low) / 2;
+    box_center_ = FromBullet((low + high) / 2);
+    box_half_size_ = FromBullet((high - low) / 2);
   }
   if (proxy_) displaced_at = World::Get().Clock();
   if (body) body->MassChanged();
 }
 
 void ColliderState::UpdatePose() {
-  const SceneObject& object = owner.Object();
+  const SceneObject& object = object_;
   const Quat rotation = object.Rotation();
   pose = ToBullet(object.Position() + rotation * center_, rotation);
   if (proxy_) moved_at = World::Get().Clock();
@@ -125,9 +126,9 @@ void ColliderState::UpdateProxy() {
 Bounds ColliderState::ShapeBounds() const {
   if (!box_turns_with_shape_) return shape->BoundsAt(pose);
   const btMatrix3x3& basis = pose.getBasis();
-  const btVector3 center = pose(box_center_);
-  const btVector3 reach(basis[0].absolute().dot(box_half_size_), basis[1].absolute().dot(box_half_size_),
-                        basis[2].absolute().dot(box_half_size_));
+  const btVector3 center = pose(ToBullet(box_center_)), half_size = ToBullet(box_half_size_);
+  const btVector3 reach(basis[0].absolute().dot(half_size), basis[1].absolute().dot(half_size),
+                        basis[2].absolute().dot(half_size));
   return {FromBullet(center - reach), FromBullet(center + reach)};
 }
 

@@ -84,11 +84,11 @@ void CarPhWheel::FollowBody() {
   pos_WS = car.body_pos + car.body_rot * create_pos;
   local_rotation = is_steering ? create_rot * vcs_plus_stering : create_rot;
   word_rotation = car.body_rot * local_rotation;
-  m_DirX = word_rotation * Vec3::kRight;
-  m_DirY = word_rotation * Vec3::kUp;
-  mSuspensionDir = -m_DirY;
-  m_RayCastXOffsetWS = m_DirX * (IsLeft ? width_mm : -width_mm);
-  mPosWithOffsetWs = pos_WS - m_RayCastXOffsetWS / 2 + m_DirY * radius_with_tire_mm;
+  // The wheel's axes are not kept: what a step touches of a wheel fits in fewer cache lines without them.
+  const Vec3 right = word_rotation * Vec3::kRight, up = word_rotation * Vec3::kUp;
+  mSuspensionDir = -up;
+  m_RayCastXOffsetWS = right * (IsLeft ? width_mm : -width_mm);
+  mPosWithOffsetWs = pos_WS - m_RayCastXOffsetWS / 2 + up * radius_with_tire_mm;
 }
 
 bool CarPhWheel::NeedsRay(float dist_to_cam) const {
@@ -123,7 +123,7 @@ void CarPhWheel::RayCast() {
 void CarPhWheel::GetContactPoint() {
   constexpr float kSteepestGround = 0.3f;  // As a cosine.
   const std::optional<float> depth = planeContact.Hit({mPosWithOffsetWs, mSuspensionDir});
-  if (depth && Dot(m_DirY, mContactNormalWs) > kSteepestGround) {
+  if (depth && Dot(-mSuspensionDir, mContactNormalWs) > kSteepestGround) {
     mContactPointWs = mPosWithOffsetWs + mSuspensionDir * *depth;
   } else {
     mContactPointWs += m_RayCastXOffsetWS;

@@ -14,13 +14,14 @@ class ParamWheel;
 /// ground. Its object's local position is the wheel's centre at full compression.
 ///
 /// Forces are in a unit of their own until `CaclImpulce` scales them: 1 changes the car's speed by 1 m/s in a step.
-class CarPhWheel : public Component {
+///
+/// Every step reads and writes nearly all of a wheel, so it starts on a cache line of its own, with what only the
+/// template and `Init` read at the two ends.
+class alignas(64) CarPhWheel : public Component {
  public:
   // Set by the template.
   Ref<ParamWheel> wheelParams;  ///< The body's when unset.
   bool is_steering = false;
-  float Radius_cm = 32;
-  float Width_cm = 29;
   bool is_enable = true;  ///< Without this the wheel never touches the ground.
 
   // Fixed by `Init`. The lengths are metres, whatever their names say.
@@ -46,10 +47,9 @@ class CarPhWheel : public Component {
   Vec3 mPosWithOffsetWs;    ///< The top of the tyre's outer edge, at full compression.
   Vec3 m_RayCastXOffsetWS;  ///< From there to the inner edge, where the ray starts.
   Vec3 mSuspensionDir;      ///< Down.
-  Vec3 m_DirX, m_DirY;
-  Vec3 resultPosForView;  ///< The centre, in the car's frame.
-  float rotate = 0;       ///< The spin (turns).
-  float rot_speed = 0;    ///< Turns in a step.
+  Vec3 resultPosForView;    ///< The centre, in the car's frame.
+  float rotate = 0;         ///< The spin (turns).
+  float rot_speed = 0;      ///< Turns in a step.
 
   // The ground.
   ContactInfo contactInfo;
@@ -79,6 +79,10 @@ class CarPhWheel : public Component {
 
   /// The last ray's hit. Only a step that casts a ray reads it, so it lies apart from what every step reads.
   RayHit hit;
+
+  // Set by the template; the wheel keeps them in metres.
+  float Radius_cm = 32;
+  float Width_cm = 29;
 
   void Init(CarPh& setCar);
   /// Scales the object, whose mesh has a radius and a width of 1/3 m.

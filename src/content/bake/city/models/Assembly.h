@@ -70,7 +70,7 @@ class Building : public Assembly {
   void Roofing(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
 
  private:
-  /// The band's pixels from `left`, `width` wide, on one wall; darker at the foot.
+  /// One wall from `from` to `to` and `bottom` to `top`, showing the sheet's `pixels`; darker at the foot.
   void Wall(Vec2 from, Vec2 to, float bottom, float top, Rect pixels, Color tint, float foot_shade);
 
   int variant_;
