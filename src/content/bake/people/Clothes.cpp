@@ -190,11 +190,18 @@ void PaintLeg(Painter& atlas, const Look& look, const Outfit& outfit, const Cut&
 void PaintShoe(Painter& atlas, const Look& look, const Outfit& outfit) {
   PanelBrush brush(atlas, panels::kShoe, outfit.shoes);
   switch (look.shoes) {
-    case Shoes::kTrainers:
-      brush.Band(-1, 0.022f, palette::kChalk);
+    case Shoes::kTrainers: {
+      // On a pale shoe the white sole and laces would vanish, so they darken.
+      const Color shoe = outfit.shoes;
+      const bool pale = shoe.r * 0.3f + shoe.g * 0.59f + shoe.b * 0.11f > 0.7f;
+      brush.Stroke({{172, 0.03f}, {120, 0.045f}, {62, 0.066f}}, 3.2f, outfit.accent);
+      brush.Patch({160, 0.075f}, {200, 0.12f}, outfit.accent);
+      brush.Band(-1, 0.022f, pale ? Lerp(shoe, palette::kGranite, 0.35f) : palette::kChalk);
       brush.Band(-1, 0.003f, palette::kGranite);
-      for (const float y : {0.068f, 0.08f, 0.092f}) brush.Stroke({{0, y}, {22, y}}, 1.6f, palette::kChalk);
+      const Color laces = pale ? shoe.Shaded(0.62f) : palette::kChalk;
+      for (const float y : {0.068f, 0.08f, 0.092f}) brush.Stroke({{0, y}, {22, y}}, 1.6f, laces);
       return;
+    }
     case Shoes::kPlatforms:
       brush.Band(-1, 0.005f, palette::kSandstone);
       break;

@@ -61,7 +61,7 @@ void PaintHead(Painter& atlas, const Look& look) {
   PanelBrush brush(atlas, panels::kHead, look.skin);
   brush.Wash(Shadowed(look.skin, 0.45f),
              [](Vec2 p) { return InverseLerp(1.5f, 1.55f, p.y) * InverseLerp(1.585f, 1.565f, p.y); });
-  brush.Oval({36, 1.666f}, {17, 0.018f}, (look.skin * Color{1, 0.72f, 0.72f}).WithAlpha(look.is_man ? 0.25f : 0.5f), 1);
+  brush.Oval({36, 1.664f}, {18, 0.02f}, (look.skin * Color{1, 0.76f, 0.74f}).WithAlpha(look.is_man ? 0.2f : 0.34f), 1);
   brush.Oval({0, kNoseY - 0.006f}, {12, 0.005f}, Shadowed(look.skin, 0.6f), 0.8f);
   PaintWhiskers(brush, look);
   PaintMouth(brush, look);

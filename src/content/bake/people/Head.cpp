@@ -86,8 +86,13 @@ MeshBuilder Shell(const Look& look, Detail detail, const Panel& panel, const std
 float HairThickness(Hair hair, float degrees, float way) {
   const float front = InverseLerp(70, 10, degrees);
   switch (hair) {
-    case Hair::kCurls:
-      return 0.022f + 0.032f * std::sqrt(way);
+    case Hair::kCurls: {
+      // Tufts that alternate from side to side and from row to row, so that the outline is not a bowl's.
+      const bool odd_row = static_cast<int>(way * 3.4f) % 2 == 1;
+      const float tuft = std::cos(degrees * kPi / (360.f / kSkullSides)) * (odd_row ? 1 : -1) *
+                         InverseLerp(0.1f, 0.3f, way) * InverseLerp(1, 0.6f, way);
+      return 0.022f + 0.032f * std::sqrt(way) + 0.008f * tuft;
+    }
     case Hair::kShort:
       return 0.006f + 0.014f * way + front * 0.016f * Clamp01(1 - std::abs(way - 0.25f) * 2);
     case Hair::kBob:
@@ -98,8 +103,29 @@ float HairThickness(Hair hair, float degrees, float way) {
   }
 }
 
+/// The horseshoe of hair that a bald crown leaves above the ears and round the back, thickest in its middle and
+/// fading out at the temples.
+MeshBuilder Fringe(const Look& look, Detail detail) {
+  constexpr float kTop = 1.762f;
+  const Rings skull = SkullRings(look);
+  const bool near = detail == Detail::kNear;
+  const std::vector<float> ways = near ? std::vector{0.f, 0.2f, 0.65f, 1.f} : std::vector{0.f, 0.5f, 1.f};
+  return Skin(static_cast<int>(ways.size()), near ? kSkullSides : 6, panels::kHair, [&](int row, float degrees) {
+    const float from_nose = std::abs(AngleDifference(0, degrees));
+    const float grown = InverseLerp(56, 80, from_nose);
+    const float bottom = Hairline(look, from_nose);
+    const float y = Lerp(bottom, Lerp(bottom + 0.004f, kTop, grown), ways[row]);
+    const Vec3 point = RingAt(skull, y).At(degrees, kSkullSquareness).WithY(y);
+    const Vec3 outwards = (point - Vec3{0, Min(y, kWidestY), 0}).Normalized();
+    // Both edges are tucked into the head; the far head is coarser, and so the band stands further out.
+    if (row == 0 || row + 1 == std::ssize(ways)) return point - outwards * 0.004f;
+    return point + outwards * (grown * (0.009f + 0.005f * (1 - ways[row])) + (near ? 0.f : 0.012f));
+  });
+}
+
 MeshBuilder MakeHair(const Look& look, Detail detail) {
-  if (look.hair == Hair::kFringe || look.hat != Hat::kNone) return {};
+  if (look.hat != Hat::kNone) return {};
+  if (look.hair == Hair::kFringe) return Fringe(look, detail);
   MeshBuilder hair = Shell(
       look, detail, panels::kHair, [&](float degrees) { return Hairline(look, degrees); },
       [&](float degrees, float way) { return HairThickness(look.hair, degrees, way); },
