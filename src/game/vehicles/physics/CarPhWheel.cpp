@@ -84,8 +84,7 @@ void CarPhWheel::FollowBody() {
   pos_WS = car.body_pos + car.body_rot * create_pos;
   local_rotation = is_steering ? create_rot * vcs_plus_stering : create_rot;
   word_rotation = car.body_rot * local_rotation;
-  // The wheel's axes are not kept: what a step touches of a wheel fits in fewer cache lines without them.
-  const Vec3 right = word_rotation * Vec3::kRight, up = word_rotation * Vec3::kUp;
+  const Vec3 right = m_DirX(), up = m_DirY();
   mSuspensionDir = -up;
   m_RayCastXOffsetWS = right * (IsLeft ? width_mm : -width_mm);
   mPosWithOffsetWs = pos_WS - m_RayCastXOffsetWS / 2 + up * radius_with_tire_mm;

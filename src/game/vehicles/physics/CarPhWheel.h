@@ -47,9 +47,12 @@ class alignas(64) CarPhWheel : public Component {
   Vec3 mPosWithOffsetWs;    ///< The top of the tyre's outer edge, at full compression.
   Vec3 m_RayCastXOffsetWS;  ///< From there to the inner edge, where the ray starts.
   Vec3 mSuspensionDir;      ///< Down.
-  Vec3 resultPosForView;    ///< The centre, in the car's frame.
-  float rotate = 0;         ///< The spin (turns).
-  float rot_speed = 0;      ///< Turns in a step.
+  /// The wheel's right and up, worked out when asked: kept, they would take a step's wheel over one more cache line.
+  Vec3 m_DirX() const { return word_rotation * Vec3::kRight; }
+  Vec3 m_DirY() const { return word_rotation * Vec3::kUp; }
+  Vec3 resultPosForView;  ///< The centre, in the car's frame.
+  float rotate = 0;       ///< The spin (turns).
+  float rot_speed = 0;    ///< Turns in a step.
 
   // The ground.
   ContactInfo contactInfo;
