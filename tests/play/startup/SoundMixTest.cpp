@@ -81,6 +81,26 @@ class SoundMix : public YardTest {
   static void Pave(Vec3 center, Vec3 size, std::string_view surface) {
     AddBlock(center, size).Get<BoxCollider>()->SetSurface(SurfaceNamed(surface));
   }
+
+  /// A saloon driven by the player on the proving ground, settled on its wheels.
+  CarControl& SettledSaloon() {
+    Boot(ProvingGround());
+    RunFrames(2);
+    CarControl& car = SpawnDrivenCar("Lexi", {});
+    Run(2s);
+    return car;
+  }
+
+  /// Keeps the recording and checks that nothing clipped; and that nothing clicked, but where sharp blows and
+  /// footsteps are the point.
+  enum class Clicks { kChecked, kExpected };
+  static void KeepAndCheck(const Tape& tape, std::string_view name, Clicks clicks = Clicks::kChecked) {
+    tape.Keep(name);
+    EXPECT_LT(tape.Peak(), 1);
+    if (clicks == Clicks::kChecked) {
+      EXPECT_LT(tape.LargestClick(), 0.05f);
+    }
+  }
 };
 
 TEST_F(SoundMix, TheMenu) {
@@ -93,17 +113,12 @@ TEST_F(SoundMix, TheMenu) {
     Run(0.6s);
   }
   Run(1s);
-  tape.Keep("menu");
-  EXPECT_LT(tape.Peak(), 1);
-  EXPECT_LT(tape.LargestClick(), 0.05f);
+  KeepAndCheck(tape, "menu");
 }
 
 TEST_F(SoundMix, ACarThroughTheGearsAndBraking) {
-  Boot(ProvingGround());
-  RunFrames(2);
-  CarControl& car = SpawnDrivenCar("Lexi", {});
+  CarControl& car = SettledSaloon();
   const Ref<InputBut> buttons = car.child_controls.front()->input->buts;
-  Run(2s);
   Tape& tape = StartTape();
   Run(1s);
   const AudioSource& engine = *car.ph_car->engine->source;
@@ -125,17 +140,12 @@ TEST_F(SoundMix, ACarThroughTheGearsAndBraking) {
   Run(1s);
   buttons->SetValExternal(InputBut::But::Car_Horn, 0);
   Run(2s);
-  tape.Keep("drive");
-  EXPECT_LT(tape.Peak(), 1);
-  EXPECT_LT(tape.LargestClick(), 0.05f);
+  KeepAndCheck(tape, "drive");
 }
 
 TEST_F(SoundMix, ACrash) {
-  Boot(ProvingGround());
-  RunFrames(2);
-  CarControl& car = SpawnDrivenCar("Lexi", {});
+  CarControl& car = SettledSaloon();
   const Ref<InputBut> buttons = car.child_controls.front()->input->buts;
-  Run(2s);
   buttons->SetValExternal(InputBut::But::Car_Gaz, 1);
   ASSERT_TRUE(RunUntil([&] { return car.body_linear.z * kMpsToKmh > 80; }, 20s));
   Tape& tape = StartTape();
@@ -146,22 +156,16 @@ TEST_F(SoundMix, ACrash) {
   Run(1.5s);
   buttons->SetValExternal(InputBut::But::Car_Gaz, 0);
   Run(2.5s);
-  tape.Keep("crash");
-  EXPECT_LT(tape.Peak(), 1);
+  KeepAndCheck(tape, "crash", Clicks::kExpected);
 }
 
 TEST_F(SoundMix, AWreckThatBurnsOutAndExplodes) {
-  Boot(ProvingGround());
-  RunFrames(2);
-  CarControl& car = SpawnDrivenCar("Lexi", {});
-  Run(2s);
+  CarControl& car = SettledSaloon();
   car.SetLive(12);
   Tape& tape = StartTape();
   ASSERT_TRUE(RunUntil([&] { return car.isDead(); }, 30s));
   Run(4s);
-  tape.Keep("explosion");
-  EXPECT_LT(tape.Peak(), 1);
-  EXPECT_LT(tape.LargestClick(), 0.05f);
+  KeepAndCheck(tape, "explosion");
 }
 
 TEST_F(SoundMix, DrivingDowntownThroughTraffic) {
@@ -172,9 +176,7 @@ TEST_F(SoundMix, DrivingDowntownThroughTraffic) {
     drive.Steer();
     RunFrames();
   }
-  tape.Keep("downtown");
-  EXPECT_LT(tape.Peak(), 1);
-  EXPECT_LT(tape.LargestClick(), 0.05f);
+  KeepAndCheck(tape, "downtown");
 }
 
 TEST_F(SoundMix, GettingIntoACarAndOutAgain) {
@@ -188,9 +190,7 @@ TEST_F(SoundMix, GettingIntoACarAndOutAgain) {
   Tap(Key::E);
   ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None && !player->parent_control; }, 15s));
   Run(2s);
-  tape.Keep("doors");
-  EXPECT_LT(tape.Peak(), 1);
-  EXPECT_LT(tape.LargestClick(), 0.05f);
+  KeepAndCheck(tape, "doors");
 }
 
 TEST_F(SoundMix, WalkingOverAsphaltGrassAndMetal) {
@@ -207,8 +207,7 @@ TEST_F(SoundMix, WalkingOverAsphaltGrassAndMetal) {
   Release(Key::W);
   Release(Key::LeftShift);
   Run(0.5s);
-  tape.Keep("walk");
-  EXPECT_LT(tape.Peak(), 1);
+  KeepAndCheck(tape, "walk", Clicks::kExpected);
 }
 
 TEST_F(SoundMix, AFistFight) {
@@ -224,8 +223,7 @@ TEST_F(SoundMix, AFistFight) {
     Run(0.6s);
   }
   Run(1s);
-  tape.Keep("fight");
-  EXPECT_LT(tape.Peak(), 1);
+  KeepAndCheck(tape, "fight", Clicks::kExpected);
 }
 
 TEST_F(SoundMix, AGunFired) {
@@ -246,9 +244,7 @@ TEST_F(SoundMix, AGunFired) {
   Run(1.5s);
   Release(Key::Mouse0);
   Run(1s);
-  tape.Keep("gun");
-  EXPECT_LT(tape.Peak(), 1);
-  EXPECT_LT(tape.LargestClick(), 0.05f);
+  KeepAndCheck(tape, "gun");
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // What there is only one or two of: things to steer by, and places to go to.
+#include <functional>
+
 #include "content/bake/city/models/Catalogue.h"
 #include "content/bake/city/models/Signs.h"
 
@@ -58,6 +60,11 @@ MeshBuilder Showroom() {
 MeshBuilder BasinLid(float radius, int sides) {
   constexpr float kOutOfReach = 2.2f;
   return Lathe(std::array<Vec2, 3>{{{radius, 0}, {radius, kOutOfReach}, {0, kOutOfReach}}}, sides, 30);
+}
+
+/// What a landmark with a basin collides as: itself, with the basin's wall carried up.
+std::function<MeshBuilder()> WithBasinLid(MeshBuilder (*model)(), float radius, int sides) {
+  return [=] { return model().Add(BasinLid(radius, sides)); };
 }
 
 void AddBasin(Assembly& assembly, float radius, int sides) {
@@ -267,29 +274,14 @@ void AddLandmarks(Catalogue& catalogue) {
   constexpr Vec3 kPool{17, 0.55f, 7};
   catalogue.push_back({"Pool", kFixture, Solid::kBox, kPool.WithY(2.2f), 250, [=] { return Pool(kPool); }, kPoolBlue});
   ramp("RampHigh", {8, 4, 18});
+  const auto monument_hit = WithBasinLid(Monument, 14, 20), fountain_hit = WithBasinLid(Fountain, 9, 16);
   catalogue.insert(catalogue.end(),
                    {
                        {"Hospital", kBuilding, Solid::kBox, {64, 8, 32}, 1300, Hospital, kChalk},
                        {"Workshop", kBuilding, Solid::kBox, {19.2f, 6, 14}, 500, Workshop, kYellow},
                        {"Showroom", kBuilding, Solid::kBox, {38.4f, 7, 18}, 500, Showroom, kChalk},
-                       {"Monument",
-                        kBuilding,
-                        Solid::kMesh,
-                        {28, 44, 28},
-                        1300,
-                        Monument,
-                        kPoolBlue,
-                        {},
-                        [] { return Monument().Add(BasinLid(14, 20)); }},
-                       {"Fountain",
-                        kFixture,
-                        Solid::kMesh,
-                        {18, 6, 18},
-                        350,
-                        Fountain,
-                        kPoolBlue,
-                        {},
-                        [] { return Fountain().Add(BasinLid(9, 16)); }},
+                       {"Monument", kBuilding, Solid::kMesh, {28, 44, 28}, 1300, Monument, kPoolBlue, {}, monument_hit},
+                       {"Fountain", kFixture, Solid::kMesh, {18, 6, 18}, 350, Fountain, kPoolBlue, {}, fountain_hit},
                        {"Bandstand", kFixture, Solid::kMesh, {13, 8, 13}, 400, Bandstand, kVerdigris},
                        {"ClockTower", kBuilding, Solid::kBox, {10, 50, 10}, 1900, ClockTower, kVerdigris},
                        {"Lighthouse", kBuilding, Solid::kMesh, {12, 39, 12}, 2000, Lighthouse, kRed},
