@@ -14,7 +14,7 @@ const PropertyId kSource = "_Source", kTerms = "_Terms", kReprojection = "_Repro
                  kBrightness = "_Brightness", kBloomStrength = "_BloomStrength", kExposureRange = "_ExposureRange",
                  kGrade = "_Grade", kShadowTint = "_ShadowTint", kHighlightTint = "_HighlightTint",
                  kVignette = "_Vignette", kGrain = "_Grain", kAberration = "_Aberration", kSmoothing = "_Smoothing",
-                 kRiders = "_Riders", kRiderArea = "_RiderArea";
+                 kRiders = "_Riders", kRiderWays = "_RiderWays", kRiderArea = "_RiderArea";
 
 constexpr float kReferenceHeight = 720;
 /// How much of the way to the present brightness the eye goes in a second.
@@ -25,6 +25,14 @@ constexpr float kCutDistance = 15;
 constexpr float kShadowReach = 20;
 /// A rider's box is at least this deep on each side of its middle, so that a flat one still holds its pixels (m).
 constexpr float kThinnest = 0.05f;
+
+/// The way towards the sun in a rider box's axes, none of them quite 0, so that the shader may divide by each.
+Vec4 WayInBox(const Mat4& box, Vec4 sun) {
+  constexpr float kLeast = 1e-6f;
+  const Vec4 way = box * (sun.w > 0 ? Vec4{sun.x, sun.y, sun.z, 0} : Vec4{});
+  const auto kept = [](float along) { return std::abs(along) < kLeast ? kLeast : along; };
+  return {kept(way.x), kept(way.y), kept(way.z), 0};
+}
 
 }  // namespace
 
@@ -100,7 +108,9 @@ int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const Vie
     // The shader has offsets from the eye, which keeps the box exact far from the world's origin.
     const Mat4 box_to_offsets = Mat4::Compose(-view.eye) * rider->LocalToWorld() *
                                 Mat4::Compose(drawn.Center(), {}, Max(drawn.HalfSize(), Vec3::kOne * kThinnest));
-    rider_boxes_[count++] = box_to_offsets.Inverse();
+    rider_boxes_[count] = box_to_offsets.Inverse();
+    rider_ways_[count] = WayInBox(rider_boxes_[count], sun);
+    ++count;
     for (int corner = 0; corner < 16; ++corner) {
       const Vec3 unit{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
       const Vec3 offset = box_to_offsets.TransformPoint(unit) + (corner & 8 ? shadow_way : Vec3::kZero);
@@ -115,6 +125,7 @@ int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const Vie
     }
   }
   filters_.SetMatrices(kRiders, std::span(rider_boxes_).first(count));
+  filters_.SetVectors(kRiderWays, std::span(rider_ways_).first(count));
   filters_.SetVector(kRiderArea, {low.x, low.y, high.x, high.y});
   return count;
 }
