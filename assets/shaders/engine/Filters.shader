@@ -26,7 +26,7 @@ void main() {
   v_uv = a_uv;
 }
 #else
-out vec4 o_color;
+layout(location = 0) out vec4 o_color;
 
 vec4 Source(vec2 uv) { return textureLod(_Source, uv, 0.0); }
 
@@ -103,26 +103,9 @@ uniform vec4 _RiderArea;     // Where they and their shadows are on the screen: 
 const float kSharpWithin = 8.0;
 const float kShadowReach = 20.0;  // (m)
 
-// Whether the way from a point in a rider's box axes towards the sun enters the box within the shadows' reach.
-bool Shaded(vec3 from, vec3 way) {
-  vec3 a = (-1.0 - from) / way, b = (1.0 - from) / way;
-  vec3 first = min(a, b), last = max(a, b);
-  float enters = max(max(first.x, first.y), first.z), leaves = min(min(last.x, last.y), last.z);
-  return enters <= leaves && leaves >= 0.0 && enters <= kShadowReach;
-}
-
-// Whether an offset lies in the box round a rider, or in the shadow that the box casts on what is near it.
-bool OnRider(vec2 screen, float depth) {
-  if (any(lessThan(screen, _RiderArea.xy)) || any(greaterThan(screen, _RiderArea.zw))) return false;
-  vec3 offset = ViewRay(screen) * depth;
-  for (int i = 0; i < int(_Terms.z); ++i) {
-    if (Shaded((_Riders[i] * vec4(offset, 1.0)).xyz, _RiderWays[i].xyz)) return true;
-  }
-  return false;
-}
-
-// OnRider for the four pixels that a half-size one stands for, their points given by axis, so that the riders are gone
-// through once for all four: on a software rasteriser a pass through a loop costs more than the sums in it.
+// Whether each of the four pixels that a half-size one stands for, their offsets given by axis, lies in the box round a
+// rider, or in the shadow that the box casts on what is near it. The four are taken together, because on a software
+// rasteriser a pass through the loop over the riders costs more than the sums in it.
 vec4 OnRiders(vec4 screen_x, vec4 screen_y, vec4 x, vec4 y, vec4 z) {
   vec4 inside = step(_RiderArea.x, screen_x) * step(_RiderArea.y, screen_y) * step(screen_x, vec4(_RiderArea.z)) *
                 step(screen_y, vec4(_RiderArea.w));
@@ -145,6 +128,9 @@ vec4 OnRiders(vec4 screen_x, vec4 screen_y, vec4 x, vec4 y, vec4 z) {
 }
 
 #if defined(PASS_MOTION_SOURCE)
+// Which of the four stay sharp, 1 for those, in the order of `pixels` below: worked out once here for the overlay.
+layout(location = 1) out vec4 o_sharp;
+
 // At half size: the scene's colour times how much it is smeared, and that amount, so that a streak can take what is
 // smeared itself in one tap.
 void main() {
@@ -163,7 +149,9 @@ void main() {
   vec4 ray_y = eye_forward.y + eye_right.y * (screen_x * eye_right.w) + eye_up.y * (screen_y * eye_up.w);
   vec4 ray_z = eye_forward.z + eye_right.z * (screen_x * eye_right.w) + eye_up.z * (screen_y * eye_up.w);
   vec4 near = clamp(depth / kSharpWithin - 1.0, 0.0, 1.0);
-  vec4 smear = near * (1.0 - OnRiders(screen_x, screen_y, ray_x * depth, ray_y * depth, ray_z * depth));
+  vec4 on = OnRiders(screen_x, screen_y, ray_x * depth, ray_y * depth, ray_z * depth);
+  vec4 smear = near * (1.0 - on);
+  o_sharp = max(vec4(lessThan(depth, vec4(kSharpWithin))), on);
   o_color = vec4(0.0);
   for (int i = 0; i < 4; ++i) o_color += vec4(texelFetch(_Source, pixels[i], 0).rgb * smear[i], smear[i]) * 0.25;
 }
@@ -188,10 +176,13 @@ void main() {
 
 #else
 // At full size, so that the streaks of the half-size picture do not spill over the edge of what stays sharp.
+uniform sampler2D _Sharp;
+
 void main() {
-  float depth = SceneDepth(ivec2(gl_FragCoord.xy));
-  bool sharp = depth < kSharpWithin || OnRider(v_uv * 2.0 - 1.0, depth);
-  o_color = sharp ? vec4(0.0) : Source(v_uv);
+  ivec2 pixel = ivec2(gl_FragCoord.xy), within = pixel & 1;
+  vec4 sharp = texelFetch(_Sharp, pixel / 2, 0);
+  vec2 row = within.y == 0 ? sharp.xy : sharp.zw;
+  o_color = (within.x == 0 ? row.x : row.y) > 0.5 ? vec4(0.0) : Source(v_uv);
 }
 #endif
 

@@ -14,7 +14,7 @@ const PropertyId kSource = "_Source", kTerms = "_Terms", kReprojection = "_Repro
                  kBrightness = "_Brightness", kBloomStrength = "_BloomStrength", kExposureRange = "_ExposureRange",
                  kGrade = "_Grade", kShadowTint = "_ShadowTint", kHighlightTint = "_HighlightTint",
                  kVignette = "_Vignette", kGrain = "_Grain", kAberration = "_Aberration", kSmoothing = "_Smoothing",
-                 kRiders = "_Riders", kRiderWays = "_RiderWays", kRiderArea = "_RiderArea";
+                 kRiders = "_Riders", kRiderWays = "_RiderWays", kSharp = "_Sharp", kRiderArea = "_RiderArea";
 
 constexpr float kReferenceHeight = 720;
 /// How much of the way to the present brightness the eye goes in a second.
@@ -78,13 +78,18 @@ void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Pi
   const float open_share =
       effects.profile->shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
   const int riders = DescribeRiders(effects.riders, view);
-  const Picture source = Smaller(*scene, 2), streaks = Smaller(*scene, 2);
+  const Picture source = Smaller(*scene, 2), sharp = Smaller(*scene, 2), streaks = Smaller(*scene, 2);
   filters_.SetMatrix(kReprojection, history.reprojection);
   filters_.SetVector(
       kTerms, {open_share, static_cast<float>(effects.profile->motion_blur_samples), static_cast<float>(riders)});
-  Filter("MOTION_SOURCE", scene, *source);
+  filters_.SetTexture(kSource, scene);
+  drawer_.framebuffers.Bind({{source.get(), sharp.get()}});
+  drawer_.Fill(filters_, "MOTION_SOURCE");
+  filters_.SetTexture(kSource, nullptr);
   Filter("MOTION", source, *streaks);
+  filters_.SetTexture(kSharp, sharp);
   Filter("MOTION_OVERLAY", streaks, *scene);
+  filters_.SetTexture(kSharp, nullptr);
 }
 
 int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const View& view) {
