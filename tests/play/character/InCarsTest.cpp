@@ -218,6 +218,26 @@ TEST_P(InCarsRules, EntersByTheNearDoorAndMovesOverToTheWheel) {
   EXPECT_EQ(car->GetHandleInput(), player->input);
 }
 
+TEST_P(InCarsRules, HeRunsToTheDoorAndWalksTheLastMetreAndAHalf) {
+  // Where the clips of getting in begin: beside the seat, lower and further back.
+  const Vec3 entry =
+      car->locaToGlobal(PlayerEnterTo::FindSeat(*car, kDriver)->GetZopaPos() - Vec3{0.82f, 0.54f, 0.68f});
+  PutAt(*player, {-1, 0, 6});
+  RunFrames(5);
+  Tap(Key::E);
+  // The forward move value is four times the push on the stick: half a push runs, a quarter walks.
+  float far_pace = 0, near_pace = -1;
+  const auto arrived = [&] {
+    const float left = DistanceBetween(player->body_pos.XZ(), entry.XZ()), pace = player->physics->animator_move_val.y;
+    if (left > 2) far_pace = Max(far_pace, pace);
+    if (left < 0.7f && near_pace < 0) near_pace = pace;
+    return CarState() == State::CarStartEnter;
+  };
+  ASSERT_TRUE(RunUntil(arrived, 15s));
+  EXPECT_NEAR(far_pace, 2, 0.1f);
+  EXPECT_NEAR(near_pace, 1, 0.15f);
+}
+
 TEST_P(InCarsRules, TheSideHeStandsOnIsThatOfTheDoorHeFaces) {
   using enum PlayerEnterTo::Side;
   struct Case {
