@@ -2,12 +2,14 @@
 #include "engine/render/Rendering.h"
 #include "game/actors/camera/Cam.h"
 #include "game/startup/settings/SettingsRender.h"
+#include "game/world/environment/WaterSettings.h"
 #include "harness/YardTest.h"
 
 namespace kestro {
 namespace {
 
-class SunFlare : public YardTest {
+/// What the render settings and the view do to the sun and the sea.
+class SkyAndSea : public YardTest {
  protected:
   static bool Flares() { return render::GetEnvironment().sun->flare != nullptr; }
   void ViewUntil(bool first_person) {
@@ -20,7 +22,7 @@ class SunFlare : public YardTest {
 };
 
 // The glare is for a camera outside the body, and too dear for a machine that has thinned out the city.
-TEST_F(SunFlare, LeavesInTheFirstPersonViewAndAtLowObjectDensity) {
+TEST_F(SkyAndSea, TheSunFlareLeavesInTheFirstPersonViewAndAtLowObjectDensity) {
   EnterYard();
   SettingsValues::me->render->objects_dencity.Set(21);
   ASSERT_TRUE(Flares());
@@ -33,6 +35,19 @@ TEST_F(SunFlare, LeavesInTheFirstPersonViewAndAtLowObjectDensity) {
   EXPECT_FALSE(Flares());
   SettingsValues::me->render->objects_dencity.Set(21);
   EXPECT_TRUE(Flares());
+}
+
+TEST_F(SkyAndSea, TheSeaRefractsOnlyWithReflectionsOn) {
+  using enum WaterSurface::Mode;
+  EnterYard();
+  const Ref<WaterSurface> sea = WaterSettings::me->created->Get<WaterSurface>();
+  ASSERT_TRUE(sea);
+  SettingsValues::Render& settings = *SettingsValues::me->render;
+  EXPECT_EQ(sea->GetMode(), settings.reflection.IsOn() ? kRefractive : kSimple);
+  for (const bool on : {false, true, false}) {
+    settings.reflection.Set(on);
+    EXPECT_EQ(sea->GetMode(), on ? kRefractive : kSimple) << on;
+  }
 }
 
 }  // namespace
