@@ -2,6 +2,7 @@
 @include include/Common.glsl
 @property _Source texture
 @property _Terms 0 0 0 0
+@keyword MANY_RIDERS  // More than two riders for the motion blur to keep sharp.
 @pass OCCLUSION depth_test=off
 @pass REFLECTIONS depth_test=off
 @pass MOTION_SOURCE depth_test=off
@@ -103,27 +104,32 @@ uniform vec4 _RiderArea;     // Where they and their shadows are on the screen: 
 const float kSharpWithin = 8.0;
 const float kShadowReach = 20.0;  // (m)
 
+// Whether each of four offsets, given by axis, lies in one rider's box or in the shadow that the box casts.
+vec4 InBoxOrShade(mat4 box, vec3 way, vec4 x, vec4 y, vec4 z) {
+  vec4 from_x = box[0].x * x + box[1].x * y + box[2].x * z + box[3].x;
+  vec4 from_y = box[0].y * x + box[1].y * y + box[2].y * z + box[3].y;
+  vec4 from_z = box[0].z * x + box[1].z * y + box[2].z * z + box[3].z;
+  vec4 ax = (-1.0 - from_x) / way.x, bx = (1.0 - from_x) / way.x;
+  vec4 ay = (-1.0 - from_y) / way.y, by = (1.0 - from_y) / way.y;
+  vec4 az = (-1.0 - from_z) / way.z, bz = (1.0 - from_z) / way.z;
+  vec4 enters = max(max(min(ax, bx), min(ay, by)), min(az, bz));
+  vec4 leaves = min(min(max(ax, bx), max(ay, by)), max(az, bz));
+  return step(enters, leaves) * step(0.0, leaves) * step(enters, vec4(kShadowReach));
+}
+
 // Whether each of the four pixels that a half-size one stands for, their offsets given by axis, lies in the box round a
-// rider, or in the shadow that the box casts on what is near it. The four are taken together, because on a software
-// rasteriser a pass through the loop over the riders costs more than the sums in it.
+// rider, or in the shadow that the box casts on what is near it. The four are taken together, and the first two riders,
+// which are all that there usually are, without a loop: on a software rasteriser a pass through a loop costs more than
+// the sums in it.
 vec4 OnRiders(vec4 screen_x, vec4 screen_y, vec4 x, vec4 y, vec4 z) {
   vec4 inside = step(_RiderArea.x, screen_x) * step(_RiderArea.y, screen_y) * step(screen_x, vec4(_RiderArea.z)) *
                 step(screen_y, vec4(_RiderArea.w));
   if (inside == vec4(0.0)) return vec4(0.0);
-  vec4 on = vec4(0.0);
-  for (int i = 0; i < int(_Terms.z); ++i) {
-    mat4 box = _Riders[i];
-    vec3 way = _RiderWays[i].xyz;
-    vec4 from_x = box[0].x * x + box[1].x * y + box[2].x * z + box[3].x;
-    vec4 from_y = box[0].y * x + box[1].y * y + box[2].y * z + box[3].y;
-    vec4 from_z = box[0].z * x + box[1].z * y + box[2].z * z + box[3].z;
-    vec4 ax = (-1.0 - from_x) / way.x, bx = (1.0 - from_x) / way.x;
-    vec4 ay = (-1.0 - from_y) / way.y, by = (1.0 - from_y) / way.y;
-    vec4 az = (-1.0 - from_z) / way.z, bz = (1.0 - from_z) / way.z;
-    vec4 enters = max(max(min(ax, bx), min(ay, by)), min(az, bz));
-    vec4 leaves = min(min(max(ax, bx), max(ay, by)), max(az, bz));
-    on = max(on, step(enters, leaves) * step(0.0, leaves) * step(enters, vec4(kShadowReach)));
-  }
+  vec4 on = max(InBoxOrShade(_Riders[0], _RiderWays[0].xyz, x, y, z) * Saturate(_Terms.z),
+                InBoxOrShade(_Riders[1], _RiderWays[1].xyz, x, y, z) * Saturate(_Terms.z - 1.0));
+#ifdef MANY_RIDERS
+  for (int i = 2; i < int(_Terms.z); ++i) on = max(on, InBoxOrShade(_Riders[i], _RiderWays[i].xyz, x, y, z));
+#endif
   return on * inside;
 }
 

@@ -14,7 +14,8 @@ const PropertyId kSource = "_Source", kTerms = "_Terms", kReprojection = "_Repro
                  kBrightness = "_Brightness", kBloomStrength = "_BloomStrength", kExposureRange = "_ExposureRange",
                  kGrade = "_Grade", kShadowTint = "_ShadowTint", kHighlightTint = "_HighlightTint",
                  kVignette = "_Vignette", kGrain = "_Grain", kAberration = "_Aberration", kSmoothing = "_Smoothing",
-                 kRiders = "_Riders", kRiderWays = "_RiderWays", kSharp = "_Sharp", kRiderArea = "_RiderArea";
+                 kRiders = "_Riders", kRiderWays = "_RiderWays", kSharp = "_Sharp", kManyRiders = "MANY_RIDERS",
+                 kRiderArea = "_RiderArea";
 
 constexpr float kReferenceHeight = 720;
 /// How much of the way to the present brightness the eye goes in a second.
@@ -132,6 +133,7 @@ int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const Vie
   filters_.SetMatrices(kRiders, std::span(rider_boxes_).first(count));
   filters_.SetVectors(kRiderWays, std::span(rider_ways_).first(count));
   filters_.SetVector(kRiderArea, {low.x, low.y, high.x, high.y});
+  filters_.SetKeyword(kManyRiders, count > 2);
   return count;
 }
 
