@@ -212,6 +212,23 @@ TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
   EXPECT_EQ(beam.range, 40);
 }
 
+TEST_F(Damage, AHeadlampMendedAtNightShinesAgainWithoutWaitingForTheBrake) {
+  const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
+  DayNight::SetDay(false);
+  Wait(0.2f);
+  ASSERT_TRUE(beam.IsActiveAndEnabled());
+  Knock({0.6f, 0, 2.1f}, 1000);
+  Wait(0.2f);
+  ASSERT_EQ(LampData("Headlamp").g, 1);
+  ASSERT_FALSE(beam.IsActiveAndEnabled());
+
+  car->FixIt(false);
+  Wait(0.2f);
+  EXPECT_TRUE(beam.IsActiveAndEnabled());
+  EXPECT_EQ(LampData("Headlamp"), Color::kRed);
+  DayNight::SetDay(true);
+}
+
 TEST_F(Damage, ACarOutOfSightAtNightfallHasItsHeadlampsOnWhenItComesBack) {
   const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
   car->SetDistType(Control::DistType2Cam::Far_Unvisible);
