@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "game/core/help/nHelpPhysics.h"
 #include "game/core/physics/hPhysics.h"
+#include "game/missions/CarBron.h"
+#include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/damage/CarDetail.h"
 #include "game/vehicles/damage/CarDoor.h"
@@ -137,6 +139,44 @@ TEST_F(Damage, AMineScorchesTheCarWhereItStandsAndABulletOnlyMarksIt) {
   Wait(0.1f);
   EXPECT_NEAR(Shell().colors.back().b, 1, 0.01f);
   EXPECT_EQ(Shell().positions.back(), (Vec3{0, 0, -2.2f}));
+}
+
+TEST_F(Damage, OnlyACarSeenWithinTheQualitysReachDentsAndAShieldGuardsItOnlyUpClose) {
+  using enum Control::DistType2Cam;
+  using enum SettingsQuality::Types;
+  const struct {
+    const char* what;
+    bool shielded;
+    Control::DistType2Cam distance_class;
+    float distance;
+    bool seen;
+    SettingsQuality::Types quality;
+    bool dented, lamp_broken;
+  } cases[] = {
+      {"plain", false, Near, 10, true, Good, true, true},
+      {"shielded near", true, Near, 10, true, Good, false, false},
+      {"shielded farther", true, Far, 10, true, Good, true, true},
+      {"30 m at Fast", false, Near, 30, true, Fast, false, true},
+      {"30 m at Good", false, Near, 30, true, Good, true, true},
+      {"2.5 m behind the eye", false, Near, 2.5f, false, Good, true, true},
+      {"3.5 m behind the eye", false, Near, 3.5f, false, Good, false, true},
+  };
+  CarBron& shield = car->Object().Add<CarBron>();
+  for (const auto& c : cases) {
+    car->FixIt(false);
+    Wait(1.1f);
+    car->bron = c.shielded ? &shield : nullptr;
+    shield.time_create = 1;
+    car->SetDistType(c.distance_class);
+    car->distToCam = c.distance;
+    car->is_view_visibled_in_cam = c.seen;
+    SettingsQuality::type = c.quality;
+    Knock({0, 0, 2.2f}, 4000);
+    RunFrames(2);
+    EXPECT_EQ(Shell().positions.front().z < 2.19f, c.dented) << c.what;
+    EXPECT_EQ(Part<CarLight>("Headlamp").curState == CarLight::State::Dead, c.lamp_broken) << c.what;
+  }
+  SettingsQuality::type = Good;
 }
 
 TEST_F(Damage, ADentIsShownOnlyOnceTheBudgetHasAllowedAllOfIt) {
