@@ -188,6 +188,21 @@ TEST_F(Wrecking, AWreckSmokesBurnsAndExplodesAndComesBackFromThePoolWhole) {
   for (const Ref<CarDetail>& part : car->tr_view->GetAllBelow<CarDetail>()) EXPECT_EQ(part->CountFixed(), 2);
 }
 
+TEST_F(Wrecking, ACarMendedAtNightHasItsHeadlampsOnAtOnce) {
+  StartOnProvingGround("Lexi");
+  WeatherManager::me->MakeCurrentByName("Night");
+  HitWallAt(80);
+  Run(1s);
+  ASSERT_TRUE(IsBroken("HeadLamp_L") || IsBroken("HeadLamp_R"));
+
+  car->FixIt(false);  // As the repair on the weapon wheel does.
+  Run(0.5s);
+  for (const char* lamp : {"HeadLamp_L", "HeadLamp_R"}) {
+    EXPECT_EQ(Part<CarLight>(lamp).curAlpha, 1) << lamp;
+    EXPECT_TRUE(Part<CarLight>(lamp).useLight->IsActiveAndEnabled()) << lamp;
+  }
+}
+
 TEST_F(Wrecking, AHandbrakeTurnLeavesMarksSmokeAndSquealWithTheBrakeLampsLit) {
   StartOnProvingGround("Lexi");
   const PhysicMaterialData::Wheel& asphalt = PhysicMaterialData::Get(SurfaceNamed("Asphalt"))->wheel;
