@@ -237,6 +237,32 @@ TEST_F(Damage, ADoorComesUnlatchedSwingsOutAsTheCarBrakesAndFallsOff) {
   EXPECT_EQ(door.Object().LocalPosition(), Vec3::kZero);
 }
 
+TEST_F(Damage, ADoorCountsAsOpenFromFortyEightDegreesAndIsGrippedInsideFromItsMiddle) {
+  CarDetail& detail = Part<CarDetail>("Door");
+  CarDoor& door = Part<CarDoor>("Door");
+  const struct {
+    float x, closing_grip_x;
+    bool is_left;
+  } sides[] = {{-0.9f, -0.7f, true}, {0.9f, 0.7f, false}, {0.05f, 0.25f, true}};
+  for (const auto& side : sides) {
+    detail.first.pos.x = detail.second.pos.x = side.x;
+    door.Init();
+    EXPECT_EQ(door.is_left, side.is_left) << side.x;
+    EXPECT_NEAR(door.handle_close_pos.x, side.closing_grip_x, 1e-6f) << side.x;
+    EXPECT_EQ(door.handle_pos, detail.second.pos) << side.x;
+  }
+
+  for (const auto& [yaw, open] : {std::pair{47.9f, false}, {-48.f, true}, {48.f, true}}) {
+    detail.SetYaw(yaw);
+    EXPECT_EQ(door.isOpened(), open) << yaw;
+  }
+  detail.SetYaw(0);
+  detail.ForceDetachSecond();
+  EXPECT_FALSE(door.isOpened()) << "Unlatched, it still has to swing open";
+  detail.ForceDetachFirst();
+  EXPECT_TRUE(door.isOpened());
+}
+
 TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
   const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
   EXPECT_EQ(LampData("BrakeLamp").r, 1) << "An empty car has its handbrake on";
