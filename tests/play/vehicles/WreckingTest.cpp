@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/ControlArray.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/ai/TrafficItem.h"
 #include "game/core/Radurido.h"
@@ -201,6 +204,30 @@ TEST_F(Wrecking, ACarMendedAtNightHasItsHeadlampsOnAtOnce) {
     EXPECT_EQ(Part<CarLight>(lamp).curAlpha, 1) << lamp;
     EXPECT_TRUE(Part<CarLight>(lamp).useLight->IsActiveAndEnabled()) << lamp;
   }
+}
+
+TEST_F(Wrecking, OnesOwnCarsGlassClearsInTheFirstPersonViewAndNoOtherCarsDoes) {
+  StartOnProvingGround("Lexi");
+  const CarControl& other = SpawnDrivenCar("Pipit", {8, 0, 0}, InputControl::Type::Ai);
+  const auto clearness = [](const CarControl& of) {
+    std::vector<float> alphas;
+    for (const Ref<CarWindow>& pane : of.windows) alphas.push_back(pane->mat->MainColor().a);
+    return alphas;
+  };
+  const auto press_view = [&] {
+    Push(But::Camera);
+    RunFrames(1);
+    Push(But::Camera, 0);
+    RunFrames(1);
+  };
+  for (int press = 0; press < 8 && !Cam::isFirstPerson(); ++press) press_view();
+  ASSERT_TRUE(Cam::isFirstPerson());
+  EXPECT_THAT(clearness(*car), testing::Each(0.1f));
+  EXPECT_THAT(clearness(other), testing::Each(0.4f));
+
+  for (int press = 0; press < 8 && Cam::isFirstPerson(); ++press) press_view();
+  ASSERT_FALSE(Cam::isFirstPerson());
+  EXPECT_THAT(clearness(*car), testing::Each(0.4f));
 }
 
 TEST_F(Wrecking, AHandbrakeTurnLeavesMarksSmokeAndSquealWithTheBrakeLampsLit) {
