@@ -263,6 +263,25 @@ TEST_F(Damage, ADoorCountsAsOpenFromFortyEightDegreesAndIsGrippedInsideFromItsMi
   EXPECT_TRUE(door.isOpened());
 }
 
+TEST_F(Damage, ALampBreaksWhenAHitIsStrongerThanTwoThousandForEachMetreToItsGlow) {
+  using enum CarDamage::CarDamageType;
+  const struct {
+    CarDamage::CarDamageType type;
+    float strength, distance;
+    bool broken;
+  } cases[] = {{cdt_Bullet, 3000, 1.4f, false},
+               {cdt_Bullet, 3000, 0.9f, true},
+               {cdt_Collision, 1500, 0.7f, true},
+               {cdt_Collision, 1500, 0.76f, false}};
+  CarLight& lamp = Part<CarLight>("Headlamp");
+  for (const auto& c : cases) {
+    car->FixIt(false);
+    const Vec3 at = lamp.oreol->Object().Position() + Vec3::kUp * c.distance;
+    car->damage->CallPoints(at, car->body_rot_inv * (at - car->body_pos), Vec3::kDown, c.strength, c.type);
+    EXPECT_EQ(lamp.curState == CarLight::State::Dead, c.broken) << c.strength << " at " << c.distance;
+  }
+}
+
 TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
   const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
   EXPECT_EQ(LampData("BrakeLamp").r, 1) << "An empty car has its handbrake on";
