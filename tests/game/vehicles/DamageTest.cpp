@@ -282,6 +282,20 @@ TEST_F(Damage, ALampBreaksWhenAHitIsStrongerThanTwoThousandForEachMetreToItsGlow
   }
 }
 
+TEST_F(Damage, ATenthOfABulletsStrengthReachesAHingeAndHalfThatOnceThePartSwings) {
+  CarDetail& door = Part<CarDetail>("Door");
+  const Vec3 at_hinge = car->locaToGlobal(door.first.pos);
+  int bullets = 0;
+  while (door.CountFixed() == 2 && bullets < 20) {
+    car->damage->Bullet(at_hinge);
+    ++bullets;
+  }
+  EXPECT_EQ(bullets, 11) << "3000 a hinge, 300 a bullet";
+  EXPECT_NEAR(door.second.destroy_val, 11 * 150, 1) << "The latch is a metre away";
+  car->damage->Bullet(car->locaToGlobal(door.second.pos));
+  EXPECT_NEAR(door.second.destroy_val, 11 * 150 + 150, 1);
+}
+
 TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
   const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
   EXPECT_EQ(LampData("BrakeLamp").r, 1) << "An empty car has its handbrake on";
