@@ -44,7 +44,7 @@ void CarWindow::SetState(State set, bool isInitLive, bool canReSet) {
 void CarWindow::PlayCrashEffect() const {
   constexpr float kMediumRadius = 0.3f, kBigRadius = 0.6f;
   const Ref<Radurido> root = Radurido::me();
-  if (!root || NetManager::isServer() || aabb.GetRadius() <= kMediumRadius) return;
+  if (!root || aabb.GetRadius() <= kMediumRadius) return;
   const Radurido::DestructionCarWindows& effects = root->destruction.CrashCarWindows;
   const Ref<ParticleSystem>& effect = aabb.GetRadius() > kBigRadius ? effects.big : effects.medium;
   const Quat rotation = Object().Rotation();
