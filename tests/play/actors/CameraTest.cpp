@@ -80,17 +80,31 @@ TEST_F(PlayerCamera, PullsInBeforeAWallAndLetsOutAgain) {
   EXPECT_LT(Eye().Position().z - kYard.z, -2);
 }
 
-TEST_F(PlayerCamera, PullsInBeforeAPostThatHidesThePlayerThoughNotInTheMiddleOfTheView) {
+TEST_F(PlayerCamera, PullsInBeforeAPostThatHidesThePlayerButNotBeforeAWallAlongsideHim) {
   EnterYard();
   Run(1s);
   const Vec3 free = Eye().Position() - kYard;
   ASSERT_GT(free.x, 0.3f);  // The view is set to the right of the player, and looks past him.
   ASSERT_LT(free.z, -2);
-  // Halfway between, and left of the middle of the view.
-  const Vec3 post{free.x / 2, 1.5f, free.z / 2};
-  AddBlock(post, {0.2f, 3, 0.2f});
-  Run(1s);
-  EXPECT_GT(Eye().Position().z - kYard.z, post.z + 0.1f);
+  const Vec3 post{free.x / 2, 1.5f, free.z / 2};  // Halfway between, and left of the middle of the view.
+  const struct {
+    const char* what;
+    Vec3 center, size;
+    float nearest_z, farthest_z;  // Where the camera is to be.
+  } cases[] = {
+      {"a post", post, {0.2f, 3, 0.2f}, post.z + 0.1f, 0},
+      {"a wall through the camera's line", {free.x - 0.1f + 0.5f, 2, 0}, {1, 4, 20}, free.z - 0.1f, free.z + 0.1f},
+      {"a wall just right of it", {free.x + 0.05f + 0.5f, 2, 0}, {1, 4, 20}, free.z - 0.1f, free.z + 0.1f},
+  };
+  for (const auto& [what, center, size, nearest_z, farthest_z] : cases) {
+    SceneObject& block = AddBlock(center, size);
+    Run(1s);
+    const float z = Eye().Position().z - kYard.z;
+    EXPECT_GE(z, nearest_z) << what;
+    EXPECT_LE(z, farthest_z) << what;
+    block.DestroyNow();
+    Run(2s);
+  }
 }
 
 TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {

@@ -156,7 +156,9 @@ class Cam : public Component {
   void Blend();
   void KeepAboveTheCarsSill();
   void RayCast(const Control& control);
-  float PullInToSee(const Ray& sight, Vec3 seen, const Control& control) const;
+  /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
+  /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
+  float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
 
   Vec3 to_pos;  ///< The followed pose.
   Quat to_rot;

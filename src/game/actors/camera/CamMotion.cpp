@@ -267,20 +267,24 @@ void Cam::RayCast(const Control& control) {
   const Plane actor_plane = Plane::Through(to_pos, sight.direction.WithY(0));
   float wanted = 0;
   if (const auto to_actor = actor_plane.Hit(sight)) wanted = PullInToSee(sight, sight.At(*to_actor), control);
-  // Set beside the actor, the view's own line passes by a post that stands between the camera and him.
+  // Set beside the actor, the view's own line passes by a post that stands between the camera and him. Only what
+  // stands across the view counts there: coming nearer along the view never gets past a wall alongside him, and
+  // would only throw the camera forward.
+  constexpr float kAcrossTheView = 0.5f;
   const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
   if (const auto to_actor = actor_plane.Hit(centre); to_actor && offset.curOffset != Vec3::kZero)
-    wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control));
+    wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
   world.SetPos(sight.At(rayCastOffset));
 }
 
-float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control) const {
+float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing) const {
   constexpr float kMargin = 0.5f;
   const Vec3 back = sight.origin - seen;
   const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
   RayHit hit;
   if (!hPhysics::CamRayCast({seen, back}, hit, back.Length() + kMargin, &control.Object(), vehicle)) return 0;
+  if (Dot(hit.normal, sight.direction) < least_facing) return 0;
   // The flatter the view meets the wall, the farther the camera keeps from it.
   const float clearance = 1 - std::abs(Dot(hit.normal, sight.direction));
   return std::abs(
