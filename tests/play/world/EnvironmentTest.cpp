@@ -377,6 +377,38 @@ TEST_F(CityView, ATreeSeenFromBelowIsNoDarkSlab) {
   EXPECT_GT(sum / leaves, 0.2f);  // With the old, darker paint they came to 0.18.
 }
 
+TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
+  BootCity(*this, Preset::Good);
+  const Ref<CarControl> car = DowntownDrive(*this).car;
+  SetWeather("Night");
+  const Vec3 ahead = car->body_dir, aside = Cross(Vec3::kUp, ahead), road = car->body_pos.WithY(0);
+  eye = CamCurrent::CreateCamForLoad(nullptr, {}, {})->Object();
+  GoAndLook(road - ahead * 5 - aside * 2 + Vec3::kUp * 8, road + ahead * 9);
+  const std::vector<Ref<Light>> beams = car->Object().GetAllBelow<Light>();
+  ASSERT_EQ(beams.size(), 2u);
+  const Bitmap lit = Picture();
+  Photograph("headlamp_pool");
+  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
+  const Bitmap unlit = Picture();
+
+  // The road within a metre of the car's line, from 4 to 14 m before its nose.
+  const Camera& camera = *Cam::me->engineCam;
+  float gain = 0, brightest = 0;
+  int samples = 0;
+  for (float forward = 4; forward <= 14; forward += 0.5f) {
+    for (float across = -1; across <= 1; across += 0.25f) {
+      const Vec3 at = camera.WorldToViewport(road + ahead * (forward + 2.4f) + aside * across);
+      const int x = static_cast<int>(at.x * lit.width), y = static_cast<int>(at.y * lit.height);
+      ASSERT_TRUE(x >= 0 && x < lit.width && y >= 0 && y < lit.height);
+      gain += Brightness(lit.At(x, y)) - Brightness(unlit.At(x, y));
+      brightest = Max(brightest, Brightness(lit.At(x, y)));
+      ++samples;
+    }
+  }
+  EXPECT_GT(gain / samples, 0.05f);
+  EXPECT_LT(brightest, 0.75f);  // Under the first, harsher beam the lane marking in the pool came to 0.86.
+}
+
 class CityDrive : public PlayTest {
  protected:
   void SetUp() override {
