@@ -377,6 +377,25 @@ TEST_F(CityView, ATreeSeenFromBelowIsNoDarkSlab) {
   EXPECT_GT(sum / leaves, 0.2f);  // With the old, darker paint they came to 0.18.
 }
 
+TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {
+  Start(Preset::Fastest);
+  const Vec3 middle = places::kStuntYard.position, edge = middle + Vec3{-82, 1.4f, 0};
+  GoAndLook(edge, middle);
+  DistanceManager::WaitForJob();
+  RunFrames(2);
+  Photograph("stunt_yard");
+  int cones = 0;
+  float farthest = 0;
+  for (const Ref<Distance>& each : scene::FindAll<Distance>()) {
+    if (!each->Object().Name().starts_with("CourseCone")) continue;
+    ++cones;
+    farthest = Max(farthest, DistanceBetween(each->Object().Position(), edge));
+    EXPECT_TRUE(each->lod_0.at(0)->IsEnabled()) << DistanceBetween(each->Object().Position(), edge) << " m away";
+  }
+  EXPECT_GE(cones, 20);
+  EXPECT_GT(farthest, 140);
+}
+
 TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
   BootCity(*this, Preset::Good);
   const Ref<CarControl> car = DowntownDrive(*this).car;
