@@ -29,6 +29,7 @@
 #include "game/world/impostors/ImposterManager.h"
 #include "harness/DowntownDrive.h"
 #include "harness/PlayTest.h"
+#include "harness/Streets.h"
 
 namespace kestro {
 namespace {
@@ -375,6 +376,46 @@ TEST_F(CityView, ATreeSeenFromBelowIsNoDarkSlab) {
   }
   ASSERT_GT(leaves, std::ssize(picture.pixels) / 4);
   EXPECT_GT(sum / leaves, 0.2f);  // With the old, darker paint they came to 0.18.
+}
+
+// Without a graphics card the textures are kept at half size, which a facade a few metres off magnifies two to four
+// times.
+TEST_F(CityView, AFacadeSeenFromThePavementKeepsTheEdgesOfItsWindowsAndLetters) {
+  Start(Preset::Fastest);
+  const places::Place kerb = KerbBeside(places::kDowntown);
+  const Vec3 ahead = kerb.Rotation() * Vec3::kForward, aside = Cross(Vec3::kUp, ahead);
+  const Vec3 from = kerb.position + Vec3::kUp * 1.7f - aside * 2;
+  GoAndLook(from, from + aside * 14 + ahead * 9 + Vec3::kUp * 4);
+  Photograph("facade_from_the_pavement");
+  // Pixels of the upper half, above the passers-by, that differ clearly from the next one along or up.
+  const auto sharp_steps = [&] {
+    DrawFrame();
+    Camera& camera = *Cam::me->engineCam;
+    const auto usual = std::exchange(camera.target, RenderTexture::Create({1280, 720}));
+    render::DrawCamera(camera);
+    const Bitmap picture = std::exchange(camera.target, usual)->Read();
+    int steps = 0;
+    for (int y = picture.height / 2; y + 1 < picture.height; ++y) {
+      for (int x = 0; x + 1 < picture.width; ++x) {
+        const float here = Brightness(picture.At(x, y));
+        steps += std::abs(here - Brightness(picture.At(x + 1, y))) > 0.08f;
+        steps += std::abs(here - Brightness(picture.At(x, y + 1))) > 0.08f;
+      }
+    }
+    return steps;
+  };
+  const int crisp = sharp_steps();
+  std::vector<std::shared_ptr<Material>> facades;
+  for (const Ref<MeshRenderer>& renderer : scene::FindAll<MeshRenderer>()) {
+    for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) {
+      if (material && material->GetFloat("_Crisp") == 1) facades.push_back(material);
+    }
+  }
+  ASSERT_FALSE(facades.empty());
+  for (const auto& material : facades) material->SetFloat("_Crisp", 0);
+  const int blurred = sharp_steps();
+  for (const auto& material : facades) material->SetFloat("_Crisp", 1);
+  EXPECT_GT(crisp, blurred * 1.25f);  // 1.39 when it was written.
 }
 
 TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {
