@@ -37,6 +37,7 @@ struct Look {
   /// clips fit everyone, but the car clips start and end on the ground only within a few centimetres of that.
   float height = skeleton::kHeight;
   float stoutness = 0;  ///< 0 slim to 1 portly.
+  float breadth = 0;    ///< Of shoulders, chest and arms: -1 narrow to 1 broad.
   int idle = 0;         ///< How he stands about: one of `clips::kIdleTypes`.
   Color skin;
   Color eyes = Color::Hex(0x4a3222);
