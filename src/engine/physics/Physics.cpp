@@ -17,18 +17,31 @@ World& SyncedWorld() {
   return world;
 }
 
-bool Passes(const ColliderState& collider, Filter filter) {
-  return (filter.layers & LayerBit(collider.layer)) && !(collider.trigger && filter.triggers == Triggers::kSkip);
-}
+/// A query's filter, with the body that it passes over looked up once.
+class Sieve {
+ public:
+  explicit Sieve(Filter filter)
+      : filter_(filter), skipped_(filter.skipped_body ? &filter.skipped_body->State() : nullptr) {}
+
+  bool Passes(const ColliderState& collider) const {
+    return (filter_.layers & LayerBit(collider.layer)) && !(collider.trigger && filter_.triggers == Triggers::kSkip) &&
+           (!skipped_ || collider.body != skipped_);
+  }
+
+ private:
+  Filter filter_;
+  const BodyState* skipped_;
+};
 
 std::span<Ref<Collider>> Overlap(const btCollisionShape& shape, Vec3 center, std::span<Ref<Collider>> buffer,
                                  Filter filter) {
   const btTransform pose = ToBullet(center, {});
   btVector3 low, high;
   shape.getAabb(pose, low, high);
+  const Sieve sieve(filter);
   size_t count = 0;
   SyncedWorld().VisitBox({FromBullet(low), FromBullet(high)}, [&](const ColliderState& collider) {
-    if (count == buffer.size() || !Passes(collider, filter)) return;
+    if (count == buffer.size() || !sieve.Passes(collider)) return;
     if (ShapesOverlap(shape, pose, collider.shape->Native(), collider.pose)) buffer[count++] = collider.owner;
   });
   return buffer.first(count);
@@ -62,9 +75,10 @@ std::span<RayHit> CastRayAll(const Ray& ray, float length, std::span<RayHit> buf
   constexpr float kLongestRay = 1e5f;
   length = Min(length, kLongestRay);
 
+  const Sieve sieve(filter);
   size_t count = 0;
   SyncedWorld().VisitRay(ray, length, [&](const ColliderState& collider) {
-    const std::optional<ShapeHit> hit = Passes(collider, filter) ? CastAt(collider, ray, length) : std::nullopt;
+    const std::optional<ShapeHit> hit = sieve.Passes(collider) ? CastAt(collider, ray, length) : std::nullopt;
     if (!hit) return;
     const bool full = count == buffer.size();
     RayHit& slot = full ? *std::ranges::max_element(buffer, {}, &RayHit::distance) : buffer[count++];
@@ -101,9 +115,10 @@ std::span<Ref<Collider>> SweepBox(const Box& box, Vec3 travel, std::span<Ref<Col
 }
 
 std::vector<Vec3> CollectTriangles(const Bounds& region, LayerSet layers) {
+  const Sieve sieve({layers, Triggers::kSkip});
   std::vector<Vec3> corners;
   SyncedWorld().VisitBox(region, [&](const ColliderState& collider) {
-    if (!Passes(collider, {layers, Triggers::kSkip}) || !collider.bounds.Overlaps(region)) return;
+    if (!sieve.Passes(collider) || !collider.bounds.Overlaps(region)) return;
     const Mat4 to_world = Mat4::Compose(FromBullet(collider.pose.getOrigin()), FromBullet(collider.pose.getRotation()));
     const size_t first = corners.size();
     collider.shape->AppendTriangles(region.Transformed(to_world.Inverse()), corners);

@@ -43,6 +43,8 @@ enum class Triggers { kInclude, kSkip };
 struct Filter {
   LayerSet layers = kAllLayers;
   Triggers triggers = Triggers::kInclude;
+  /// Whose colliders are passed over unread, as a wheel's ray passes over its own car.
+  const RigidBody* skipped_body = nullptr;
 };
 
 /// A box in any orientation.

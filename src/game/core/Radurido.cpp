@@ -102,7 +102,8 @@ void Radurido::WhenEnabled() { SettingsResolution::CheckResolution(); }
 void Radurido::WhenStarted() {
   Cam::me->InitCams();
   nHelp::ResetGlobal(Object());
-  if (!GRendererSystem::cur) Object().AddChild("DefferedRendererSystem").Add<GRendererSystem>();
+  // Without the renderer that Init gives it, no camera would ever ask this one to draw the tyre marks.
+  if (!GRendererSystem::cur) Object().AddChild("DefferedRendererSystem").Add<GRendererSystem>().Init();
   if (GameUI::me) GameUI::me->Init();
   const bool server = NetManagerTools::isCommandLineArgHaveServerStr();
   LogInfo("Radurido.Start, isCmdLineServer: {}", server ? "True" : "False");

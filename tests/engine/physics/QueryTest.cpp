@@ -84,6 +84,12 @@ TEST_F(Queries, ARayGivesOneHitForEachColliderWithItsOwnLayerAndSurface) {
   EXPECT_EQ(physics::CastRay(ray, 20)->collider, &roof);
   EXPECT_EQ(physics::CastRayAll(ray, 20, buffer, {.layers = physics::LayerBit(7)}).size(), 1u);
   EXPECT_EQ(physics::CastRayAll(ray, 20, buffer, {.triggers = physics::Triggers::kSkip}).size(), 2u);
+  const std::span<RayHit> past_body = physics::CastRayAll(ray, 20, buffer, {.skipped_body = &body});
+  ASSERT_EQ(past_body.size(), 1u);
+  EXPECT_EQ(past_body[0].collider, &mesh);
+  std::array<Ref<Collider>, 4> overlapping;
+  EXPECT_EQ(physics::OverlapSphere(body.Object().Position(), 0.1f, overlapping).size(), 1u);
+  EXPECT_TRUE(physics::OverlapSphere(body.Object().Position(), 0.1f, overlapping, {.skipped_body = &body}).empty());
   body.SetCollides(false);
   EXPECT_EQ(physics::CastRayAll(ray, 20, buffer).size(), 1u);
 }

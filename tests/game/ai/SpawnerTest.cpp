@@ -1,7 +1,9 @@
 #include "engine/scene/SceneObject.h"
+#include "game/actors/camera/hCamera.h"
 #include "game/ai/TrafficSpawner.h"
 #include "game/ai/spawn/SpawnCar.h"
 #include "game/ai/spawn/SpawnHuman.h"
+#include "game/net/NetManager.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "support/SceneTest.h"
 
@@ -52,6 +54,46 @@ TEST_F(Spawner, APlaceRecordIsReadWholeOrNotAtAll) {
       EXPECT_EQ(point->SaveIt(), record) << length;
     }
   }
+}
+
+/// A parking place whose pool always has a car to fit.
+class Bay : public SpawnCar {
+ public:
+  int spawned = 0;
+
+ private:
+  bool Spawn() override {
+    ++spawned;
+    return true;
+  }
+};
+
+TEST_F(Spawner, APlaceDecidesWithin120mForgetsBeyond140mAndFillsOnlyWithin50To70m) {
+  using enum SpawnPoint::State;
+  NetManager::SetCurState(NetManager::CurState::SingleMode);
+  Bay& bay = SceneObject::Create("Bay").Add<Bay>();
+  bay.time = SpawnPoint::UseTime::Night_Only;  // It is day, so the place decides to stay empty.
+  const struct {
+    float distance;
+    SpawnPoint::State before, after;
+  } checks[] = {{120, Unknow, Unknow},     {119, Unknow, WillSkip},      {140, WillSkip, WillSkip},
+                {141, WillSkip, Unknow},   {70, WillCreate, WillCreate}, {50, WillCreate, WillCreate},
+                {69, WillCreate, Created}, {100, Created, Created},      {141, Created, Unknow}};
+  for (const auto& [distance, before, after] : checks) {
+    hCamera::firstCamPos = bay.Object().Position() + Vec3{0, 0, distance};
+    bay.state = before;
+    bay.skipCount = 0;
+    bay.UpdateIt();
+    EXPECT_EQ(bay.state, after) << distance;
+  }
+  EXPECT_EQ(bay.spawned, 1);
+
+  NetManager::SetCurState(NetManager::CurState::Server);
+  bay.skipCount = 0;
+  hCamera::firstCamPos = bay.Object().Position() + Vec3{0, 0, 60};
+  bay.state = WillCreate;
+  bay.UpdateIt();
+  EXPECT_EQ(bay.spawned, 1) << "Only in single play";
 }
 
 }  // namespace

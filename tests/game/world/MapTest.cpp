@@ -166,6 +166,26 @@ TEST_F(Map, DrivingDownAStreetReusesAFewObjects) {
   EXPECT_EQ(bins.cached.Count(), 4);
 }
 
+TEST_F(Map, ACellLeftBeforeItsContentArrivesAsksForItAgainWhenEntered) {
+  constexpr Vec3 kFarAway{9000, 0, 0};
+  AddType("Bin");
+  writer.Add("Bin", {{10, 0, 10}});
+  hCamera::firstCamPos = kFarAway;
+  Start();
+  Run(2);
+  // With the budget spent and nothing served, the cell is entered and left while its content is on its way.
+  Initializer::AddTime(1e9f);
+  hCamera::firstCamPos = {};
+  RunFrames(2);
+  ASSERT_EQ(Placed().size(), 0u);
+  hCamera::firstCamPos = kFarAway;
+  RunFrames(2);
+  Run(5);
+  GoTo({}, 20);
+  EXPECT_EQ(Placed().size(), 1u);
+  EXPECT_TRUE(MapProLoader::canControlsLoad());
+}
+
 TEST_F(Map, IsNotReadyWhileTheBudgetKeepsAnInstanceWaiting) {
   AddType("Bin");
   writer.Add("Bin", {{10, 0, 10}});

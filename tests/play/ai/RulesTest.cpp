@@ -1,6 +1,7 @@
 // The rules of traffic, one actor at a time, away from the city.
 #include "engine/platform/Files.h"
 #include "engine/render/CommandBuffer.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/ai/AI.h"
 #include "game/ai/AI_Car_Traffic.h"
@@ -169,22 +170,28 @@ TEST_F(Yard, APlaceTakesNoDeadActor) {
 }
 
 TEST_F(Yard, ATrackIsAFlatRibbonOnTheMiniMap) {
-  AI_Trassa& track = SceneObject::Create("Track").Add<AI_Trassa>();
-  track.Object().SetPosition({100, 0, 0});
-  WayPoint& start = track.Object().AddChild("Start", {0, 9, 0}).Add<WayPoint>();
-  WayPoint& finish = track.Object().AddChild("Finish", {0, 5, 50}).Add<WayPoint>();
-  start.connect_to = {finish};
-  WayPoint::UpAllDirs();
-  track.start_id = start;
-  track.ShowMeshForMiniMap();
+  for (const bool has_own_mesh : {false, true}) {
+    SceneObject& object = SceneObject::Create("Track");
+    object.SetPosition({100, 0, 0});
+    if (has_own_mesh) object.Add<MeshRenderer>();  // Which the game hides.
+    AI_Trassa& track = object.Add<AI_Trassa>();
+    WayPoint& start = object.AddChild("Start", {0, 9, 0}).Add<WayPoint>();
+    WayPoint& finish = object.AddChild("Finish", {0, 5, 50}).Add<WayPoint>();
+    start.connect_to = {finish};
+    WayPoint::UpAllDirs();
+    track.start_id = start;
+    track.ShowMeshForMiniMap();
 
-  EXPECT_EQ(track.show_map->mesh->Data().positions,
-            (std::vector<Vec3>{{-1, 0.4f, 0}, {1, 0.4f, 0}, {-1, 0.4f, 50}, {1, 0.4f, 50}}));
-  CommandBuffer buffer;
-  track.RenderInToMiniMap(buffer);
-  const auto& drawing = std::get<CommandBuffer::Drawing>(buffer.Commands().at(0));
-  EXPECT_TRUE(drawing.material);
-  EXPECT_EQ(drawing.pass, 0);
+    ASSERT_TRUE(track.show_map->mesh) << has_own_mesh;
+    EXPECT_EQ(track.show_map->mesh->Data().positions,
+              (std::vector<Vec3>{{-1, 0.4f, 0}, {1, 0.4f, 0}, {-1, 0.4f, 50}, {1, 0.4f, 50}}));
+    CommandBuffer buffer;
+    track.RenderInToMiniMap(buffer);
+    const auto& drawing = std::get<CommandBuffer::Drawing>(buffer.Commands().at(0));
+    EXPECT_TRUE(drawing.material);
+    EXPECT_EQ(drawing.pass, 0);
+    object.DestroyNow();
+  }
 }
 
 }  // namespace

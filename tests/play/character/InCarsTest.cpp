@@ -218,6 +218,66 @@ TEST_P(InCarsRules, EntersByTheNearDoorAndMovesOverToTheWheel) {
   EXPECT_EQ(car->GetHandleInput(), player->input);
 }
 
+TEST_P(InCarsRules, HeRunsToTheDoorAndWalksTheLastMetreAndAHalf) {
+  // Where the clips of getting in begin: beside the seat, lower and further back.
+  const Vec3 entry =
+      car->locaToGlobal(PlayerEnterTo::FindSeat(*car, kDriver)->GetZopaPos() - Vec3{0.82f, 0.54f, 0.68f});
+  PutAt(*player, {-1, 0, 6});
+  RunFrames(5);
+  Tap(Key::E);
+  // The forward move value is four times the push on the stick: half a push runs, a quarter walks.
+  float far_pace = 0, near_pace = -1;
+  const auto arrived = [&] {
+    const float left = DistanceBetween(player->body_pos.XZ(), entry.XZ()), pace = player->physics->animator_move_val.y;
+    if (left > 2) far_pace = Max(far_pace, pace);
+    if (left < 0.7f && near_pace < 0) near_pace = pace;
+    return CarState() == State::CarStartEnter;
+  };
+  ASSERT_TRUE(RunUntil(arrived, 15s));
+  EXPECT_NEAR(far_pace, 2, 0.1f);
+  EXPECT_NEAR(near_pace, 1, 0.15f);
+}
+
+TEST_P(InCarsRules, TheSideHeStandsOnIsThatOfTheDoorHeFaces) {
+  using enum PlayerEnterTo::Side;
+  struct Case {
+    Vec3 from_car;  // The car faces +z.
+    PlayerEnterTo::Side side;
+  };
+  // Within a metre of the middle, and within 25 degrees of the long axis, he is before or behind it.
+  for (const auto [from_car, side] :
+       {Case{{0.9f, 0, 0}, Middle}, Case{{1, 0, 3}, Middle}, Case{{-1, 0, -3}, Middle}, Case{{2, 0, 0.5f}, Right},
+        Case{{2, 0, -3}, Right}, Case{{-2, 0, 3}, Left}, Case{{-1.1f, 0, 0}, Left}}) {
+    PutAt(*player, Vec3{4, 0, 2} + from_car);
+    EXPECT_EQ(player->enterTo->GetSideByCar(*car), side) << from_car.x << ", " << from_car.z;
+  }
+}
+
+TEST_P(InCarsRules, TheSeatForWhereHeStandsIsTheWheelThenAFreeOneOnHisSide) {
+  const auto seat_from = [&](Vec3 from_car, bool only_free) {
+    PutAt(*player, Vec3{4, 0, 2} + from_car);
+    return player->enterTo->GetNearSitFreePlace(*car, only_free);
+  };
+  constexpr Vec3 kLeft{-2, 0, 0}, kRight{2, 0, 0}, kAhead{0, 0, 4};
+  EXPECT_EQ(seat_from(kLeft, true), kDriver);
+  EXPECT_EQ(seat_from(kAhead, true), kDriver);
+  EXPECT_EQ(seat_from(kRight, true), kPassenger);
+
+  SeatSomebody(kDriver);
+  EXPECT_EQ(seat_from(kLeft, true), (SitID{true, 2}));
+  const SitID from_ahead = seat_from(kAhead, true);
+  EXPECT_TRUE(from_ahead.isValid() && from_ahead != kDriver) << "From the front any free seat will do.";
+  SeatSomebody(kPassenger);
+  SeatSomebody({true, 2});
+  SeatSomebody({false, 2});
+  EXPECT_FALSE(seat_from(kLeft, true).isValid());
+  EXPECT_TRUE(seat_from(kLeft, false).isValid()) << "One may still be pulled out.";
+
+  const std::vector seats = std::exchange(car->sitdowns, {});
+  EXPECT_FALSE(seat_from(kLeft, false).isValid());
+  car->sitdowns = seats;
+}
+
 TEST_P(InCarsRules, OnlyWhoSitsAtTheWheelDrives) {
   const CarControl& saloon = *car.As<CarControl>();
   Tap(Key::E);

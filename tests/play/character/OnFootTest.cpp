@@ -12,6 +12,7 @@
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
+#include "game/character/sound/PlayerSoundCollision.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
@@ -257,6 +258,48 @@ TEST_P(OnFootRules, HitsHurtAndKnockHimDownByTheirStrength) {
     EXPECT_EQ(player->ragdoll->isRagdolled(), falls);
     player->ragdoll->ForceReset();
   }
+}
+
+TEST_P(OnFootRules, AKnockSoundsFromThirtyWithinFiftyMetresAndOnceInEightyMilliseconds) {
+  auto& other = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {3, 0, 0}));
+  RunFrames(5);
+  const auto playing = [](const Ref<PlayerSoundCollision>& voice) { return voice->sound->IsPlaying(); };
+  const auto sounding = [&] { return std::ranges::count_if(PlayerSoundCollision::arr, playing); };
+  const auto knock = [&](PlayerControl& who, float strength, float metres_away) {
+    who.distToCam = metres_away;
+    const auto before = sounding();
+    PlayerSoundCollision::NewImpact(strength, {.pos = who.body_pos}, who);
+    return sounding() - before;
+  };
+  const auto quiet = [&] { EXPECT_TRUE(RunUntil([&] { return sounding() == 0; }, 5s)); };
+  quiet();
+  EXPECT_EQ(knock(*player, 29, 10), 0);
+  EXPECT_EQ(knock(*player, 30, 51), 0);
+  EXPECT_EQ(knock(*player, 30, 49), 1);
+  Run(50ms);
+  EXPECT_EQ(knock(*player, 30, 10), 0) << "Too soon after the last.";
+  EXPECT_EQ(knock(other, 30, 10), 1);
+
+  // A knock at his feet is heard from his knees.
+  quiet();
+  Run(100ms);
+  ASSERT_EQ(knock(other, 30, 10), 1);
+  const Ref<PlayerSoundCollision> heard = *std::ranges::find_if(PlayerSoundCollision::arr, playing);
+  EXPECT_NEAR(heard->Object().Position().y, other.body_pos.y + 0.5f, 0.01f);
+
+  // The soft voices are three, and while all of them sound another soft knock is not heard.
+  quiet();
+  for (int knocks = 0; knocks < 3; ++knocks) {
+    EXPECT_EQ(knock(knocks % 2 ? other : *player, 50, 10), 1);
+    Run(100ms);
+  }
+  const Vec3 overhead = player->body_pos + Vec3::kUp * 3;
+  player->distToCam = 10;
+  PlayerSoundCollision::NewImpact(50, {.pos = overhead}, *player);
+  EXPECT_TRUE(std::ranges::none_of(PlayerSoundCollision::arr, [&](auto& voice) {
+    return Near(voice->Object().Position(), overhead, 0.01f);
+  })) << "A voice was cut short.";
+  EXPECT_EQ(knock(other, 300, 10), 1) << "A hard one has voices of its own.";
 }
 
 TEST_P(OnFootRules, OneWhoFallsOutOfSightStillGetsUp) {

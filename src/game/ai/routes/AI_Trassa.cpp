@@ -75,8 +75,7 @@ void AI_Trassa::GeneratedMesh::UpdateMesh() {
   MeshRenderer& renderer = object.GetOrAdd<MeshRenderer>();
   mat = Radurido::me()->materials.trassa;
   renderer.SetSharedMaterial(mat);
-  if (!renderer.IsEnabled()) return;
-
+  // Built even while the route's own renderer is hidden in play: the minimap draws the ribbon itself.
   CreateFromTrassa();
   for (Vec3& vertex : vertices) vertex = object.PointToLocal(vertex);
 

@@ -33,7 +33,7 @@ class AI_Trassa : public Component {
 
     GeneratedMesh(AI_Trassa& trassa, bool for_mini_map);
 
-    /// Builds nothing while the route's renderer is disabled.
+    /// Also while the route's renderer is hidden.
     void UpdateMesh();
     void RenderInToMiniMap(CommandBuffer& buffer) const;
 

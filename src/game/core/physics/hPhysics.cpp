@@ -14,15 +14,19 @@ namespace {
 
 constexpr int kMostResults = 256;
 
-/// The nearest solid hit that `accept` lets through.
-bool NearestHit(const Ray& ray, float dist, uint32_t mask, RayHit& retHit, auto&& accept) {
+/// The nearest solid hit, on anything but `skipped`, that `accept` lets through.
+bool NearestHit(const Ray& ray, float dist, uint32_t mask, const RigidBody* skipped, RayHit& retHit, auto&& accept) {
   static std::array<RayHit, kMostResults> rayCach;
   const RayHit* nearest = nullptr;
-  for (const RayHit& hit : physics::CastRayAll(ray, dist, rayCach, {mask, physics::Triggers::kSkip})) {
+  for (const RayHit& hit : physics::CastRayAll(ray, dist, rayCach, {mask, physics::Triggers::kSkip, skipped})) {
     if ((!nearest || hit.distance < nearest->distance) && accept(hit)) nearest = &hit;
   }
   if (nearest) retHit = *nearest;
   return nearest != nullptr;
+}
+
+bool NearestHit(const Ray& ray, float dist, uint32_t mask, const RigidBody* skipped, RayHit& retHit) {
+  return NearestHit(ray, dist, mask, skipped, retHit, [](const RayHit&) { return true; });
 }
 
 Ref<Control> LinkedActor(const SceneObject& object) {
@@ -45,7 +49,7 @@ float BlastForcePerImpulse(const RigidBody& body) {
 bool RaycastWheel(Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist, const RigidBody& carBody) {
   uint32_t mask = layers::kRayMask & ~layers::Mask(layerRayCast, Wheels_Ignore, carRespaumLayer);
   if (carBody.Object().Layer() == carRespaumLayer) mask &= ~layers::Mask(carLayer);
-  return NearestHit({ray_pos, rey_dir}, dist, mask, retHit, [&](const RayHit& hit) { return hit.body != &carBody; });
+  return NearestHit({ray_pos, rey_dir}, dist, mask, &carBody, retHit);
 }
 
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
@@ -53,7 +57,7 @@ bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* i
   // A passer-by pulls the camera in only when the camera would end up inside them.
   constexpr float kCharacterReach = 1.3f;
   constexpr uint32_t kMask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
-  return NearestHit(ray, dist, kMask, retHit, [&](const RayHit& hit) {
+  return NearestHit(ray, dist, kMask, nullptr, retHit, [&](const RayHit& hit) {
     const auto is_within = [&](const SceneObject* tree) { return tree && hit.collider->Object().IsWithin(*tree); };
     if (is_within(ignoreTr) || is_within(ignoreTrParent)) return false;
     return dist - hit.distance <= kCharacterReach || !IsCharacterCapsule(hit);
@@ -61,12 +65,11 @@ bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* i
 }
 
 bool RaycastNoTriggers(const Ray& ray, RayHit& retHit, float dist, const RigidBody* selfBody) {
-  return NearestHit(ray, dist, layers::kRayMask & ~layers::Mask(layerRayCast), retHit,
-                    [&](const RayHit& hit) { return !selfBody || hit.body != selfBody; });
+  return NearestHit(ray, dist, layers::kRayMask & ~layers::Mask(layerRayCast), selfBody, retHit);
 }
 
 bool RaycastOnlyStatic(const Ray& ray, RayHit& retHit, float dist) {
-  return NearestHit(ray, dist, layers::kWorldMask, retHit, [](const RayHit& hit) { return !hit.body; });
+  return NearestHit(ray, dist, layers::kWorldMask, nullptr, retHit, [](const RayHit& hit) { return !hit.body; });
 }
 
 void Explosion(Vec3 pos, float rad, Control* whoDidIt, float mul_impact) {
