@@ -34,11 +34,14 @@ class KeyState {
     if (++backlog_ > kLongestBacklog) backlog_ -= 2;
   }
 
-  void BeginFrame() {
-    changed = backlog_ > 0;
+  /// A press whose release came before the press was shown was a tap made while the last picture was being drawn,
+  /// and the logic frames up to the next picture stand for that time: the release waits for the last of them.
+  void BeginFrame(int frames_to_picture) {
     repeated = std::exchange(fed_repeat_, false);
+    changed = backlog_ > 0 && !(tapped_ && frames_to_picture > 1);
     if (!changed) return;
     held = !held;
+    tapped_ = held && backlog_ > 1 && frames_to_picture > 1;
     pointer = pointers_[first_];
     first_ = (first_ + 1) % kRing;
     --backlog_;
@@ -54,6 +57,7 @@ class KeyState {
 
   bool fed_down_ = false;
   bool fed_repeat_ = false;
+  bool tapped_ = false;
   int8_t backlog_ = 0;
   int8_t first_ = 0;
   std::array<Vec2, kRing> pointers_{};
@@ -141,7 +145,7 @@ float PadAxis(int pad, int axis) { return IsPadAxis(pad, axis) ? state.levels.pa
 namespace feed {
 
 void BeginFrame(int frames_to_picture) {
-  for (KeyState& key : state.keys) key.BeginFrame();
+  for (KeyState& key : state.keys) key.BeginFrame(frames_to_picture);
   MergePadButtons();
   state.motion = std::exchange(state.fed_motion, {});
   const Vec2 unshared = state.motion.mouse;

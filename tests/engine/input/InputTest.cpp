@@ -42,6 +42,29 @@ TEST_F(Input, PressesWithinOneFrameAreNotLostButDoNotPileUp) {
   EXPECT_EQ(History(Key::Space, 5), "DUDU.");
 }
 
+// The logic frames before a slow picture stand for the time that it took, and a tap made meanwhile lasted part of it:
+// shown for one frame only, it would be too short for anything that takes two frames to answer.
+TEST_F(Input, ATapWithinOneSlowPictureIsHeldUntilThatPictureIsDrawn) {
+  feed::SetKey(Key::Mouse0, true);
+  feed::SetKey(Key::Mouse0, false);
+  std::string history;
+  for (int frames_to_picture = 4; frames_to_picture >= 1; --frames_to_picture) {
+    feed::BeginFrame(frames_to_picture);
+    history += input::WentDown(Key::Mouse0) ? 'D'
+               : input::WentUp(Key::Mouse0) ? 'U'
+               : input::IsHeld(Key::Mouse0) ? 'H'
+                                            : '.';
+  }
+  EXPECT_EQ(history + History(Key::Mouse0, 1), "DHHU.");
+
+  // A key held across pictures lets go in the frame after its release, as ever.
+  feed::SetKey(Key::W, true);
+  feed::BeginFrame(3);
+  feed::SetKey(Key::W, false);
+  feed::BeginFrame(2);
+  EXPECT_TRUE(input::WentUp(Key::W));
+}
+
 TEST_F(Input, AClickMadeWithinOneFrameIsSeenWhereItsEdgesWere) {
   feed::MoveMouse({10, 10});
   feed::SetKey(Key::Mouse0, true);

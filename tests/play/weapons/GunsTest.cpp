@@ -162,6 +162,18 @@ TEST_F(Guns, HurtByBodyPartAndAreStoppedByAWall) {
   EXPECT_EQ(damage_to(HumanBone::kChest), 0);
 }
 
+// On a software rasteriser a picture may take six logic frames, and a quick click can begin and end within one.
+TEST_F(Guns, AClickMadeWithinOneSlowPictureFiresOnce) {
+  constexpr int kFramesPerPicture = 6;
+  EnterYard();
+  const Weapone& pistol = Arm("Gun");
+  const int rounds = pistol.itemCount();
+  Press(Key::Mouse0);
+  Release(Key::Mouse0);
+  for (int picture = 0; picture < 3; ++picture) RunSlowPicture(kFramesPerPicture);
+  EXPECT_EQ(pistol.itemCount(), rounds - 1);
+}
+
 TEST_F(Guns, WhileFiringHeFacesWhereTheViewLooks) {
   EnterYard();
   Arm("Gun");
