@@ -6,6 +6,8 @@
 #include "content/bake/city/plan/Polyline.h"
 #include "content/bake/city/plan/Terrain.h"
 #include "content/bake/city/scenery/Scenery.h"
+#include "game/actors/camera/Cam.h"
+#include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/TrafficItem.h"
 
@@ -19,13 +21,15 @@ bool IsTree(const bake::Placement& each) {
   return false;
 }
 
-/// A tree in the park near home with a clear run of `run` metres at it from `yaw`.
+/// A tree to drive at, and where to start so as to meet it head on.
 struct Target {
   Vec2 tree;
   Vec2 start;
-  float yaw;
+  float yaw;  ///< Clockwise from north.
 };
 
+/// The park's tree nearest home, but no nearer than `from_home_at_least`, with a clear run over the grass of `run`
+/// metres at it.
 std::optional<Target> TreeWithARunUp(float run, float from_home_at_least) {
   const auto& placements = bake::Scenery::Island().placements;
   std::vector<const bake::Placement*> trees;
@@ -38,7 +42,7 @@ std::optional<Target> TreeWithARunUp(float run, float from_home_at_least) {
     return DistanceBetween(each->position.XZ(), places::kHomeCar.position.XZ());
   });
   for (const bake::Placement* tree : trees) {
-    for (int degrees = 0; degrees < 360; degrees += 30) {
+    for (int degrees = 0; degrees < 360; degrees += 15) {
       const Vec2 towards = bake::Heading(static_cast<float>(degrees));
       const Vec2 start = tree->position.XZ() - towards * run;
       const auto in_the_way = [&](const bake::Placement& other) {
@@ -57,7 +61,7 @@ std::optional<Target> TreeWithARunUp(float run, float from_home_at_least) {
 }
 
 /// The player's own car, driven off its drive into the park.
-class ParkCrash : public AtTheWheel {
+class ParkCrash : public AtTheWheel, public testing::WithParamInterface<float> {
  protected:
   void TakeHomeCar() {
     Boot();
@@ -81,19 +85,21 @@ class ParkCrash : public AtTheWheel {
 
   bool IsListed() const { return std::ranges::find(Control::controls, Ref<Control>(car)) != Control::controls.end(); }
 };
+INSTANTIATE_TEST_SUITE_P(, ParkCrash, testing::Values(30.f, 120.f, 200.f),
+                         [](const auto& row) { return std::to_string(static_cast<int>(row.param)) + "mFromHome"; });
 
-// A wreck left where it crashed is still the player's to find: neither the pool, nor the drive at home, takes it.
-TEST_F(ParkCrash, TheHomeCarStaysWhereItHitsATree) {
-  constexpr float kKmh = 75;
-  const std::optional<Target> target = TreeWithARunUp(70, 30);
+// A wreck left where it crashed is still the player's to find: neither the pool nor the drive at home takes it, and
+// the camera, turned to it from where the driver landed, has it in view.
+TEST_P(ParkCrash, TheHomeCarStaysWhereItHitsATree) {
+  constexpr float kKmh = 90;
+  const std::optional<Target> target = TreeWithARunUp(85, GetParam());
   ASSERT_TRUE(target);
   TakeHomeCar();
   PlaceInCity(bake::terrain::OnStreet(target->start), target->yaw);
-  Push(But::Car_Gaz);
   const bool thrown = RunUntil(
       [&] {
         Steer(Cross(car->body_dir.XZ().Normalized(), (target->tree - car->body_pos.XZ()).Normalized()) * 2);
-        if (Kmh() > kKmh) Push(But::Car_Gaz, 0);
+        Cruise(kKmh);
         return car->child_controls.empty();
       },
       12s);
@@ -108,6 +114,10 @@ TEST_F(ParkCrash, TheHomeCarStaysWhereItHitsATree) {
     ASSERT_LT(DistanceBetween(car->body_pos, wreck), 0.5f);
   });
   EXPECT_NEAR(car->body_pos.y - car->buttomY, bake::terrain::Height(wreck.XZ()), 0.3f);
+
+  Cam::me->ResetRotation(Quat::FromEuler(0, bake::YawOf((wreck - hCamera::firstCamPos).XZ()), 0));
+  Run(0.5s);
+  EXPECT_TRUE(car->is_view_visibled_in_cam);
 }
 
 }  // namespace
