@@ -20,6 +20,7 @@
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMap_Render.h"
+#include "game/ui/menus/DeviceHints.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
@@ -217,6 +218,47 @@ TEST_F(MenuTest, TheMapOpensFromItsEntryAndOnRequest) {
   TapKeys({Key::Escape});
   EXPECT_EQ(Page(), "");
   EXPECT_TRUE(MenuEsc::me->focusManager->curActive->Object().IsActiveInScene());
+}
+
+TEST_F(MenuTest, TheHintsNameWhatThePlayerHasInHand) {
+  OpenMenu();
+  VirtualPad pad;
+  Run(3.5s);
+  // The one line of hints shown at the foot of the page, for the pad or for the keys.
+  const auto shown = [] {
+    std::vector<std::string> lines;
+    for (const DeviceHints* hints : scene::FindAll<DeviceHints>()) {
+      if (!hints->Object().IsActiveInScene()) continue;
+      if (hints->keys->IsActiveInScene()) lines.push_back("keys");
+      if (hints->pad->IsActiveInScene()) lines.push_back("pad");
+    }
+    return lines;
+  };
+  const auto tap = [&](VirtualPad::Button button) {
+    pad.Press(button);
+    RunFrames(2);
+    pad.Release(button);
+    RunFrames(2);
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(shown(), Lines{"keys"});
+  tap(VirtualPad::Button::kDown);
+  EXPECT_EQ(shown(), Lines{"pad"});
+  TapKeys({Key::ArrowUp});
+  EXPECT_EQ(shown(), Lines{"keys"}) << "a key takes the hints back, though the mouse has not moved";
+  tap(VirtualPad::Button::kDown);
+  MoveMouseBy({40, 0});
+  RunFrames(2);
+  EXPECT_EQ(shown(), Lines{"keys"});
+
+  tap(VirtualPad::Button::kA);
+  ASSERT_EQ(Page(), "MapPage");
+  EXPECT_EQ(shown(), Lines{"pad"}) << "the map's own hints";
+
+  EnterStreet();
+  tap(VirtualPad::Button::kStart);
+  ASSERT_TRUE(MenuEsc::me);
+  EXPECT_EQ(shown(), Lines{"pad"}) << "the cursor, freed as the menu opens, has not moved the mouse";
 }
 
 TEST_F(MenuTest, TheTopBarCountsTheMoney) {
