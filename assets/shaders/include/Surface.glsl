@@ -9,6 +9,7 @@
 @property _NightEmission 0 0 0 1 -> HAS_NIGHT_EMISSION
 @property _Cutoff 0 -> CUT_OUT
 @property _clamp 0 0 0 0 -> HAS_HOLE
+@property _Crisp 0 -> CRISP  // 1: seen close, the texels keep their edges, as a facade's windows and bricks need.
 @global _Night -> NIGHT with HAS_NIGHT_EMISSION
 @property _EmissionMap texture -> EMISSION_MAP with HAS_EMISSION|NIGHT
 
@@ -80,11 +81,28 @@ float Wear(inout vec3 albedo) {
 }
 #endif
 
+#ifdef CRISP
+// Where the texture is magnified, the blend between two texels is squeezed into the pixel that straddles their
+// border, so that a small texture still shows sharp window frames and brick courses along a street. Magnified more
+// than four times, right by a wall, the blend widens again, or each texel would show as a block and a sign's letters
+// as steps; minified, it reads as usual.
+vec4 Sample(sampler2D map, vec2 uv) {
+  vec2 size = vec2(textureSize(map, 0)), texels = uv * size;
+  vec2 centre = floor(texels - 0.5) + 0.5;
+  vec2 footprint = max(fwidth(texels), vec2(1e-3));  // Texels to a pixel.
+  vec2 across = min(max(footprint, smoothstep(4.0, 9.0, 1.0 / footprint)), vec2(1.0));
+  vec2 blend = clamp((texels - centre - 0.5) / across + 0.5, 0.0, 1.0);
+  return textureGrad(map, (centre + blend) / size, dFdx(uv), dFdy(uv));
+}
+#else
+vec4 Sample(sampler2D map, vec2 uv) { return texture(map, uv); }
+#endif
+
 vec3 Emission(vec3 albedo, float intact) {
 #if defined(LAMP)
   return max((albedo * 1.15 + 0.22) * _Data.r, albedo * _NightEmission.rgb * _Night) * ((1.0 - _Data.g) * intact);
 #elif defined(EMISSIVE) && defined(EMISSION_MAP)
-  return (_Emission.rgb + _NightEmission.rgb * _Night) * texture(_EmissionMap, v_uv).rgb * intact;
+  return (_Emission.rgb + _NightEmission.rgb * _Night) * Sample(_EmissionMap, v_uv).rgb * intact;
 #elif defined(EMISSIVE)
   return (_Emission.rgb + _NightEmission.rgb * _Night) * intact;
 #else
@@ -101,7 +119,7 @@ float ReadSurface(out Surface surface) {
   vec4 color = v_color;
   float shine = 1.0;
 #ifdef TEXTURED
-  vec4 texel = texture(_Main, v_uv);
+  vec4 texel = Sample(_Main, v_uv);
 #ifdef GLOSS_MASK
   shine -= texel.a * _GlossMask;
   texel.a = 1.0;

@@ -1,5 +1,6 @@
 #include "content/bake/cars/CarAtlas.h"
 #include "content/bake/cars/CarModel.h"
+#include "content/bake/people/People.h"
 #include "content/templates/cars/CarTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
@@ -71,15 +72,16 @@ TEST_F(Cars, EverySeatHasItsOwnDoorAndOnlyTheFrontLeftOneSteers) {
   });
 }
 
-TEST_F(Cars, ATallPersonFitsEverySeat) {
-  ForEachCar([](const CarDesign&, CarControl& car) {
-    // The middle of the head of a seated person of 1.8 m, from the hips.
-    const Vec3 head = car.view.isSittingLow ? Vec3{0, 0.59f, -0.26f} : Vec3{0, 0.68f, -0.16f};
-    constexpr float kHeadRadius = 0.11f;
+TEST_F(Cars, TheTallestPersonFitsEverySeat) {
+  const float tallest = std::ranges::max(bake::Looks(), {}, &bake::Look::height).Scale();
+  ForEachCar([&](const CarDesign&, CarControl& car) {
+    // The middle of the head of a seated person of 1.8 m, from the hips, grown to the tallest one.
+    const Vec3 head = (car.view.isSittingLow ? Vec3{0, 0.59f, -0.26f} : Vec3{0, 0.68f, -0.16f}) * tallest;
+    const float head_radius = 0.11f * tallest;
     for (const Ref<Sitdown>& seat : car.sitdowns) {
       for (Vec3 out : {Vec3::kUp, Vec3{1, 1, 0}, Vec3{-1, 1, 0}, Vec3{0, 1, 1}, Vec3{0, 1, -1}}) {
         const float room = Clearance(car, {seat->Object().PointToWorld(head), out});
-        EXPECT_GT(room, kHeadRadius) << seat->Name() << testing::PrintToString(out);
+        EXPECT_GT(room, head_radius) << seat->Name() << testing::PrintToString(out);
         EXPECT_LT(room, 2) << "the head is outside the cabin";
       }
     }

@@ -112,6 +112,23 @@ TEST_F(Person, StandsWithoutMovingItsFeet) {
   }
 }
 
+TEST_F(Person, OneWhoUsuallyStandsAnotherWayIsToldTheOtherIdlesAfterHisOwn) {
+  SceneObject& other = SceneObject::Create("Other");
+  assets::RequireModel(bake::Looks().front().ModelPath()).AddNodeTo(other, "Hips");
+  Animator& crossing = other.Add<Animator>(PersonGraph(1));
+  const auto same_hands = [&] {
+    return Near(crossing.Bone(kLeftHand)->Position(), At(kLeftHand), 0.01f) &&
+           Near(crossing.Bone(kRightHand)->Position(), At(kRightHand), 0.01f);
+  };
+  for (const int type : {0, 1, 2}) {
+    SCOPED_TRACE(type);
+    crossing.SetInt("idl_Type", type);
+    animator->SetInt("idl_Type", (type + 1) % 3);
+    RunFrames(40);
+    EXPECT_TRUE(same_hands());
+  }
+}
+
 TEST_F(Person, EveryAttackLandsAtItsReachAndThenLetsGo) {
   ASSERT_EQ(Fight_AnimInfo::infos().size(), 65u);
   Set({{"now_fight", 1}});

@@ -7,6 +7,8 @@
 #include "engine/scene/Scene.h"
 #include "game/core/help/nHelpPhysics.h"
 #include "game/core/physics/hPhysics.h"
+#include "game/missions/CarBron.h"
+#include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/damage/CarDetail.h"
 #include "game/vehicles/damage/CarDoor.h"
@@ -139,6 +141,44 @@ TEST_F(Damage, AMineScorchesTheCarWhereItStandsAndABulletOnlyMarksIt) {
   EXPECT_EQ(Shell().positions.back(), (Vec3{0, 0, -2.2f}));
 }
 
+TEST_F(Damage, OnlyACarSeenWithinTheQualitysReachDentsAndAShieldGuardsItOnlyUpClose) {
+  using enum Control::DistType2Cam;
+  using enum SettingsQuality::Types;
+  const struct {
+    const char* what;
+    bool shielded;
+    Control::DistType2Cam distance_class;
+    float distance;
+    bool seen;
+    SettingsQuality::Types quality;
+    bool dented, lamp_broken;
+  } cases[] = {
+      {"plain", false, Near, 10, true, Good, true, true},
+      {"shielded near", true, Near, 10, true, Good, false, false},
+      {"shielded farther", true, Far, 10, true, Good, true, true},
+      {"30 m at Fast", false, Near, 30, true, Fast, false, true},
+      {"30 m at Good", false, Near, 30, true, Good, true, true},
+      {"2.5 m behind the eye", false, Near, 2.5f, false, Good, true, true},
+      {"3.5 m behind the eye", false, Near, 3.5f, false, Good, false, true},
+  };
+  CarBron& shield = car->Object().Add<CarBron>();
+  for (const auto& c : cases) {
+    car->FixIt(false);
+    Wait(1.1f);
+    car->bron = c.shielded ? &shield : nullptr;
+    shield.time_create = 1;
+    car->SetDistType(c.distance_class);
+    car->distToCam = c.distance;
+    car->is_view_visibled_in_cam = c.seen;
+    SettingsQuality::type = c.quality;
+    Knock({0, 0, 2.2f}, 4000);
+    RunFrames(2);
+    EXPECT_EQ(Shell().positions.front().z < 2.19f, c.dented) << c.what;
+    EXPECT_EQ(Part<CarLight>("Headlamp").curState == CarLight::State::Dead, c.lamp_broken) << c.what;
+  }
+  SettingsQuality::type = Good;
+}
+
 TEST_F(Damage, ADentIsShownOnlyOnceTheBudgetHasAllowedAllOfIt) {
   Knock({0, 0, 2.2f}, 4000);
   int frames = 0;
@@ -197,6 +237,65 @@ TEST_F(Damage, ADoorComesUnlatchedSwingsOutAsTheCarBrakesAndFallsOff) {
   EXPECT_EQ(door.Object().LocalPosition(), Vec3::kZero);
 }
 
+TEST_F(Damage, ADoorCountsAsOpenFromFortyEightDegreesAndIsGrippedInsideFromItsMiddle) {
+  CarDetail& detail = Part<CarDetail>("Door");
+  CarDoor& door = Part<CarDoor>("Door");
+  const struct {
+    float x, closing_grip_x;
+    bool is_left;
+  } sides[] = {{-0.9f, -0.7f, true}, {0.9f, 0.7f, false}, {0.05f, 0.25f, true}};
+  for (const auto& side : sides) {
+    detail.first.pos.x = detail.second.pos.x = side.x;
+    door.Init();
+    EXPECT_EQ(door.is_left, side.is_left) << side.x;
+    EXPECT_NEAR(door.handle_close_pos.x, side.closing_grip_x, 1e-6f) << side.x;
+    EXPECT_EQ(door.handle_pos, detail.second.pos) << side.x;
+  }
+
+  for (const auto& [yaw, open] : {std::pair{47.9f, false}, {-48.f, true}, {48.f, true}}) {
+    detail.SetYaw(yaw);
+    EXPECT_EQ(door.isOpened(), open) << yaw;
+  }
+  detail.SetYaw(0);
+  detail.ForceDetachSecond();
+  EXPECT_FALSE(door.isOpened()) << "Unlatched, it still has to swing open";
+  detail.ForceDetachFirst();
+  EXPECT_TRUE(door.isOpened());
+}
+
+TEST_F(Damage, ALampBreaksWhenAHitIsStrongerThanTwoThousandForEachMetreToItsGlow) {
+  using enum CarDamage::CarDamageType;
+  const struct {
+    CarDamage::CarDamageType type;
+    float strength, distance;
+    bool broken;
+  } cases[] = {{cdt_Bullet, 3000, 1.4f, false},
+               {cdt_Bullet, 3000, 0.9f, true},
+               {cdt_Collision, 1500, 0.7f, true},
+               {cdt_Collision, 1500, 0.76f, false}};
+  CarLight& lamp = Part<CarLight>("Headlamp");
+  for (const auto& c : cases) {
+    car->FixIt(false);
+    const Vec3 at = lamp.oreol->Object().Position() + Vec3::kUp * c.distance;
+    car->damage->CallPoints(at, car->body_rot_inv * (at - car->body_pos), Vec3::kDown, c.strength, c.type);
+    EXPECT_EQ(lamp.curState == CarLight::State::Dead, c.broken) << c.strength << " at " << c.distance;
+  }
+}
+
+TEST_F(Damage, ATenthOfABulletsStrengthReachesAHingeAndHalfThatOnceThePartSwings) {
+  CarDetail& door = Part<CarDetail>("Door");
+  const Vec3 at_hinge = car->locaToGlobal(door.first.pos);
+  int bullets = 0;
+  while (door.CountFixed() == 2 && bullets < 20) {
+    car->damage->Bullet(at_hinge);
+    ++bullets;
+  }
+  EXPECT_EQ(bullets, 11) << "3000 a hinge, 300 a bullet";
+  EXPECT_NEAR(door.second.destroy_val, 11 * 150, 1) << "The latch is a metre away";
+  car->damage->Bullet(car->locaToGlobal(door.second.pos));
+  EXPECT_NEAR(door.second.destroy_val, 11 * 150 + 150, 1);
+}
+
 TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
   const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
   EXPECT_EQ(LampData("BrakeLamp").r, 1) << "An empty car has its handbrake on";
@@ -210,6 +309,23 @@ TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
   EXPECT_EQ(beam.range, 20);
   car->lights->SetInputFromUser(true);
   EXPECT_EQ(beam.range, 40);
+}
+
+TEST_F(Damage, AHeadlampMendedAtNightShinesAgainWithoutWaitingForTheBrake) {
+  const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
+  DayNight::SetDay(false);
+  Wait(0.2f);
+  ASSERT_TRUE(beam.IsActiveAndEnabled());
+  Knock({0.6f, 0, 2.1f}, 1000);
+  Wait(0.2f);
+  ASSERT_EQ(LampData("Headlamp").g, 1);
+  ASSERT_FALSE(beam.IsActiveAndEnabled());
+
+  car->FixIt(false);
+  Wait(0.2f);
+  EXPECT_TRUE(beam.IsActiveAndEnabled());
+  EXPECT_EQ(LampData("Headlamp"), Color::kRed);
+  DayNight::SetDay(true);
 }
 
 TEST_F(Damage, ACarOutOfSightAtNightfallHasItsHeadlampsOnWhenItComesBack) {

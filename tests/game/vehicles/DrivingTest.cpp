@@ -1,9 +1,14 @@
 #include "TestTrack.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/time/nTime.h"
+#include "game/vehicles/CarShadowLod.h"
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPhWheel.h"
 #include "game/vehicles/physics/ParamCar.h"
 #include "game/vehicles/seats/Sitdown.h"
+#include "game/vehicles/seats/SteeringWheel.h"
 
 namespace kestro {
 namespace {
@@ -187,6 +192,44 @@ TEST_F(Driving, SeatsAreNumberedFromTheFrontAndFindTheirDoorAndSteeringWheel) {
   EXPECT_FALSE(Part<Sitdown>("Sit_L_2").nearDoor);
   EXPECT_TRUE(car->hadnle_sit->IsGoodSide(PlayerEnterTo::Side::Middle));
   EXPECT_FALSE(car->hadnle_sit->IsGoodSide(PlayerEnterTo::Side::Right));
+}
+
+TEST_F(Driving, TheSteeringWheelTurnsHalfAgainAsFarAsTheFrontWheelsAndIgnoresATremor) {
+  SteeringWheel& wheel = Part<SteeringWheel>("SteeringWheel");
+  ASSERT_EQ(wheel.data->Object().Parent(), &wheel.Object()) << "The hands' targets turn with it";
+  const float tilt = wheel.baseRot.x;
+  car->ph_car->ang = 20;
+  RunFrames();
+  EXPECT_FLOAT_EQ(wheel.rot, 6.5f);  // 2 degrees, and 0.15 of the 30 to go.
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(wheel.rot, 30);
+  EXPECT_NEAR(wheel.Object().LocalRotation().Euler().z, 30, 1e-3f);
+  EXPECT_NEAR(wheel.Object().LocalRotation().Euler().x, tilt, 1e-3f);
+
+  car->ph_car->ang = 20.05f;
+  RunFrames();
+  EXPECT_FLOAT_EQ(wheel.rot, 30);
+}
+
+TEST_F(Driving, TheShadowMeshStandsInForTheCarsShadowAndGlassAndLampsNeverCastOne) {
+  SceneObject& shadow = car->tr_view->AddChild("Shadow");
+  shadow.Add<MeshRenderer>(Mesh::Cube(), Material::Create("Vehicle"));
+  CarShadowLod& lod = shadow.Add<CarShadowLod>();
+  const auto casting = [&](std::string_view part) { return Part<MeshRenderer>(part).shadows; };
+  EXPECT_EQ(lod.lod->shadows, ShadowCasting::kShadowsOnly);
+  EXPECT_EQ(casting("Shell"), ShadowCasting::kOff);
+  EXPECT_EQ(lod.GetTextForButton(), "All meshs");
+
+  lod.Next();
+  EXPECT_FALSE(lod.lod->IsEnabled());
+  EXPECT_EQ(casting("Shell"), ShadowCasting::kOn);
+  EXPECT_EQ(casting("Screen"), ShadowCasting::kOff);
+  EXPECT_EQ(casting("Headlamp"), ShadowCasting::kOff);
+  EXPECT_EQ(lod.GetTextForButton(), "Only Lod");
+
+  lod.Next();
+  EXPECT_TRUE(lod.lod->IsEnabled());
+  EXPECT_EQ(casting("Shell"), ShadowCasting::kOff);
 }
 
 }  // namespace

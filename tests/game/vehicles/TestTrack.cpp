@@ -94,7 +94,8 @@ void AddParts(CarControl& car) {
   for (const Vec3 place : {Vec3{-0.4f, 0, -1.2f}, Vec3{0.4f, 0, 0.1f}, Vec3{-0.4f, 0, 0.1f}}) {
     view.AddChild("Seat", place).Add<Sitdown>();
   }
-  view.AddChild("SteeringWheel", {-0.4f, 0.34f, 0.55f}).Add<SteeringWheel>();
+  const Ref<SceneObject> grips = SceneObject::CreateTemplate("Grips");
+  view.AddChild("SteeringWheel", {-0.4f, 0.34f, 0.55f}).Add<SteeringWheel>().dataFrom = grips->Add<SteeringWheelData>();
 }
 
 }  // namespace

@@ -80,6 +80,56 @@ TEST_F(PlayerCamera, PullsInBeforeAWallAndLetsOutAgain) {
   EXPECT_LT(Eye().Position().z - kYard.z, -2);
 }
 
+TEST_F(PlayerCamera, PullsInBeforeAPostThatHidesThePlayerButNotBeforeAWallAlongsideHim) {
+  EnterYard();
+  Run(1s);
+  const Vec3 free = Eye().Position() - kYard;
+  ASSERT_GT(free.x, 0.3f);  // The view is set to the right of the player, and looks past him.
+  ASSERT_LT(free.z, -2);
+  const Vec3 post{free.x / 2, 1.5f, free.z / 2};  // Halfway between, and left of the middle of the view.
+  const struct {
+    const char* what;
+    Vec3 center, size;
+    float nearest_z, farthest_z;  // Where the camera is to be.
+  } cases[] = {
+      {"a post", post, {0.2f, 3, 0.2f}, post.z + 0.1f, 0},
+      {"a wall through the camera's line", {free.x - 0.1f + 0.5f, 2, 0}, {1, 4, 20}, free.z - 0.1f, free.z + 0.1f},
+      {"a wall just right of it", {free.x + 0.05f + 0.5f, 2, 0}, {1, 4, 20}, free.z - 0.1f, free.z + 0.1f},
+  };
+  for (const auto& [what, center, size, nearest_z, farthest_z] : cases) {
+    SceneObject& block = AddBlock(center, size);
+    Run(1s);
+    const float z = Eye().Position().z - kYard.z;
+    EXPECT_GE(z, nearest_z) << what;
+    EXPECT_LE(z, farthest_z) << what;
+    block.DestroyNow();
+    Run(2s);
+  }
+}
+
+TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
+  constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
+  EnterYard();
+  float x = 0;
+  for (const char* name : {"Lexi", "Dunlin", "Mammet"}) {
+    CarControl& car = SpawnCar(name, {x += 15, 0, 20});
+    player->SetParentControl(&car);
+    Run(1.5s);
+    const Bounds hull = Cam::getAABBFromCar(*car.body).bounds();
+    for (const float look : {kLookUp, kLookDown}) {
+      for (int frame = 0; frame < 10; ++frame) {
+        MoveMouseBy({0, look / 10});
+        RunFrames();
+      }
+      Run(1.5s);
+      const Vec3 eye = Eye().Position();
+      // Behind the tail, and so neither inside the car nor under it.
+      EXPECT_LT((car.body_rot.Inverse() * (eye - car.body_pos)).z, hull.min.z) << name << " looking " << look;
+      EXPECT_GT(eye.y - kYard.y, 0.3f) << name << " looking " << look;
+    }
+  }
+}
+
 TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
   using enum Cam::Type;
   EnterYard();

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "content/bake/people/People.h"
+#include "content/bake/people/Skeleton.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Format.h"
@@ -44,7 +45,7 @@ class LineUp : public PlayTest {
                       -static_cast<float>(outfit) * kRowGap};
         person.body->SetPose(at, Quat::FromEuler(0, 0, 0));
         person.UpBodyInfo();
-        people.push_back({&person, static_cast<int>(outfit)});
+        people.push_back({&person, &looks[i], static_cast<int>(outfit)});
       }
     }
     Run(1s);
@@ -80,22 +81,28 @@ class LineUp : public PlayTest {
 
   struct Standing {
     Control* person;
+    const bake::Look* look;
     int outfit;
   };
   std::vector<Standing> people;
 };
 
-TEST_F(LineUp, EveryoneStandsOnTheGroundWithFeetBelowHeadAndHandsAtHisSides) {
+/// Measured from where the view stands, which the soles reach below.
+TEST_F(LineUp, EveryoneStandsAtTheHeightOfHisLookWithHisHandsBelowHisShoulders) {
+  using namespace skeleton;
   for (const Standing& one : people) {
+    SCOPED_TRACE(one.look->name);
     const Animator& bones = *one.person->Object().GetBelow<Animator>(Inactive::kInclude);
-    const float head = bones.Bone(HumanBone::kHead)->Position().y;
-    const float foot = bones.Bone(HumanBone::kLeftFoot)->Position().y;
-    EXPECT_GT(head, 1.35f) << one.person->Object().Name();
-    EXPECT_LT(head, 1.85f) << one.person->Object().Name();
-    EXPECT_LT(foot, 0.2f) << one.person->Object().Name();
-    const float hand = bones.Bone(HumanBone::kLeftHand)->Position().y;
-    EXPECT_GT(hand, 0.55f) << one.person->Object().Name();
-    EXPECT_LT(hand, 1.1f) << one.person->Object().Name();
+    const float ground = bones.Object().Position().y, scale = one.look->height / kHeight;
+    const auto height = [&](HumanBone bone) { return bones.Bone(bone)->Position().y - ground; };
+    EXPECT_NEAR(height(HumanBone::kHead), kShapes[HumanBone::kHead].joint.y * scale, 0.02f);
+    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot}) {
+      EXPECT_NEAR(height(foot), kAnkleY * scale, 0.01f);
+    }
+    for (const HumanBone hand : {HumanBone::kLeftHand, HumanBone::kRightHand}) {
+      EXPECT_GT(height(hand), kKnuckleY * scale * 0.85f);
+      EXPECT_LT(height(hand), kShoulderY * scale - 0.1f);
+    }
   }
   if (!std::getenv("KESTRO_PICTURES")) return;
   PhotographAll("day");

@@ -112,5 +112,27 @@ TEST_P(InTheStreet, NobodyWalksOnThePoolsOrTheFountains) {
   }
 }
 
+// The posts of a porch stand out beyond the house's box: they stop him as its walls do, and so they stop the camera.
+TEST_P(InTheStreet, NobodyWalksThroughThePostsOfAPorch) {
+  constexpr Vec3 kLeftPost{-3.1f, 0, 6.9f};  // In the house's own frame, before its door.
+  const auto& placements = bake::Scenery::Island().placements;
+  const auto home = std::ranges::min_element(placements, {}, [](const bake::Placement& each) {
+    return each.type->name == "Home" ? DistanceBetween(each.position, places::kHomeStart.position) : kFloatMax;
+  });
+  ASSERT_EQ(home->type->name, "Home");
+  const Quat turn = Quat::FromEuler(0, home->euler.y, 0);
+  const Vec3 post = home->position + turn * kLeftPost;
+  TravelTo({home->position + turn * (kLeftPost + Vec3{-3, 0, 0}), home->euler.y + 90});  // Along the front.
+  float nearest = kFloatMax;
+  Press(Key::W);
+  for (int frame = 0; frame < 180; ++frame) {
+    RunFrames();
+    nearest = Min(nearest, DistanceBetween(player->body_pos.XZ(), post.XZ()));
+  }
+  Release(Key::W);
+  EXPECT_GT(nearest, 0.25f) << "he went through it";
+  EXPECT_LT(nearest, 0.6f) << "he never reached it";
+}
+
 }  // namespace
 }  // namespace kestro

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <span>
 #include <string>
@@ -14,6 +16,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/ControlArray.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/ai/TrafficItem.h"
 #include "game/core/Radurido.h"
@@ -186,6 +189,45 @@ TEST_F(Wrecking, AWreckSmokesBurnsAndExplodesAndComesBackFromThePoolWhole) {
   for (const Ref<CarWindow>& pane : car->windows) EXPECT_EQ(pane->state, CarWindow::State::Normal);
   for (const Ref<CarLight>& lamp : car->lights->lights) EXPECT_EQ(lamp->curColor.g, 0);
   for (const Ref<CarDetail>& part : car->tr_view->GetAllBelow<CarDetail>()) EXPECT_EQ(part->CountFixed(), 2);
+}
+
+TEST_F(Wrecking, ACarMendedAtNightHasItsHeadlampsOnAtOnce) {
+  StartOnProvingGround("Lexi");
+  WeatherManager::me->MakeCurrentByName("Night");
+  HitWallAt(80);
+  Run(1s);
+  ASSERT_TRUE(IsBroken("HeadLamp_L") || IsBroken("HeadLamp_R"));
+
+  car->FixIt(false);  // As the repair on the weapon wheel does.
+  Run(0.5s);
+  for (const char* lamp : {"HeadLamp_L", "HeadLamp_R"}) {
+    EXPECT_EQ(Part<CarLight>(lamp).curAlpha, 1) << lamp;
+    EXPECT_TRUE(Part<CarLight>(lamp).useLight->IsActiveAndEnabled()) << lamp;
+  }
+}
+
+TEST_F(Wrecking, OnesOwnCarsGlassClearsInTheFirstPersonViewAndNoOtherCarsDoes) {
+  StartOnProvingGround("Lexi");
+  const CarControl& other = SpawnDrivenCar("Pipit", {8, 0, 0}, InputControl::Type::Ai);
+  const auto clearness = [](const CarControl& of) {
+    std::vector<float> alphas;
+    for (const Ref<CarWindow>& pane : of.windows) alphas.push_back(pane->mat->MainColor().a);
+    return alphas;
+  };
+  const auto press_view = [&] {
+    Push(But::Camera);
+    RunFrames(1);
+    Push(But::Camera, 0);
+    RunFrames(1);
+  };
+  for (int press = 0; press < 8 && !Cam::isFirstPerson(); ++press) press_view();
+  ASSERT_TRUE(Cam::isFirstPerson());
+  EXPECT_THAT(clearness(*car), testing::Each(0.1f));
+  EXPECT_THAT(clearness(other), testing::Each(0.4f));
+
+  for (int press = 0; press < 8 && Cam::isFirstPerson(); ++press) press_view();
+  ASSERT_FALSE(Cam::isFirstPerson());
+  EXPECT_THAT(clearness(*car), testing::Each(0.4f));
 }
 
 TEST_F(Wrecking, AHandbrakeTurnLeavesMarksSmokeAndSquealWithTheBrakeLampsLit) {

@@ -29,6 +29,7 @@
 #include "game/world/impostors/ImposterManager.h"
 #include "harness/DowntownDrive.h"
 #include "harness/PlayTest.h"
+#include "harness/Streets.h"
 
 namespace kestro {
 namespace {
@@ -375,6 +376,97 @@ TEST_F(CityView, ATreeSeenFromBelowIsNoDarkSlab) {
   }
   ASSERT_GT(leaves, std::ssize(picture.pixels) / 4);
   EXPECT_GT(sum / leaves, 0.2f);  // With the old, darker paint they came to 0.18.
+}
+
+// Without a graphics card the textures are kept at half size, which a facade a few metres off magnifies two to four
+// times.
+TEST_F(CityView, AFacadeSeenFromThePavementKeepsTheEdgesOfItsWindowsAndLetters) {
+  Start(Preset::Fastest);
+  const places::Place kerb = KerbBeside(places::kDowntown);
+  const Vec3 ahead = kerb.Rotation() * Vec3::kForward, aside = Cross(Vec3::kUp, ahead);
+  const Vec3 from = kerb.position + Vec3::kUp * 1.7f - aside * 2;
+  GoAndLook(from, from + aside * 14 + ahead * 9 + Vec3::kUp * 4);
+  Photograph("facade_from_the_pavement");
+  // Pixels of the upper half, above the passers-by, that differ clearly from the next one along or up.
+  const auto sharp_steps = [&] {
+    DrawFrame();
+    Camera& camera = *Cam::me->engineCam;
+    const auto usual = std::exchange(camera.target, RenderTexture::Create({1280, 720}));
+    render::DrawCamera(camera);
+    const Bitmap picture = std::exchange(camera.target, usual)->Read();
+    int steps = 0;
+    for (int y = picture.height / 2; y + 1 < picture.height; ++y) {
+      for (int x = 0; x + 1 < picture.width; ++x) {
+        const float here = Brightness(picture.At(x, y));
+        steps += std::abs(here - Brightness(picture.At(x + 1, y))) > 0.08f;
+        steps += std::abs(here - Brightness(picture.At(x, y + 1))) > 0.08f;
+      }
+    }
+    return steps;
+  };
+  const int crisp = sharp_steps();
+  std::vector<std::shared_ptr<Material>> facades;
+  for (const Ref<MeshRenderer>& renderer : scene::FindAll<MeshRenderer>()) {
+    for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) {
+      if (material && material->GetFloat("_Crisp") == 1) facades.push_back(material);
+    }
+  }
+  ASSERT_FALSE(facades.empty());
+  for (const auto& material : facades) material->SetFloat("_Crisp", 0);
+  const int blurred = sharp_steps();
+  for (const auto& material : facades) material->SetFloat("_Crisp", 1);
+  EXPECT_GT(crisp, blurred * 1.25f);  // 1.39 when it was written.
+}
+
+TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {
+  Start(Preset::Fastest);
+  const Vec3 middle = places::kStuntYard.position, edge = middle + Vec3{-82, 1.4f, 0};
+  GoAndLook(edge, middle);
+  DistanceManager::WaitForJob();
+  RunFrames(2);
+  Photograph("stunt_yard");
+  int cones = 0;
+  float farthest = 0;
+  for (const Ref<Distance>& each : scene::FindAll<Distance>()) {
+    if (!each->Object().Name().starts_with("CourseCone")) continue;
+    ++cones;
+    farthest = Max(farthest, DistanceBetween(each->Object().Position(), edge));
+    EXPECT_TRUE(each->lod_0.at(0)->IsEnabled()) << DistanceBetween(each->Object().Position(), edge) << " m away";
+  }
+  EXPECT_GE(cones, 20);
+  EXPECT_GT(farthest, 140);
+}
+
+TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
+  BootCity(*this, Preset::Good);
+  const Ref<CarControl> car = DowntownDrive(*this).car;
+  SetWeather("Night");
+  const Vec3 ahead = car->body_dir, aside = Cross(Vec3::kUp, ahead), road = car->body_pos.WithY(0);
+  eye = CamCurrent::CreateCamForLoad(nullptr, {}, {})->Object();
+  GoAndLook(road - ahead * 5 - aside * 2 + Vec3::kUp * 8, road + ahead * 9);
+  const std::vector<Ref<Light>> beams = car->Object().GetAllBelow<Light>();
+  ASSERT_EQ(beams.size(), 2u);
+  const Bitmap lit = Picture();
+  Photograph("headlamp_pool");
+  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
+  const Bitmap unlit = Picture();
+
+  // The road within a metre of the car's line, from 4 to 14 m before its nose.
+  const Camera& camera = *Cam::me->engineCam;
+  float gain = 0, brightest = 0;
+  int samples = 0;
+  for (float forward = 4; forward <= 14; forward += 0.5f) {
+    for (float across = -1; across <= 1; across += 0.25f) {
+      const Vec3 at = camera.WorldToViewport(road + ahead * (forward + 2.4f) + aside * across);
+      const int x = static_cast<int>(at.x * lit.width), y = static_cast<int>(at.y * lit.height);
+      ASSERT_TRUE(x >= 0 && x < lit.width && y >= 0 && y < lit.height);
+      gain += Brightness(lit.At(x, y)) - Brightness(unlit.At(x, y));
+      brightest = Max(brightest, Brightness(lit.At(x, y)));
+      ++samples;
+    }
+  }
+  EXPECT_GT(gain / samples, 0.05f);
+  EXPECT_LT(brightest, 0.75f);  // Under the first, harsher beam the lane marking in the pool came to 0.86.
 }
 
 class CityDrive : public PlayTest {

@@ -12,6 +12,8 @@ using namespace skeleton;
 using Rings = std::vector<Ring>;
 
 constexpr bool kFar = true;
+/// How much wider the chest of the broadest build is (share).
+constexpr float kBroadening = 0.07f;
 constexpr float kCreaseDegrees = 75;
 
 void Pad(Ring& ring, float amount) {
@@ -49,6 +51,10 @@ Rings TorsoRings(const Look& look) {
                                     {1.42f, 0.15f, 0.08f, 0.086f, {}, kFar}, {1.475f, 0.13f, 0.045f, 0.07f},
                                     {1.515f, 0.05f, 0.034f, 0.06f, {}, kFar}};
   for (Ring& ring : rings) {
+    // Broader shoulders carry a broader chest, down to a waist that stays as it is.
+    const float chest = InverseLerp(1.05f, 1.4f, ring.y);
+    ring.half_width *= 1 + look.breadth * kBroadening * chest;
+    ring.front *= 1 + look.breadth * kBroadening * 0.5f * chest;
     const float belly = look.stoutness * Square(Clamp01(1 - Square((ring.y - 1.11f) / 0.36f)));
     ring.half_width += belly * 0.035f;
     ring.front += belly * 0.075f;
@@ -97,7 +103,8 @@ MeshBuilder Arm(const Look& look, Detail detail) {
                  {1.42f, 0.053f, 0.056f, 0.058f, {-0.003f, 0}, kFar},
                  {1.462f, 0.046f, 0.044f, 0.05f, {-0.016f, -0.003f}},
                  {1.478f, 0.024f, 0.022f, 0.026f, {-0.042f, -0.008f}, kFar}};
-  Place(rings, kShoulderHalfWidth - ShoulderNarrowing(look), (look.is_man ? 1 : 0.82f) + look.stoutness * 0.14f);
+  Place(rings, kShoulderHalfWidth - ShoulderNarrowing(look),
+        (look.is_man ? 1 : 0.82f) + look.stoutness * 0.14f + look.breadth * 0.08f);
   const Cut cut = Cut::Of(look);
   Clothe(rings, cut.sleeve, Max(cut.bulk * 0.7f, 0.005f));
   if (!look.is_man) {
@@ -219,7 +226,10 @@ Cut Cut::Of(const Look& look) {
   }
 }
 
-float ShoulderNarrowing(const Look& look) { return (look.is_man ? 0 : 0.026f) - look.stoutness * 0.012f; }
+float ShoulderNarrowing(const Look& look) {
+  constexpr float kChestHalfWidth = 0.17f;  // Where the arms hang against it.
+  return (look.is_man ? 0 : 0.026f) - look.stoutness * 0.012f - look.breadth * kBroadening * kChestHalfWidth;
+}
 
 MeshBuilder MakeBody(const Look& look, Detail detail) {
   MeshBuilder body = Torso(look, detail).Smooth(kCreaseDegrees);

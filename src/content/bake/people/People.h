@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/bake/people/Skeleton.h"
 #include "engine/math/Color.h"
 
 namespace kestro::bake {
@@ -32,7 +33,12 @@ struct Look {
   std::string_view name;
   std::string_view nickname;
   bool is_man = true;
+  /// To the top of the head, without shoes (m). The whole person is scaled to it from the skeleton's height, so the
+  /// clips fit everyone, but the car clips start and end on the ground only within a few centimetres of that.
+  float height = skeleton::kHeight;
   float stoutness = 0;  ///< 0 slim to 1 portly.
+  float breadth = 0;    ///< Of shoulders, chest and arms: -1 narrow to 1 broad.
+  int idle = 0;         ///< How he stands about: one of `clips::kIdleTypes`.
   Color skin;
   Color eyes = Color::Hex(0x4a3222);
   Color hair_color;
@@ -46,6 +52,7 @@ struct Look {
   Shoes shoes = Shoes::kTrainers;
   std::vector<Outfit> outfits;
 
+  float Scale() const { return height / skeleton::kHeight; }
   /// How far the soles reach below the skeleton's (m).
   float SoleHeight() const { return shoes == Shoes::kPlatforms ? 0.04f : 0; }
   std::string ModelPath() const;

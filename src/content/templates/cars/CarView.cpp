@@ -93,11 +93,15 @@ void MakeLamp(SceneObject& lamp, bool is_back) {
   if (is_back) return;
   // From the lamp's own height the light would only graze the road, and none of it would show beyond the hood.
   constexpr float kBeamLift = 1.3f;
-  SceneObject& beam = lamp.AddChild("Beam", glow.LocalPosition() + Vec3::kUp * kBeamLift, Quat::FromEuler(6, 0, 0));
+  // Narrow and dipped, so that little of it is spent on the trees by the kerb.
+  constexpr float kDip = 9;
+  SceneObject& beam = lamp.AddChild("Beam", glow.LocalPosition() + Vec3::kUp * kBeamLift, Quat::FromEuler(kDip, 0, 0));
   Light& light = beam.Add<Light>(LightType::kSpot);
+  light.color = Color::Hex(0xfff3df);
   light.range = 22;
-  light.spot_angle = 75;
-  light.intensity = 2.1f;
+  light.spot_angle = 60;
+  // A pool on the road about as bright as the street lamps', which the player's own doubled reach makes longer.
+  light.intensity = 1;
   beam.SetActive(false);
 }
 

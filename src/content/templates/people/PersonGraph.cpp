@@ -1,5 +1,7 @@
 #include "content/templates/people/PersonGraph.h"
 
+#include <array>
+
 #include "content/bake/people/clips/ClipCatalog.h"
 #include "engine/animation/AnimatorGraph.h"
 #include "engine/assets/Assets.h"
@@ -53,6 +55,15 @@ class GraphBuilder {
     AddWeaponLayer("Hands", true, {"Ak47", "Chainsaw"});
   }
 
+  /// Another graph that differs only in the idle that "idl_Type" 0 plays: `usual`, with the other ones after it.
+  Graph StandingAbout(int usual) const {
+    Graph graph = graph_;
+    const auto idle_clip = [&](int type) { return idle_clips_[(type + usual) % std::size(clips::kIdleTypes)]; };
+    graph.layers.front().states[idle_].motion = Along(idle_type_, clips::kIdleTypes, idle_clip);
+    graph.layers.front().states[recover_].motion = Recovering(idle_clip(0));
+    return graph;
+  }
+
  private:
   Motion Clip(std::string_view name) const {
     const std::shared_ptr<AnimationClip> clip = model_.FindClip(name);
@@ -95,15 +106,18 @@ class GraphBuilder {
       });
     });
   }
+  Motion Recovering(Motion idle) const { return Motion::Along(now_fight_, {{0, std::move(idle)}, {1, guard_clip_}}); }
   Motion Sitting() const {
     const Motion alive = Along(hands_up_, kOffAndOn, [&](int driving) { return ByHeightOfSeat("Seated", driving); });
     return Motion::Along(is_dead_, {{0, alive}, {1, ByHeightOfSeat("SeatedDead")}});
   }
 
   void AddStates() {
-    const Motion idling = Along(idle_type_, clips::kIdleTypes, [&](int type) { return Clip(Variant("Idle", type)); });
+    for (const int type : clips::kIdleTypes) idle_clips_.push_back(Clip(Variant("Idle", type)));
+    const Motion idling = Along(idle_type_, clips::kIdleTypes, [&](int type) { return idle_clips_[type]; });
     idle_ = base_.Add({.name = "Idle", .motion = idling, .loops = true});
-    guard_ = base_.Add({.name = "Guard", .motion = Clip("Guard"), .loops = true});
+    guard_clip_ = Clip("Guard");
+    guard_ = base_.Add({.name = "Guard", .motion = guard_clip_, .loops = true});
     move_ = base_.Add({.name = "Move", .motion = Moving(), .loops = true, .speed = move_speed_});
     jump_ = base_.Add({.name = "Jump", .motion = Jumping(), .hooks = {Graph::Run<AnimJump>()}});
     fall_ = base_.Add({.name = "Fall", .motion = Clip("Fall"), .loops = true});
@@ -112,7 +126,7 @@ class GraphBuilder {
     hit_ = base_.Add({.name = "Hit", .motion = Reeling()});
     recover_ =
         base_.Add({.name = "Recover",
-                   .motion = Motion::Along(now_fight_, {{0, Clip("Idle 0")}, {1, Clip("Guard")}}),
+                   .motion = Recovering(idle_clips_.front()),
                    .hooks = {Graph::Run(AnimSetIntParametr("Arm_Shot")), Graph::Run(AnimSetIntParametr("hit_body")),
                              Graph::Run(AnimDisableParametr("jump"))}});
     stand_up_from_back_ =
@@ -229,6 +243,8 @@ class GraphBuilder {
   }
 
   Graph& graph_;
+  std::vector<Motion> idle_clips_;
+  Motion guard_clip_;
   const Model& model_ = assets::RequireModel(clips::kFile);
   Graph::Layer& base_ = graph_.AddLayer("Base");
 
@@ -253,13 +269,19 @@ class GraphBuilder {
 
 }  // namespace
 
-std::shared_ptr<const AnimatorGraph> PersonGraph() {
-  static std::weak_ptr<const Graph> shared;
-  if (auto graph = shared.lock()) return graph;
-  const auto graph = std::make_shared<Graph>();
-  GraphBuilder(*graph).Build();
-  shared = graph;
-  return graph;
+std::shared_ptr<const AnimatorGraph> PersonGraph(int usual_idle) {
+  // One for each idle, sharing their clips; whoever holds one keeps them all.
+  using Family = std::array<Graph, std::size(clips::kIdleTypes)>;
+  static std::weak_ptr<const Family> shared;
+  std::shared_ptr<const Family> family = shared.lock();
+  if (!family) {
+    auto built = std::make_shared<Family>();
+    GraphBuilder builder(built->front());
+    builder.Build();
+    for (size_t idle = 1; idle < built->size(); ++idle) (*built)[idle] = builder.StandingAbout(static_cast<int>(idle));
+    shared = family = std::move(built);
+  }
+  return {family, &family->at(static_cast<size_t>(usual_idle))};
 }
 
 }  // namespace kestro

@@ -122,11 +122,12 @@ PersonView AddPersonView(SceneObject& actor, std::string_view name) {
   const Look& look = LookOf(name);
   const Model& model = assets::RequireModel(look.ModelPath());
   SceneObject& view = actor.AddChild("View");
+  view.SetLocalScale(Vec3::kOne * look.Scale());
   const PerBone<SceneObject*> bones = AddSkeleton(view, model);
   AddMeshes(view, model, look);
   AddClothes(view, model, look);
 
-  Animator& animator = view.Add<Animator>(PersonGraph());
+  Animator& animator = view.Add<Animator>(PersonGraph(look.idle));
   AimIk& aim = AddSolver<AimIk>(view, animator);
   aim.bone = bones[kChest];
   aim.target = actor.AddChild("Aim Target");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -153,7 +154,11 @@ class Cam : public Component {
   void UpFreezeInterpolate();
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
   void Blend();
+  void KeepAboveTheCarsSill();
   void RayCast(const Control& control);
+  /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
+  /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
+  float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
 
   Vec3 to_pos;  ///< The followed pose.
   Quat to_rot;
@@ -167,6 +172,8 @@ class Cam : public Component {
   float cam_fov_y = 60;  ///< The widening by speed (degrees).
   float use_fovy = 60;
   float rayCastOffset = 0;  ///< How far an obstacle has pulled the camera in (m).
+  /// How far the bottom of the followed car's box lies above its body (m), negative when below; none on foot.
+  std::optional<float> car_sill;
   SwithControlData blend;
   float blend_time = 0;  ///< Ms.
 

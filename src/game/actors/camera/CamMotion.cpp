@@ -105,7 +105,9 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   if (last_use_freeze_time > 0) UpFreezeInterpolate();
   UpFovY(control.body_linear, car);
   Blend();
-  if (!is_freeze) RayCast(control);
+  if (is_freeze) return;
+  KeepAboveTheCarsSill();
+  RayCast(control);
 }
 
 // ---- The orbit
@@ -249,22 +251,44 @@ void Cam::Blend() {
   use_fovy = Lerp(blend.fov_y, use_fovy, done);
 }
 
+void Cam::KeepAboveTheCarsSill() {
+  // Looking up swings the orbit down behind the car and then under the ground; pulled in along the view from there,
+  // the camera would end up inside the car's tail. So it stays at sill height and only tilts further up.
+  constexpr float kAboveTheSill = 0.4f;
+  if (!car_sill || IsStatikCurSlot()) return;
+  const float lowest = to_pos.y + *car_sill + kAboveTheSill;
+  if (const Vec3 pos = world.GetPos(); pos.y < lowest) world.SetPos(pos.WithY(lowest));
+}
+
 void Cam::RayCast(const Control& control) {
-  constexpr float kMargin = 0.5f, kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
+  constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
   if (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast) return;
   const Ray sight(world.GetPos(), world.GetRot() * Vec3::kForward);
+  const Plane actor_plane = Plane::Through(to_pos, sight.direction.WithY(0));
   float wanted = 0;
-  if (const auto to_actor = Plane::Through(to_pos, sight.direction.WithY(0)).Hit(sight)) {
-    const Ray back(sight.At(*to_actor), -sight.direction);
-    const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
-    if (RayHit hit; hPhysics::CamRayCast(back, hit, *to_actor + kMargin, &control.Object(), vehicle)) {
-      // The flatter the view meets the wall, the farther the camera keeps from it.
-      const float clearance = 1 - std::abs(Dot(hit.normal, sight.direction));
-      wanted = DistanceBetween(sight.origin, hit.point + OffsetManager::globalAdd + sight.direction * clearance);
-    }
-  }
+  if (const auto to_actor = actor_plane.Hit(sight)) wanted = PullInToSee(sight, sight.At(*to_actor), control);
+  // Set beside the actor, the view's own line passes by a post that stands between the camera and him. Only what
+  // stands across the view counts there: coming nearer along the view never gets past a wall alongside him, and
+  // would only throw the camera forward.
+  constexpr float kAcrossTheView = 0.5f;
+  const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
+  if (const auto to_actor = actor_plane.Hit(centre); to_actor && offset.curOffset != Vec3::kZero)
+    wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
   world.SetPos(sight.At(rayCastOffset));
+}
+
+float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing) const {
+  constexpr float kMargin = 0.5f;
+  const Vec3 back = sight.origin - seen;
+  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  RayHit hit;
+  if (!hPhysics::CamRayCast({seen, back}, hit, back.Length() + kMargin, &control.Object(), vehicle)) return 0;
+  if (Dot(hit.normal, sight.direction) < least_facing) return 0;
+  // The flatter the view meets the wall, the farther the camera keeps from it.
+  const float clearance = 1 - std::abs(Dot(hit.normal, sight.direction));
+  return std::abs(
+      Dot(hit.point + OffsetManager::globalAdd + sight.direction * clearance - sight.origin, sight.direction));
 }
 
 }  // namespace kestro

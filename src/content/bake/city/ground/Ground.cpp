@@ -189,10 +189,12 @@ void AddShade(TileSet& tiles, const Placement& placement) {
   const ObjectType& type = *placement.type;
   const Footprint ground = placement.Ground();
   const bool is_grove = type.name.ends_with("Grove");
+  // A house collides as its box and its porch posts, and stands on the box all the same.
+  const bool boxed = type.solid == ObjectType::Solid::kBox || (type.hit && !type.IsRound());
   if (is_grove || (type.kind == ObjectType::Kind::kTree && type.map_color.a > 0)) {
     const float radius = is_grove ? ground.size.x * 0.75f : 3.8f * placement.scale.x;
     tiles.AddShade(Polygon(6, ground.centre), Circle(ground.centre, radius, 6), kLift, 0.42f);
-  } else if (type.solid == ObjectType::Solid::kBox && !type.Breaks()) {
+  } else if (boxed && !type.Breaks()) {
     tiles.AddShade(ground.Grown(-0.8f).Corners(), ground.Grown(2.4f).Corners(), kLift, 0.36f);
   }
 }

@@ -317,10 +317,11 @@ MaterialSpec FacadeMaterial(Facade facade) {
   const std::string name(kNames[static_cast<int>(facade)]);
   MaterialSpec material{.name = name,
                         .texture = "Textures/City/" + name + ".png",
+                        .floats = {{"_Crisp", 1}},
                         .colors = {{"_NightEmission", Color::kWhite}},
                         .textures = {{"_EmissionMap", "Textures/City/" + name + "Night.png"}}};
   if (facade == Facade::kGlass || facade == Facade::kOffice) {
-    material.floats = {{"_Gloss", 0.9f}, {"_Mettalic", 0.5f}, {"_GlossMask", 1}};
+    material.floats.insert({{"_Gloss", 0.9f}, {"_Mettalic", 0.5f}, {"_GlossMask", 1}});
   }
   return material;
 }

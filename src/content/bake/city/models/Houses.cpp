@@ -1,4 +1,6 @@
 // Detached houses for the suburb, and villas for the hill.
+#include <array>
+
 #include "content/bake/city/models/Assembly.h"
 #include "content/bake/city/models/Catalogue.h"
 
@@ -35,21 +37,46 @@ constexpr House kHouses[] = {
     {"HousePeach", kPeach, kShingle, 1, 4, false},
 };
 
-void AddPorch(Building& building, Vec3 middle, Color roof) {
-  constexpr Vec2 kSize{4.4f, 1.9f};
-  const Vec3 centre = middle + Vec3::kForward * (kSize.y / 2);
-  building.PitchedRoof({centre.XZ(), {kSize.y, kSize.x}, 90}, 2.7f, 1.3f, 0, roof, kChalk);
-  building.Quad(centre + Vec3{-2.2f, 2.7f, 1}, centre + Vec3{-2.2f, 2.7f, -1}, centre + Vec3{2.2f, 2.7f, -1},
-                centre + Vec3{2.2f, 2.7f, 1}, kChalk.Shaded(0.7f));
-  for (const float side : {-1.f, 1.f}) {
-    const Vec3 post = middle + Vec3{side * kSize.x / 2, 0, kSize.y};
-    building.Bar(post.WithY(-kFoundationDepth), post.WithY(2.7f), 0.2f, kChalk);
+/// The house proper, without the garage.
+Footprint MainPart() { return {{-kGarageWidth / 2, 0}, {kHouseSize.x - kGarageWidth, kHouseSize.y}}; }
+
+constexpr Vec2 kPorchSize{4.4f, 1.9f};
+constexpr float kPorchHeight = 2.7f, kPostThickness = 0.2f;
+
+/// Where the porch meets the front wall.
+Vec3 PorchMiddle() { return FromXZ(MainPart().At({1.4f, kHouseSize.y / 2})); }
+
+/// The feet of the two posts at the front of the porch, which stand out beyond the house's box.
+std::array<Vec3, 2> PorchPosts() {
+  const Vec3 middle = PorchMiddle();
+  return {middle + Vec3{-kPorchSize.x / 2, 0, kPorchSize.y}, middle + Vec3{kPorchSize.x / 2, 0, kPorchSize.y}};
+}
+
+void AddPorch(Building& building, Color roof) {
+  const Vec3 centre = PorchMiddle() + Vec3::kForward * (kPorchSize.y / 2);
+  building.PitchedRoof({centre.XZ(), {kPorchSize.y, kPorchSize.x}, 90}, kPorchHeight, 1.3f, 0, roof, kChalk);
+  building.Quad(centre + Vec3{-2.2f, kPorchHeight, 1}, centre + Vec3{-2.2f, kPorchHeight, -1},
+                centre + Vec3{2.2f, kPorchHeight, -1}, centre + Vec3{2.2f, kPorchHeight, 1}, kChalk.Shaded(0.7f));
+  for (const Vec3 post : PorchPosts()) {
+    building.Bar(post.WithY(-kFoundationDepth), post.WithY(kPorchHeight), kPostThickness, kChalk);
   }
+}
+
+/// What a house collides as: its box, reaching below the ground as on a slope, and the posts of its porch, so that
+/// nobody walks through them and the camera sees that they stand in its way.
+MeshBuilder HouseHit(float height) {
+  const Vec3 half = FromXZ(kHouseSize / 2);
+  MeshBuilder hit = BoxBetween(-half + Vec3::kDown * kFoundationDepth, half + Vec3::kUp * height);
+  const Vec3 post_half = Vec3{kPostThickness, 0, kPostThickness} / 2;
+  for (const Vec3 post : PorchPosts()) {
+    hit.Add(BoxBetween(post - post_half + Vec3::kDown * kFoundationDepth, post + post_half + Vec3::kUp * kPorchHeight));
+  }
+  return hit;
 }
 
 MeshBuilder Build(const House& house, int variant) {
   Building building(Facade::kCottage, variant * 2);
-  const Footprint main{{-kGarageWidth / 2, 0}, {kHouseSize.x - kGarageWidth, kHouseSize.y}};
+  const Footprint main = MainPart();
   building.GroundFloor(main.Corners(), kGroundFloor, kEntrances, house.wall);
   const float eaves = building.Storeys(main.Corners(), kGroundFloor, house.storeys, house.wall);
   building.PitchedRoof(main, eaves, 3.2f, house.hips, house.roof, house.wall);
@@ -57,7 +84,7 @@ MeshBuilder Build(const House& house, int variant) {
     building.PitchedRoof({main.At({-2.6f, 2.9f}), {5.2f, 5}, 90}, eaves + 0.02f, 2.4f, 0, house.roof, kChalk);
   }
   building.Block(FromXZ(main.At({2.5f, -1.5f}), eaves), {0.9f, 3.9f, 0.9f}, kDarkBrick);
-  AddPorch(building, FromXZ(main.At({1.4f, kHouseSize.y / 2})), house.roof);
+  AddPorch(building, house.roof);
 
   const Footprint garage{{(kHouseSize.x - kGarageWidth) / 2, 0.5f}, {kGarageWidth, 8}};
   building.Skin(garage.Corners(), -kFoundationDepth, garage.Corners(), -0.4f, kGranite);
@@ -90,6 +117,9 @@ void AddHouses(Catalogue& catalogue) {
   };
   for (int variant = 0; const House& house : kHouses) {
     add(house.name, house.storeys, house.roof, [&house, variant] { return Build(house, variant); });
+    ObjectType& type = catalogue.back();
+    type.solid = ObjectType::Solid::kMesh;
+    type.hit = [height = type.size.y] { return HouseHit(height); };
     ++variant;
   }
   add("VillaWhite", 1, kChalk, [] { return Villa(kChalk, 0); });

@@ -94,7 +94,7 @@ void PlaceStuntYard(Dresser& dresser) {
   for (const float yaw : {20.f, 110.f, 200.f, 290.f}) {
     dresser.Put(yaw < 150 ? "RampLow" : "RampHigh", middle + Heading(yaw) * 73, yaw + 115);
   }
-  for (const Vec2 spot : Circle(middle, 62, 28)) dresser.Put("TrafficCone", spot, 0);
+  for (const Vec2 spot : Circle(middle, 62, 28)) dresser.Put("CourseCone", spot, 0);
   // Rings to drift round inside the cones: a white one, and a red one in dashes.
   const Polygon inner = Circle(middle, 24, 48), outer = Circle(middle, 44, 64);
   for (size_t i = 0; i < inner.size(); ++i) {
