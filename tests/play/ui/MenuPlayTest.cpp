@@ -12,6 +12,7 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/time/hFPS.h"
 #include "game/garage/Money.h"
@@ -24,6 +25,7 @@
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
+#include "harness/Streets.h"
 #include "harness/VirtualPad.h"
 
 namespace kestro {
@@ -259,6 +261,27 @@ TEST_F(MenuTest, TheHintsNameWhatThePlayerHasInHand) {
   tap(VirtualPad::Button::kStart);
   ASSERT_TRUE(MenuEsc::me);
   EXPECT_EQ(shown(), Lines{"pad"}) << "the cursor, freed as the menu opens, has not moved the mouse";
+}
+
+TEST_F(MenuTest, ThePadsBackPressThatClosesTheMenuIsNoJump) {
+  Boot();
+  const PlayerControl& player = StartPlaying(*this);
+  VirtualPad pad;
+  Run(3.5s);
+  const auto tap = [&](VirtualPad::Button button) {
+    pad.Press(button);
+    RunFrames(6);
+    pad.Release(button);
+    Run(0.5s);
+  };
+  tap(VirtualPad::Button::kStart);
+  ASSERT_TRUE(MenuEsc::me);
+  tap(VirtualPad::Button::kB);
+  ASSERT_FALSE(MenuEsc::me);
+  EXPECT_EQ(player.beginJumpTime, 0);
+
+  tap(VirtualPad::Button::kB);
+  EXPECT_GT(player.beginJumpTime, 0) << "in play, B jumps";
 }
 
 TEST_F(MenuTest, TheTopBarCountsTheMoney) {
