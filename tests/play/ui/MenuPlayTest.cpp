@@ -284,6 +284,23 @@ TEST_F(MenuTest, ThePadsBackPressThatClosesTheMenuIsNoJump) {
   EXPECT_GT(player.beginJumpTime, 0) << "in play, B jumps";
 }
 
+TEST_F(MenuTest, APauseOpenedWithThePadShowsNoCursorWhereverTheMouseRests) {
+  OpenMenu();
+  VirtualPad pad;
+  Run(3.5s);
+  MoveMouseTo({100, 100});
+  EnterStreet();
+  pad.Press(VirtualPad::Button::kStart);
+  RunFrames(6);
+  ASSERT_TRUE(MenuEsc::me);
+  EXPECT_FALSE(display::IsCursorVisible()) << "the pointer jumped from the middle as the cursor was freed";
+  pad.Release(VirtualPad::Button::kStart);
+  RunFrames(2);
+  MoveMouseBy({20, 0});
+  RunFrames(2);
+  EXPECT_TRUE(display::IsCursorVisible());
+}
+
 TEST_F(MenuTest, TheTopBarCountsTheMoney) {
   OpenMenu();
   Money::Set(1234567);

@@ -104,6 +104,8 @@ void JoyStick::SetLastJoy(bool from_pad) {
   hCursor::CheckState();
 }
 
+void JoyStick::PointerJumped() { setJoyMousePos = input::MousePosition(); }
+
 float JoyStick::AxisVal(int index, const JoyStick& joy) {
   const float raw = input::PadAxis(joy._joyIndex, index);
   return Sign(raw) * Max(std::abs(raw) - deadZone, 0) / (1 - deadZone);

@@ -73,6 +73,8 @@ class JoyStick {
   /// The last input came from a pad.
   static bool lastJoy() { return last_joy_; }
   static void SetLastJoy(bool from_pad);
+  /// The pointer's position jumps when the cursor is locked or freed, which is no sign that the mouse is in use.
+  static void PointerJumped();
 
   static float GetValue(InputBut::But but, const JoyStick* joy = nullptr);
   static float GetValue(But x, const JoyStick* joy = nullptr);
