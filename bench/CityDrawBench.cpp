@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
+#include <stdexcept>
 
 #include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
@@ -48,7 +49,11 @@ void CityDraw(benchmark::State& state, SettingsQuality::Types preset, Scene scen
   constexpr int kStreetTraffic = 50;  // (%) Good's own density.
   constexpr float kDriveSeconds = 15;
   GameDriver game;
-  BootCity(game, preset);
+  try {
+    BootCity(game, preset);
+  } catch (const std::logic_error& error) {
+    return state.SkipWithError(error.what());  // Such as a second repetition in one process.
+  }
   if (scene == Scene::kStreet) SettingsValues::me->render->traffic_dencity.Set(kStreetTraffic);
   DowntownDrive drive(game);
   WeatherManager::me->MakeCurrentByName(weather);

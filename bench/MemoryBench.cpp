@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
+#include <stdexcept>
 
 #include "engine/render/Rendering.h"
 #include "engine/scene/Timing.h"
@@ -28,7 +29,11 @@ void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
                                         places::kHarbour};
   constexpr places::Place kAvenue[] = {places::kAvenueWest, places::kAvenueEast};
   GameDriver game;
-  BootCity(game, quality);
+  try {
+    BootCity(game, quality);
+  } catch (const std::logic_error& error) {
+    return state.SkipWithError(error.what());  // Such as a second repetition in one process.
+  }
   if (quality == SettingsQuality::Types::Fastest) {
     SettingsValues::me->render->traffic_dencity.Set(InitializeScene::kTrafficWithoutGraphicsCard);
   }

@@ -1,5 +1,8 @@
 #include "harness/DowntownDrive.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "content/bake/city/Places.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/camera/CamCurrent.h"
@@ -13,6 +16,10 @@
 namespace kestro {
 
 void BootCity(GameDriver& game, SettingsQuality::Types preset, bool graphics) {
+  // The game's state is static, and a second city in one process is drawn thinner than the first: some of the first
+  // one's world is never loaded again.
+  static bool booted = false;
+  if (std::exchange(booted, true)) throw std::logic_error("The city can be booted only once in a process");
   game.Boot({.graphics = graphics});
   game.WaitForMenu();
   SettingsValues::Render& settings = *SettingsValues::me->render;

@@ -10,6 +10,7 @@ namespace kestro {
 class CarControl;
 
 /// Boots the game into the street at 1280 x 720 and scale 100. Fastest draws forward, the other presets deferred.
+/// Throws `std::logic_error` when called a second time in a process.
 void BootCity(GameDriver& game, SettingsQuality::Types preset, bool graphics = true);
 /// Runs until everything around the camera is loaded and shown.
 void WaitForWorld(GameDriver& game);

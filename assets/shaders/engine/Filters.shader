@@ -2,6 +2,7 @@
 @include include/Common.glsl
 @property _Source texture
 @property _Terms 0 0 0 0
+@keyword MANY_RIDERS  // More than two riders for the motion blur to keep sharp.
 @pass OCCLUSION depth_test=off
 @pass REFLECTIONS depth_test=off
 @pass MOTION_SOURCE depth_test=off
@@ -26,7 +27,7 @@ void main() {
   v_uv = a_uv;
 }
 #else
-out vec4 o_color;
+layout(location = 0) out vec4 o_color;
 
 vec4 Source(vec2 uv) { return textureLod(_Source, uv, 0.0); }
 
@@ -97,45 +98,68 @@ void main() {
 #elif defined(PASS_MOTION_SOURCE) || defined(PASS_MOTION) || defined(PASS_MOTION_OVERLAY)
 // x: the share of the motion to show; y: the most samples; z: how many riders there are.
 // A rider moves with the camera, so that it stays where it is in the picture and sharp; so does what is near.
-uniform mat4 _Riders[4];  // From offsets to -1..1 across the box round each rider.
-uniform vec4 _RiderArea;  // Where they and their shadows are on the screen: the lowest corner, then the highest.
+uniform mat4 _Riders[4];     // From offsets to -1..1 across the box round each rider.
+uniform vec4 _RiderWays[4];  // The way towards the sun in each box's axes, never quite 0 on any of them.
+uniform vec4 _RiderArea;     // Where they and their shadows are on the screen: the lowest corner, then the highest.
 const float kSharpWithin = 8.0;
+const float kShadowReach = 20.0;  // (m)
 
-// Whether an offset lies in the box round a rider, or in the shadow that the box casts on what is near it.
-bool OnRider(vec2 screen, float depth) {
-  const float kShadowReach = 20.0;  // (m)
-  if (any(lessThan(screen, _RiderArea.xy)) || any(greaterThan(screen, _RiderArea.zw))) return false;
-  vec3 offset = ViewRay(screen) * depth;
-  vec3 sun = sun_direction.w > 0.0 ? sun_direction.xyz : vec3(0.0);
-  for (int i = 0; i < int(_Terms.z); ++i) {
-    // Where the way from the offset towards the sun is inside the box on each axis.
-    vec3 from = (_Riders[i] * vec4(offset, 1.0)).xyz, way = (_Riders[i] * vec4(sun, 0.0)).xyz;
-    way = mix(way, vec3(1e-6), lessThan(abs(way), vec3(1e-6)));
-    vec3 a = (-1.0 - from) / way, b = (1.0 - from) / way;
-    vec3 first = min(a, b), last = max(a, b);
-    float enters = max(max(first.x, first.y), first.z), leaves = min(min(last.x, last.y), last.z);
-    if (enters <= leaves && leaves >= 0.0 && enters <= kShadowReach) return true;
-  }
-  return false;
+// Whether each of four offsets, given by axis, lies in one rider's box or in the shadow that the box casts.
+vec4 InBoxOrShade(mat4 box, vec3 way, vec4 x, vec4 y, vec4 z) {
+  vec4 from_x = box[0].x * x + box[1].x * y + box[2].x * z + box[3].x;
+  vec4 from_y = box[0].y * x + box[1].y * y + box[2].y * z + box[3].y;
+  vec4 from_z = box[0].z * x + box[1].z * y + box[2].z * z + box[3].z;
+  vec4 ax = (-1.0 - from_x) / way.x, bx = (1.0 - from_x) / way.x;
+  vec4 ay = (-1.0 - from_y) / way.y, by = (1.0 - from_y) / way.y;
+  vec4 az = (-1.0 - from_z) / way.z, bz = (1.0 - from_z) / way.z;
+  vec4 enters = max(max(min(ax, bx), min(ay, by)), min(az, bz));
+  vec4 leaves = min(min(max(ax, bx), max(ay, by)), max(az, bz));
+  return step(enters, leaves) * step(0.0, leaves) * step(enters, vec4(kShadowReach));
 }
 
-// How much of the camera's motion smears the scene at a point of the picture (0..1 across).
-float Smear(vec2 uv, float depth) {
-  float near = Saturate(depth / kSharpWithin - 1.0);
-  return near > 0.0 && OnRider(uv * 2.0 - 1.0, depth) ? 0.0 : near;
+// Whether each of the four pixels that a half-size one stands for, their offsets given by axis, lies in the box round a
+// rider, or in the shadow that the box casts on what is near it. The four are taken together, and the first two riders,
+// which are all that there usually are, without a loop: on a software rasteriser a pass through a loop costs more than
+// the sums in it.
+vec4 OnRiders(vec4 screen_x, vec4 screen_y, vec4 x, vec4 y, vec4 z) {
+  vec4 inside = step(_RiderArea.x, screen_x) * step(_RiderArea.y, screen_y) * step(screen_x, vec4(_RiderArea.z)) *
+                step(screen_y, vec4(_RiderArea.w));
+  if (inside == vec4(0.0)) return vec4(0.0);
+  vec4 on = max(InBoxOrShade(_Riders[0], _RiderWays[0].xyz, x, y, z) * Saturate(_Terms.z),
+                InBoxOrShade(_Riders[1], _RiderWays[1].xyz, x, y, z) * Saturate(_Terms.z - 1.0));
+#ifdef MANY_RIDERS
+  for (int i = 2; i < int(_Terms.z); ++i) on = max(on, InBoxOrShade(_Riders[i], _RiderWays[i].xyz, x, y, z));
+#endif
+  return on * inside;
 }
 
 #if defined(PASS_MOTION_SOURCE)
+// Which of the four stay sharp, 1 for those, in the order of `pixels` below: worked out once here for the overlay.
+layout(location = 1) out vec4 o_sharp;
+
 // At half size: the scene's colour times how much it is smeared, and that amount, so that a streak can take what is
 // smeared itself in one tap.
 void main() {
   ivec2 corner = ScenePixel(), last = ivec2(target_size.xy) - 1;
-  o_color = vec4(0.0);
+  ivec2 pixels[4];
+  vec4 screen_x, screen_y, depth;
   for (int i = 0; i < 4; ++i) {
-    ivec2 pixel = min(corner + ivec2(i & 1, i >> 1), last);
-    float smear = Smear((vec2(pixel) + 0.5) * target_size.zw, SceneDepth(pixel));
-    o_color += vec4(texelFetch(_Source, pixel, 0).rgb * smear, smear) * 0.25;
+    pixels[i] = min(corner + ivec2(i & 1, i >> 1), last);
+    vec2 screen = (vec2(pixels[i]) + 0.5) * target_size.zw * 2.0 - 1.0;
+    screen_x[i] = screen.x;
+    screen_y[i] = screen.y;
+    depth[i] = SceneDepth(pixels[i]);
   }
+  // ViewRay, by axis.
+  vec4 ray_x = eye_forward.x + eye_right.x * (screen_x * eye_right.w) + eye_up.x * (screen_y * eye_up.w);
+  vec4 ray_y = eye_forward.y + eye_right.y * (screen_x * eye_right.w) + eye_up.y * (screen_y * eye_up.w);
+  vec4 ray_z = eye_forward.z + eye_right.z * (screen_x * eye_right.w) + eye_up.z * (screen_y * eye_up.w);
+  vec4 near = clamp(depth / kSharpWithin - 1.0, 0.0, 1.0);
+  vec4 on = OnRiders(screen_x, screen_y, ray_x * depth, ray_y * depth, ray_z * depth);
+  vec4 smear = near * (1.0 - on);
+  o_sharp = max(vec4(lessThan(depth, vec4(kSharpWithin))), on);
+  o_color = vec4(0.0);
+  for (int i = 0; i < 4; ++i) o_color += vec4(texelFetch(_Source, pixels[i], 0).rgb * smear[i], smear[i]) * 0.25;
 }
 
 #elif defined(PASS_MOTION)
@@ -158,10 +182,13 @@ void main() {
 
 #else
 // At full size, so that the streaks of the half-size picture do not spill over the edge of what stays sharp.
+uniform sampler2D _Sharp;
+
 void main() {
-  float depth = SceneDepth(ivec2(gl_FragCoord.xy));
-  bool sharp = depth < kSharpWithin || OnRider(v_uv * 2.0 - 1.0, depth);
-  o_color = sharp ? vec4(0.0) : Source(v_uv);
+  ivec2 pixel = ivec2(gl_FragCoord.xy), within = pixel & 1;
+  vec4 sharp = texelFetch(_Sharp, pixel / 2, 0);
+  vec2 row = within.y == 0 ? sharp.xy : sharp.zw;
+  o_color = (within.x == 0 ? row.x : row.y) > 0.5 ? vec4(0.0) : Source(v_uv);
 }
 #endif
 

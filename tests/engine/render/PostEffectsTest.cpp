@@ -1,4 +1,5 @@
 #include "RenderTest.h"
+#include "engine/platform/Format.h"
 #include "engine/render/PostEffects.h"
 
 namespace kestro {
@@ -77,12 +78,24 @@ TEST_F(Effects, MotionBlurLeavesARiderSharpAndKeepsItsColoursOutOfTheStreaksRoun
   const auto pink = [](const Bitmap& picture) {
     return std::ranges::count_if(picture.pixels, [](Color8 pixel) { return pixel.g > 30 && pixel.g < pixel.r - 30; });
   };
+  // Other riders behind the camera come before it in the list, so that it is each place that the shader tells apart.
+  std::vector<Ref<SceneObject>> others;
+  for (const float x : {-4.f, 4.f}) {
+    MeshRenderer& other = AddBox({x, 0, -5}, {1, 1, 1}, Unlit(Color::kWhite));
+    other.Object().SetParent(&camera->Object());
+    others.push_back(&other.Object());
+  }
   const Bitmap still = Picture();
   ASSERT_EQ(pink(still), 0);
 
-  for (const bool named : {false, true}) {
-    SCOPED_TRACE(named ? "named a rider" : "not named");
-    if (named) camera->Object().Get<PostEffects>()->riders = {&rider.Object()};
+  for (const int before : {-1, 0, 1, 2}) {
+    const bool named = before >= 0;
+    SCOPED_TRACE(named ? Format("named a rider after {} others", before) : "not named");
+    if (named) {
+      std::vector<Ref<SceneObject>>& riders = camera->Object().Get<PostEffects>()->riders;
+      riders.assign(others.begin(), others.begin() + before);
+      riders.push_back(&rider.Object());
+    }
     camera->Object().SetRotation(Quat::FromEuler(0, 0, 0));
     Picture();
     camera->Object().SetRotation(Quat::FromEuler(0, 5, 0));

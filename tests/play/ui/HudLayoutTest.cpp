@@ -5,6 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "game/garage/Money.h"
 #include "game/startup/settings/SettingsRender.h"
+#include "game/ui/hud/WeaponeUI_Tool.h"
+#include "game/ui/hud/WeaponeUI_ToolItem.h"
 #include "game/ui/map/MiniMap_Icon.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/wheels/WeaponeSelectItem.h"
@@ -67,6 +69,12 @@ TEST_P(HudLayout, EveryTextIsTranslatedAndFits) {
   Inspect("armed");
   Run(2s);
   InspectWheel("weapons", kWeaponKey, kDown);
+  Tap(Key::Mouse2);
+  MoveMouseTo(MiddleOf(*Hud().WeaponeUiTool->mainItem->intersecton));
+  Press(Key::Mouse0);
+  Inspect("weapon_button_held");
+  Release(Key::Mouse0);
+  Tap(Key::Mouse2);
 
   MenuEsc::OpenIt()->ResetAllShowAs().needShowMap = true;
   RunFrames(3);

@@ -203,6 +203,33 @@ TEST_F(WeaponWheel, TheButtonShowsTheCountsAndLeavesAnEmptyWeapon) {
   EXPECT_FALSE(Hud().weaponePointer->IsActiveAndEnabled());
 }
 
+TEST_F(WeaponWheel, HoldingTheButtonOffersHisOtherWeaponsAndTheReleaseTakesOne) {
+  GunShop_Item::Take("Gun");
+  GunShop_Item::Take("Uzi");
+  Run(1s);
+  ASSERT_EQ(Selected(), "Uzi");
+  const WeaponeUI_Tool& button = *Hud().WeaponeUiTool;
+  Tap(Key::Mouse2);
+  MoveMouseTo(MiddleOf(*button.mainItem->intersecton));
+  RunFrames(2);
+  Press(Key::Mouse0);
+  RunFrames(2);
+  Ref<WeaponeUI_ToolItem> pistol;
+  std::vector<std::string> offered;
+  for (WeaponeUI_ToolItem* item : button.itemsPanel->GetAllBelow<WeaponeUI_ToolItem>()) {
+    offered.push_back(item->weapone->infoFrom->Name());
+    if (offered.back() == "Gun") pistol = item;
+  }
+  EXPECT_EQ(offered, (std::vector<std::string>{"Hand", "Gun"})) << "all but the one in his hands";
+  ASSERT_TRUE(pistol);
+  MoveMouseTo(MiddleOf(*pistol->intersecton));
+  RunFrames(2);
+  Release(Key::Mouse0);
+  RunFrames(2);
+  EXPECT_EQ(Selected(), "Gun");
+  EXPECT_FALSE(button.itemsPanel->IsActive());
+}
+
 class PhoneWeaponButton : public WeaponWheel {
   void SetUp() override {
     Boot({.device = {.system = OperatingSystem::kAndroid}});

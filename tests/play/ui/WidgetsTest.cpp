@@ -110,6 +110,59 @@ TEST_F(WidgetsTest, TheFocusStepsOverDestroyedButtonsWithoutClicking) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(WidgetsTest, AFocusMoveLooksOnlyToThatSide) {
+  constexpr Vec2 kLeft{1, 0}, kRight{-1, 0}, kUp{0, 1}, kUpAndLeft{1, 1};
+  const struct {
+    const char* what;
+    Vec2 dir, place, size;
+    bool found;
+  } cases[] = {
+      {"left, reaching 9 pixels into it", kLeft, {10, 100}, {99, 40}, true},
+      {"left, reaching 10 pixels into it", kLeft, {10, 100}, {100, 40}, false},
+      {"left, touching only its top edge", kLeft, {0, 140}, {90, 40}, false},
+      {"right, beyond its edge less 10 pixels", kRight, {191, 100}, {50, 40}, true},
+      {"up, overlapping", kUp, {150, 200}, {100, 40}, true},
+      {"up, beside its narrowed span", kUp, {199, 200}, {100, 40}, false},
+      {"up and left: up holds, left does not apply", kUpAndLeft, {150, 200}, {100, 40}, true},
+      {"up and left: left applies and decides", kUpAndLeft, {0, 120}, {90, 100}, true},
+      {"up and left: neither overlaps", kUpAndLeft, {0, 200}, {90, 40}, false},
+  };
+  group->alighContent = MenuGroup::AlignType::None;
+  const auto add = [&](std::string name, Vec2 place, Vec2 size) -> MenuButtonEvent& {
+    return UiRect::AddTo(*page, std::move(name))
+        .Place(anchor::kBottomLeft, place, size)
+        .Object()
+        .Add<MenuButtonEvent>();
+  };
+  const MenuButtonEvent& from = add("From", {100, 100}, {100, 40});
+  MenuButtonEvent& other = add("Other", {}, {});
+  Show();
+  ASSERT_EQ(from.Object().Get<UiRect>()->WorldCorners()[2].x - from.Object().Get<UiRect>()->WorldCorners()[0].x, 100)
+      << "the rules count screen pixels";
+  for (const auto& test : cases) {
+    other.Object().Get<UiRect>()->Place(anchor::kBottomLeft, test.place, test.size);
+    float distance = -1;
+    EXPECT_EQ(from.isIntersect(other, test.dir, distance), test.found) << test.what;
+  }
+  other.Object().Get<UiRect>()->Place(anchor::kBottomLeft, {10, 100}, {99, 40});
+  float distance = -1;
+  from.isIntersect(other, kLeft, distance);
+  EXPECT_EQ(distance, 91) << "between the centres, in whole pixels";
+}
+
+TEST_F(WidgetsTest, OfTwoEquallyNearNeighboursTheEarlierTakesTheFocus) {
+  group->alighContent = MenuGroup::AlignType::None;
+  for (const char* name : {"From", "Earlier", "Later"}) AddCounter(name);
+  Show();
+  for (const char* name : {"Earlier", "Later"}) {
+    Shown(name).Object().Get<UiRect>()->Place(anchor::kBottomLeft, {0, 300}, {100, 40});
+  }
+  Shown("From").Object().Get<UiRect>()->Place(anchor::kBottomLeft, {300, 300}, {100, 40});
+  ClickOn("From");
+  TapKeys({Key::ArrowLeft});
+  EXPECT_EQ(Focused(), "Earlier");
+}
+
 TEST_F(WidgetsTest, AWidgetWithoutASettingStillChanges) {
   MenuSettingText& choice = widgets::MakeChoice(Row("NoSuchSetting"), "");
   choice.values = {"a", "skipped", "c"};

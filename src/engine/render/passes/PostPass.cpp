@@ -14,7 +14,8 @@ const PropertyId kSource = "_Source", kTerms = "_Terms", kReprojection = "_Repro
                  kBrightness = "_Brightness", kBloomStrength = "_BloomStrength", kExposureRange = "_ExposureRange",
                  kGrade = "_Grade", kShadowTint = "_ShadowTint", kHighlightTint = "_HighlightTint",
                  kVignette = "_Vignette", kGrain = "_Grain", kAberration = "_Aberration", kSmoothing = "_Smoothing",
-                 kRiders = "_Riders", kRiderArea = "_RiderArea";
+                 kRiders = "_Riders", kRiderWays = "_RiderWays", kSharp = "_Sharp", kManyRiders = "MANY_RIDERS",
+                 kRiderArea = "_RiderArea";
 
 constexpr float kReferenceHeight = 720;
 /// How much of the way to the present brightness the eye goes in a second.
@@ -25,6 +26,14 @@ constexpr float kCutDistance = 15;
 constexpr float kShadowReach = 20;
 /// A rider's box is at least this deep on each side of its middle, so that a flat one still holds its pixels (m).
 constexpr float kThinnest = 0.05f;
+
+/// The way towards the sun in a rider box's axes, none of them quite 0, so that the shader may divide by each.
+Vec4 WayInBox(const Mat4& box, Vec4 sun) {
+  constexpr float kLeast = 1e-6f;
+  const Vec4 way = box * (sun.w > 0 ? Vec4{sun.x, sun.y, sun.z, 0} : Vec4{});
+  const auto kept = [](float along) { return std::abs(along) < kLeast ? kLeast : along; };
+  return {kept(way.x), kept(way.y), kept(way.z), 0};
+}
 
 }  // namespace
 
@@ -70,13 +79,18 @@ void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Pi
   const float open_share =
       effects.profile->shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
   const int riders = DescribeRiders(effects.riders, view);
-  const Picture source = Smaller(*scene, 2), streaks = Smaller(*scene, 2);
+  const Picture source = Smaller(*scene, 2), sharp = Smaller(*scene, 2), streaks = Smaller(*scene, 2);
   filters_.SetMatrix(kReprojection, history.reprojection);
   filters_.SetVector(
       kTerms, {open_share, static_cast<float>(effects.profile->motion_blur_samples), static_cast<float>(riders)});
-  Filter("MOTION_SOURCE", scene, *source);
+  filters_.SetTexture(kSource, scene);
+  drawer_.framebuffers.Bind({{source.get(), sharp.get()}});
+  drawer_.Fill(filters_, "MOTION_SOURCE");
+  filters_.SetTexture(kSource, nullptr);
   Filter("MOTION", source, *streaks);
+  filters_.SetTexture(kSharp, sharp);
   Filter("MOTION_OVERLAY", streaks, *scene);
+  filters_.SetTexture(kSharp, nullptr);
 }
 
 int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const View& view) {
@@ -100,7 +114,9 @@ int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const Vie
     // The shader has offsets from the eye, which keeps the box exact far from the world's origin.
     const Mat4 box_to_offsets = Mat4::Compose(-view.eye) * rider->LocalToWorld() *
                                 Mat4::Compose(drawn.Center(), {}, Max(drawn.HalfSize(), Vec3::kOne * kThinnest));
-    rider_boxes_[count++] = box_to_offsets.Inverse();
+    rider_boxes_[count] = box_to_offsets.Inverse();
+    rider_ways_[count] = WayInBox(rider_boxes_[count], sun);
+    ++count;
     for (int corner = 0; corner < 16; ++corner) {
       const Vec3 unit{corner & 1 ? 1.f : -1.f, corner & 2 ? 1.f : -1.f, corner & 4 ? 1.f : -1.f};
       const Vec3 offset = box_to_offsets.TransformPoint(unit) + (corner & 8 ? shadow_way : Vec3::kZero);
@@ -115,7 +131,9 @@ int PostPass::DescribeRiders(std::span<const Ref<SceneObject>> riders, const Vie
     }
   }
   filters_.SetMatrices(kRiders, std::span(rider_boxes_).first(count));
+  filters_.SetVectors(kRiderWays, std::span(rider_ways_).first(count));
   filters_.SetVector(kRiderArea, {low.x, low.y, high.x, high.y});
+  filters_.SetKeyword(kManyRiders, count > 2);
   return count;
 }
 

@@ -49,6 +49,7 @@ class PostPass {
   Material filters_;
   Material finish_;
   std::array<Mat4, PostEffects::kMostRiders> rider_boxes_;
+  std::array<Vec4, PostEffects::kMostRiders> rider_ways_;
 };
 
 }  // namespace kestro

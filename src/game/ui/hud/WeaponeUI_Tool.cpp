@@ -20,8 +20,12 @@ void WeaponeUI_Tool::AddItem(Weapone* weapone, std::shared_ptr<Texture> shopText
   WeaponeUI_ToolItem& item = *CloneWithObject(*subItemsFrom, itemsPanel);
   item.UpWeponeIcon(weapone);
   if (shopTexture) item.SetShopSprite(std::move(shopTexture));
+  // Leftwards from the button, each as wide as its counts need.
+  constexpr float kGap = 8;
+  float taken = 0;
+  for (const Ref<WeaponeUI_ToolItem>& before : items) taken += before->Object().Get<UiRect>()->Size().x + kGap;
   UiRect& rect = *item.Object().Get<UiRect>();
-  rect.SetAnchoredPosition({-rect.Size().x * static_cast<float>(items.size()), rect.AnchoredPosition().y});
+  rect.SetAnchoredPosition({-taken, rect.AnchoredPosition().y});
   items.push_back(item);
   item.Object().SetActive(true);
 }
@@ -59,13 +63,28 @@ void WeaponeUI_Tool::SetPressedItem(WeaponeUI_ToolItem* item) {
   if (item) item->UpRessed(true);
 }
 
+void WeaponeUI_Tool::InitItemsIfNeed() {
+  if (std::exchange(isInitItems, true)) return;
+  for (const Ref<WeaponeUI_ToolItem>& item : std::exchange(items, {})) {
+    if (item) item->Object().Destroy();
+  }
+  const Ref<Control> actor = Actor();
+  if (!actor) return;
+  for (Weapone* weapon : actor->weapones) {
+    if (weapon && weapon != actor->selectWeapone && weapon->canBeSelect && weapon->isUseble()) AddItem(weapon, nullptr);
+  }
+}
+
 void WeaponeUI_Tool::isNowPressedChanget() {
+  if (isNowPressed) InitItemsIfNeed();
   itemsPanel->SetActive(isNowPressed);
   const Ref<WeaponeUI_ToolItem> chosen = lastUnderMouseItem;
   SetPressedItem(isNowPressed ? mainItem : nullptr);
-  if (isNowPressed || !chosen || chosen == mainItem) return;
-  if (!chosen->weapone) return OpenGunShop();
-  chosen->weapone->control->SetSelectWeapone(chosen->weapone);
+  if (isNowPressed) return;
+  isInitItems = false;  // What he carries may have changed by his next press.
+  if (!chosen || chosen == mainItem) return;
+  if (chosen->is_shop) return OpenGunShop();
+  if (chosen->weapone && chosen->weapone->control) chosen->weapone->control->SetSelectWeapone(chosen->weapone);
 }
 
 }  // namespace kestro

@@ -9,7 +9,7 @@ namespace kestro {
 class Texture;
 
 /// The weapon button for play with a mouse. It leaves an empty weapon for a usable one, and while it is pressed it
-/// shows its sub-items, one of which the release chooses.
+/// shows the player's other weapons as sub-items, one of which the release chooses.
 class WeaponeUI_Tool : public WeaponButton {
  public:
   static inline Ref<WeaponeUI_Tool> me;
@@ -29,12 +29,15 @@ class WeaponeUI_Tool : public WeaponButton {
 
  private:
   static void TryToSelectWalidWeapone(Control& control);
+  /// Lays out one sub-item for each of the actor's other usable weapons, once a press.
+  void InitItemsIfNeed();
   void CheckSubItemsPressed();
   Ref<WeaponeUI_ToolItem> GetSubItemUnder(Vec2 pos) const;
   void SetPressedItem(WeaponeUI_ToolItem* item);
 
   std::vector<Ref<WeaponeUI_ToolItem>> items;
   Ref<WeaponeUI_ToolItem> lastUnderMouseItem;
+  bool isInitItems = false;  ///< The sub-items are those of this press.
 };
 
 }  // namespace kestro

@@ -16,6 +16,7 @@ void WeaponeUI_ToolItem::MakeRoomForCounts(bool needed) {
 
 void WeaponeUI_ToolItem::UpWeponeIcon(Weapone* setWeapone) {
   weapone = setWeapone;
+  is_shop = false;
   canvasEnable = setWeapone != nullptr;
   if (!weapone) return;
   butImg->texture = weapone->infoFrom ? weapone->infoFrom->iconTexture : nullptr;
@@ -31,7 +32,7 @@ void WeaponeUI_ToolItem::UpWeponeIcon(Weapone* setWeapone) {
 
 void WeaponeUI_ToolItem::SetShopSprite(std::shared_ptr<Texture> setSprite) {
   weapone = nullptr;
-  canvasEnable = true;
+  is_shop = canvasEnable = true;
   butImg->texture = std::move(setSprite);
   ClearCounts();
   count->text = "Shop";

@@ -18,6 +18,7 @@ class WeaponeUI_ToolItem : public Component {
   Ref<UiText> count, count2;  ///< In the clip, and in reserve.
   float counts_width = 0;     ///< How much narrower the hit rectangle is without counts.
   Ref<Weapone> weapone;       ///< None for the shop's item.
+  bool is_shop = false;       ///< It opens the gun shop.
   bool canvasEnable = false;  ///< It has something to show.
 
   void UpWeponeIcon(Weapone* setWeapone);
