@@ -13,6 +13,7 @@
 #include "game/core/components/DisableGameUI.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/settings/SettingsRender.h"
+#include "game/world/environment/WeatherManager.h"
 #include "harness/DowntownDrive.h"
 
 namespace kestro {
@@ -43,7 +44,7 @@ enum class Scene {
   kStreet,    ///< What a player sees: the HUD, and traffic even where the preset has none.
 };
 
-void CityDraw(benchmark::State& state, SettingsQuality::Types preset, Scene scene) {
+void CityDraw(benchmark::State& state, SettingsQuality::Types preset, Scene scene, std::string_view weather) {
   constexpr int kWarmUpPictures = 10, kMostFramesPerPicture = 8;
   constexpr int kStreetTraffic = 50;  // (%) Good's own density.
   constexpr float kDriveSeconds = 15;
@@ -55,6 +56,7 @@ void CityDraw(benchmark::State& state, SettingsQuality::Types preset, Scene scen
   }
   if (scene == Scene::kStreet) SettingsValues::me->render->traffic_dencity.Set(kStreetTraffic);
   DowntownDrive drive(game);
+  WeatherManager::me->MakeCurrentByName(weather);
   auto& hud_hider = SceneObject::Create("HUD Hider").Add<DisableGameUI>();
   hud_hider.SetEnabled(scene != Scene::kStreet);
   for (int i = 0; i < kWarmUpPictures; ++i) game.DrawFrame();
@@ -93,13 +95,17 @@ const bool kRegistered = [] {
     const char* name;
     SettingsQuality::Types quality;
     Scene scene;
+    std::string_view weather = "Main";
   } drives[] = {{"City/Draw/Fastest", SettingsQuality::Types::Fastest, Scene::kCity},
                 {"City/Draw/Good", SettingsQuality::Types::Good, Scene::kCity},
                 {"Hud/Draw", SettingsQuality::Types::Fastest, Scene::kTimedHud},
                 {"Street/Draw/Fastest", SettingsQuality::Types::Fastest, Scene::kStreet},
-                {"Street/Draw/Good", SettingsQuality::Types::Good, Scene::kStreet}};
-  for (const auto& [name, quality, scene] : drives) {
-    benchmark::RegisterBenchmark(name, CityDraw, quality, scene)->Iterations(1)->Unit(benchmark::kMillisecond);
+                {"Street/Draw/Good", SettingsQuality::Types::Good, Scene::kStreet},
+                // Street lamps, lit windows and every car's headlamps.
+                {"Street/Night/Fastest", SettingsQuality::Types::Fastest, Scene::kStreet, "Night"},
+                {"Street/Night/Good", SettingsQuality::Types::Good, Scene::kStreet, "Night"}};
+  for (const auto& [name, quality, scene, weather] : drives) {
+    benchmark::RegisterBenchmark(name, CityDraw, quality, scene, weather)->Iterations(1)->Unit(benchmark::kMillisecond);
   }
   return true;
 }();

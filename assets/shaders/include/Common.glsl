@@ -21,7 +21,7 @@ layout(std140) uniform View {
   vec4 cascade_texels;      // (m)
   vec4 cascade_windows[4];  // Scale and shift from those metres into the shadow map.
   vec4 shadow_terms;        // xy: one texel of the map; z: 1 / the shadows' reach.
-  vec4 lights[12];          // Three for each: see LocalLight.
+  vec4 lights[6];           // Three for each: see LocalLight.
 };
 
 float Saturate(float x) { return clamp(x, 0.0, 1.0); }

@@ -44,8 +44,6 @@ vec3 ForwardLights(vec3 offset, vec3 normal) {
 #ifdef LOCAL_LIGHTS
   sum += LocalLight(lights[0], lights[1], lights[2], offset, normal);
   sum += LocalLight(lights[3], lights[4], lights[5], offset, normal);
-  sum += LocalLight(lights[6], lights[7], lights[8], offset, normal);
-  sum += LocalLight(lights[9], lights[10], lights[11], offset, normal);
 #endif
   return sum;
 }

@@ -13,7 +13,6 @@
 namespace kestro::input {
 namespace {
 
-constexpr float kAxisPerPixel = 0.1f;
 constexpr float kAxisPerNotch = 0.1f;
 constexpr size_t kKeyCount = static_cast<size_t>(PadButtonKey(kMaxPads, 0));
 constexpr int kMouseButtonCount = static_cast<int>(Key::Mouse4) - static_cast<int>(Key::Mouse0) + 1;

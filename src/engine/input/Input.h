@@ -38,7 +38,8 @@ std::string_view TypedText();
 
 /// Pixels from the bottom left; the middle of the screen while the cursor is locked.
 Vec2 MousePosition();
-/// The mouse's motion, 0.1 for a pixel, right and up positive; also with the cursor locked.
+inline constexpr float kAxisPerPixel = 0.1f;
+/// The mouse's motion, `kAxisPerPixel` for a pixel, right and up positive; also with the cursor locked.
 Vec2 MouseAxes();
 /// Away from the player is positive.
 float WheelNotches();

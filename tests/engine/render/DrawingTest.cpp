@@ -237,6 +237,32 @@ TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {
   }
 }
 
+TEST_F(Drawing, TwoCarsHeadlampsLightTheRoadAlikeOnBothPaths) {
+  render::GetEnvironment().ambient_intensity = 0;
+  AddFloor();
+  constexpr float kCars[] = {-3, 3}, kLampsApart = 1.4f;
+  for (const float car : kCars) {
+    for (const float side : {-kLampsApart / 2, kLampsApart / 2}) {
+      Light& lamp = SceneObject::Create("Headlamp").Add<Light>(LightType::kSpot);
+      lamp.Object().SetPose({car + side, 4, 0}, Quat::FromEuler(90, 0, 0));
+      lamp.color = Color::kGreen;
+      lamp.range = 10;
+    }
+  }
+  // The deferred path lights by every lamp; the forward one has room for few, and must still show all four.
+  std::vector<float> lit[2];
+  for (int path = 0; path < 2; ++path) {
+    camera->path = kPaths[path];
+    for (const float car : kCars) {
+      for (const float side : {-kLampsApart / 2, kLampsApart / 2}) lit[path].push_back(ColorAt({car + side, 0, 0}).g);
+    }
+  }
+  for (size_t i = 0; i < lit[0].size(); ++i) {
+    EXPECT_GT(lit[1][i], 0.3f);
+    EXPECT_NEAR(lit[0][i], lit[1][i], 0.05f) << i;
+  }
+}
+
 TEST_F(Drawing, NightLightsTheWindows) {
   render::GetEnvironment().ambient_intensity = 0;
   AddBox({0, 0, 4}, Vec3::kOne, Material::Create("Lit")).SharedMaterial()->SetColor("_NightEmission", {0.6f, 0.4f, 0});

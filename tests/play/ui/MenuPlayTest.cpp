@@ -12,6 +12,7 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/time/hFPS.h"
 #include "game/garage/Money.h"
@@ -20,9 +21,11 @@
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMap_Render.h"
+#include "game/ui/menus/DeviceHints.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
+#include "harness/Streets.h"
 #include "harness/VirtualPad.h"
 
 namespace kestro {
@@ -217,6 +220,85 @@ TEST_F(MenuTest, TheMapOpensFromItsEntryAndOnRequest) {
   TapKeys({Key::Escape});
   EXPECT_EQ(Page(), "");
   EXPECT_TRUE(MenuEsc::me->focusManager->curActive->Object().IsActiveInScene());
+}
+
+TEST_F(MenuTest, TheHintsNameWhatThePlayerHasInHand) {
+  OpenMenu();
+  VirtualPad pad;
+  Run(3.5s);
+  // The one line of hints shown at the foot of the page, for the pad or for the keys.
+  const auto shown = [] {
+    std::vector<std::string> lines;
+    for (const DeviceHints* hints : scene::FindAll<DeviceHints>()) {
+      if (!hints->Object().IsActiveInScene()) continue;
+      if (hints->keys->IsActiveInScene()) lines.push_back("keys");
+      if (hints->pad->IsActiveInScene()) lines.push_back("pad");
+    }
+    return lines;
+  };
+  const auto tap = [&](VirtualPad::Button button) {
+    pad.Press(button);
+    RunFrames(2);
+    pad.Release(button);
+    RunFrames(2);
+  };
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(shown(), Lines{"keys"});
+  tap(VirtualPad::Button::kDown);
+  EXPECT_EQ(shown(), Lines{"pad"});
+  TapKeys({Key::ArrowUp});
+  EXPECT_EQ(shown(), Lines{"keys"}) << "a key takes the hints back, though the mouse has not moved";
+  tap(VirtualPad::Button::kDown);
+  MoveMouseBy({40, 0});
+  RunFrames(2);
+  EXPECT_EQ(shown(), Lines{"keys"});
+
+  tap(VirtualPad::Button::kA);
+  ASSERT_EQ(Page(), "MapPage");
+  EXPECT_EQ(shown(), Lines{"pad"}) << "the map's own hints";
+
+  EnterStreet();
+  tap(VirtualPad::Button::kStart);
+  ASSERT_TRUE(MenuEsc::me);
+  EXPECT_EQ(shown(), Lines{"pad"}) << "the cursor, freed as the menu opens, has not moved the mouse";
+}
+
+TEST_F(MenuTest, ThePadsBackPressThatClosesTheMenuIsNoJump) {
+  Boot();
+  const PlayerControl& player = StartPlaying(*this);
+  VirtualPad pad;
+  Run(3.5s);
+  const auto tap = [&](VirtualPad::Button button) {
+    pad.Press(button);
+    RunFrames(6);
+    pad.Release(button);
+    Run(0.5s);
+  };
+  tap(VirtualPad::Button::kStart);
+  ASSERT_TRUE(MenuEsc::me);
+  tap(VirtualPad::Button::kB);
+  ASSERT_FALSE(MenuEsc::me);
+  EXPECT_EQ(player.beginJumpTime, 0);
+
+  tap(VirtualPad::Button::kB);
+  EXPECT_GT(player.beginJumpTime, 0) << "in play, B jumps";
+}
+
+TEST_F(MenuTest, APauseOpenedWithThePadShowsNoCursorWhereverTheMouseRests) {
+  OpenMenu();
+  VirtualPad pad;
+  Run(3.5s);
+  MoveMouseTo({100, 100});
+  EnterStreet();
+  pad.Press(VirtualPad::Button::kStart);
+  RunFrames(6);
+  ASSERT_TRUE(MenuEsc::me);
+  EXPECT_FALSE(display::IsCursorVisible()) << "the pointer jumped from the middle as the cursor was freed";
+  pad.Release(VirtualPad::Button::kStart);
+  RunFrames(2);
+  MoveMouseBy({20, 0});
+  RunFrames(2);
+  EXPECT_TRUE(display::IsCursorVisible());
 }
 
 TEST_F(MenuTest, TheTopBarCountsTheMoney) {

@@ -118,9 +118,12 @@ void AddLogo(SceneObject& panel) {
 void AddKeyHints(SceneObject& panel) {
   UiRect& rect =
       UiRect::AddTo(panel, "Hints").Place(anchor::kBottomLeft, {kMargin + widgets::kRowInset, 26}, {600, 24});
-  const std::string hints = Format("{}{}  #[hint_move]        {}  #[hint_select]        #[hint_back]",
-                                   IconText("arrow-up"), IconText("arrow-down"), IconText("keyboard-return"));
-  theme::AddLocalized(rect, hints, {15}, anchor::kLeft, theme::kDimText);
+  widgets::MakeDeviceHints(
+      rect,
+      Format("{}{}  #[hint_move]        {}  #[hint_select]        #[hint_back]", IconText("arrow-up"),
+             IconText("arrow-down"), IconText("keyboard-return")),
+      Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_back]", IconText("gamepad-variant")),
+      anchor::kLeft);
 }
 
 SceneObject& AddMainPanel(SceneObject& root, SceneObject& pages, MenuEsc& menu) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiImage.h"
+#include "game/ui/menus/DeviceHints.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
 #include "game/ui/widgets/MenuButtonGroup.h"
 #include "game/ui/widgets/MenuSettingBool.h"
@@ -200,6 +201,18 @@ MenuSettingBut& MakeBindingRow(UiRect& rect) {
   row.valueImg = UiImage::AddTo(AddAtRight(rect, "Picture", kRowInset, {36, 36}), Color::kWhite);
   row.valueImg->SetEnabled(false);
   return row;
+}
+
+void MakeDeviceHints(UiRect& rect, std::string keys, std::string pad, Vec2 alignment) {
+  constexpr float kSize = 15;
+  auto& hints = rect.Object().Add<DeviceHints>();
+  UiRect& for_keys = UiRect::AddTo(rect.Object(), "Keys").Stretch();
+  theme::AddLocalized(for_keys, std::move(keys), {kSize}, alignment, theme::kDimText);
+  hints.keys = for_keys.Object();
+  UiRect& for_pad = UiRect::AddTo(rect.Object(), "Pad").Stretch();
+  theme::AddLocalized(for_pad, std::move(pad), {kSize}, alignment, theme::kDimText);
+  hints.pad = for_pad.Object();
+  for_pad.Object().SetActive(false);
 }
 
 }  // namespace kestro::widgets

@@ -51,4 +51,8 @@ MenuSettingSlider& MakeSlider(UiRect& rect, std::string title, int max = 100);
 /// The pattern that a group of bindings copies for its rows.
 MenuSettingBut& MakeBindingRow(UiRect& rect);
 
+/// A line of hints in dim text for `Localize`: one for the keys and the mouse, one for a pad, each shown while the
+/// player uses that.
+void MakeDeviceHints(UiRect& rect, std::string keys, std::string pad, Vec2 alignment);
+
 }  // namespace kestro::widgets

@@ -19,7 +19,8 @@ struct Instance {
 /// The block "View" of Common.glsl, where its members are explained.
 struct ViewUniforms {
   static constexpr int kMaxCascades = 4;
-  static constexpr int kMaxLights = 4;
+  /// Each costs every pixel that it may reach; with twins merged, two are two cars' beams.
+  static constexpr int kMaxLights = 2;
 
   Mat4 view_projection;
   Vec4 eye, eye_right, eye_up, eye_forward;

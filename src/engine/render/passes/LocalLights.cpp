@@ -15,28 +15,53 @@ constexpr int kForwardLights = gl::ViewUniforms::kMaxLights;
 constexpr float kGain = 2.5f;
 /// Below every cosine, so that a point light is a spot whose cone leaves nothing out.
 constexpr float kNoCone = -3;
+/// Lights this close that shine the same way, such as a car's two headlamps, light as one: a picture then has room
+/// for twice as many cars' beams, and each costs a pixel half as much.
+constexpr float kTwinSpacing = 2.5f;  // (m)
+constexpr float kTwinAlignment = 0.99f;
 
 }  // namespace
 
+bool LocalLights::Source::IsTwinOf(const Source& other) const {
+  return DistanceBetween(position, other.position) < kTwinSpacing && Dot(forward, other.forward) > kTwinAlignment &&
+         std::abs(cone - other.cone) < 0.01f && std::abs(range - other.range) < 0.1f * range;
+}
+
+void LocalLights::Source::Merge(const Source& twin) {
+  position = Lerp(position, twin.position, twin.intensity / (intensity + twin.intensity));
+  amount += twin.amount;
+  intensity += twin.intensity;
+}
+
 void LocalLights::Collect(View& view, uint32_t layer_mask) {
-  lights_.clear();
+  sources_.clear();
   for (const Light* light : Light::Running()) {
     const SceneObject& object = light->Object();
     if (light->type == LightType::kSun || !(light->intensity > 0 && light->range > 0)) continue;
     if (!(layer_mask >> object.Layer() & 1)) continue;
-
     const float cone =
         light->type == LightType::kSpot ? std::cos(Clamp(light->spot_angle, 1, 179) * kDegToRad / 2) : kNoCone;
-    const float ahead = cone > 0.5f ? light->range / (2 * cone) : 0;
-    const Vec3 center = object.Position() + object.Forward() * ahead;
-    const float radius = cone > 0.5f ? ahead : light->range;
-    if (!center.IsFinite() || !view.frustum.Touches(center, radius)) continue;
+    const Source source{object.Position(), object.Forward(), ToLight(light->color) * (light->intensity * kGain),
+                        light->intensity,  light->range,     cone};
+    if (!(source.position + source.forward).IsFinite()) continue;
+    const auto twin = std::ranges::find_if(sources_, [&](const Source& other) { return other.IsTwinOf(source); });
+    if (twin == sources_.end()) {
+      sources_.push_back(source);
+    } else {
+      twin->Merge(source);
+    }
+  }
 
-    const gl::Instance packed{{Extend(object.Position() - view.eye, 1 / light->range),
-                               Extend(ToLight(light->color) * (light->intensity * kGain), 2 / (1 - cone)),
-                               Extend(object.Forward(), cone)}};
+  lights_.clear();
+  for (const Source& source : sources_) {
+    const float ahead = source.cone > 0.5f ? source.range / (2 * source.cone) : 0;
+    const Vec3 center = source.position + source.forward * ahead;
+    const float radius = source.cone > 0.5f ? ahead : source.range;
+    if (!view.frustum.Touches(center, radius)) continue;
+    const gl::Instance packed{{Extend(source.position - view.eye, 1 / source.range),
+                               Extend(source.amount, 2 / (1 - source.cone)), Extend(source.forward, source.cone)}};
     lights_.push_back(
-        {packed, center, radius, light->intensity * radius / (radius + DistanceBetween(center, view.eye))});
+        {packed, center, radius, source.intensity * radius / (radius + DistanceBetween(center, view.eye))});
   }
   std::ranges::sort(lights_, std::greater(), &Entry::importance);
   for (int i = 0; i < std::min(Count(), kForwardLights); ++i) view.uniforms.lights[i] = lights_[i].packed;

@@ -17,6 +17,15 @@ class LocalLights {
   void DrawVolumes(gl::Drawer& drawer, const Material& lighting);
 
  private:
+  /// One light, or twins merged into one.
+  struct Source {
+    Vec3 position, forward;
+    Vec3 amount;  ///< Colour times intensity, in the shaders' units.
+    float intensity, range, cone;
+
+    bool IsTwinOf(const Source& other) const;
+    void Merge(const Source& twin);
+  };
   struct Entry {
     gl::Instance packed;  ///< As `LocalLight` of Lighting.glsl reads it.
     Vec3 center;          ///< Of the ball around what it lights.
@@ -24,6 +33,7 @@ class LocalLights {
     float importance;
   };
 
+  std::vector<Source> sources_;
   std::vector<Entry> lights_;
   std::vector<gl::Instance> instances_;
 };

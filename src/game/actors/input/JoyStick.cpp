@@ -9,6 +9,7 @@
 #include "game/core/input/hCursor.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/settings/SettingsBindings.h"
+#include "game/ui/menus/MenuEsc.h"
 
 namespace kestro {
 
@@ -44,7 +45,12 @@ void JoyStick::XBox2Engine::Capture(const JoyStick& joy) {
   if (now != std::exchange(value, now)) SetLastJoy(true);
   wasUp = pressedInFrame != 0 && value < kThreshold;
   if (wasUp) pressedInFrame = 0;
-  if (pressedInFrame == 0 && value > kThreshold) pressedInFrame = joy.paturedCount;
+  if (pressedInFrame == 0 && value > kThreshold) {
+    pressedInFrame = joy.paturedCount;
+    // B goes back in the menu and jumps in play: the press that closes the menu must not also jump.
+    pressedInMenu = static_cast<bool>(MenuEsc::me);
+  }
+  if (pressedInFrame == 0) pressedInMenu = false;
 }
 
 JoyStick::JoyStick(std::string_view pad_name) : name(pad_name), _joyIndex(SlotOf(pad_name)) {
@@ -98,13 +104,18 @@ void JoyStick::SetLastJoy(bool from_pad) {
   hCursor::CheckState();
 }
 
+void JoyStick::PointerJumped() { setJoyMousePos = input::MousePosition(); }
+
 float JoyStick::AxisVal(int index, const JoyStick& joy) {
   const float raw = input::PadAxis(joy._joyIndex, index);
   return Sign(raw) * Max(std::abs(raw) - deadZone, 0) / (1 - deadZone);
 }
 
 float JoyStick::GetValue(InputBut::But but, const JoyStick* joy) {
-  return Sum(joy, [&](const JoyStick& pad) { return pad.Button(pad.input_but.at(static_cast<size_t>(but))).value; });
+  return Sum(joy, [&](const JoyStick& pad) {
+    const XBox2Engine& button = pad.Button(pad.input_but.at(static_cast<size_t>(but)));
+    return button.pressedInMenu ? 0 : button.value;
+  });
 }
 
 float JoyStick::GetValue(But x, const JoyStick* joy) {

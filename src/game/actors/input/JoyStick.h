@@ -51,6 +51,7 @@ class JoyStick {
     float value = 0;              ///< 0..1.
     uint32_t pressedInFrame = 0;  ///< The capture in which it went down; 0 while up.
     bool wasUp = false;
+    bool pressedInMenu = false;  ///< Went down while the menu was open, and plays no game button until let go.
 
     /// "+3" and "-3" are the halves of axis 3, and "3" is button 3; anything else maps nothing.
     void UpMapping(std::string_view text, const JoyStick& joy);
@@ -72,6 +73,8 @@ class JoyStick {
   /// The last input came from a pad.
   static bool lastJoy() { return last_joy_; }
   static void SetLastJoy(bool from_pad);
+  /// The pointer's position jumps when the cursor is locked or freed, which is no sign that the mouse is in use.
+  static void PointerJumped();
 
   static float GetValue(InputBut::But but, const JoyStick* joy = nullptr);
   static float GetValue(But x, const JoyStick* joy = nullptr);

@@ -31,7 +31,9 @@ void CheckState() {
   if (hVR::me && hVR::me->cursor) hVR::me->cursor->SetActive(!hide);
   const bool locked = hide && hiddentByMiddleMouse && !NetManager::isServer();
   display::SetCursorVisible(!locked && !JoyStick::lastJoy());
+  const bool was_locked = display::IsCursorLocked();
   display::SetCursorLocked(locked);
+  if (locked != was_locked) JoyStick::PointerJumped();
 }
 
 void UpMiddleMouseButton() {

@@ -40,6 +40,8 @@ void PaintRoadSigns(Painter& sheet) {
   sheet.Text("50", Part(limit, 0.22f, 0.34f, 0.56f, 0.32f), kRubber);
   sheet.Text("P", Part(Backed(sheet, kParking, kBlue), 0.2f, 0.2f, 0.6f, 0.6f), kChalk);
   sheet.Text("BUS", Part(Backed(sheet, kBusStop, kYellow), 0.16f, 0.36f, 0.68f, 0.28f), kNavy);
+  Backed(sheet, kRedLens, Color::Hex(0x52130f));
+  Backed(sheet, kGreenLens, Color::Hex(0x0f3a26));
   const Rect chevrons = Backed(sheet, kChevrons, kYellow);
   for (const float y : {14.f, 56.f}) {
     for (const float x : {14.f, 114.f})

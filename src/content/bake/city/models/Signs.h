@@ -9,7 +9,7 @@ namespace kestro::bake {
 enum class Picture {
   kWhite,
   kBulb,   ///< Pale by day and bright at night.
-  kAmber,  ///< A signal's lens.
+  kAmber,  ///< A signal's lens, the one that is lit.
   kGiveWay,
   kSpeedLimit,
   kParking,
@@ -17,6 +17,8 @@ enum class Picture {
   kChevrons,
   kClock,
   kFirstAid,
+  kRedLens,  ///< A signal's dark lenses.
+  kGreenLens,
   kHospital,
   kGarage,
   kCarLot,

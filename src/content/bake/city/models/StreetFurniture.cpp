@@ -31,14 +31,21 @@ MeshBuilder Lantern() {
   return lamp.Finish();
 }
 
-/// The island's signals only ever warn.
+/// The island's signals only ever warn: each head's amber is lit, its red and green stay dark.
 MeshBuilder Signal() {
+  constexpr float kLensRise = 0.36f, kLensRadius = 0.13f, kFaceDepth = 0.145f;
   Signage signal;
   signal.Bar({0, kFooting, 0}, {0, 5.9f, 0}, 0.17f, kIron);
   signal.Bar({0, 5.7f, 0}, {5, 5.9f, 0}, 0.11f, kIron);
   for (const Vec3 head : {Vec3{4.8f, 5.6f, 0.12f}, Vec3{0, 2.9f, 0.2f}}) {
     signal.Add(Box({0.42f, 1.15f, 0.28f}), kRubber, head);
-    signal.Board(Picture::kAmber, head + Vec3::kForward * 0.15f, {0.25f, 0.25f});
+    for (const auto& [lens, rise] :
+         {std::pair{Picture::kRedLens, kLensRise}, {Picture::kAmber, 0.f}, {Picture::kGreenLens, -kLensRise}}) {
+      const Vec3 centre = head + Vec3{0, rise, kFaceDepth};
+      signal.Plate(lens, centre, kLensRadius, 8);
+      // A hood over each lens, so that the head reads as a signal from the side too.
+      signal.Add(Box({0.32f, 0.025f, 0.15f}), kRubber, centre + Vec3{0, kLensRadius + 0.03f, 0.07f});
+    }
   }
   return signal.Finish();
 }

@@ -1,5 +1,6 @@
 #include "content/bake/city/Places.h"
 #include "content/bake/toolkit/Palette.h"
+#include "content/templates/ui/Widgets.h"
 #include "content/templates/ui/hud/HudParts.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Format.h"
@@ -134,9 +135,12 @@ void BuildMapPage(SceneObject& root) {
 
   page.ingorePastUserPoint =
       UiRect::AddTo(root, "Hints").Span(anchor::kBottomLeft, anchor::kBottomRight, {}, {0, kHintsHeight});
-  const std::string hints = Format("{}  #[map_pan]          {}  #[map_zoom]          {}  #[map_mark]",
-                                   IconText("cursor-move"), IconText("magnify"), IconText("map-marker"));
-  theme::AddLocalized(*page.ingorePastUserPoint, hints, {15}, anchor::kCenter, theme::kDimText);
+  const auto hints = [](std::string_view pan, std::string_view zoom, std::string_view mark) {
+    return Format("{}  #[{}]          {}  #[{}]          {}  #[{}]", IconText("cursor-move"), pan, IconText("magnify"),
+                  zoom, IconText("map-marker"), mark);
+  };
+  widgets::MakeDeviceHints(*page.ingorePastUserPoint, hints("map_pan", "map_zoom", "map_mark"),
+                           hints("map_pad_pan", "map_pad_zoom", "map_pad_mark"), anchor::kCenter);
 }
 
 void AddMapIcons(SceneObject& scene) {

@@ -1,0 +1,52 @@
+#include "game/ui/menus/DeviceHints.h"
+
+#include <algorithm>
+
+#include "engine/input/Input.h"
+#include "engine/scene/EnumNames.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/input/JoyStick.h"
+
+namespace kestro {
+namespace {
+
+bool APadButtonWentDown() {
+  for (int i = 1; i < static_cast<int>(JoyStick::But::Count); ++i) {
+    if (JoyStick::GetKeyDown(static_cast<JoyStick::But>(i))) return true;
+  }
+  return false;
+}
+
+/// The pad's raw buttons are keys too, but nameless ones, so the named keys are the keyboard's and the mouse's.
+bool AKeyOrMouseButtonWentDown() {
+  return std::ranges::any_of(kEnumEntries<Key>, [](const auto& entry) { return input::WentDown(entry.value); });
+}
+
+}  // namespace
+
+void DeviceHints::WhenEnabled() {
+  pad_in_use_ = JoyStick::lastJoy();
+  mouse_travel_ = 0;
+  Show();
+}
+
+void DeviceHints::FrameStep() {
+  // The mouse counts by its own motion: the pointer's position jumps by itself when the cursor is locked or freed, as
+  // the menu opens and closes, and would take the hints from a player who has only touched the pad.
+  constexpr float kMouseTakesOverPixels = 10;
+  mouse_travel_ += input::MouseAxes().Length() / input::kAxisPerPixel;
+  if (APadButtonWentDown()) {
+    pad_in_use_ = true;
+    mouse_travel_ = 0;
+  } else if (AKeyOrMouseButtonWentDown() || mouse_travel_ > kMouseTakesOverPixels) {
+    pad_in_use_ = false;
+  }
+  Show();
+}
+
+void DeviceHints::Show() {
+  if (keys) keys->SetActive(!pad_in_use_);
+  if (pad) pad->SetActive(pad_in_use_);
+}
+
+}  // namespace kestro

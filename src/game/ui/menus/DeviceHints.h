@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace kestro {
+
+class SceneObject;
+
+/// A line of hints at the foot of a page. It names the keys and the mouse, or the pad's buttons while the player uses a
+/// pad, so that someone with a pad in hand is not told to press Escape.
+class DeviceHints : public Component {
+ public:
+  Ref<SceneObject> keys;  ///< Shown for the keyboard and the mouse.
+  Ref<SceneObject> pad;   ///< Shown while a pad is in use.
+
+  bool ShowsPad() const { return pad_in_use_; }
+
+  void WhenEnabled() override;
+  void FrameStep() override;
+
+ private:
+  void Show();
+
+  bool pad_in_use_ = false;
+  float mouse_travel_ = 0;  ///< Since the pad was last used (pixels).
+};
+
+}  // namespace kestro
