@@ -217,9 +217,7 @@ TEST_F(SoundMix, AFistFight) {
   Run(0.5s);
   Tape& tape = StartTape();
   for (int blow = 0; blow < 6; ++blow) {
-    Press(Key::Mouse0);
-    Run(0.15s);
-    Release(Key::Mouse0);
+    Hold(Key::Mouse0, 0.15s);
     Run(0.6s);
   }
   Run(1s);
@@ -233,9 +231,7 @@ TEST_F(SoundMix, AGunFired) {
   Run(1.2s);
   Tape& tape = StartTape();
   for (int round = 0; round < 4; ++round) {
-    Press(Key::Mouse0);
-    Run(0.1s);
-    Release(Key::Mouse0);
+    Hold(Key::Mouse0, 0.1s);
     Run(0.5s);
   }
   GunShop_Item::Take("Ak47");
