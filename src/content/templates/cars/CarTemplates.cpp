@@ -21,6 +21,7 @@
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CenterOfMassPosition.h"
+#include "game/world/packages/MeshesLoader.h"
 
 namespace kestro {
 namespace {
@@ -188,7 +189,8 @@ void RegisterCars() {
   for (const CarDesign& design : bake::CarDesigns()) {
     templates::Register(Format("{}{}", kCarActorFolder, design.name),
                         [&design](SceneObject& root) { BuildCar(root, design); });
-    templates::Register("Cars/" + design.name, [&design](SceneObject& root) { BuildCarPackage(root, design); });
+    templates::Register(Format("{}{}", MeshesLoader::kCarPackages, design.name),
+                        [&design](SceneObject& root) { BuildCarPackage(root, design); });
     templates::Register(design.EnginePath(), [&design](SceneObject& root) { BuildEngine(root, design); });
   }
 }
