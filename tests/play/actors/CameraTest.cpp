@@ -1,4 +1,6 @@
+#include "content/templates/city/CityTemplates.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/CamFirstPerson.h"
@@ -104,6 +106,29 @@ TEST_F(PlayerCamera, PullsInBeforeAPostThatHidesThePlayerButNotBeforeAWallAlongs
     EXPECT_LE(z, farthest_z) << what;
     block.DestroyNow();
     Run(2s);
+  }
+}
+
+TEST_F(PlayerCamera, PullsInBeforeATreesBarkAndNotIntoIt) {
+  EnterYard();
+  Run(1s);
+  const Vec3 free = Eye().Position() - kYard;
+  const struct {
+    const char* type;
+    float bark;  // The trunk's radius at its foot, where it is widest.
+  } trees[] = {{"Oak", 0.46f}, {"Pine", 0.35f}, {"Palm", 0.31f}};
+  for (const auto& [type, bark] : trees) {
+    // Halfway to the player on the view's line, where the camera would be, and just beside that.
+    for (const Vec3 foot : {Vec3{free.x, 0, free.z / 2}, free.WithY(0), Vec3{free.x + bark - 0.05f, 0, free.z}}) {
+      SceneObject& tree = *templates::Require(CityObjectTemplate(type)).Clone(kYard + foot, {});
+      tree.SetActive(true);
+      Run(1s);
+      const Vec3 eye = Eye().Position() - kYard;
+      EXPECT_GT(eye.z, foot.z) << type << " at " << testing::PrintToString(foot) << ": the trunk hides the player";
+      EXPECT_GT(DistanceBetween(eye.XZ(), foot.XZ()), bark) << type << " at " << testing::PrintToString(foot);
+      tree.DestroyNow();
+      Run(2s);
+    }
   }
 }
 

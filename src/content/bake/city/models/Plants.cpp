@@ -138,16 +138,18 @@ MeshBuilder Hedge() {
 }  // namespace
 
 void AddPlants(Catalogue& catalogue) {
-  const auto tree = [&](std::string name, float range, Color color, std::function<MeshBuilder()> build) {
-    catalogue.push_back({std::move(name), kTree, Solid::kPost, {0.6f, 6, 0.6f}, range, std::move(build), color});
+  // The post is as wide as the trunk at its foot, where it is widest, so that nobody and no camera gets into the bark.
+  // The cypress's is wider than its trunk and keeps people out of the lowest branches.
+  const auto tree = [&](std::string name, float range, Color color, float post, std::function<MeshBuilder()> build) {
+    catalogue.push_back({std::move(name), kTree, Solid::kPost, {post, 6, post}, range, std::move(build), color});
   };
-  tree("StreetTree", 260, kLeaf, [] { return Broadleaf(2.8f, 3.1f, kLime); });
-  tree("Oak", 320, kLeaf, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
-  tree("Cherry", 260, kLeaf, [] { return Broadleaf(2.6f, 2.5f, kBlossom); });
-  tree("Maple", 280, kLeaf, [] { return Broadleaf(3.2f, 2.8f, kCopper); });
-  tree("Cypress", 220, Color::kClear, Cypress);
-  tree("Pine", 260, kDeepGreen, Pine);
-  tree("Palm", 300, Color::kClear, Palm);
+  tree("StreetTree", 260, kLeaf, 0.62f, [] { return Broadleaf(2.8f, 3.1f, kLime); });
+  tree("Oak", 320, kLeaf, 0.94f, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
+  tree("Cherry", 260, kLeaf, 0.58f, [] { return Broadleaf(2.6f, 2.5f, kBlossom); });
+  tree("Maple", 280, kLeaf, 0.7f, [] { return Broadleaf(3.2f, 2.8f, kCopper); });
+  tree("Cypress", 220, Color::kClear, 0.6f, Cypress);
+  tree("Pine", 260, kDeepGreen, 0.72f, Pine);
+  tree("Palm", 300, Color::kClear, 0.64f, Palm);
   catalogue.insert(
       catalogue.end(),
       {
