@@ -155,6 +155,42 @@ TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGro
   }
 }
 
+TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) {
+  using enum Cam::Type;
+  constexpr float kNearPlane = 0.2f, kWallZ = 12;  // Its face towards the car.
+  EnterYard();
+  AddBlock({0, 2, kWallZ + 0.5f}, {60, 4, 1});
+  float x = -20;
+  for (const char* name : {"Lexi", "Dunlin", "Mammet"}) {
+    CarControl& car = SpawnCar(name, {x += 10, 0, 2});
+    player->SetParentControl(&car);
+    Run(1s);
+    Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return car.body_pos.z - kYard.z > 5 && car.linM < 0.5f; }, 15s)) << name;
+    for (const Cam::Type view : {Cam_Hood, Bumper}) {
+      for (int views = 0; views < 6 && Cam::me->cur_slot()->type != view; ++views) Tap(Key::C);
+      ASSERT_EQ(Cam::me->cur_slot()->type, view) << name;
+      Run(0.5s);
+      EXPECT_LT(Eye().Position().z - kYard.z, kWallZ - kNearPlane) << name << " " << EnumName(view);
+    }
+    Release(Key::W);
+    Tap(Key::C);
+  }
+}
+
+TEST_F(PlayerCamera, AFixedViewTakesItsPlaceAtOnceWhereAWallHadPulledTheOrbitIn) {
+  EnterYard();
+  AddBlock({0, 2, -3}, {20, 4, 1});  // Just behind the car.
+  CarControl& car = SpawnCar("Lexi", {0, 0, 1});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  ASSERT_GT(Eye().Position().z - kYard.z, -2.5f);  // Pulled in before the wall.
+  for (int views = 0; views < 6 && Cam::me->cur_slot()->type != Cam::Type::Cam_Hood; ++views) Tap(Key::C);
+  ASSERT_EQ(Cam::me->cur_slot()->type, Cam::Type::Cam_Hood);
+  const Vec3 hood = car.body_pos + car.body_rot * Cam::me->cur_slot()->pos;
+  EXPECT_LT(DistanceBetween(Cam::me->last_set_tr.tr.pos, hood), 0.01f);
+}
+
 TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
   using enum Cam::Type;
   EnterYard();

@@ -156,6 +156,7 @@ class Cam : public Component {
   void Blend();
   void KeepAboveTheCarsSill();
   void RayCast(const Control& control);
+  void KeepTheFixedViewOffWalls(const Control& control);
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;

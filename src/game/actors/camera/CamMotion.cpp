@@ -108,6 +108,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   if (is_freeze) return;
   KeepAboveTheCarsSill();
   RayCast(control);
+  KeepTheFixedViewOffWalls(control);
 }
 
 // ---- The orbit
@@ -263,6 +264,12 @@ void Cam::KeepAboveTheCarsSill() {
 void Cam::RayCast(const Control& control) {
   constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
   if (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast) return;
+  // A view fixed to the car is kept off walls on its own line. Letting out a pull-in left from the orbit would
+  // throw it metres ahead of the car for a moment after the switch.
+  if (IsStatikCurSlot()) {
+    rayCastOffset = 0;
+    return;
+  }
   const Ray sight(world.GetPos(), world.GetRot() * Vec3::kForward);
   const Plane actor_plane = Plane::Through(to_pos, sight.direction.WithY(0));
   float wanted = 0;
@@ -276,6 +283,26 @@ void Cam::RayCast(const Control& control) {
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
   world.SetPos(sight.At(rayCastOffset));
+}
+
+void Cam::KeepTheFixedViewOffWalls(const Control& control) {
+  // A view fixed to a car stands at its windscreen or just past its bumper. Pressed against a wall, the picture would
+  // begin inside the wall and show the building from within: so the view draws back along its line from the middle
+  // of the car until its near plane, at any field of view it takes, stays clear of every wall.
+  constexpr float kClearance = 0.4f, kStepBack = 0.1f;
+  if (!IsStatikCurSlot()) return;
+  const Vec3 middle = to_pos + to_rot * Vec3{0, cur_slot()->pos.y, 0};
+  const Vec3 out = world.GetPos() - middle;
+  const float reach = out.Length();
+  if (reach < kFloatEpsilon) return;
+  const Ray line(middle, out / reach);
+  float kept = reach;
+  if (RayHit hit; hPhysics::CamRayCast(line, hit, reach + kClearance, &control.Object(), nullptr))
+    kept = Max(hit.distance - kClearance, 0);
+  // A wall beside the line, met at a slant, can still come nearer than the clearance.
+  while (kept > 0 && hPhysics::CamTouches(line.At(kept), kClearance, &control.Object()))
+    kept = Max(kept - kStepBack, 0);
+  world.SetPos(line.At(kept));
 }
 
 float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing) const {

@@ -52,16 +52,29 @@ bool RaycastWheel(Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist, const 
   return NearestHit({ray_pos, rey_dir}, dist, mask, &carBody, retHit);
 }
 
+constexpr uint32_t kCamMask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
+
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
                 const SceneObject* ignoreTrParent) {
   // A passer-by pulls the camera in only when the camera would end up inside them.
   constexpr float kCharacterReach = 1.3f;
-  constexpr uint32_t kMask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
-  return NearestHit(ray, dist, kMask, nullptr, retHit, [&](const RayHit& hit) {
+  return NearestHit(ray, dist, kCamMask, nullptr, retHit, [&](const RayHit& hit) {
     const auto is_within = [&](const SceneObject* tree) { return tree && hit.collider->Object().IsWithin(*tree); };
     if (is_within(ignoreTr) || is_within(ignoreTrParent)) return false;
     return dist - hit.distance <= kCharacterReach || !IsCharacterCapsule(hit);
   });
+}
+
+bool CamTouches(Vec3 centre, float radius, const SceneObject* ignoreTr) {
+  std::array<Ref<Collider>, kMostResults> touched;
+  for (const Ref<Collider>& collider :
+       physics::OverlapSphere(centre, radius, touched, {kCamMask, physics::Triggers::kSkip})) {
+    if (!collider || (ignoreTr && collider->Object().IsWithin(*ignoreTr))) continue;
+    const Ref<RigidBody> body = collider->Object().GetAbove<RigidBody>();
+    if (body && collider.As<CapsuleCollider>() && LinkedActor(body->Object()).As<PlayerControl>()) continue;
+    return true;
+  }
+  return false;
 }
 
 bool RaycastNoTriggers(const Ray& ray, RayHit& retHit, float dist, const RigidBody* selfBody) {
