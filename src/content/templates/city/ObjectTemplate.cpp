@@ -41,7 +41,7 @@ Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model& mo
       return &root.Add<BoxCollider>(type.size + Vec3::kUp * depth, centre);
     case Solid::kPost: {
       // Its round foot lies in the ground, so that the post is as wide at the ground as above it.
-      const float radius = type.size.x / 2;
+      const float radius = (type.post_width > 0 ? type.post_width : type.size.x) / 2;
       return &root.Add<CapsuleCollider>(radius, type.size.y + radius, Vec3::kUp * ((type.size.y - radius) / 2));
     }
     case Solid::kMesh: {

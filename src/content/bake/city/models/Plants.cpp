@@ -141,7 +141,8 @@ void AddPlants(Catalogue& catalogue) {
   // The post is as wide as the trunk at its foot, where it is widest, so that nobody and no camera gets into the bark.
   // The cypress's is wider than its trunk and keeps people out of the lowest branches.
   const auto tree = [&](std::string name, float range, Color color, float post, std::function<MeshBuilder()> build) {
-    catalogue.push_back({std::move(name), kTree, Solid::kPost, {post, 6, post}, range, std::move(build), color});
+    catalogue.push_back({std::move(name), kTree, Solid::kPost, {0.6f, 6, 0.6f}, range, std::move(build), color});
+    catalogue.back().post_width = post;
   };
   tree("StreetTree", 260, kLeaf, 0.62f, [] { return Broadleaf(2.8f, 3.1f, kLime); });
   tree("Oak", 320, kLeaf, 0.94f, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
