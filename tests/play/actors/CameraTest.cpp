@@ -191,6 +191,23 @@ TEST_F(PlayerCamera, AFixedViewTakesItsPlaceAtOnceWhereAWallHadPulledTheOrbitIn)
   EXPECT_LT(DistanceBetween(Cam::me->last_set_tr.tr.pos, hood), 0.01f);
 }
 
+TEST_F(PlayerCamera, HavingGotOutOfAVanBesideAWallHeSeesItsFlankAndNotItsInside) {
+  constexpr float kGap = 1;  // Between the van's side and the wall, on the driver's side.
+  EnterYard();
+  CarControl& van = SpawnCar("Dunlin", {0, 0, 6});
+  const Bounds box = van.body_collider->LocalBounds();
+  AddBlock({box.min.x - kGap - 0.5f, 2, 6}, {1, 4, 12});
+  player->SetParentControl(&van);
+  Run(2s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 5s));
+  Run(2s);
+  const Vec3 eye = van.body_rot_inv * (Eye().Position() - van.body_pos);
+  const Vec3 nearest = Min(Max(eye, box.min), box.max);
+  // The van's boxy tail stands out of its trimmed collider; the camera keeps its near plane off the box.
+  EXPECT_GT(DistanceBetween(eye, nearest), hCamera::kNearPlane) << testing::PrintToString(eye);
+}
+
 TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
   using enum Cam::Type;
   EnterYard();

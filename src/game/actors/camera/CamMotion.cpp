@@ -2,6 +2,7 @@
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamFirstPerson.h"
+#include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/actors/touch/Touchs.h"
 #include "game/character/PlayerControl.h"
@@ -108,6 +109,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   if (is_freeze) return;
   KeepAboveTheCarsSill();
   RayCast(control);
+  KeepTheNearPlaneClear(control);
   KeepTheFixedViewOffWalls(control);
 }
 
@@ -283,6 +285,40 @@ void Cam::RayCast(const Control& control) {
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
   world.SetPos(sight.At(rayCastOffset));
+}
+
+void Cam::KeepTheNearPlaneClear(const Control& control) {
+  // Set beside the player, the camera can stand just behind the corner of a car or wall that he stands next to: the
+  // pull-in along the view never sees it, as the view's line runs past or starts inside it, and the picture would
+  // begin inside it. The camera then gives up as much of its sideways offset as it takes to cut into nothing.
+  constexpr float kStep = 0.07f, kTakeBackShare = 0.2f, kGiveBackShare = 0.05f;
+  if (IsStatikCurSlot()) {
+    sideOffsetDropped = 0;
+    return;
+  }
+  const Vec3 eye = world.GetPos(), aside = world.GetRot() * Vec3{offset.curOffset.x, 0, 0};
+  float wanted = 0;
+  if (!IsNearPlaneClear(eye, world.GetRot(), control)) {
+    wanted = IsNearPlaneClear(eye - aside / 2, world.GetRot(), control) ? 0.5f : 1;
+  }
+  sideOffsetDropped =
+      nuBase::FloatStep(sideOffsetDropped, wanted, kStep, wanted > sideOffsetDropped ? kTakeBackShare : kGiveBackShare);
+  world.SetPos(eye - aside * sideOffsetDropped);
+}
+
+bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {
+  constexpr float kWidest = 16.f / 9;
+  constexpr float near = hCamera::kNearPlane;
+  const float half_height = near * std::tan(use_fovy * kDegToRad / 2), half_width = half_height * kWidest;
+  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+    const Vec3 reach = rot * Vec3{corner.x * half_width, corner.y * half_height, near};
+    const Ray ray(eye, reach.Normalized());
+    if (RayHit hit; hPhysics::CamRayCast(ray, hit, reach.Length(), &control.Object(), vehicle) ||
+                    hPhysics::CamRayCastCarBoxes(ray, reach.Length(), &control.Object(), vehicle))
+      return false;
+  }
+  return true;
 }
 
 void Cam::KeepTheFixedViewOffWalls(const Control& control) {

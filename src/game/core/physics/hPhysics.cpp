@@ -7,6 +7,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
+#include "game/vehicles/CarControl.h"
 
 namespace kestro::hPhysics {
 
@@ -62,6 +63,15 @@ bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* i
     const auto is_within = [&](const SceneObject* tree) { return tree && hit.collider->Object().IsWithin(*tree); };
     if (is_within(ignoreTr) || is_within(ignoreTrParent)) return false;
     return dist - hit.distance <= kCharacterReach || !IsCharacterCapsule(hit);
+  });
+}
+
+bool CamRayCastCarBoxes(const Ray& ray, float dist, const SceneObject* ignoreTr, const SceneObject* ignoreTrParent) {
+  RayHit hit;
+  return NearestHit(ray, dist, layers::Mask(layers::kNavMesh), nullptr, hit, [&](const RayHit& each) {
+    const auto is_within = [&](const SceneObject* tree) { return tree && each.collider->Object().IsWithin(*tree); };
+    return each.body && LinkedActor(each.body->Object()).As<CarControl>() && !is_within(ignoreTr) &&
+           !is_within(ignoreTrParent);
   });
 }
 
