@@ -127,8 +127,6 @@ MeshBuilder RoseBush() {
 MeshBuilder Hedge() {
   Assembly hedge;
   const Polygon foot = Plan({4, 0.8f}), shoulder = Plan({4.05f, 0.95f}), top = Plan({3.9f, 0.55f});
-  // Lower than its collider by the gap between a jumping body and its soles, so that a running jump that clears the
-  // collider carries the feet over the leaves too.
   hedge.Skin(foot, -0.3f, shoulder, 0.55f, kDeepGreen.Shaded(1.15f));
   hedge.Skin(shoulder, 0.55f, top, 0.8f, kLeaf);
   hedge.Cap(top, 0.8f, kLeaf);
@@ -173,7 +171,7 @@ void AddPlants(Catalogue& catalogue) {
            [] {
              return Lump({2.3f, 1.5f, 1.8f}, kGranite);
            }},
-          {"Hedge", kBreakable, Solid::kBox, {4, 1.1f, 0.8f}, 105, Hedge},
+          {"Hedge", kBreakable, Solid::kBox, {4, 0.8f, 0.8f}, 105, Hedge},
       });
 }
 
