@@ -292,7 +292,7 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   // pull-in along the view never sees it, as the view's line runs past or starts inside it, and the picture would
   // begin inside it. The camera then gives up as much of its sideways offset as it takes to cut into nothing.
   constexpr float kStep = 0.07f, kTakeBackShare = 0.2f, kGiveBackShare = 0.05f;
-  if (IsStatikCurSlot()) {
+  if (IsStatikCurSlot() || std::abs(offset.curOffset.x) < kFloatEpsilon) {
     sideOffsetDropped = 0;
     return;
   }
