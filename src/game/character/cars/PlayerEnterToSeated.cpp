@@ -15,6 +15,12 @@ namespace kestro {
 
 using CarState = PlayerInCar::CarState;
 
+namespace {
+/// How far the entering clip has sat him down: he stands in the doorway until 0.8 s of its 1.5 s, and his left foot
+/// leaves the road at 1.16 s.
+const Curve kSittingDown = Curve::Smooth({{0.53f, 0}, {0.77f, 1}});
+}  // namespace
+
 void PlayerEnterTo::UpdateViewPos() {
   constexpr float kExitTime = 2500, kEnterTime = 1500;
   const float alpha = player->InCar->carState() == CarState::StartCarExit
@@ -31,7 +37,12 @@ void PlayerEnterTo::UpPosRot(const Control& car, float alpha) {
     const float lowered = CarData::me->exitFromCarAlpha.Evaluate(alpha);
     if (lowered > 0.05f) seat.y -= lowered * CaclGroundY(car.body_pos, car.body_rot, seat);
   } else if (alpha < 1 && enter_to_control_time > 0) {
-    lag = diffWhenSitPos * (1 - CarData::me->Enter2CarAlpha.Evaluate(alpha));
+    const float climbed = CarData::me->Enter2CarAlpha.Evaluate(alpha), seated = kSittingDown.Evaluate(alpha);
+    lag = diffWhenSitPos * (1 - climbed);
+    // The clip stands him on the ground a seat's height below his hips. Up to a higher seat he climbs early, but down
+    // to a lower one, and on legs shorter or longer than the clip's, he stays on his feet until he sits down.
+    const float legs = kClipSeatHeight * (1 - player->tr_view->LocalScale().y);
+    lag.y = legs * (1 - seated) + (diffWhenSitPos.y < 0 ? diffWhenSitPos.y * (1 - seated) : lag.y);
   }
   player->tr_view->SetPose(car.locaToGlobal(seat) - lag, car.body_rot);
 }
