@@ -76,5 +76,25 @@ TEST_P(Bodies, AFallingBodyIsAsBigAsTheLivingOne) {
   }
 }
 
+TEST_P(Bodies, TwoOfOneLookStandingAboutTogetherAreNotInStep) {
+  for (const std::string_view name : {"Male", "Worker"}) {
+    SCOPED_TRACE(name);
+    PlayerControl& one = Person(Named(name), {2, 0, 0});
+    PlayerControl& other = Person(Named(name), {-2, 0, 0});
+    // Over a few seconds of his idle, he shifts his weight and looks about while the other one does something else.
+    float most_apart = 0;
+    for (int second = 0; second < 6; ++second) {
+      Run(1s);
+      const auto turn = [](const PlayerControl& person) {
+        return person.animator->Bone(HumanBone::kHead)->LocalRotation();
+      };
+      most_apart = Max(most_apart, AngleBetween(turn(one), turn(other)));
+    }
+    EXPECT_GT(most_apart, 5);
+    one.Object().DestroyNow();
+    other.Object().DestroyNow();
+  }
+}
+
 }  // namespace
 }  // namespace kestro
