@@ -70,9 +70,9 @@ TEST_P(Seats, EveryoneAtTheWheelHasRoomForHisHeadAndHoldsTheWheel) {
   }
 }
 
-TEST_P(Seats, TheShortestAndTheTallestKeepTheirFeetOnTheGroundWhileTheyGetIn) {
-  // Until he begins to sit down, 0.8 s into the clip.
-  constexpr float kStanding = 800;
+TEST_P(Seats, TheShortestAndTheTallestKeepTheirFeetOnTheGroundWhileTheyGetInAndOut) {
+  // Getting in, until he begins to sit down; getting out, once he has stood up in the doorway (ms).
+  constexpr float kStandingIn = 800, kStandingOut = 700;
   const auto looks = bake::Looks();
   const auto [shortest, tallest] = std::ranges::minmax(looks, {}, &bake::Look::height);
   Start();
@@ -89,7 +89,7 @@ TEST_P(Seats, TheShortestAndTheTallestKeepTheirFeetOnTheGroundWhileTheyGetIn) {
       RunFrames(30);
       person.enterTo->SetSitTo(car, kDriver);
       ASSERT_TRUE(RunUntil([&] { return person.InCar->carState() == State::CarStartEnter; }, 3s));
-      for (size_t frame = 0; nTime::GameThisFrame - person.enterTo->enter_to_control_time < kStanding; ++frame) {
+      for (size_t frame = 0; nTime::GameThisFrame - person.enterTo->enter_to_control_time < kStandingIn; ++frame) {
         const float sole = LowestSole(person);
         EXPECT_NEAR(sole, 0, 0.035f) << frame;
         if (look == &looks.front()) {
@@ -100,7 +100,14 @@ TEST_P(Seats, TheShortestAndTheTallestKeepTheirFeetOnTheGroundWhileTheyGetIn) {
         RunFrames();
       }
       ASSERT_TRUE(RunUntil([&] { return person.InCar->carState() == State::InCar; }, 3s));
-      person.SetParentControlV({});
+      person.ExitFromParent();
+      ASSERT_EQ(person.InCar->carState(), State::StartCarExit);
+      while (person.InCar->carState() == State::StartCarExit) {
+        if (nTime::GameThisFrame - person.enterTo->start_exit_from_control_time > kStandingOut) {
+          EXPECT_NEAR(LowestSole(person), 0, 0.01f) << "getting out";
+        }
+        RunFrames();
+      }
       person.Object().DestroyNow();
     }
     ControlArray::byType(ControlArray::Type::Car)->ToFreeArr(car.Object());

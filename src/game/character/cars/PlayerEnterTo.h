@@ -81,6 +81,8 @@ class PlayerEnterTo : public Component {
   /// `alpha` runs from 0 to 1 while the character gets in or out.
   void UpPosRot(const Control& car, float alpha);
   Vec3 EntryOffset() const;
+  /// How much shorter his legs are than the clips' (m); negative for somebody taller than the skeleton.
+  float ClipLegsShortfall() const;
   Vec3 EntryPoint() const;
   void UpdatePath();
   bool isFreeAndCanEnter();
