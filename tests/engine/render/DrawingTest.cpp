@@ -180,6 +180,33 @@ TEST_F(Drawing, ShadowFallsAwayFromTheSunInEveryCascade) {
   }
 }
 
+TEST_F(Drawing, ShadowsReachTheCornersOfThePicture) {
+  AddFloor();
+  AddSun();
+  // A block out of sight shades each corner of the picture: its shadow falls 3 m along x from it.
+  std::vector<Vec3> corners;
+  for (const Vec2 viewport : {Vec2{0.02f, 0.02f}, Vec2{0.98f, 0.02f}, Vec2{0.02f, 0.98f}, Vec2{0.98f, 0.98f}}) {
+    const Ray ray = camera->ViewportRay(viewport);
+    corners.push_back(ray.origin + ray.direction * (-ray.origin.y / ray.direction.y));
+    AddBox(corners.back() + Vec3{-3, 3, 0}, Vec3::kOne, Unlit(Color::kRed)).shadows = ShadowCasting::kShadowsOnly;
+  }
+  for (RenderPath path : kPaths) {
+    camera->path = path;
+    for (const int cascades : {0, 2, 4}) {
+      render::Quality() = {.shadow_cascades = cascades, .shadow_distance = 80};
+      const Bitmap shaded = Picture();
+      render::Quality().shadows = false;
+      const Bitmap lit = Picture();
+      for (const Vec3 corner : corners) {
+        const Vec3 pixel = camera->WorldToScreen(corner);
+        const auto red = [&](const Bitmap& picture) { return picture.At(ToInt(pixel.x), ToInt(pixel.y)).r; };
+        EXPECT_LT(red(shaded), red(lit) * 0.7f)
+            << cascades << " cascades on path " << static_cast<int>(path) << ", at " << pixel.x << ", " << pixel.y;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, BothPathsGiveNearlyTheSamePicture) {
   render::GetEnvironment() = {.fog_density = 0.01f};
   camera->background = Background::kSky;
