@@ -21,11 +21,14 @@ void main() {
   v_place = a_row0;
   v_light = a_row1;
   v_cone = a_row2;
-  // A cube around a point light; for a spot, a box around its cone.
+  // Round a point light, a ball of at least its range. Round a narrow spot's cone, a pyramid from the lamp, which a
+  // camera behind the lamp sees as far less than a box; round a wide one, a box.
   float range = 1.0 / v_place.w;
-  bool spot = v_cone.w > 0.0;
-  float across = spot ? sqrt(1.0 - v_cone.w * v_cone.w) : 1.0;
-  vec3 corner = spot ? vec3(a_position.xy * 2.0 * across, a_position.z + 0.5) : a_position * 2.0;
+  bool spot = v_cone.w > 0.0, narrow = v_cone.w > 0.58;
+  float sine = sqrt(1.0 - v_cone.w * v_cone.w);
+  float depth = a_position.z + 0.5;
+  float across = narrow ? depth * sine / v_cone.w : sine;
+  vec3 corner = spot ? vec3(a_position.xy * 2.0 * across, depth) : a_position * 2.0;
   vec3 right = normalize(cross(abs(v_cone.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(0.0, 0.0, 1.0), v_cone.xyz));
   gl_Position = ToClip(v_place.xyz + mat3(right, cross(v_cone.xyz, right), v_cone.xyz) * corner * range);
 }

@@ -264,6 +264,41 @@ TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {
   }
 }
 
+TEST_F(Drawing, ALampLightsAlikeOnBothPathsToTheEdgeOfWhatItReaches) {
+  render::GetEnvironment().ambient_intensity = 0;
+  AddFloor();
+  // The deferred path lights only inside a volume round each lamp, which must hold all that the lamp reaches; the
+  // forward path lights every pixel of the floor.
+  const struct {
+    LightType type;
+    float spot_angle, height, range;
+  } lamps[] = {{LightType::kPoint, 0, 0.5f, 4}, {LightType::kSpot, 100, 2, 6}, {LightType::kSpot, 140, 1, 4}};
+  for (const auto& [type, spot_angle, height, range] : lamps) {
+    Light& lamp = SceneObject::Create("Lamp").Add<Light>(type);
+    lamp.Object().SetPose({0, height, 2}, Quat::FromEuler(90, 0, 0));
+    lamp.color = Color::kGreen;
+    lamp.intensity = 30;  // Bright enough that what a volume too small leaves out would show.
+    lamp.range = range;
+    lamp.spot_angle = spot_angle;
+    Bitmap pictures[2];
+    for (int path = 0; path < 2; ++path) {
+      camera->path = kPaths[path];
+      pictures[path] = Picture();
+    }
+    // Where the forward path shows light the deferred one must show some too, however faint: it sums in steps of a
+    // thousandth of three, so only the faintest of all may be lost.
+    int lit = 0, cut_off = 0;
+    for (size_t i = 0; i < pictures[0].pixels.size(); ++i) {
+      lit += pictures[0].pixels[i].g > 12;
+      cut_off += pictures[0].pixels[i].g > 12 && pictures[1].pixels[i].g == 0;
+    }
+    EXPECT_GT(lit, 300) << spot_angle << " degrees";
+    EXPECT_EQ(cut_off, 0) << spot_angle << " degrees";
+    lamp.Object().Destroy();
+    RunFrames();
+  }
+}
+
 TEST_F(Drawing, TwoCarsHeadlampsLightTheRoadAlikeOnBothPaths) {
   render::GetEnvironment().ambient_intensity = 0;
   AddFloor();

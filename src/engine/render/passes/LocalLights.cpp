@@ -1,6 +1,7 @@
 #include "engine/render/passes/LocalLights.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -19,6 +20,60 @@ constexpr float kNoCone = -3;
 /// for twice as many cars' beams, and each costs a pixel half as much.
 constexpr float kTwinSpacing = 2.5f;  // (m)
 constexpr float kTwinAlignment = 0.99f;
+
+/// Round a point light: a ball of triangles with every face at least 0.5 from its middle, so that it holds the same
+/// ball as the unit cube does and covers far less of the screen round it.
+const std::shared_ptr<Mesh>& Ball() {
+  static const std::shared_ptr<Mesh> ball = [] {
+    constexpr int kRings = 6, kSegments = 10;
+    MeshData data{.submeshes = {{}}};
+    data.positions.push_back(Vec3::kDown);
+    for (int ring = 1; ring < kRings; ++ring) {
+      const float latitude = kPi * static_cast<float>(ring) / kRings;
+      for (int segment = 0; segment < kSegments; ++segment) {
+        const float longitude = 2 * kPi * static_cast<float>(segment) / kSegments;
+        data.positions.push_back(
+            {std::sin(latitude) * std::cos(longitude), -std::cos(latitude), std::sin(latitude) * std::sin(longitude)});
+      }
+    }
+    data.positions.push_back(Vec3::kUp);
+    const auto last = static_cast<uint32_t>(data.positions.size() - 1);
+    const auto at = [](int ring, int segment) {
+      return static_cast<uint32_t>(1 + ring * kSegments + segment % kSegments);
+    };
+    std::vector<uint32_t>& triangles = data.submeshes[0];
+    for (int segment = 0; segment < kSegments; ++segment) {
+      triangles.insert(triangles.end(), {0, at(0, segment), at(0, segment + 1)});
+      triangles.insert(triangles.end(), {last, at(kRings - 2, segment + 1), at(kRings - 2, segment)});
+      for (int ring = 0; ring + 1 < kRings - 1; ++ring) {
+        const uint32_t a = at(ring, segment), b = at(ring, segment + 1), c = at(ring + 1, segment + 1),
+                       d = at(ring + 1, segment);
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+      }
+    }
+    // Each triangle wound as the cube's are, and the whole pushed out until its nearest face is as far as theirs.
+    const MeshData& cube = Mesh::Cube()->Data();
+    const auto outward = [](const MeshData& mesh, size_t first) {
+      const Vec3 a = mesh.positions[mesh.submeshes[0][first]], b = mesh.positions[mesh.submeshes[0][first + 1]],
+                 c = mesh.positions[mesh.submeshes[0][first + 2]];
+      return Dot(Cross(b - a, c - a), a + b + c) > 0;
+    };
+    float nearest = kFloatMax;
+    for (size_t first = 0; first < triangles.size(); first += 3) {
+      if (outward(data, first) != outward(cube, 0)) std::swap(triangles[first + 1], triangles[first + 2]);
+      const Vec3 a = data.positions[triangles[first]], b = data.positions[triangles[first + 1]],
+                 c = data.positions[triangles[first + 2]];
+      nearest = Min(nearest, std::abs(Dot(Cross(b - a, c - a).Normalized(), a)));
+    }
+    for (Vec3& position : data.positions) {
+      data.normals.push_back(position);
+      data.uvs.push_back(Vec2::kZero);
+      position = position * (0.5f / nearest);
+    }
+    return Mesh::Create(std::move(data), "Ball");
+  }();
+  return ball;
+}
 
 }  // namespace
 
@@ -75,11 +130,16 @@ bool LocalLights::Reach(const Bounds& box) const {
 }
 
 void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting) {
-  instances_.clear();
-  for (const Entry& light : lights_) instances_.push_back(light.packed);
   if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass("VOLUMES"))) return;
   drawer.ClampDepth(true);
-  drawer.Draw(*Mesh::Cube(), 0, instances_);
+  // The shader fits the cube to a spot's cone, and takes the ball as it is.
+  for (const bool spot : {true, false}) {
+    instances_.clear();
+    for (const Entry& light : lights_) {
+      if ((light.packed.rows[2].w > 0) == spot) instances_.push_back(light.packed);
+    }
+    if (!instances_.empty()) drawer.Draw(spot ? *Mesh::Cube() : *Ball(), 0, instances_);
+  }
   drawer.ClampDepth(false);
 }
 
