@@ -4,7 +4,8 @@
 #endif
 @include include/Lighting.glsl
 @property _Fog 1 -> FOGGED
-@pass VOLUMES blend=add cull=front depth_test=farther depth_write=off
+@pass VOLUMES blend=add depth_test=nearer depth_write=off
+@pass VOLUMES_AROUND_EYE blend=add cull=front depth_test=farther depth_write=off
 @pass SCENE depth_test=farther depth_write=off
 
 // The sum is kept in 0..1 as a share of this much light.
@@ -16,7 +17,11 @@ flat VARYING vec4 v_place;
 flat VARYING vec4 v_light;
 flat VARYING vec4 v_cone;
 
-#if defined(VERTEX) && defined(PASS_VOLUMES)
+#if defined(PASS_VOLUMES) || defined(PASS_VOLUMES_AROUND_EYE)
+#define VOLUME
+#endif
+
+#if defined(VERTEX) && defined(VOLUME)
 void main() {
   v_place = a_row0;
   v_light = a_row1;
@@ -42,7 +47,7 @@ void main() {
   float depth = SceneDepth(pixel);
   vec3 offset = ViewRay(gl_FragCoord.xy * target_size.zw * 2.0 - 1.0) * depth;
   vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
-#ifdef PASS_VOLUMES
+#ifdef VOLUME
   o_color = vec4(LocalLight(v_place, v_light, v_cone, offset, normal) / kMaxLocalLight, 0.0);
 #else
   vec4 albedo = texelFetch(_SurfaceAlbedo, pixel, 0), specular = texelFetch(_SurfaceSpecular, pixel, 0);

@@ -272,7 +272,10 @@ TEST_F(Drawing, ALampLightsAlikeOnBothPathsToTheEdgeOfWhatItReaches) {
   const struct {
     LightType type;
     float spot_angle, height, range;
-  } lamps[] = {{LightType::kPoint, 0, 0.5f, 4}, {LightType::kSpot, 100, 2, 6}, {LightType::kSpot, 140, 1, 4}};
+  } lamps[] = {{LightType::kPoint, 0, 0.5f, 4},
+               {LightType::kSpot, 100, 2, 6},
+               {LightType::kSpot, 140, 1, 4},
+               {LightType::kPoint, 0, 6, 12}};  // Round the camera.
   for (const auto& [type, spot_angle, height, range] : lamps) {
     Light& lamp = SceneObject::Create("Lamp").Add<Light>(type);
     lamp.Object().SetPose({0, height, 2}, Quat::FromEuler(90, 0, 0));

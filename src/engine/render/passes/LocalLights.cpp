@@ -20,6 +20,12 @@ constexpr float kNoCone = -3;
 /// for twice as many cars' beams, and each costs a pixel half as much.
 constexpr float kTwinSpacing = 2.5f;  // (m)
 constexpr float kTwinAlignment = 0.99f;
+/// Lighting.shader fits a pyramid round a spot whose cone's cosine is above this, and a box round a wider one.
+constexpr float kNarrowCone = 0.58f;
+/// Beyond the corners of the ball round a point light, as a share of its range.
+constexpr float kBallReach = 1.25f;
+/// An eye this near a lamp's volume counts as inside it, whatever its near plane (m).
+constexpr float kEyeMargin = 0.5f;
 
 /// Round a point light: a ball of triangles with every face at least 0.5 from its middle, so that it holds the same
 /// ball as the unit cube does and covers far less of the screen round it.
@@ -77,6 +83,17 @@ const std::shared_ptr<Mesh>& Ball() {
 
 }  // namespace
 
+bool LocalLights::Source::HoldsEye(Vec3 eye) const {
+  const Vec3 offset = eye - position;
+  if (cone <= 0) return offset.Length() < range * kBallReach + kEyeMargin;
+  const float ahead = Dot(offset, forward), margin = kEyeMargin / range;
+  const float depth = ahead / range, aside = std::sqrt(Max(offset.LengthSquared() - Square(ahead), 0)) / range;
+  const float sine = std::sqrt(1 - Square(cone));
+  const float across = cone > kNarrowCone ? Max(depth, 0) * sine / cone : sine;
+  // Round the square across the volume.
+  return depth > -margin && depth < 1 + margin && aside < across * std::sqrt(2.f) + margin;
+}
+
 bool LocalLights::Source::IsTwinOf(const Source& other) const {
   return DistanceBetween(position, other.position) < kTwinSpacing && Dot(forward, other.forward) > kTwinAlignment &&
          std::abs(cone - other.cone) < 0.01f && std::abs(range - other.range) < 0.1f * range;
@@ -115,8 +132,8 @@ void LocalLights::Collect(View& view, uint32_t layer_mask) {
     if (!view.frustum.Touches(center, radius)) continue;
     const gl::Instance packed{{Extend(source.position - view.eye, 1 / source.range),
                                Extend(source.amount, 2 / (1 - source.cone)), Extend(source.forward, source.cone)}};
-    lights_.push_back(
-        {packed, center, radius, source.intensity * radius / (radius + DistanceBetween(center, view.eye))});
+    lights_.push_back({packed, center, radius, source.intensity * radius / (radius + DistanceBetween(center, view.eye)),
+                       source.HoldsEye(view.eye)});
   }
   std::ranges::sort(lights_, std::greater(), &Entry::importance);
   for (int i = 0; i < std::min(Count(), kForwardLights); ++i) view.uniforms.lights[i] = lights_[i].packed;
@@ -130,15 +147,19 @@ bool LocalLights::Reach(const Bounds& box) const {
 }
 
 void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting) {
-  if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass("VOLUMES"))) return;
   drawer.ClampDepth(true);
-  // The shader fits the cube to a spot's cone, and takes the ball as it is.
-  for (const bool spot : {true, false}) {
-    instances_.clear();
-    for (const Entry& light : lights_) {
-      if ((light.packed.rows[2].w > 0) == spot) instances_.push_back(light.packed);
+  // From outside, a volume's near side is drawn, over what lies beyond it; from inside, its far side, over what lies
+  // before it. The shader fits the cube to a spot's cone, and takes the ball as it is.
+  for (const bool around_eye : {false, true}) {
+    if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass(around_eye ? "VOLUMES_AROUND_EYE" : "VOLUMES")))
+      continue;
+    for (const bool spot : {true, false}) {
+      instances_.clear();
+      for (const Entry& light : lights_) {
+        if ((light.packed.rows[2].w > 0) == spot && light.holds_eye == around_eye) instances_.push_back(light.packed);
+      }
+      if (!instances_.empty()) drawer.Draw(spot ? *Mesh::Cube() : *Ball(), 0, instances_);
     }
-    if (!instances_.empty()) drawer.Draw(spot ? *Mesh::Cube() : *Ball(), 0, instances_);
   }
   drawer.ClampDepth(false);
 }
