@@ -186,23 +186,6 @@ TEST_F(Preferences, ASoftwareRasteriserLeavesStoredSettingsAlone) {
   EXPECT_EQ(Get("Quality"), "Beautiful");
 }
 
-TEST_F(Preferences, APresetDrawnByTheProcessorKeepsToTheWindowsOwnPixels) {
-  for (const char* graphics : {"NVIDIA GeForce GTX 1060", "llvmpipe (LLVM 15)"}) {
-    InEarlierRun([&] {
-      Start({.graphics_name = graphics, .displays = {{1280, 720}}});
-      const bool software = graphics[0] == 'l';
-      for (const auto& [preset, scale] :
-           {std::pair{"Fastest", software ? "100" : "120"}, {"Good", software ? "100" : "150"}}) {
-        Set("Quality", preset);
-        EXPECT_EQ(Get("Resolution"), scale) << preset << " with " << graphics;
-      }
-      Set("Resolution", "150");
-      EXPECT_EQ(Get("Resolution"), "150") << "the player may still ask for more";
-    });
-    for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
-  }
-}
-
 TEST_F(Preferences, LeavingFullScreenOpensAWindowOfThreeQuarters) {
   Start({.displays = {{1920, 1080}}});
   SettingsValues::me->FrameStep();

@@ -1,7 +1,6 @@
 #include "game/startup/settings/SettingsResolution.h"
 
 #include "engine/canvas/Gui.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
@@ -105,11 +104,7 @@ void SettingsResolution::Init(MenuButton& widget) {
 
 void SettingsResolution::UpQulity(SettingsQuality::Types preset) {
   constexpr float kByPreset[] = {0.8f, 0.9f, 1, 1.1f, 1.2f};
-  if (preset == SettingsQuality::Types::Unknown) return;
-  InitWithMul(MemoryFactor() * kByPreset[static_cast<int>(preset)]);
-  // Drawn by the processor, each pixel beyond the window's own costs as much as one of them, and Good at 150 % of a
-  // 1280 x 720 window gave three pictures a second. The slider still goes higher for whoever wants it.
-  if (device::IsSoftwareRasteriser(device::Get().graphics_name) && val > 100) Set(100);
+  if (preset != SettingsQuality::Types::Unknown) InitWithMul(MemoryFactor() * kByPreset[static_cast<int>(preset)]);
 }
 
 void SettingsResolution::InitWithMul(float mul) {
