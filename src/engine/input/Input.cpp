@@ -34,22 +34,31 @@ class KeyState {
   }
 
   /// A press whose release came before the press was shown was a tap made while the last picture was being drawn,
-  /// and the logic frames up to the next picture stand for that time: the release waits for the last of them.
+  /// and the logic frames up to the next picture stand for that time: the release waits for the last of them. It also
+  /// waits for a second frame, since a press seen in one frame alone is too short for what takes two to answer.
   void BeginFrame(int frames_to_picture) {
+    constexpr int kShortestTap = 2;
     repeated = std::exchange(fed_repeat_, false);
-    changed = backlog_ > 0 && !(tapped_ && frames_to_picture > 1);
-    if (!changed) return;
+    changed = backlog_ > 0 && !(tapped_ && (frames_to_picture > 1 || tap_frames_ < kShortestTap));
+    if (!changed) {
+      tap_frames_ += tapped_;
+      return;
+    }
     held = !held;
-    tapped_ = held && backlog_ > 1 && frames_to_picture > 1;
+    tapped_ = held && backlog_ > 1;
+    tap_frames_ = 1;
     pointer = pointers_[first_];
     first_ = (first_ + 1) % kRing;
     --backlog_;
   }
 
+  /// A tap's press that is shown for longer than it lasted.
+  bool IsTapHeldOver() const { return tapped_ && !changed; }
+
   bool held = false;
   bool changed = false;
   bool repeated = false;
-  Vec2 pointer;  ///< Where the mouse was at the change shown now.
+  Vec2 pointer;  ///< Where the mouse was at the change shown now, or at the press that is held over.
 
  private:
   static constexpr int kRing = kLongestBacklog + 1;
@@ -57,6 +66,7 @@ class KeyState {
   bool fed_down_ = false;
   bool fed_repeat_ = false;
   bool tapped_ = false;
+  int8_t tap_frames_ = 0;  ///< How many frames the tapped press has been shown.
   int8_t backlog_ = 0;
   int8_t first_ = 0;
   std::array<Vec2, kRing> pointers_{};
@@ -164,7 +174,7 @@ void BeginFrame(int frames_to_picture) {
   // end, and a release after it is seen where it happened.
   for (int button = 0; button < kMouseButtonCount; ++button) {
     const KeyState& key = StateOf(static_cast<Key>(static_cast<int>(Key::Mouse0) + button));
-    if (key.changed) {
+    if (key.changed || key.IsTapHeldOver()) {
       state.levels.mouse = key.pointer;
       break;
     }

@@ -12,7 +12,8 @@ namespace kestro::input::feed {
 /// Starts a logic frame: ends the last one's edges and publishes what was fed since.
 /// Mouse motion is shared out evenly among the frames that remain up to the next picture, this one included: in one
 /// lump, it would feed the camera's inertia differently at every frame rate.
-/// A key pressed and let go since the last frame is held until the frame before the picture.
+/// A key pressed and let go since the last frame is held until the frame before the picture, and for two frames at
+/// least.
 void BeginFrame(int frames_to_picture = 1);
 /// Forgets every device and all its state.
 void Reset();

@@ -39,7 +39,7 @@ TEST_F(Input, EdgesLastOneFrameAndARepeatIsNoEdge) {
 
 TEST_F(Input, PressesWithinOneFrameAreNotLostButDoNotPileUp) {
   for (int i = 0; i < 1000; ++i) feed::SetKey(Key::Space, i % 2 == 0);
-  EXPECT_EQ(History(Key::Space, 5), "DUDU.");
+  EXPECT_EQ(History(Key::Space, 7), "DHUDHU.");
 }
 
 // The logic frames before a slow picture stand for the time that it took, and a tap made meanwhile lasted part of it:
@@ -56,6 +56,11 @@ TEST_F(Input, ATapWithinOneSlowPictureIsHeldUntilThatPictureIsDrawn) {
                                             : '.';
   }
   EXPECT_EQ(history + History(Key::Mouse0, 1), "DHHU.");
+
+  // With one logic frame a picture, or two, a tap still lasts two frames.
+  feed::SetKey(Key::Mouse0, true);
+  feed::SetKey(Key::Mouse0, false);
+  EXPECT_EQ(History(Key::Mouse0, 4), "DHU.");
 
   // A key held across pictures lets go in the frame after its release, as ever.
   feed::SetKey(Key::W, true);
@@ -77,6 +82,7 @@ TEST_F(Input, AClickMadeWithinOneFrameIsSeenWhereItsEdgesWere) {
     return std::pair(input::MousePosition(), input::IsHeld(Key::Mouse0));
   };
   EXPECT_EQ(next(), std::pair(Vec2(10, 10), true));
+  EXPECT_EQ(next(), std::pair(Vec2(10, 10), true));
   EXPECT_EQ(next(), std::pair(Vec2(200, 10), false));
   EXPECT_EQ(next(), std::pair(Vec2(300, 50), false));
 
@@ -86,8 +92,8 @@ TEST_F(Input, AClickMadeWithinOneFrameIsSeenWhereItsEdgesWere) {
     feed::SetKey(Key::Mouse0, static_cast<int>(x) % 2 == 1);
   }
   std::vector<float> seen;
-  for (int frame = 0; frame < 5; ++frame) seen.push_back(next().first.x);
-  EXPECT_THAT(seen, testing::ElementsAre(1, 2, 3, 6, 6));
+  for (int frame = 0; frame < 7; ++frame) seen.push_back(next().first.x);
+  EXPECT_THAT(seen, testing::ElementsAre(1, 1, 2, 3, 3, 6, 6));
 }
 
 TEST_F(Input, MotionAndTextAddUpAndGoToOneFrame) {

@@ -94,6 +94,14 @@ TEST_F(Tour, AFirstEveningFromMenuToQuitAndBack) {
     me.Shoot();
     EXPECT_EQ(me.Count(RandomPlayer::Deed::kPickedUpGun), 1);
     EXPECT_GE(me.Count(RandomPlayer::Deed::kShot), 1);
+    // A quick click, let go before the game's next frame, as a touch pad's tap is, fires too.
+    const Ref<Weapone> gun = Player().selectWeapone;
+    ASSERT_TRUE(me.Await([&] { return gun->itemCount() > 0; }, 5s)) << "the gun is never loaded";
+    const int rounds = gun->itemCount();
+    Press(Key::Mouse0);
+    Release(Key::Mouse0);
+    me.Wait(1s);
+    EXPECT_EQ(gun->itemCount(), rounds - 1) << "a quick click fires nothing";
 
     me.Die();
     EXPECT_TRUE(Player().isDead());

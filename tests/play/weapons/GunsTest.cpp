@@ -163,15 +163,17 @@ TEST_F(Guns, HurtByBodyPartAndAreStoppedByAWall) {
 }
 
 // On a software rasteriser a picture may take six logic frames, and a quick click can begin and end within one.
-TEST_F(Guns, AClickMadeWithinOneSlowPictureFiresOnce) {
-  constexpr int kFramesPerPicture = 6;
+// A touch pad's tap, or a quick click, lets go before the next picture at any frame rate.
+TEST_F(Guns, AClickMadeWithinOnePictureFiresOnceAtAnyFrameRate) {
   EnterYard();
   const Weapone& pistol = Arm("Gun");
-  const int rounds = pistol.itemCount();
-  Press(Key::Mouse0);
-  Release(Key::Mouse0);
-  for (int picture = 0; picture < 3; ++picture) RunSlowPicture(kFramesPerPicture);
-  EXPECT_EQ(pistol.itemCount(), rounds - 1);
+  for (const int frames_per_picture : {1, 2, 6}) {
+    const int rounds = pistol.itemCount();
+    Press(Key::Mouse0);
+    Release(Key::Mouse0);
+    for (int picture = 0; picture < 60 / frames_per_picture; ++picture) RunSlowPicture(frames_per_picture);
+    EXPECT_EQ(pistol.itemCount(), rounds - 1) << frames_per_picture << " logic frames a picture";
+  }
 }
 
 TEST_F(Guns, WhileFiringHeFacesWhereTheViewLooks) {
