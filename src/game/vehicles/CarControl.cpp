@@ -75,8 +75,9 @@ bool IsAtTheWheel(const InputControl& controller) {
 // A step reads each wheel through a reference in turn, and with many cars every line of a wheel waits for memory on
 // its first touch; asked for together as the step begins, their loads overlap.
 void PrefetchWheels(const CarControl& car) {
-  for (const Ref<CarWheel>& wheel : car.wheels) Prefetch(*wheel);
-  for (const Ref<CarPhWheel>& wheel : car.ph_car->wheels) Prefetch(*wheel);
+  for (const Ref<CarPhWheel>& wheel : car.ph_car->wheels) {
+    if (const CarPhWheel* target = wheel.Get()) Prefetch(*target);
+  }
 }
 
 }  // namespace
