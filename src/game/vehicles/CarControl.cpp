@@ -2,6 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Prefetch.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/hCamera.h"
@@ -71,6 +72,14 @@ bool IsAtTheWheel(const InputControl& controller) {
   return !controller.buts->isInputBlocked && player && player->InCar->carState() == PlayerInCar::CarState::InCar;
 }
 
+// A step reads each wheel through a reference in turn, and with many cars every line of a wheel waits for memory on
+// its first touch; asked for together as the step begins, their loads overlap.
+void PrefetchWheels(const CarControl& car) {
+  for (const Ref<CarPhWheel>& wheel : car.ph_car->wheels) {
+    if (const CarPhWheel* target = wheel.Get()) Prefetch(*target);
+  }
+}
+
 }  // namespace
 
 void CarControl::WhenCreated() {
@@ -125,6 +134,7 @@ void CarControl::PreThread_FixedUp(bool calledFromParent) {
 }
 
 void CarControl::Drive() {
+  PrefetchWheels(*this);
   const bool needSkip = UpNeedSkipUpPhysics();
   Burn();
 
