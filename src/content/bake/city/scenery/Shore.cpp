@@ -68,6 +68,7 @@ void DressRocks(Dresser& dresser, const ShorePoint& point, int index) {
 }
 
 void DressContainerQuay(Dresser& dresser) {
+  constexpr float kEdgeLampSpacing = 20;
   const float edge = places::kQuay.position.x + 30;
   dresser.Reserve({places::kQuay.position.XZ() - Vec2{20, 0}, {110, 50}});
   for (const float z : {-290.f, -200.f, -140.f, 130.f, 190.f, 250.f})
@@ -82,8 +83,13 @@ void DressContainerQuay(Dresser& dresser) {
     dresser.Path(Polyline({{x, -340}, {x, 340}}), 0.35f, Surface::kPaint, palette::kIron);
   }
   dresser.Path(Polyline({{edge - 25, -340}, {edge - 25, 340}}), 0.25f, Surface::kPaint, palette::kRoadWhite);
-  // Lamps along the line light the apron at night, leaning out over the rails.
+  // Lamps along the line light the apron at night, leaning out over the rails, and a row at the edge, between those and
+  // leaning back over the apron, lights the way along the water.
   for (float z = -320; z <= 320; z += 40) dresser.TryPut("StreetLamp", {edge - 26, z}, YawOf(Vec2{1, 0}));
+  const auto edge_lamp = [&](float z) { return Vec2{edge - 1.6f, z}; };
+  for (float z = -330; z <= 330; z += kEdgeLampSpacing) dresser.TryPut("StreetLamp", edge_lamp(z), YawOf(Vec2{-1, 0}));
+  // The stretch kept open before the harbour's named spot gets two of its own, which leave the way to the water clear.
+  for (const float z : {-9.f, 9.f}) dresser.Put("StreetLamp", edge_lamp(z), YawOf(Vec2{-1, 0}));
   for (float z = -340; z <= 340; z += 17) {
     dresser.TryPut("Bollard", {edge - 1, z + 8}, 0);
     for (const float x : {928.f, 943.f, 958.f}) {
