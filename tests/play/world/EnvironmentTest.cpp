@@ -469,6 +469,35 @@ TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
   EXPECT_LT(brightest, 0.75f);  // Under the first, harsher beam the lane marking in the pool came to 0.86.
 }
 
+TEST_F(CityView, AtNightTheEyeBesideALampSeesItsPoolWhole) {
+  Start(Preset::Fastest);
+  const Vec3 kerb = KerbBeside(places::kDowntown).position;
+  GoAndLook(kerb + Vec3::kUp * 20, kerb);
+  SetWeather("Night");
+  const Ref<DayNight> bulb = Best<DayNight>([&](const DayNight& each) {
+    const bool placed = each.nightLight && each.Object().IsActiveInScene();
+    return placed ? -DistanceBetween(each.Object().Position(), kerb) : -kInfinity;
+  });
+  ASSERT_TRUE(bulb->nightLight && bulb->Object().IsActiveInScene());
+  MeshRenderer& glow = *bulb->Object().Parent()->FindChild("Glow")->Get<MeshRenderer>();
+  // Just behind the middle of its pool, looking down into it, so that the middle lies behind the eye.
+  const Vec3 middle = bulb->Object().Position().WithY(kerb.y);
+  const Vec3 ahead = (middle - bulb->Object().Parent()->Position()).WithY(0).Normalized();
+  Look(middle - ahead + Vec3::kUp * 1.7f, middle + ahead * 1.5f);
+  const Bitmap lit = Picture();
+  Photograph("beside_a_lamp");
+  glow.SetEnabled(false);
+  const Bitmap unlit = Picture();
+  glow.SetEnabled(true);
+  // The lowest quarter of the picture, the ground nearest to the eye.
+  const auto lowest = [](const Bitmap& picture) {
+    return Bitmap{picture.width,
+                  picture.height / 4,
+                  {picture.pixels.begin(), picture.pixels.begin() + std::ssize(picture.pixels) / 4}};
+  };
+  EXPECT_GT(BrighterPixels(lowest(lit), lowest(unlit)), 0.95f * lit.width * lit.height / 4);
+}
+
 class CityDrive : public PlayTest {
  protected:
   void SetUp() override {
