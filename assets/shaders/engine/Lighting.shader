@@ -4,7 +4,8 @@
 #endif
 @include include/Lighting.glsl
 @property _Fog 1 -> FOGGED
-@pass VOLUMES blend=add cull=front depth_test=farther depth_write=off
+@pass VOLUMES blend=add depth_test=nearer depth_write=off
+@pass VOLUMES_AROUND_EYE blend=add cull=front depth_test=farther depth_write=off
 @pass SCENE depth_test=farther depth_write=off
 
 // The sum is kept in 0..1 as a share of this much light.
@@ -16,16 +17,23 @@ flat VARYING vec4 v_place;
 flat VARYING vec4 v_light;
 flat VARYING vec4 v_cone;
 
-#if defined(VERTEX) && defined(PASS_VOLUMES)
+#if defined(PASS_VOLUMES) || defined(PASS_VOLUMES_AROUND_EYE)
+#define VOLUME
+#endif
+
+#if defined(VERTEX) && defined(VOLUME)
 void main() {
   v_place = a_row0;
   v_light = a_row1;
   v_cone = a_row2;
-  // A cube around a point light; for a spot, a box around its cone.
+  // Round a point light, a ball of at least its range. Round a narrow spot's cone, a pyramid from the lamp, which a
+  // camera behind the lamp sees as far less than a box; round a wide one, a box.
   float range = 1.0 / v_place.w;
-  bool spot = v_cone.w > 0.0;
-  float across = spot ? sqrt(1.0 - v_cone.w * v_cone.w) : 1.0;
-  vec3 corner = spot ? vec3(a_position.xy * 2.0 * across, a_position.z + 0.5) : a_position * 2.0;
+  bool spot = v_cone.w > 0.0, narrow = v_cone.w > 0.58;
+  float sine = sqrt(1.0 - v_cone.w * v_cone.w);
+  float depth = a_position.z + 0.5;
+  float across = narrow ? depth * sine / v_cone.w : sine;
+  vec3 corner = spot ? vec3(a_position.xy * 2.0 * across, depth) : a_position * 2.0;
   vec3 right = normalize(cross(abs(v_cone.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(0.0, 0.0, 1.0), v_cone.xyz));
   gl_Position = ToClip(v_place.xyz + mat3(right, cross(v_cone.xyz, right), v_cone.xyz) * corner * range);
 }
@@ -39,7 +47,7 @@ void main() {
   float depth = SceneDepth(pixel);
   vec3 offset = ViewRay(gl_FragCoord.xy * target_size.zw * 2.0 - 1.0) * depth;
   vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
-#ifdef PASS_VOLUMES
+#ifdef VOLUME
   o_color = vec4(LocalLight(v_place, v_light, v_cone, offset, normal) / kMaxLocalLight, 0.0);
 #else
   vec4 albedo = texelFetch(_SurfaceAlbedo, pixel, 0), specular = texelFetch(_SurfaceSpecular, pixel, 0);

@@ -46,8 +46,9 @@ void FillPlaceholders(SceneObject& actor) {
   const Ref<MeshesLoader> loader = actor.GetBelow<MeshesLoader>(Inactive::kInclude);
   if (!loader) return;
   const Ref<Control> control = actor.Get<Control>();
-  const std::string folder = control && control->ToCar() ? "Cars/" : "Characters/";
-  const auto links = templates::Require(folder + loader->res_name).GetAll<LinkResource>();
+  const std::string_view folder =
+      control && control->ToCar() ? MeshesLoader::kCarPackages : MeshesLoader::kCharacterPackages;
+  const auto links = templates::Require(Format("{}{}", folder, loader->res_name)).GetAll<LinkResource>();
   for (const auto& part : actor.GetAllBelow<MeshLoadFromResources>(Inactive::kInclude)) {
     for (const Ref<LinkResource>& link : links) {
       const auto* mesh = std::get_if<std::shared_ptr<Mesh>>(&link->resource);

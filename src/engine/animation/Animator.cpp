@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/animation/LayerPlayer.h"
 #include "engine/animation/Roster.h"
@@ -31,7 +32,8 @@ class Animator::Resetter : public Component {
 Animator::Animator(std::shared_ptr<const AnimatorGraph> graph)
     : graph_(graph ? std::move(graph) : std::make_shared<AnimatorGraph>()),
       values_(graph_->parameters.size()),
-      blend_values_(values_) {
+      blend_values_(values_),
+      stagger_(NextStagger()) {
   for (const AnimatorGraph::Layer& layer : graph_->layers) layers_.emplace_back(layer);
 }
 
@@ -41,11 +43,19 @@ Animator::Animator(const Animator& original)
       culling(original.culling),
       graph_(original.graph_),
       values_(graph_->parameters.size()),
-      blend_values_(values_) {
+      blend_values_(values_),
+      stagger_(NextStagger()) {
   for (const AnimatorGraph::Layer& layer : graph_->layers) layers_.emplace_back(layer);
 }
 
 Animator::~Animator() = default;
+
+float Animator::NextStagger() {
+  // Steps of the golden ratio spread any number of animators evenly round the loop, and the same ones alike each run.
+  static double last = 0;
+  last = std::fmod(last + 0.6180339887498949, 1.0);
+  return static_cast<float>(last);
+}
 
 float Animator::GetFloat(AnimatorKey name) const {
   const int index = IndexByName(graph_->parameters, name);

@@ -98,6 +98,10 @@ class Animator : public Component {
   bool updating_ = false;
   bool needs_restart_ = false;  ///< The object was deactivated by one of the hooks.
   bool was_culled_ = false;
+  /// Where this animator enters staggered loops (normalised), so that those who start together are not in step.
+  float stagger_;
+
+  static float NextStagger();
 };
 
 }  // namespace kestro

@@ -38,6 +38,7 @@ struct AnimatorGraph {
     AnimatorKey name;
     Motion motion;
     bool loops = false;                 ///< Otherwise the last frame holds.
+    bool staggered = false;             ///< A loop that each animator enters at a point of its own.
     std::optional<ParameterId> speed;   ///< Multiplies the rate of play.
     std::optional<ParameterId> mirror;  ///< Exchanges left and right if it is set on entry.
     std::vector<HookMaker> hooks;

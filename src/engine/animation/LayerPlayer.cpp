@@ -82,6 +82,7 @@ void LayerPlayer::Enter(Animator& animator, AnimatorGraph::StateId state, float 
 
   const std::optional<ParameterId> mirror = layer_->states[state].mirror;
   playing_.push_back({.state = state,
+                      .time = layer_->states[state].staggered ? animator.stagger_ : 0.0,
                       .fade = fade,
                       .share = cut ? 1.f : 0.f,
                       .mirrored = mirror && animator.values_[static_cast<size_t>(*mirror)] != 0});

@@ -192,5 +192,28 @@ TEST_F(Cars, CarsOfOneModelShowDifferentNumbersUntilEveryNumberIsTaken) {
   EXPECT_EQ(next->Get<CarMaterial>()->plate.usedMatreial->GetVector("_Main_Tiling").z, freed);
 }
 
+TEST(CarTexture, KeepsTheNamesAndNumbersOfSixteenModelsApartFromEachOtherAndFromTheRest) {
+  using bake::Trim;
+  constexpr int kModels = 16;
+  std::vector<std::pair<std::string, Rect>> regions;
+  const auto add = [&](Trim trim, int car) {
+    regions.emplace_back(Format("trim {} of model {}", static_cast<int>(trim), car), bake::TrimRegion(trim, car));
+  };
+  for (int trim = 0; trim <= static_cast<int>(Trim::kLeather); ++trim) {
+    if (trim != static_cast<int>(Trim::kPlate) && trim != static_cast<int>(Trim::kName))
+      add(static_cast<Trim>(trim), 0);
+  }
+  for (int car = 0; car < kModels; ++car) {
+    add(Trim::kName, car);
+    add(Trim::kPlate, car);
+  }
+  for (auto a = regions.begin(); a != regions.end(); ++a) {
+    const auto& [name, region] = *a;
+    EXPECT_TRUE(region.x >= 0 && region.y >= 0 && region.High().x <= 1 && region.High().y <= 1) << name;
+    for (auto b = std::next(a); b != regions.end(); ++b)
+      EXPECT_FALSE(region.Overlaps(b->second)) << name << ", " << b->first;
+  }
+}
+
 }  // namespace
 }  // namespace kestro

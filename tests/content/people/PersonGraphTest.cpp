@@ -116,16 +116,22 @@ TEST_F(Person, OneWhoUsuallyStandsAnotherWayIsToldTheOtherIdlesAfterHisOwn) {
   SceneObject& other = SceneObject::Create("Other");
   assets::RequireModel(bake::Looks().front().ModelPath()).AddNodeTo(other, "Hips");
   Animator& crossing = other.Add<Animator>(PersonGraph(1));
-  const auto same_hands = [&] {
-    return Near(crossing.Bone(kLeftHand)->Position(), At(kLeftHand), 0.01f) &&
-           Near(crossing.Bone(kRightHand)->Position(), At(kRightHand), 0.01f);
-  };
+  // Each stands at a point of his own in the loop, which moves a hand by a few centimetres; another idle
+  // moves it by twenty or more.
+  const auto apart = [&](HumanBone hand) { return DistanceBetween(crossing.Bone(hand)->Position(), At(hand)); };
   for (const int type : {0, 1, 2}) {
-    SCOPED_TRACE(type);
-    crossing.SetInt("idl_Type", type);
-    animator->SetInt("idl_Type", (type + 1) % 3);
-    RunFrames(40);
-    EXPECT_TRUE(same_hands());
+    for (const int told : {0, 1, 2}) {
+      SCOPED_TRACE(Format("idle {} of one, {} of the other", type, told));
+      crossing.SetInt("idl_Type", type);
+      animator->SetInt("idl_Type", told);
+      RunFrames(40);
+      const float most = Max(apart(kLeftHand), apart(kRightHand));
+      if (told == (type + 1) % 3) {
+        EXPECT_LT(most, 0.08f);
+      } else {
+        EXPECT_GT(most, 0.15f);
+      }
+    }
   }
 }
 

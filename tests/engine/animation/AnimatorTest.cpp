@@ -133,6 +133,26 @@ TEST_F(Animation, AFadeHasACurrentAndANextStateAndLeavesTheOldOneAtItsEnd) {
   EXPECT_EQ(log, (Lines{"+idle", "+wave", "-idle", "-wave", "+idle"}));
 }
 
+TEST_F(Animation, AStaggeredLoopBeginsAtAPointOfEachAnimatorsOwnAndOthersAtTheirStart) {
+  const int idle = base.Add({.name = "Idle", .motion = Clip(1), .loops = true, .staggered = true});
+  const int walk = base.Add({.name = "Walk", .motion = Clip(1), .loops = true});
+  base.Connect({.from = idle, .to = walk, .when = {Graph::Is(go)}});
+  base.Connect({.from = walk, .to = idle, .when = {Graph::Is(go, 0)}});
+  Animator& one = Spawn();
+  Animator& other = Spawn();
+  RunFrames();
+  const float one_began = one.CurrentState().normalized_time;
+  EXPECT_GT(std::abs(one_began - other.CurrentState().normalized_time), 0.1f);
+  one.SetBool("go", true);
+  other.SetBool("go", true);
+  RunFrames();
+  EXPECT_EQ(one.CurrentState().normalized_time, other.CurrentState().normalized_time);
+  // Back in the loop, he takes it up at his own point again.
+  one.SetBool("go", false);
+  RunFrames();
+  EXPECT_NEAR(one.CurrentState().normalized_time, one_began, 0.001f);
+}
+
 TEST_F(Animation, ATransitionFromAnyStateRestartsOnlyIfItMay) {
   base.Add({});
   base.Connect({.to = base.Add({.hooks = {Record("once")}}), .when = {Graph::Is(go, 1)}});

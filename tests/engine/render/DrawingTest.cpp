@@ -180,6 +180,33 @@ TEST_F(Drawing, ShadowFallsAwayFromTheSunInEveryCascade) {
   }
 }
 
+TEST_F(Drawing, ShadowsReachTheCornersOfThePicture) {
+  AddFloor();
+  AddSun();
+  // A block out of sight shades each corner of the picture: its shadow falls 3 m along x from it.
+  std::vector<Vec3> corners;
+  for (const Vec2 viewport : {Vec2{0.02f, 0.02f}, Vec2{0.98f, 0.02f}, Vec2{0.02f, 0.98f}, Vec2{0.98f, 0.98f}}) {
+    const Ray ray = camera->ViewportRay(viewport);
+    corners.push_back(ray.origin + ray.direction * (-ray.origin.y / ray.direction.y));
+    AddBox(corners.back() + Vec3{-3, 3, 0}, Vec3::kOne, Unlit(Color::kRed)).shadows = ShadowCasting::kShadowsOnly;
+  }
+  for (RenderPath path : kPaths) {
+    camera->path = path;
+    for (const int cascades : {0, 2, 4}) {
+      render::Quality() = {.shadow_cascades = cascades, .shadow_distance = 80};
+      const Bitmap shaded = Picture();
+      render::Quality().shadows = false;
+      const Bitmap lit = Picture();
+      for (const Vec3 corner : corners) {
+        const Vec3 pixel = camera->WorldToScreen(corner);
+        const auto red = [&](const Bitmap& picture) { return picture.At(ToInt(pixel.x), ToInt(pixel.y)).r; };
+        EXPECT_LT(red(shaded), red(lit) * 0.7f)
+            << cascades << " cascades on path " << static_cast<int>(path) << ", at " << pixel.x << ", " << pixel.y;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, BothPathsGiveNearlyTheSamePicture) {
   render::GetEnvironment() = {.fog_density = 0.01f};
   camera->background = Background::kSky;
@@ -234,6 +261,44 @@ TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {
     EXPECT_TRUE(Near(ColorAt({2.6f, 0, 0}), Color::kBlack)) << "30 degrees from 4 m up reach 2.3 m";
     spot.range = 3.9f;
     EXPECT_TRUE(Near(ColorAt({0, 0, 0}), Color::kBlack));
+  }
+}
+
+TEST_F(Drawing, ALampLightsAlikeOnBothPathsToTheEdgeOfWhatItReaches) {
+  render::GetEnvironment().ambient_intensity = 0;
+  AddFloor();
+  // The deferred path lights only inside a volume round each lamp, which must hold all that the lamp reaches; the
+  // forward path lights every pixel of the floor.
+  const struct {
+    LightType type;
+    float spot_angle, height, range;
+  } lamps[] = {{LightType::kPoint, 0, 0.5f, 4},
+               {LightType::kSpot, 100, 2, 6},
+               {LightType::kSpot, 140, 1, 4},
+               {LightType::kPoint, 0, 6, 12}};  // Round the camera.
+  for (const auto& [type, spot_angle, height, range] : lamps) {
+    Light& lamp = SceneObject::Create("Lamp").Add<Light>(type);
+    lamp.Object().SetPose({0, height, 2}, Quat::FromEuler(90, 0, 0));
+    lamp.color = Color::kGreen;
+    lamp.intensity = 30;  // Bright enough that what a volume too small leaves out would show.
+    lamp.range = range;
+    lamp.spot_angle = spot_angle;
+    Bitmap pictures[2];
+    for (int path = 0; path < 2; ++path) {
+      camera->path = kPaths[path];
+      pictures[path] = Picture();
+    }
+    // Where the forward path shows light the deferred one must show some too, however faint: it sums in steps of a
+    // thousandth of three, so only the faintest of all may be lost.
+    int lit = 0, cut_off = 0;
+    for (size_t i = 0; i < pictures[0].pixels.size(); ++i) {
+      lit += pictures[0].pixels[i].g > 12;
+      cut_off += pictures[0].pixels[i].g > 12 && pictures[1].pixels[i].g == 0;
+    }
+    EXPECT_GT(lit, 300) << spot_angle << " degrees";
+    EXPECT_EQ(cut_off, 0) << spot_angle << " degrees";
+    lamp.Object().Destroy();
+    RunFrames();
   }
 }
 

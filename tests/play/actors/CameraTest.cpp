@@ -1,4 +1,6 @@
+#include "content/templates/city/CityTemplates.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Templates.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/CamFirstPerson.h"
@@ -107,6 +109,29 @@ TEST_F(PlayerCamera, PullsInBeforeAPostThatHidesThePlayerButNotBeforeAWallAlongs
   }
 }
 
+TEST_F(PlayerCamera, PullsInBeforeATreesBarkAndNotIntoIt) {
+  EnterYard();
+  Run(1s);
+  const Vec3 free = Eye().Position() - kYard;
+  const struct {
+    const char* type;
+    float bark;  // The trunk's radius at its foot, where it is widest.
+  } trees[] = {{"Oak", 0.46f}, {"Pine", 0.35f}, {"Palm", 0.31f}};
+  for (const auto& [type, bark] : trees) {
+    // Halfway to the player on the view's line, where the camera would be, and just beside that.
+    for (const Vec3 foot : {Vec3{free.x, 0, free.z / 2}, free.WithY(0), Vec3{free.x + bark - 0.05f, 0, free.z}}) {
+      SceneObject& tree = *templates::Require(CityObjectTemplate(type)).Clone(kYard + foot, {});
+      tree.SetActive(true);
+      Run(1s);
+      const Vec3 eye = Eye().Position() - kYard;
+      EXPECT_GT(eye.z, foot.z) << type << " at " << testing::PrintToString(foot) << ": the trunk hides the player";
+      EXPECT_GT(DistanceBetween(eye.XZ(), foot.XZ()), bark) << type << " at " << testing::PrintToString(foot);
+      tree.DestroyNow();
+      Run(2s);
+    }
+  }
+}
+
 TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();
@@ -128,6 +153,59 @@ TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGro
       EXPECT_GT(eye.y - kYard.y, 0.3f) << name << " looking " << look;
     }
   }
+}
+
+TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) {
+  using enum Cam::Type;
+  constexpr float kNearPlane = 0.2f, kWallZ = 12;  // Its face towards the car.
+  EnterYard();
+  AddBlock({0, 2, kWallZ + 0.5f}, {60, 4, 1});
+  float x = -20;
+  for (const char* name : {"Lexi", "Dunlin", "Mammet"}) {
+    CarControl& car = SpawnCar(name, {x += 10, 0, 2});
+    player->SetParentControl(&car);
+    Run(1s);
+    Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return car.body_pos.z - kYard.z > 5 && car.linM < 0.5f; }, 15s)) << name;
+    for (const Cam::Type view : {Cam_Hood, Bumper}) {
+      for (int views = 0; views < 6 && Cam::me->cur_slot()->type != view; ++views) Tap(Key::C);
+      ASSERT_EQ(Cam::me->cur_slot()->type, view) << name;
+      Run(0.5s);
+      EXPECT_LT(Eye().Position().z - kYard.z, kWallZ - kNearPlane) << name << " " << EnumName(view);
+    }
+    Release(Key::W);
+    Tap(Key::C);
+  }
+}
+
+TEST_F(PlayerCamera, AFixedViewTakesItsPlaceAtOnceWhereAWallHadPulledTheOrbitIn) {
+  EnterYard();
+  AddBlock({0, 2, -3}, {20, 4, 1});  // Just behind the car.
+  CarControl& car = SpawnCar("Lexi", {0, 0, 1});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  ASSERT_GT(Eye().Position().z - kYard.z, -2.5f);  // Pulled in before the wall.
+  for (int views = 0; views < 6 && Cam::me->cur_slot()->type != Cam::Type::Cam_Hood; ++views) Tap(Key::C);
+  ASSERT_EQ(Cam::me->cur_slot()->type, Cam::Type::Cam_Hood);
+  const Vec3 hood = car.body_pos + car.body_rot * Cam::me->cur_slot()->pos;
+  EXPECT_LT(DistanceBetween(Cam::me->last_set_tr.tr.pos, hood), 0.01f);
+}
+
+TEST_F(PlayerCamera, HavingGotOutOfAVanBesideAWallHeSeesItsFlankAndNotItsInside) {
+  constexpr float kGap = 1;  // Between the van's side and the wall, on the driver's side.
+  EnterYard();
+  CarControl& van = SpawnCar("Dunlin", {0, 0, 6});
+  const Bounds box = van.body_collider->LocalBounds();
+  AddBlock({box.min.x - kGap - 0.5f, 2, 6}, {1, 4, 12});
+  player->SetParentControl(&van);
+  Run(2s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 5s));
+  Run(2s);
+  const Vec3 eye = van.body_rot_inv * (Eye().Position() - van.body_pos);
+  const Vec3 nearest = Min(Max(eye, box.min), box.max);
+  // The van's boxy tail stands out of its trimmed collider; the camera keeps its near plane off the box.
+  EXPECT_GT(DistanceBetween(eye, nearest), hCamera::kNearPlane) << testing::PrintToString(eye);
 }
 
 TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {

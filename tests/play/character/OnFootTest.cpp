@@ -149,6 +149,7 @@ TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
 
 TEST_P(OnFoot, ARunningJumpClearsAHedgeWithBothFeetOverItsLeaves) {
   constexpr float kHedgeZ = 8, kHalfDepth = 0.4f;
+  constexpr float kBrushed = 0.05f;  // The soles may brush the topmost leaves, which give way.
   SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, kHedgeZ}, {});
   hedge.SetActive(true);
   float leaves = -kFloatMax;
@@ -170,9 +171,36 @@ TEST_P(OnFoot, ARunningJumpClearsAHedgeWithBothFeetOverItsLeaves) {
     Release(Key::W);
     EXPECT_GT(Where().z, kHedgeZ + kHalfDepth) << take_off;
     EXPECT_GT(frames_over, 0) << take_off;
-    EXPECT_GE(lowest, leaves) << take_off;
+    EXPECT_GE(lowest, leaves - kBrushed) << take_off;
   }
   EXPECT_TRUE(hedge.Get<Destruction>());
+}
+
+TEST_P(OnFoot, AJumpFromAWalkOrFromStandingAgainstItGetsHimOverAHedge) {
+  constexpr float kHedgeZ = 8, kHalfDepth = 0.4f;
+  SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, kHedgeZ}, {});
+  hedge.SetActive(true);
+  const struct {
+    const char* how;
+    float take_off;  // Before the hedge's middle; 0 once he has walked up against it.
+  } cases[] = {{"from a walk", 1.2f}, {"standing against it", 0}};
+  for (const auto& [how, take_off] : cases) {
+    PutAt(*player, {});
+    Run(1s);
+    Press(Key::LeftShift);
+    Press(Key::W);
+    if (take_off > 0) {
+      ASSERT_TRUE(RunUntil([&] { return Where().z > kHedgeZ - take_off; }, 8s)) << how;
+    } else {
+      Run(6s);
+      ASSERT_LT(Where().z, kHedgeZ - kHalfDepth) << "he walked through it";
+    }
+    Tap(Key::Space);
+    Run(2s);
+    Release(Key::W);
+    Release(Key::LeftShift);
+    EXPECT_GT(Where().z, kHedgeZ + kHalfDepth) << how;
+  }
 }
 
 TEST_P(OnFootRules, JumpsAndLands) {

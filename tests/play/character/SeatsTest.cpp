@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "CharacterTest.h"
 #include "content/bake/cars/CarDesign.h"
 #include "content/bake/people/People.h"
@@ -6,6 +10,7 @@
 #include "game/character/ik/PlayerIK.h"
 #include "game/character/ik/PlyaerHoldIK.h"
 #include "game/character/ik/TargetIK.h"
+#include "game/core/time/nTime.h"
 
 namespace kestro {
 namespace {
@@ -19,6 +24,16 @@ class Seats : public CharacterTest {
     auto& person = *object.Get<PlayerControl>();
     PutAt(person, {10, 0, 0});
     return person;
+  }
+  /// How high his lower sole is above the yard, heel or ball, wherever the foot points.
+  static float LowestSole(const PlayerControl& person) {
+    float lowest = kInfinity;
+    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot}) {
+      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ}) {
+        lowest = Min(lowest, person.animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z}).y);
+      }
+    }
+    return lowest - kYard.y;
   }
   /// How far a hand is from what it was told to hold.
   static float Miss(const PlayerControl& person, const PlyaerHoldIK& holder, HumanBone hand) {
@@ -49,6 +64,50 @@ TEST_P(Seats, EveryoneAtTheWheelHasRoomForHisHeadAndHoldsTheWheel) {
       EXPECT_LT(Miss(person, *person.player_ik->ik_hand_left, HumanBone::kLeftHand), 0.03f);
       EXPECT_LT(Miss(person, *person.player_ik->ik_hand_right, HumanBone::kRightHand), 0.03f);
       person.SetParentControlV({});
+      person.Object().DestroyNow();
+    }
+    ControlArray::byType(ControlArray::Type::Car)->ToFreeArr(car.Object());
+  }
+}
+
+TEST_P(Seats, TheShortestAndTheTallestKeepTheirFeetOnTheGroundWhileTheyGetInAndOut) {
+  // Getting in, until he begins to sit down; getting out, once he has stood up in the doorway (ms).
+  constexpr float kStandingIn = 800, kStandingOut = 700;
+  const auto looks = bake::Looks();
+  const auto [shortest, tallest] = std::ranges::minmax(looks, {}, &bake::Look::height);
+  Start();
+  GoToYard();
+  // A seat of the clip's own height, and the lowest one.
+  for (const std::string_view car_name : {"Lexi", "Vesper"}) {
+    CarControl& car = SpawnCar(car_name, {6, 0, 0});
+    const Vec3 door_side = PlayerEnterTo::FindSeat(car, kDriver)->GetZopaPos() + Vec3{-0.82f, 0, -0.68f};
+    std::vector<float> clip_heights;  // Kes's, who is as tall as the clip.
+    for (const bake::Look* look : {&looks.front(), &shortest, &tallest}) {
+      SCOPED_TRACE(std::string(look->name) + " into " + std::string(car_name));
+      PlayerControl& person = Person(*look);
+      PutAt(person, car.locaToGlobal(door_side).WithY(0) - kYard.WithY(0));
+      RunFrames(30);
+      person.enterTo->SetSitTo(car, kDriver);
+      ASSERT_TRUE(RunUntil([&] { return person.InCar->carState() == State::CarStartEnter; }, 3s));
+      for (size_t frame = 0; nTime::GameThisFrame - person.enterTo->enter_to_control_time < kStandingIn; ++frame) {
+        const float sole = LowestSole(person);
+        EXPECT_NEAR(sole, 0, 0.035f) << frame;
+        if (look == &looks.front()) {
+          clip_heights.push_back(sole);
+        } else if (frame < clip_heights.size()) {
+          EXPECT_NEAR(sole, clip_heights[frame], 0.01f) << frame;
+        }
+        RunFrames();
+      }
+      ASSERT_TRUE(RunUntil([&] { return person.InCar->carState() == State::InCar; }, 3s));
+      person.ExitFromParent();
+      ASSERT_EQ(person.InCar->carState(), State::StartCarExit);
+      while (person.InCar->carState() == State::StartCarExit) {
+        if (nTime::GameThisFrame - person.enterTo->start_exit_from_control_time > kStandingOut) {
+          EXPECT_NEAR(LowestSole(person), 0, 0.01f) << "getting out";
+        }
+        RunFrames();
+      }
       person.Object().DestroyNow();
     }
     ControlArray::byType(ControlArray::Type::Car)->ToFreeArr(car.Object());

@@ -82,6 +82,25 @@ TEST_F(Fists, AnAttackRestsOnlyForTheFighterWhoUsedIt) {
   EXPECT_EQ(others_fists.CurFightAnimInfo->animType, KB_MidKickStraightLong);
 }
 
+TEST_F(Fists, WhileTheOnlyAttackThatReachesRestsHeThrowsNone) {
+  constexpr float kOnlyTheLongKickReaches = 1.9f;
+  EnterYard();
+  PlayerControl& opponent = Opponent(kOnlyTheLongKickReaches);
+  auto& fists = *player->selectWeapone.As<PlayerWeaponeHand>();
+  Press(Key::Mouse0);
+  ASSERT_TRUE(RunUntil([&] { return fists.CurFightAnimInfo; }, 1s));
+  ASSERT_EQ(fists.CurFightAnimInfo->animType, Fight_AnimInfo::AnimType::KB_MidKickStraightLong);
+  Release(Key::Mouse0);
+  Run(3s);
+  PutAt(*player, {});  // The kick carried him forward.
+  PutAt(opponent, {0, 0, kOnlyTheLongKickReaches}, 180);
+  Run(1s);
+  const float kicked_at = fists.last_time_shot;
+  // Raising his guard again must not make him forget whom he faces and swing at the air.
+  Hold(Key::Mouse0, 2s);
+  EXPECT_EQ(fists.last_time_shot, kicked_at) << EnumName(fists.CurFightAnimInfo->animType);
+}
+
 TEST_F(Fists, HeldFireKeepsHittingUntilTheOpponentIsDead) {
   EnterYard();
   PlayerControl& opponent = Opponent(0.9f);

@@ -42,16 +42,23 @@ constexpr Swatch kSwatches[] = {
 };
 static_assert(std::size(kSwatches) == static_cast<int>(Trim::kLeather) - static_cast<int>(Trim::kShadow) + 1);
 
-// Above the pictures, a row of names; then one row for each model's numbers.
-constexpr float kNameRow = 4 * kCellHeight, kPlateRows = kNameRow + kLabelHeight;
+// Above the pictures, the models' names, eight to a row; below them, a row of numbers for each model.
+constexpr int kRoom = 16;  // Models.
+constexpr int kNamesInARow = kWidth / static_cast<int>(kLabelWidth);
+constexpr float kNameRow = 4 * kCellHeight;
+constexpr float kPlateRows = kNameRow + (kRoom + kNamesInARow - 1) / kNamesInARow * kLabelHeight;
+constexpr float kBlankPlateRow = kHeight - kSwatchSize - kLabelHeight;
 static_assert(kPlateNumbers * kLabelWidth == kWidth && kPlateStep.x == kLabelWidth / kWidth);
+static_assert(kPlateRows + kRoom * kLabelHeight <= kBlankPlateRow);
 
 Rect PixelsOf(Trim trim, int car, int number = 0) {
   const int index = static_cast<int>(trim);
   if (trim < Trim::kPlate) return {index % 4 * kCellWidth, index / 4 * kCellHeight, kCellWidth, kCellHeight};
   if (trim == Trim::kPlate) return {number * kLabelWidth, kPlateRows + car * kLabelHeight, kLabelWidth, kLabelHeight};
-  if (trim == Trim::kName) return {car * kLabelWidth, kNameRow, kLabelWidth, kLabelHeight};
-  if (trim == Trim::kBlankPlate) return {0, kHeight - kSwatchSize - kLabelHeight, kLabelWidth, kLabelHeight};
+  if (trim == Trim::kName) {
+    return {car % kNamesInARow * kLabelWidth, kNameRow + car / kNamesInARow * kLabelHeight, kLabelWidth, kLabelHeight};
+  }
+  if (trim == Trim::kBlankPlate) return {0, kBlankPlateRow, kLabelWidth, kLabelHeight};
   return {(index - static_cast<int>(Trim::kShadow)) * kSwatchSize, kHeight - kSwatchSize, kSwatchSize, kSwatchSize};
 }
 
@@ -330,8 +337,7 @@ void BakeCarAtlas(const Output& output) {
   }
   const int models = static_cast<int>(std::ssize(CarDesigns()));
   Place(atlas, Plate(""), PixelsOf(Trim::kBlankPlate, 0), 0.1f);
-  if (models * kLabelWidth > kWidth || kPlateRows + models * kLabelHeight > PixelsOf(Trim::kBlankPlate, 0).y)
-    throw std::runtime_error(Format("The car texture has no room for {} models", models));
+  if (models > kRoom) throw std::runtime_error(Format("The car texture has room for {} models, not {}", kRoom, models));
   for (int car = 0; car < models; ++car) {
     const std::vector<std::string> numbers = PlateNumbers(CarDesigns()[car]);
     for (int number = 0; number < kPlateNumbers; ++number) {

@@ -36,6 +36,8 @@ struct ObjectType {
   Vec3 light;                       ///< Where a lamp's bulb is.
   /// With a mesh collider, the shape that it collides as, where that is not its model's.
   std::function<MeshBuilder()> hit;
+  /// A post's width where its foot is wider than the ground it is given among other things (m); 0 for `size.x`.
+  float post_width = 0;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
   /// On the map picture.

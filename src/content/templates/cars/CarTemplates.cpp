@@ -2,6 +2,7 @@
 
 #include "content/bake/cars/CarAtlas.h"
 #include "content/bake/cars/CarModel.h"
+#include "content/templates/actors/ActorManagers.h"
 #include "content/templates/cars/CarEffects.h"
 #include "content/templates/cars/CarView.h"
 #include "engine/assets/Assets.h"
@@ -20,6 +21,7 @@
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CenterOfMassPosition.h"
+#include "game/world/packages/MeshesLoader.h"
 
 namespace kestro {
 namespace {
@@ -185,8 +187,10 @@ void RegisterCars() {
   RegisterCarEffects();
   templates::Register(kWheelGripsPath, BuildWheelGrips);
   for (const CarDesign& design : bake::CarDesigns()) {
-    templates::Register("Actors/Cars/" + design.name, [&design](SceneObject& root) { BuildCar(root, design); });
-    templates::Register("Cars/" + design.name, [&design](SceneObject& root) { BuildCarPackage(root, design); });
+    templates::Register(Format("{}{}", kCarActorFolder, design.name),
+                        [&design](SceneObject& root) { BuildCar(root, design); });
+    templates::Register(Format("{}{}", MeshesLoader::kCarPackages, design.name),
+                        [&design](SceneObject& root) { BuildCarPackage(root, design); });
     templates::Register(design.EnginePath(), [&design](SceneObject& root) { BuildEngine(root, design); });
   }
 }

@@ -39,8 +39,11 @@ Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model& mo
   switch (type.solid) {
     case Solid::kBox:
       return &root.Add<BoxCollider>(type.size + Vec3::kUp * depth, centre);
-    case Solid::kPost:
-      return &root.Add<CapsuleCollider>(type.size.x / 2, type.size.y, centre);
+    case Solid::kPost: {
+      // Its round foot lies in the ground, so that the post is as wide at the ground as above it.
+      const float radius = (type.post_width > 0 ? type.post_width : type.size.x) / 2;
+      return &root.Add<CapsuleCollider>(radius, type.size.y + radius, Vec3::kUp * ((type.size.y - radius) / 2));
+    }
     case Solid::kMesh: {
       const Model::Node* hit = model.FindNode("Hit");
       return &root.Add<MeshCollider>((hit ? *hit : model.RequireNode("Whole")).mesh);

@@ -2,6 +2,7 @@
 
 #include "content/bake/city/Places.h"
 #include "content/bake/sound/BodySounds.h"
+#include "content/templates/actors/ActorManagers.h"
 #include "content/templates/effects/Effects.h"
 #include "content/templates/people/HumanActor.h"
 #include "content/templates/people/PersonView.h"
@@ -112,7 +113,7 @@ void AddSpawnMarkers(SceneObject& parent) {
 void RegisterPeople() {
   RegisterPeoplePackages();
   for (const PersonInfo& person : AllPeople()) {
-    templates::Register(Format("Actors/Humans/{}", person.name),
+    templates::Register(Format("{}{}", kHumanActorFolder, person.name),
                         [person](SceneObject& root) { BuildHumanActor(root, person); });
   }
   templates::Register(kRagDoll, BuildRagDoll);

@@ -115,7 +115,7 @@ class GraphBuilder {
   void AddStates() {
     for (const int type : clips::kIdleTypes) idle_clips_.push_back(Clip(Variant("Idle", type)));
     const Motion idling = Along(idle_type_, clips::kIdleTypes, [&](int type) { return idle_clips_[type]; });
-    idle_ = base_.Add({.name = "Idle", .motion = idling, .loops = true});
+    idle_ = base_.Add({.name = "Idle", .motion = idling, .loops = true, .staggered = true});
     guard_clip_ = Clip("Guard");
     guard_ = base_.Add({.name = "Guard", .motion = guard_clip_, .loops = true});
     move_ = base_.Add({.name = "Move", .motion = Moving(), .loops = true, .speed = move_speed_});

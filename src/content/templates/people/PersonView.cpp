@@ -143,7 +143,8 @@ PersonView AddPersonView(SceneObject& actor, std::string_view name) {
 
 void RegisterPeoplePackages() {
   for (const Look& look : bake::Looks()) {
-    templates::Register(Format("Characters/{}", look.name), [&look](SceneObject& root) { BuildPackage(root, look); });
+    templates::Register(Format("{}{}", MeshesLoader::kCharacterPackages, look.name),
+                        [&look](SceneObject& root) { BuildPackage(root, look); });
   }
 }
 

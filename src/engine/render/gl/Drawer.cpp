@@ -90,6 +90,11 @@ void Drawer::SetViewport(Rect pixels) {
   glEnable(GL_SCISSOR_TEST);
 }
 
+void Drawer::SetScissor(Rect pixels) {
+  const int x = RoundToInt(pixels.x), y = RoundToInt(pixels.y);
+  glScissor(x, y, std::max(RoundToInt(pixels.width), 0), std::max(RoundToInt(pixels.height), 0));
+}
+
 void Drawer::Clear(std::optional<Color> color, bool depth) {
   if (color) glClearColor(color->r, color->g, color->b, color->a);
   glDepthMask(true);

@@ -31,6 +31,8 @@ class Drawer {
 
   void SetView(const ViewUniforms& view);
   void SetViewport(Rect pixels);
+  /// Draws and clears only within these pixels of the viewport, until the viewport or the target is set again.
+  void SetScissor(Rect pixels);
   /// Only inside the viewport.
   void Clear(std::optional<Color> color, bool depth);
   /// Flattens what lies beyond the near and far planes onto them, instead of cutting it off.

@@ -1,6 +1,7 @@
 #include "engine/render/passes/LocalLights.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -19,8 +20,79 @@ constexpr float kNoCone = -3;
 /// for twice as many cars' beams, and each costs a pixel half as much.
 constexpr float kTwinSpacing = 2.5f;  // (m)
 constexpr float kTwinAlignment = 0.99f;
+/// Lighting.shader fits a pyramid round a spot whose cone's cosine is above this, and a box round a wider one.
+constexpr float kNarrowCone = 0.58f;
+/// Beyond the corners of the ball round a point light, as a share of its range.
+constexpr float kBallReach = 1.25f;
+/// An eye this near a lamp's volume counts as inside it, whatever its near plane (m).
+constexpr float kEyeMargin = 0.5f;
+
+/// Round a point light: a ball of triangles with every face at least 0.5 from its middle, so that it holds the same
+/// ball as the unit cube does and covers far less of the screen round it.
+const std::shared_ptr<Mesh>& Ball() {
+  static const std::shared_ptr<Mesh> ball = [] {
+    constexpr int kRings = 6, kSegments = 10;
+    MeshData data{.submeshes = {{}}};
+    data.positions.push_back(Vec3::kDown);
+    for (int ring = 1; ring < kRings; ++ring) {
+      const float latitude = kPi * static_cast<float>(ring) / kRings;
+      for (int segment = 0; segment < kSegments; ++segment) {
+        const float longitude = 2 * kPi * static_cast<float>(segment) / kSegments;
+        data.positions.push_back(
+            {std::sin(latitude) * std::cos(longitude), -std::cos(latitude), std::sin(latitude) * std::sin(longitude)});
+      }
+    }
+    data.positions.push_back(Vec3::kUp);
+    const auto last = static_cast<uint32_t>(data.positions.size() - 1);
+    const auto at = [](int ring, int segment) {
+      return static_cast<uint32_t>(1 + ring * kSegments + segment % kSegments);
+    };
+    std::vector<uint32_t>& triangles = data.submeshes[0];
+    for (int segment = 0; segment < kSegments; ++segment) {
+      triangles.insert(triangles.end(), {0, at(0, segment), at(0, segment + 1)});
+      triangles.insert(triangles.end(), {last, at(kRings - 2, segment + 1), at(kRings - 2, segment)});
+      for (int ring = 0; ring + 1 < kRings - 1; ++ring) {
+        const uint32_t a = at(ring, segment), b = at(ring, segment + 1), c = at(ring + 1, segment + 1),
+                       d = at(ring + 1, segment);
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+      }
+    }
+    // Each triangle wound as the cube's are, and the whole pushed out until its nearest face is as far as theirs.
+    const MeshData& cube = Mesh::Cube()->Data();
+    const auto outward = [](const MeshData& mesh, size_t first) {
+      const Vec3 a = mesh.positions[mesh.submeshes[0][first]], b = mesh.positions[mesh.submeshes[0][first + 1]],
+                 c = mesh.positions[mesh.submeshes[0][first + 2]];
+      return Dot(Cross(b - a, c - a), a + b + c) > 0;
+    };
+    float nearest = kFloatMax;
+    for (size_t first = 0; first < triangles.size(); first += 3) {
+      if (outward(data, first) != outward(cube, 0)) std::swap(triangles[first + 1], triangles[first + 2]);
+      const Vec3 a = data.positions[triangles[first]], b = data.positions[triangles[first + 1]],
+                 c = data.positions[triangles[first + 2]];
+      nearest = Min(nearest, std::abs(Dot(Cross(b - a, c - a).Normalized(), a)));
+    }
+    for (Vec3& position : data.positions) {
+      data.normals.push_back(position);
+      data.uvs.push_back(Vec2::kZero);
+      position = position * (0.5f / nearest);
+    }
+    return Mesh::Create(std::move(data), "Ball");
+  }();
+  return ball;
+}
 
 }  // namespace
+
+bool LocalLights::Source::HoldsEye(Vec3 eye) const {
+  const Vec3 offset = eye - position;
+  if (cone <= 0) return offset.Length() < range * kBallReach + kEyeMargin;
+  const float ahead = Dot(offset, forward), margin = kEyeMargin / range;
+  const float depth = ahead / range, aside = std::sqrt(Max(offset.LengthSquared() - Square(ahead), 0)) / range;
+  const float sine = std::sqrt(1 - Square(cone));
+  const float across = cone > kNarrowCone ? Max(depth, 0) * sine / cone : sine;
+  // Round the square across the volume.
+  return depth > -margin && depth < 1 + margin && aside < across * std::sqrt(2.f) + margin;
+}
 
 bool LocalLights::Source::IsTwinOf(const Source& other) const {
   return DistanceBetween(position, other.position) < kTwinSpacing && Dot(forward, other.forward) > kTwinAlignment &&
@@ -60,8 +132,8 @@ void LocalLights::Collect(View& view, uint32_t layer_mask) {
     if (!view.frustum.Touches(center, radius)) continue;
     const gl::Instance packed{{Extend(source.position - view.eye, 1 / source.range),
                                Extend(source.amount, 2 / (1 - source.cone)), Extend(source.forward, source.cone)}};
-    lights_.push_back(
-        {packed, center, radius, source.intensity * radius / (radius + DistanceBetween(center, view.eye))});
+    lights_.push_back({packed, center, radius, source.intensity * radius / (radius + DistanceBetween(center, view.eye)),
+                       source.HoldsEye(view.eye)});
   }
   std::ranges::sort(lights_, std::greater(), &Entry::importance);
   for (int i = 0; i < std::min(Count(), kForwardLights); ++i) view.uniforms.lights[i] = lights_[i].packed;
@@ -75,11 +147,20 @@ bool LocalLights::Reach(const Bounds& box) const {
 }
 
 void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting) {
-  instances_.clear();
-  for (const Entry& light : lights_) instances_.push_back(light.packed);
-  if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass("VOLUMES"))) return;
   drawer.ClampDepth(true);
-  drawer.Draw(*Mesh::Cube(), 0, instances_);
+  // From outside, a volume's near side is drawn, over what lies beyond it; from inside, its far side, over what lies
+  // before it. The shader fits the cube to a spot's cone, and takes the ball as it is.
+  for (const bool around_eye : {false, true}) {
+    if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass(around_eye ? "VOLUMES_AROUND_EYE" : "VOLUMES")))
+      continue;
+    for (const bool spot : {true, false}) {
+      instances_.clear();
+      for (const Entry& light : lights_) {
+        if ((light.packed.rows[2].w > 0) == spot && light.holds_eye == around_eye) instances_.push_back(light.packed);
+      }
+      if (!instances_.empty()) drawer.Draw(spot ? *Mesh::Cube() : *Ball(), 0, instances_);
+    }
+  }
   drawer.ClampDepth(false);
 }
 

@@ -23,6 +23,8 @@ class LocalLights {
     Vec3 amount;  ///< Colour times intensity, in the shaders' units.
     float intensity, range, cone;
 
+    /// Whether the eye is in the volume that the deferred path lights it through, or near it.
+    bool HoldsEye(Vec3 eye) const;
     bool IsTwinOf(const Source& other) const;
     void Merge(const Source& twin);
   };
@@ -31,6 +33,7 @@ class LocalLights {
     Vec3 center;          ///< Of the ball around what it lights.
     float radius;
     float importance;
+    bool holds_eye;
   };
 
   std::vector<Source> sources_;

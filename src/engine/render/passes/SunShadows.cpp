@@ -1,6 +1,7 @@
 #include "engine/render/passes/SunShadows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -66,6 +67,13 @@ std::shared_ptr<RenderTexture> SunShadows::Draw(gl::Drawer& drawer, View& view,
          Vec4{0, 0, 0, 1}}}.Transposed();
     drawer.SetView(from_sun);
     drawer.SetViewport({tile.x * texels, tile.y * texels, 1.f * texels, 1.f * texels});
+    // Nothing that the view samples lies outside the window, so the rest of the square is left as it was cleared.
+    const Vec2 to_texels = Vec2::kOne * (texels / (2 * cascade.radius));
+    const Vec2 first = Scale(cascade.window.Low() - cascade.center, to_texels) + Vec2::kOne * (texels / 2.f);
+    const Vec2 last = Scale(cascade.window.High() - cascade.center, to_texels) + Vec2::kOne * (texels / 2.f);
+    const Vec2 corner{std::floor(first.x), std::floor(first.y)};
+    drawer.SetScissor({tile.x * texels + corner.x, tile.y * texels + corner.y, std::ceil(last.x) - corner.x,
+                       std::ceil(last.y) - corner.y});
     QueueCasters(view, cascade, casters);
     queue_.Flush(drawer, view.eye);
 
@@ -97,7 +105,27 @@ SunShadows::Cascade SunShadows::Fit(const View& view, float end, int texels) con
   const auto snapped = [&](Vec3 axis) {
     return std::round(Dot(axis, view.eye + view.forward * ahead) / texel) * texel - Dot(axis, view.eye);
   };
-  return {end, {snapped(right_), snapped(up_)}, radius, texel};
+  const Vec2 center{snapped(right_), snapped(up_)};
+  return {end, center, radius, texel, SampledWindow(view, end, center, radius, texel)};
+}
+
+Rect SunShadows::SampledWindow(const View& view, float end, Vec2 center, float radius, float texel) const {
+  const Vec2 low = center - Vec2::kOne * radius, high = center + Vec2::kOne * radius;
+  if (!view.perspective) return Rect::FromCorners(low, high);
+  // What lies within `end` of the eye lies within `end` ahead of it, in the pyramid from the eye to those corners.
+  const Vec3 ahead = view.forward * end, across = view.right * (end * view.uniforms.eye_right.w),
+             upward = view.up * (end * view.uniforms.eye_up.w);
+  Vec2 least = Vec2::kZero, most = Vec2::kZero;  // The eye itself.
+  for (const Vec3 corner :
+       {ahead - across - upward, ahead - across + upward, ahead + across - upward, ahead + across + upward}) {
+    const Vec2 place{Dot(corner, right_), Dot(corner, up_)};
+    least = Min(least, place);
+    most = Max(most, place);
+  }
+  // A pixel's sample moves out along its normal, and its filter reaches almost two texels further.
+  const Vec2 margin = Vec2::kOne * (kBorderTexels * texel);
+  const Vec2 first = Min(Max(least - margin, low), high);
+  return Rect::FromCorners(first, Min(Max(most + margin, first), high));
 }
 
 void SunShadows::QueueCasters(const View& view, const Cascade& cascade,
@@ -106,8 +134,10 @@ void SunShadows::QueueCasters(const View& view, const Cascade& cascade,
   for (const SceneCuller::Candidate& caster : casters) {
     const Vec3 offset = caster.center - view.eye;
     const Vec2 reach{caster.Reach(right_), caster.Reach(up_)};
-    const bool inside = std::abs(Dot(offset, right_) - cascade.center.x) < cascade.radius + reach.x &&
-                        std::abs(Dot(offset, up_) - cascade.center.y) < cascade.radius + reach.y &&
+    const Vec2 across{Dot(offset, right_), Dot(offset, up_)};
+    const Rect& window = cascade.window;
+    const bool inside = across.x + reach.x > window.x && across.x - reach.x < window.x + window.width &&
+                        across.y + reach.y > window.y && across.y - reach.y < window.y + window.height &&
                         Dot(offset, along_) - caster.Reach(along_) < cascade.end;
     if (!inside || 2 * Max(reach.x, reach.y) < kSmallestCasterTexels * cascade.texel) continue;
     if (!ShadesView(view, caster)) continue;

@@ -19,9 +19,13 @@ class SunShadows {
     Vec2 center;   ///< Across the light, relative to the eye (m).
     float radius;  ///< (m)
     float texel;   ///< (m)
+    Rect window;   ///< Of the square, what the view can sample, filter and all (m, as `center`).
   };
 
   Cascade Fit(const View& view, float end, int texels) const;
+  /// The part of a cascade's square that what is seen within `end` of the eye can sample. The square holds the ball
+  /// round the view's cone, so that it keeps its size as the camera turns, and the cone seldom fills it.
+  Rect SampledWindow(const View& view, float end, Vec2 center, float radius, float texel) const;
   void QueueCasters(const View& view, const Cascade& cascade, std::span<const SceneCuller::Candidate> casters);
   /// Whether the box, swept along the light, can touch what the camera sees.
   bool ShadesView(const View& view, const SceneCuller::Candidate& caster) const;

@@ -156,6 +156,10 @@ class Cam : public Component {
   void Blend();
   void KeepAboveTheCarsSill();
   void RayCast(const Control& control);
+  void KeepTheFixedViewOffWalls(const Control& control);
+  void KeepTheNearPlaneClear(const Control& control);
+  /// Whether the near plane of a camera at `eye`, turned by `rot`, cuts into nothing.
+  bool IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const;
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
@@ -171,7 +175,8 @@ class Cam : public Component {
   bool is_auto_rotate_by_speed = true;
   float cam_fov_y = 60;  ///< The widening by speed (degrees).
   float use_fovy = 60;
-  float rayCastOffset = 0;  ///< How far an obstacle has pulled the camera in (m).
+  float rayCastOffset = 0;      ///< How far an obstacle has pulled the camera in (m).
+  float sideOffsetDropped = 0;  ///< How much of the sideways offset a solid beside the camera has taken back (0-1).
   /// How far the bottom of the followed car's box lies above its body (m), negative when below; none on foot.
   std::optional<float> car_sill;
   SwithControlData blend;

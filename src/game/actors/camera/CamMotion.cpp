@@ -2,6 +2,7 @@
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamFirstPerson.h"
+#include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/actors/touch/Touchs.h"
 #include "game/character/PlayerControl.h"
@@ -108,6 +109,8 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   if (is_freeze) return;
   KeepAboveTheCarsSill();
   RayCast(control);
+  KeepTheNearPlaneClear(control);
+  KeepTheFixedViewOffWalls(control);
 }
 
 // ---- The orbit
@@ -263,6 +266,12 @@ void Cam::KeepAboveTheCarsSill() {
 void Cam::RayCast(const Control& control) {
   constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
   if (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast) return;
+  // A view fixed to the car is kept off walls on its own line. Letting out a pull-in left from the orbit would
+  // throw it metres ahead of the car for a moment after the switch.
+  if (IsStatikCurSlot()) {
+    rayCastOffset = 0;
+    return;
+  }
   const Ray sight(world.GetPos(), world.GetRot() * Vec3::kForward);
   const Plane actor_plane = Plane::Through(to_pos, sight.direction.WithY(0));
   float wanted = 0;
@@ -276,6 +285,60 @@ void Cam::RayCast(const Control& control) {
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
   world.SetPos(sight.At(rayCastOffset));
+}
+
+void Cam::KeepTheNearPlaneClear(const Control& control) {
+  // Set beside the player, the camera can stand just behind the corner of a car or wall that he stands next to: the
+  // pull-in along the view never sees it, as the view's line runs past or starts inside it, and the picture would
+  // begin inside it. The camera then gives up as much of its sideways offset as it takes to cut into nothing.
+  constexpr float kStep = 0.07f, kTakeBackShare = 0.2f, kGiveBackShare = 0.05f;
+  if (IsStatikCurSlot() || std::abs(offset.curOffset.x) < kFloatEpsilon) {
+    sideOffsetDropped = 0;
+    return;
+  }
+  const Vec3 eye = world.GetPos(), aside = world.GetRot() * Vec3{offset.curOffset.x, 0, 0};
+  float wanted = 0;
+  if (!IsNearPlaneClear(eye, world.GetRot(), control)) {
+    wanted = IsNearPlaneClear(eye - aside / 2, world.GetRot(), control) ? 0.5f : 1;
+  }
+  sideOffsetDropped =
+      nuBase::FloatStep(sideOffsetDropped, wanted, kStep, wanted > sideOffsetDropped ? kTakeBackShare : kGiveBackShare);
+  world.SetPos(eye - aside * sideOffsetDropped);
+}
+
+bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {
+  constexpr float kWidest = 16.f / 9;
+  constexpr float near = hCamera::kNearPlane;
+  const float half_height = near * std::tan(use_fovy * kDegToRad / 2), half_width = half_height * kWidest;
+  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+    const Vec3 reach = rot * Vec3{corner.x * half_width, corner.y * half_height, near};
+    const Ray ray(eye, reach.Normalized());
+    if (RayHit hit; hPhysics::CamRayCast(ray, hit, reach.Length(), &control.Object(), vehicle) ||
+                    hPhysics::CamRayCastCarBoxes(ray, reach.Length(), &control.Object(), vehicle))
+      return false;
+  }
+  return true;
+}
+
+void Cam::KeepTheFixedViewOffWalls(const Control& control) {
+  // A view fixed to a car stands at its windscreen or just past its bumper. Pressed against a wall, the picture would
+  // begin inside the wall and show the building from within: so the view draws back along its line from the middle
+  // of the car until its near plane, at any field of view it takes, stays clear of every wall.
+  constexpr float kClearance = 0.4f, kStepBack = 0.1f;
+  if (!IsStatikCurSlot()) return;
+  const Vec3 middle = to_pos + to_rot * Vec3{0, cur_slot()->pos.y, 0};
+  const Vec3 out = world.GetPos() - middle;
+  const float reach = out.Length();
+  if (reach < kFloatEpsilon) return;
+  const Ray line(middle, out / reach);
+  float kept = reach;
+  if (RayHit hit; hPhysics::CamRayCast(line, hit, reach + kClearance, &control.Object(), nullptr))
+    kept = Max(hit.distance - kClearance, 0);
+  // A wall beside the line, met at a slant, can still come nearer than the clearance.
+  while (kept > 0 && hPhysics::CamTouches(line.At(kept), kClearance, &control.Object()))
+    kept = Max(kept - kStepBack, 0);
+  world.SetPos(line.At(kept));
 }
 
 float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing) const {

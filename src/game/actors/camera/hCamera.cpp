@@ -28,7 +28,7 @@ void hCamera::SetFovY_CheckVR(Camera& cam, float fovY, bool isFirstPersion) {
   const bool headset = hVR::isVrNoVirtualScreen(), from_the_head = headset || isFirstPersion;
   const bool podium_only = MenuPodium::me && !BlurBehind::lastAddedDisabler_RenderSettings;
   cam.field_of_view = headset ? 60 : fovY;
-  cam.near_plane = from_the_head ? 0.08f : 0.2f;
+  cam.near_plane = from_the_head ? kNearPlaneAtTheHead : kNearPlane;
   cam.far_plane = podium_only ? 100 : from_the_head ? 1500 : 5000;
 }
 

@@ -14,6 +14,7 @@ class hCamera {
   static inline Vec3 firstCamDir;
   static inline float fieldOfView = 60;  ///< Vertical, in degrees.
   static inline float pixelHeight = 1024;
+  static constexpr float kNearPlane = 0.2f, kNearPlaneAtTheHead = 0.08f;  ///< (m)
 
   static void UpdateCamerasInfo();
   static Vec3 firstCamGlobalPos() { return firstCamPos; }

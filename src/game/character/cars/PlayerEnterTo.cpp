@@ -150,8 +150,13 @@ void PlayerEnterTo::ShowExitTypeInAnimator() {
 
 int PlayerEnterTo::MinusOneIfRightSit() const { return sit_data && !sit_data->sitID.isLeft ? -1 : 1; }
 
-/// From the entry point to the seat, in the car's frame. The clips of getting in start from there.
-Vec3 PlayerEnterTo::EntryOffset() const { return {0.82f * MinusOneIfRightSit(), 0.54f, 0.68f}; }
+/// From the entry point to the seat, in the car's frame. The clips of getting in start from there, for somebody of the
+/// skeleton's own height: a shorter one starts nearer the seat. The height stays the seat's, and the shorter legs are
+/// made up for while he stands (`UpPosRot`).
+Vec3 PlayerEnterTo::EntryOffset() const {
+  const float scale = player->tr_view->LocalScale().y;
+  return {0.82f * scale * MinusOneIfRightSit(), kClipSeatHeight, 0.68f * scale};
+}
 
 Vec3 PlayerEnterTo::EntryPoint() const { return enter_to_control->locaToGlobal(enter_pos_in_vehice); }
 

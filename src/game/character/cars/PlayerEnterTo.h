@@ -19,6 +19,8 @@ class PlayerEnterTo : public Component {
   enum class Side { Left, Right, Middle };
 
   static constexpr AnimatorKey car_exit_type_ID = "car_exit_type";
+  /// How far below the hips the clips of getting in and out put the ground, for somebody of the skeleton's height (m).
+  static constexpr float kClipSeatHeight = 0.54f;
 
   Ref<PlayerControl> player;
   Ref<Control> enter_to_control;  ///< The car being walked to.
@@ -79,6 +81,8 @@ class PlayerEnterTo : public Component {
   /// `alpha` runs from 0 to 1 while the character gets in or out.
   void UpPosRot(const Control& car, float alpha);
   Vec3 EntryOffset() const;
+  /// How much shorter his legs are than the clips' (m); negative for somebody taller than the skeleton.
+  float ClipLegsShortfall() const;
   Vec3 EntryPoint() const;
   void UpdatePath();
   bool isFreeAndCanEnter();

@@ -15,6 +15,15 @@ namespace kestro {
 
 using CarState = PlayerInCar::CarState;
 
+namespace {
+/// How far the entering clip has sat him down: he stands in the doorway until 0.8 s of its 1.5 s, and his left foot
+/// leaves the road at 1.16 s.
+const Curve kSittingDown = Curve::Smooth({{0.53f, 0}, {0.77f, 1}});
+/// How far the leaving clip has put his feet down: the left one reaches the road 0.58 s into its 2.5 s, and he stands
+/// in the doorway at 0.82 s.
+const Curve kOnHisFeet = Curve::Smooth({{0.16f, 0}, {0.28f, 1}});
+}  // namespace
+
 void PlayerEnterTo::UpdateViewPos() {
   constexpr float kExitTime = 2500, kEnterTime = 1500;
   const float alpha = player->InCar->carState() == CarState::StartCarExit
@@ -28,13 +37,26 @@ void PlayerEnterTo::UpPosRot(const Control& car, float alpha) {
   Vec3 seat = sit_data ? sit_data->GetZopaPos() : Vec3::kZero;
   Vec3 lag;
   if (player->InCar->carState() == CarState::StartCarExit) {
-    const float lowered = CarData::me->exitFromCarAlpha.Evaluate(alpha);
-    if (lowered > 0.05f) seat.y -= lowered * CaclGroundY(car.body_pos, car.body_rot, seat);
+    const float lowered = CarData::me->exitFromCarAlpha.Evaluate(alpha), on_feet = kOnHisFeet.Evaluate(alpha);
+    if (lowered > 0.05f || on_feet > 0) {
+      const float ground = CaclGroundY(car.body_pos, car.body_rot, seat);
+      seat.y -= lowered * ground;
+      // Until he is lowered to the ground, the clip stands him a seat's height below his hips: as with getting in, his
+      // own legs and a lower seat than that are made up for while his feet are down.
+      const float low_seat = ground > 0 ? Min(ground - kClipSeatHeight, 0) : 0;
+      seat.y -= (ClipLegsShortfall() + low_seat) * (1 - lowered) * on_feet;
+    }
   } else if (alpha < 1 && enter_to_control_time > 0) {
-    lag = diffWhenSitPos * (1 - CarData::me->Enter2CarAlpha.Evaluate(alpha));
+    const float climbed = CarData::me->Enter2CarAlpha.Evaluate(alpha), seated = kSittingDown.Evaluate(alpha);
+    lag = diffWhenSitPos * (1 - climbed);
+    // The clip stands him on the ground a seat's height below his hips. Up to a higher seat he climbs early, but down
+    // to a lower one, and on legs shorter or longer than the clip's, he stays on his feet until he sits down.
+    lag.y = ClipLegsShortfall() * (1 - seated) + (diffWhenSitPos.y < 0 ? diffWhenSitPos.y * (1 - seated) : lag.y);
   }
   player->tr_view->SetPose(car.locaToGlobal(seat) - lag, car.body_rot);
 }
+
+float PlayerEnterTo::ClipLegsShortfall() const { return kClipSeatHeight * (1 - player->tr_view->LocalScale().y); }
 
 float PlayerEnterTo::CaclGroundY(Vec3 car_position, Quat car_rotation, Vec3 offset) {
   constexpr float kLifetime = 500, kAbove = 1.5f;

@@ -12,6 +12,8 @@ namespace kestro {
 
 void RagDoll::Init(PlayerControl& player) {
   time_when_ragdolled = nTime::GameThisFrame;
+  // One template serves everyone: it is sized to this body before its pieces come to life.
+  Object().SetLocalScale(player.tr_view->LocalScale());
   rootBodyParts->Init2animator(player, true);
   Object().SetActive(true);
   rootBodyParts->SetBodyesVelocity(player.ragdoll->velocity_when_ragdolled);

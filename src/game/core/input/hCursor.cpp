@@ -5,7 +5,7 @@
 #include "game/actors/camera/Cam.h"
 #include "game/actors/hVR.h"
 #include "game/actors/input/JoyStick.h"
-#include "game/actors/input/TouchsEdit.h"
+#include "game/actors/touch/TouchsEdit.h"
 #include "game/core/components/CursorRequred.h"
 #include "game/core/nHelp.h"
 #include "game/garage/CarGarageUI.h"

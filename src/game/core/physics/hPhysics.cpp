@@ -7,6 +7,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
+#include "game/vehicles/CarControl.h"
 
 namespace kestro::hPhysics {
 
@@ -52,16 +53,38 @@ bool RaycastWheel(Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist, const 
   return NearestHit({ray_pos, rey_dir}, dist, mask, &carBody, retHit);
 }
 
+constexpr uint32_t kCamMask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
+
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
                 const SceneObject* ignoreTrParent) {
   // A passer-by pulls the camera in only when the camera would end up inside them.
   constexpr float kCharacterReach = 1.3f;
-  constexpr uint32_t kMask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
-  return NearestHit(ray, dist, kMask, nullptr, retHit, [&](const RayHit& hit) {
+  return NearestHit(ray, dist, kCamMask, nullptr, retHit, [&](const RayHit& hit) {
     const auto is_within = [&](const SceneObject* tree) { return tree && hit.collider->Object().IsWithin(*tree); };
     if (is_within(ignoreTr) || is_within(ignoreTrParent)) return false;
     return dist - hit.distance <= kCharacterReach || !IsCharacterCapsule(hit);
   });
+}
+
+bool CamRayCastCarBoxes(const Ray& ray, float dist, const SceneObject* ignoreTr, const SceneObject* ignoreTrParent) {
+  RayHit hit;
+  return NearestHit(ray, dist, layers::Mask(layers::kNavMesh), nullptr, hit, [&](const RayHit& each) {
+    const auto is_within = [&](const SceneObject* tree) { return tree && each.collider->Object().IsWithin(*tree); };
+    return each.body && LinkedActor(each.body->Object()).As<CarControl>() && !is_within(ignoreTr) &&
+           !is_within(ignoreTrParent);
+  });
+}
+
+bool CamTouches(Vec3 centre, float radius, const SceneObject* ignoreTr) {
+  std::array<Ref<Collider>, kMostResults> touched;
+  for (const Ref<Collider>& collider :
+       physics::OverlapSphere(centre, radius, touched, {kCamMask, physics::Triggers::kSkip})) {
+    if (!collider || (ignoreTr && collider->Object().IsWithin(*ignoreTr))) continue;
+    const Ref<RigidBody> body = collider->Object().GetAbove<RigidBody>();
+    if (body && collider.As<CapsuleCollider>() && LinkedActor(body->Object()).As<PlayerControl>()) continue;
+    return true;
+  }
+  return false;
 }
 
 bool RaycastNoTriggers(const Ray& ray, RayHit& retHit, float dist, const RigidBody* selfBody) {

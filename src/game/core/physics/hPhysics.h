@@ -57,6 +57,10 @@ bool RaycastWheel(Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist, const 
 /// Passes both ignored trees, debris, and characters who are not near the ray's end.
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
                 const SceneObject* ignoreTrParent);
+/// Meets only the boxes that hold cars whole, as they are drawn: a car's own collider is trimmed at its corners.
+bool CamRayCastCarBoxes(const Ray& ray, float dist, const SceneObject* ignoreTr, const SceneObject* ignoreTrParent);
+/// Whether anything that stops the camera's ray reaches within `radius` of `centre`; characters do not.
+bool CamTouches(Vec3 centre, float radius, const SceneObject* ignoreTr);
 bool RaycastNoTriggers(const Ray& ray, RayHit& retHit, float dist, const RigidBody* selfBody = nullptr);
 /// Only scenery without a body.
 bool RaycastOnlyStatic(const Ray& ray, RayHit& retHit, float dist);

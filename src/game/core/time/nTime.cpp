@@ -4,7 +4,7 @@
 
 #include "engine/platform/Format.h"
 #include "engine/scene/Timing.h"
-#include "game/actors/input/TouchsEdit.h"
+#include "game/actors/touch/TouchsEdit.h"
 #include "game/core/Radurido.h"
 #include "game/net/NetManager.h"
 #include "game/net/NetworkTime.h"

@@ -117,7 +117,9 @@ void PlayerWeaponeHand::SetNowFight(bool fighting) {
   if (fighting == std::exchange(_isSetNowFight, fighting)) return;
   player->animator->SetBool("now_fight", fighting);
   AiHodl_CantFire = false;
-  target = nullptr;
+  // Raising the guard keeps the opponent that the press has just found: a user's fighter looks again only every so
+  // often, and without one he would throw whatever blow came up, whether or not it could reach.
+  if (!fighting) target = nullptr;
 }
 
 // ---- Attacking

@@ -10,7 +10,7 @@
 
 namespace kestro {
 
-std::string MeshesLoader::useDir() const { return is_car_ ? "Cars/" : "Characters/"; }
+std::string MeshesLoader::useDir() const { return std::string(is_car_ ? kCarPackages : kCharacterPackages); }
 
 void MeshesLoader::LoadIt() {
   if (wasLoaded) return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,6 +16,9 @@ class MeshLoadFromResources;
 /// Disabling it empties them again: always on a character, and on a car when memory is short.
 class MeshesLoader : public Component {
  public:
+  /// The folders of the cars' packages and of the characters'.
+  static constexpr std::string_view kCarPackages = "Cars/", kCharacterPackages = "Characters/";
+
   std::string res_name;  ///< The package's name, without its folder.
 
   Transient<bool> wasLoaded = false;  ///< It holds the package, which may still be on its way.

@@ -200,7 +200,7 @@ void AddHarbourObjects(Catalogue& catalogue) {
                        {"Freighter", kBuilding, Solid::kMesh, {24, 20, 140}, 1900, Freighter, kRust},
                        {"YachtWhite", kBoat, Solid::kNone, {3.5f, 14, 11}, 600, [] { return Yacht(kChalk); }},
                        {"YachtNavy", kBoat, Solid::kNone, {3.5f, 14, 11}, 600, [] { return Yacht(kNavy); }},
-                       {"Bollard", kFixture, Solid::kPost, {0.5f, 0.7f, 0.5f}, 80, Bollard},
+                       {"Bollard", kFixture, Solid::kMesh, {0.5f, 0.7f, 0.5f}, 80, Bollard},
                        {"Crate", kBreakable, Solid::kBox, {1.15f, 1.1f, 1.15f}, 90, Crate},
                        {"Drum", kBreakable, Solid::kBox, {0.6f, 0.95f, 0.6f}, 80, Drum},
                    });

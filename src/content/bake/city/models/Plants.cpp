@@ -129,8 +129,6 @@ MeshBuilder RoseBush() {
 MeshBuilder Hedge() {
   Assembly hedge;
   const Polygon foot = Plan({4, 0.8f}), shoulder = Plan({4.05f, 0.95f}), top = Plan({3.9f, 0.55f});
-  // Lower than its collider by the gap between a jumping body and its soles, so that a running jump that clears the
-  // collider carries the feet over the leaves too.
   hedge.Skin(foot, -0.3f, shoulder, 0.55f, kDeepGreen.Shaded(1.15f));
   hedge.Skin(shoulder, 0.55f, top, 0.8f, kLeaf);
   hedge.Cap(top, 0.8f, kLeaf);
@@ -140,16 +138,19 @@ MeshBuilder Hedge() {
 }  // namespace
 
 void AddPlants(Catalogue& catalogue) {
-  const auto tree = [&](std::string name, float range, Color color, std::function<MeshBuilder()> build) {
+  // The post is as wide as the trunk at its foot, where it is widest, so that nobody and no camera gets into the bark.
+  // The cypress's is wider than its trunk and keeps people out of the lowest branches.
+  const auto tree = [&](std::string name, float range, Color color, float post, std::function<MeshBuilder()> build) {
     catalogue.push_back({std::move(name), kTree, Solid::kPost, {0.6f, 6, 0.6f}, range, std::move(build), color});
+    catalogue.back().post_width = post;
   };
-  tree("StreetTree", 260, kLeaf, [] { return Broadleaf(2.8f, 3.1f, kLime); });
-  tree("Oak", 320, kLeaf, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
-  tree("Cherry", 260, kLeaf, [] { return Broadleaf(2.6f, 2.5f, kBlossom); });
-  tree("Maple", 280, kLeaf, [] { return Broadleaf(3.2f, 2.8f, kCopper); });
-  tree("Cypress", 220, Color::kClear, Cypress);
-  tree("Pine", 260, kDeepGreen, Pine);
-  tree("Palm", 300, Color::kClear, Palm);
+  tree("StreetTree", 260, kLeaf, 0.62f, [] { return Broadleaf(2.8f, 3.1f, kLime); });
+  tree("Oak", 320, kLeaf, 0.94f, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
+  tree("Cherry", 260, kLeaf, 0.58f, [] { return Broadleaf(2.6f, 2.5f, kBlossom); });
+  tree("Maple", 280, kLeaf, 0.7f, [] { return Broadleaf(3.2f, 2.8f, kCopper); });
+  tree("Cypress", 220, Color::kClear, 0.6f, Cypress);
+  tree("Pine", 260, kDeepGreen, 0.72f, Pine);
+  tree("Palm", 300, Color::kClear, 0.64f, Palm);
   catalogue.insert(
       catalogue.end(),
       {
@@ -172,7 +173,7 @@ void AddPlants(Catalogue& catalogue) {
            [] {
              return Lump({2.3f, 1.5f, 1.8f}, kGranite);
            }},
-          {"Hedge", kBreakable, Solid::kBox, {4, 1.1f, 0.8f}, 105, Hedge},
+          {"Hedge", kBreakable, Solid::kBox, {4, 0.8f, 0.8f}, 105, Hedge},
       });
 }
 

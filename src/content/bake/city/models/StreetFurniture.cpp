@@ -194,7 +194,7 @@ void AddStreetFurniture(Catalogue& catalogue) {
       catalogue.end(),
       {
           {"StreetLamp", kLamp, Solid::kPost, {0.3f, 8, 0.3f}, 210, StreetLamp, Color::kClear, kStreetBulb},
-          {"Lantern", kLamp, Solid::kPost, {0.3f, 4.4f, 0.3f}, 150, Lantern, Color::kClear, kLanternBulb},
+          {"Lantern", kLamp, Solid::kPost, {0.3f, 4.4f, 0.3f}, 150, Lantern, Color::kClear, kLanternBulb, {}, 0.36f},
           {"Signal", kBreakable, Solid::kPost, {0.3f, 5.9f, 0.3f}, 140, Signal},
           {"GiveWay", kBreakable, Solid::kPost, kSignPost, 90, [] { return RoadSign(Picture::kGiveWay, 3); }},
           {"SpeedLimit", kBreakable, Solid::kPost, kSignPost, 90, [] { return RoadSign(Picture::kSpeedLimit, 10); }},

@@ -1,12 +1,13 @@
 #include "content/bake/people/clips/ClipCatalog.h"
 #include "content/bake/people/clips/Clips.h"
+#include "game/character/cars/PlayerEnterTo.h"
 #include "game/vehicles/CarData.h"
 
 // Everything here happens in the frame of a left seat, whose origin is the sitter's hips: the door is towards -x.
 namespace kestro::bake {
 namespace {
 
-constexpr float kGroundY = -0.54f;
+constexpr float kGroundY = -PlayerEnterTo::kClipSeatHeight;
 constexpr float kFloorY = -0.27f;
 /// A foot is lifted this high to cross the sill.
 constexpr float kOverSillY = -0.13f;

@@ -1,0 +1,65 @@
+#include <map>
+
+#include "content/bake/city/ObjectTypes.h"
+#include "content/bake/toolkit/MeshBuilder.h"
+#include "content/templates/city/CityTemplates.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Templates.h"
+#include "support/SceneTest.h"
+
+namespace kestro::bake {
+namespace {
+
+class CityColliders : public SceneTest {
+ protected:
+  ~CityColliders() override { assets::Clear(); }
+};
+
+/// The farthest from the upright axis that the model's faces cross the level `height`.
+float CutRadius(const MeshBuilder& mesh, float height) {
+  float widest = 0;
+  for (const Triangle& face : mesh.triangles) {
+    for (size_t i = 0; i < face.corners.size(); ++i) {
+      const Vec3 a = mesh.vertices[face.corners[i]].position;
+      const Vec3 b = mesh.vertices[face.corners[(i + 1) % face.corners.size()]].position;
+      if (a.y == b.y || (a.y - height) * (b.y - height) > 0) continue;
+      widest = Max(widest, Lerp(a, b, (height - a.y) / (b.y - a.y)).XZ().Length());
+    }
+  }
+  return widest;
+}
+
+/// How far an upright capsule reaches from its axis at `height`.
+float CutRadius(const CapsuleCollider& capsule, float height) {
+  const float half_shaft = capsule.Height() / 2 - capsule.Radius();
+  const float past_shaft = Max(std::abs(height - capsule.Center().y) - half_shaft, 0);
+  return past_shaft >= capsule.Radius() ? 0 : std::sqrt(Square(capsule.Radius()) - Square(past_shaft));
+}
+
+// Up to where crowns, signs, arms and heads spread out: what a walker, a car or the camera meets first.
+TEST_F(CityColliders, EveryPostHoldsItsStemFromTheGroundUp) {
+  const std::map<std::string, float> stem_tops = {
+      {"StreetTree", 2.5f}, {"Oak", 2.5f},     {"Cherry", 2.5f},   {"Maple", 2.5f},      {"Cypress", 0.8f},
+      {"Pine", 2.5f},       {"Palm", 3},       {"StreetLamp", 3},  {"Lantern", 3.5f},    {"Signal", 2.3f},
+      {"GiveWay", 2},       {"SpeedLimit", 2}, {"ParkingSign", 2}, {"ParasolRed", 1.9f}, {"ParasolTeal", 1.9f},
+  };
+  RegisterCity();
+  for (const ObjectType& type : ObjectTypes()) {
+    if (type.solid != ObjectType::Solid::kPost) continue;
+    SCOPED_TRACE(type.name);
+    ASSERT_TRUE(stem_tops.contains(type.name)) << "a new post: say how high its stem is";
+    const Ref<CapsuleCollider> post = templates::Require(CityObjectTemplate(type.name)).Get<CapsuleCollider>();
+    ASSERT_TRUE(post);
+    // A parasol's towel lies on the ground beside it.
+    const MeshBuilder model = type.build();
+    for (float height = type.name.starts_with("Parasol") ? 0.3f : 0; height <= stem_tops.at(type.name);
+         height += 0.05f) {
+      EXPECT_GE(CutRadius(*post, height), CutRadius(model, height)) << "at " << height << " m";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestro::bake
