@@ -18,7 +18,7 @@ void main() {
   float shown = _FadeIn > 0.0 ? smoothstep(0.8 * _FadeIn, _FadeIn, gl_Position.w) : 1.0;
   // Well short of where it shows it would only add black to every pixel that it covers. A triangle is far smaller
   // than this margin, so one that reaches across it is black at every corner that stays.
-  if (gl_Position.w < 0.7 * _FadeIn) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+  if (_FadeIn > 0.0 && gl_Position.w < 0.7 * _FadeIn) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
   v_color = vec4(a_color.rgb * (_Night * shown * (1.0 - FogAmount(gl_Position.w))), a_color.a);
 #else
   gl_Position = vec4(2.0, 2.0, 2.0, 1.0);  // Out of sight, so that by day it fills no pixel.

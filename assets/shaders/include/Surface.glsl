@@ -12,6 +12,9 @@
 @property _Crisp 0 -> CRISP  // 1: seen close, the texels keep their edges, as a facade's windows and bricks need.
 @global _Night -> NIGHT with HAS_NIGHT_EMISSION
 @property _EmissionMap texture -> EMISSION_MAP with HAS_EMISSION|NIGHT
+// Rows of the texture, v from x to y, whose night light falls on the surface instead of shining from it, as a lamp lights
+// a shop's sign; z: the share of it that the surface gives back.
+@property _Floodlit 0 0 0 0 -> FLOODLIT with EMISSION_MAP
 
 // The deferred pass reads gloss, metal and the gloss mask as the values they are, zero or not: that costs it a few sums
 // a pixel, and spares a program for each mix of them. Opaque.glsl leaves them out of its features.
@@ -30,7 +33,7 @@
 @include include/Lighting.glsl
 @include include/Skinning.glsl
 
-uniform vec4 _Color, _Main_Tiling, _Emission, _NightEmission, _Data;
+uniform vec4 _Color, _Main_Tiling, _Emission, _NightEmission, _Data, _Floodlit;
 uniform vec4 _clamp;  // A hole in the surface: least and greatest x, then z, in the world.
 uniform float _Gloss, _Mettalic, _GlossMask, _Cutoff, _Night, _Killed;
 uniform sampler2D _Main, _EmissionMap;
@@ -102,7 +105,11 @@ vec3 Emission(vec3 albedo, float intact) {
 #if defined(LAMP)
   return max((albedo * 1.15 + 0.22) * _Data.r, albedo * _NightEmission.rgb * _Night) * ((1.0 - _Data.g) * intact);
 #elif defined(EMISSIVE) && defined(EMISSION_MAP)
-  return (_Emission.rgb + _NightEmission.rgb * _Night) * Sample(_EmissionMap, v_uv).rgb * intact;
+  vec3 glow = (_Emission.rgb + _NightEmission.rgb * _Night) * Sample(_EmissionMap, v_uv).rgb * intact;
+#ifdef FLOODLIT
+  if (v_uv.y > _Floodlit.x && v_uv.y < _Floodlit.y) glow *= albedo * _Floodlit.z;
+#endif
+  return glow;
 #elif defined(EMISSIVE)
   return (_Emission.rgb + _NightEmission.rgb * _Night) * intact;
 #else

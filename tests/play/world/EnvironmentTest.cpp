@@ -74,6 +74,44 @@ class CityView : public PlayTest {
   void Photograph(std::string_view name) {
     if (const char* const folder = std::getenv("KESTRO_PICTURES")) SavePicture(Format("{}/{}.png", folder, name));
   }
+  /// From the pavement downtown, how many more clear steps from pixel to pixel the facades show with their crisp
+  /// sampling than without it.
+  float FacadeSharpening() {
+    const places::Place kerb = KerbBeside(places::kDowntown);
+    const Vec3 ahead = kerb.Rotation() * Vec3::kForward, aside = Cross(Vec3::kUp, ahead);
+    const Vec3 from = kerb.position + Vec3::kUp * 1.7f - aside * 2;
+    GoAndLook(from, from + aside * 14 + ahead * 9 + Vec3::kUp * 4);
+    Photograph("facade_from_the_pavement");
+    // Pixels of the upper half, above the passers-by, that differ clearly from the next one along or up.
+    const auto sharp_steps = [&] {
+      DrawFrame();
+      Camera& camera = *Cam::me->engineCam;
+      const auto usual = std::exchange(camera.target, RenderTexture::Create({1280, 720}));
+      render::DrawCamera(camera);
+      const Bitmap picture = std::exchange(camera.target, usual)->Read();
+      int steps = 0;
+      for (int y = picture.height / 2; y + 1 < picture.height; ++y) {
+        for (int x = 0; x + 1 < picture.width; ++x) {
+          const float here = Brightness(picture.At(x, y));
+          steps += std::abs(here - Brightness(picture.At(x + 1, y))) > 0.08f;
+          steps += std::abs(here - Brightness(picture.At(x, y + 1))) > 0.08f;
+        }
+      }
+      return steps;
+    };
+    const int crisp = sharp_steps();
+    std::vector<std::shared_ptr<Material>> facades;
+    for (const Ref<MeshRenderer>& renderer : scene::FindAll<MeshRenderer>()) {
+      for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) {
+        if (material && material->GetFloat("_Crisp") == 1) facades.push_back(material);
+      }
+    }
+    EXPECT_FALSE(facades.empty());
+    for (const auto& material : facades) material->SetFloat("_Crisp", 0);
+    const int blurred = sharp_steps();
+    for (const auto& material : facades) material->SetFloat("_Crisp", 1);
+    return static_cast<float>(crisp) / std::max(blurred, 1);
+  }
   template <class T>
   static Ref<T> Best(auto score) {
     return std::ranges::max(scene::FindAll<T>(), {}, [&](const Ref<T>& each) { return score(*each); });
@@ -382,40 +420,13 @@ TEST_F(CityView, ATreeSeenFromBelowIsNoDarkSlab) {
 // times.
 TEST_F(CityView, AFacadeSeenFromThePavementKeepsTheEdgesOfItsWindowsAndLetters) {
   Start(Preset::Fastest);
-  const places::Place kerb = KerbBeside(places::kDowntown);
-  const Vec3 ahead = kerb.Rotation() * Vec3::kForward, aside = Cross(Vec3::kUp, ahead);
-  const Vec3 from = kerb.position + Vec3::kUp * 1.7f - aside * 2;
-  GoAndLook(from, from + aside * 14 + ahead * 9 + Vec3::kUp * 4);
-  Photograph("facade_from_the_pavement");
-  // Pixels of the upper half, above the passers-by, that differ clearly from the next one along or up.
-  const auto sharp_steps = [&] {
-    DrawFrame();
-    Camera& camera = *Cam::me->engineCam;
-    const auto usual = std::exchange(camera.target, RenderTexture::Create({1280, 720}));
-    render::DrawCamera(camera);
-    const Bitmap picture = std::exchange(camera.target, usual)->Read();
-    int steps = 0;
-    for (int y = picture.height / 2; y + 1 < picture.height; ++y) {
-      for (int x = 0; x + 1 < picture.width; ++x) {
-        const float here = Brightness(picture.At(x, y));
-        steps += std::abs(here - Brightness(picture.At(x + 1, y))) > 0.08f;
-        steps += std::abs(here - Brightness(picture.At(x, y + 1))) > 0.08f;
-      }
-    }
-    return steps;
-  };
-  const int crisp = sharp_steps();
-  std::vector<std::shared_ptr<Material>> facades;
-  for (const Ref<MeshRenderer>& renderer : scene::FindAll<MeshRenderer>()) {
-    for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) {
-      if (material && material->GetFloat("_Crisp") == 1) facades.push_back(material);
-    }
-  }
-  ASSERT_FALSE(facades.empty());
-  for (const auto& material : facades) material->SetFloat("_Crisp", 0);
-  const int blurred = sharp_steps();
-  for (const auto& material : facades) material->SetFloat("_Crisp", 1);
-  EXPECT_GT(crisp, blurred * 1.25f);  // 1.39 when it was written.
+  EXPECT_GT(FacadeSharpening(), 1.25f);  // 1.39 when it was written.
+}
+
+TEST_F(CityView, AtNightOnTheDeferredPathAFacadeKeepsTheEdgesOfItsWindowsAndSigns) {
+  Start(Preset::Good);
+  SetWeather("Night");
+  EXPECT_GT(FacadeSharpening(), 1.25f);
 }
 
 TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {
@@ -467,6 +478,35 @@ TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
   }
   EXPECT_GT(gain / samples, 0.05f);
   EXPECT_LT(brightest, 0.75f);  // Under the first, harsher beam the lane marking in the pool came to 0.86.
+}
+
+TEST_F(CityView, AtNightTheEyeBesideALampSeesItsPoolWhole) {
+  Start(Preset::Fastest);
+  const Vec3 kerb = KerbBeside(places::kDowntown).position;
+  GoAndLook(kerb + Vec3::kUp * 20, kerb);
+  SetWeather("Night");
+  const Ref<DayNight> bulb = Best<DayNight>([&](const DayNight& each) {
+    const bool placed = each.nightLight && each.Object().IsActiveInScene();
+    return placed ? -DistanceBetween(each.Object().Position(), kerb) : -kInfinity;
+  });
+  ASSERT_TRUE(bulb->nightLight && bulb->Object().IsActiveInScene());
+  MeshRenderer& glow = *bulb->Object().Parent()->FindChild("Glow")->Get<MeshRenderer>();
+  // Just behind the middle of its pool, looking down into it, so that the middle lies behind the eye.
+  const Vec3 middle = bulb->Object().Position().WithY(kerb.y);
+  const Vec3 ahead = (middle - bulb->Object().Parent()->Position()).WithY(0).Normalized();
+  Look(middle - ahead + Vec3::kUp * 1.7f, middle + ahead * 1.5f);
+  const Bitmap lit = Picture();
+  Photograph("beside_a_lamp");
+  glow.SetEnabled(false);
+  const Bitmap unlit = Picture();
+  glow.SetEnabled(true);
+  // The lowest quarter of the picture, the ground nearest to the eye.
+  const auto lowest = [](const Bitmap& picture) {
+    return Bitmap{picture.width,
+                  picture.height / 4,
+                  {picture.pixels.begin(), picture.pixels.begin() + std::ssize(picture.pixels) / 4}};
+  };
+  EXPECT_GT(BrighterPixels(lowest(lit), lowest(unlit)), 0.95f * lit.width * lit.height / 4);
 }
 
 class CityDrive : public PlayTest {

@@ -35,7 +35,7 @@ MeshBuilder GlowDisc(float radius, float strength, int sides) {
 }
 
 /// The pool that a lamp with this bulb casts on the ground.
-MeshBuilder PoolOf(Vec3 bulb, int sides) { return GlowDisc(3.5f + bulb.y, 0.45f, sides); }
+MeshBuilder PoolOf(Vec3 bulb, int sides) { return GlowDisc(3.5f + bulb.y, 0.6f, sides); }
 
 /// What a lamp shows at night where real lights are too dear: a pool on the ground, and a halo.
 MeshBuilder GlowOf(Vec3 bulb) {

@@ -16,6 +16,9 @@ constexpr std::string_view kShopNames[] = {"BAKERY",  "CAFE ORLO", "BOOKS",    "
                                            "BARBER",  "HARDWARE",  "TAP ROOM", "CYCLES",   "JEWELLER",  "BANK",
                                            "GALLERY", "BISTRO",    "OPTICIAN", "SHOES",    "PERFUMERY", "TRAVEL"};
 constexpr Color kShadow = Color::kBlack.WithAlpha(0.28f);
+/// Where a shop's sign runs across the ground floor's band (pixels), and the light that a lamp above it throws on it.
+constexpr float kSignBottom = 140, kSignHeight = 38;
+constexpr Color kSignLight = Color::Hex(0xfff0d8);
 constexpr Color kRoomLights[] = {kLamplight, kLamplight, Color::Hex(0xffc070), Color::Hex(0xfff1d0),
                                  Color::Hex(0xcfe4ff)};
 
@@ -249,7 +252,8 @@ class SheetPainter {
   void Shop(Rect unit, std::string_view name, Color paint) {
     const Glazing glazing{paint.Shaded(0.6f), 2, 1, 1, Color::Hex(0x3d4650), Color::Hex(0x66879f), 0};
     const bool door_on_left = random_.Chance(0.5f);
-    const Rect window = Within(unit, door_on_left ? 80 : 22, 26, 154, 100), sign = Within(unit, 12, 140, 232, 38);
+    const Rect window = Within(unit, door_on_left ? 80 : 22, 26, 154, 100),
+               sign = Within(unit, 12, kSignBottom, 232, kSignHeight);
     Cover(Within(unit, 14, 0, 228, 142), paint.Shaded(0.8f));
     Pane(window, glazing);
     Wares(window);
@@ -259,8 +263,7 @@ class SheetPainter {
     day_.StrokeRect(Widened(sign, -3), 1.5f, kCream.WithAlpha(0.7f));
     const Rect letters = Within(sign, 14, 10, sign.width - 28, 18);
     day_.Text(name, letters, kChalk);
-    night_.FillRect(sign, paint.Shaded(0.55f));
-    night_.Text(name, letters, Color::kWhite);
+    night_.FillRect(sign, kSignLight);
   }
 
   void Lobby(Rect unit) {
@@ -311,6 +314,13 @@ class SheetPainter {
   Painter panes_{ToInt(kWidth), ToInt(kHeight), Color::kBlack};
 };
 
+/// The rows of the sheet that hold the shops' signs, and how much of the light on them they give back. At night they
+/// are lit rather than glowing, so that their letters keep the sharpness of the day's texture.
+Color SignBand() {
+  constexpr float kGiven = 1.1f;
+  return {(kShops.y + kSignBottom) / kHeight, (kShops.y + kSignBottom + kSignHeight) / kHeight, kGiven, 0};
+}
+
 }  // namespace
 
 MaterialSpec FacadeMaterial(Facade facade) {
@@ -318,7 +328,7 @@ MaterialSpec FacadeMaterial(Facade facade) {
   MaterialSpec material{.name = name,
                         .texture = "Textures/City/" + name + ".png",
                         .floats = {{"_Crisp", 1}},
-                        .colors = {{"_NightEmission", Color::kWhite}},
+                        .colors = {{"_NightEmission", Color::kWhite}, {"_Floodlit", SignBand()}},
                         .textures = {{"_EmissionMap", "Textures/City/" + name + "Night.png"}}};
   if (facade == Facade::kGlass || facade == Facade::kOffice) {
     material.floats.insert({{"_Gloss", 0.9f}, {"_Mettalic", 0.5f}, {"_GlossMask", 1}});

@@ -11,7 +11,7 @@ using namespace palette;
 using enum ObjectType::Kind;
 using Solid = ObjectType::Solid;
 
-constexpr Color kLime = Color::Hex(0x78ab46), kBlossom = Color::Hex(0xf0aec0), kCopper = Color::Hex(0xd08a3c);
+constexpr Color kLime = Color::Hex(0x78ab46), kBlossom = Color::Hex(0xe39cb2), kCopper = Color::Hex(0xd08a3c);
 constexpr float kRootDepth = 1.5f;
 
 /// An uneven ball of 20 faces, or of 36 when `fine`: light on top, cool underneath. The light from below is already
@@ -22,7 +22,9 @@ MeshBuilder Clump(Vec3 centre, Vec3 radii, Color color, bool fine = false) {
   MeshBuilder clump = fine ? Sphere(1, 6, 4) : Sphere(1, 5, 3);
   clump.Paint([&](const Vertex& vertex) {
     const Color below = color * Color{0.8f, 0.88f, 0.9f} * (0.85f + 0.3f * noise(vertex.position));
-    return Lerp(below, color * Color{1.18f, 1.12f, 0.95f}, vertex.position.y * 0.55f + 0.5f);
+    const Color paint = Lerp(below, color * Color{1.18f, 1.12f, 0.95f}, vertex.position.y * 0.55f + 0.5f);
+    // Leaves give back at most the light that falls on them, or a pale crown would glow in the evening sun.
+    return Color{Min(paint.r, 1), Min(paint.g, 1), Min(paint.b, 1)};
   });
   clump.Deform([&](Vec3 p) { return Quat::FromEuler(0, p.y * 55, 0) * p * (0.92f + 0.26f * noise(p)); });
   return clump.Rotate({12, noise(centre) * 360, 0}).Resize(radii).Smooth(0).Move(centre);

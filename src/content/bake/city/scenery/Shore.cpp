@@ -68,6 +68,7 @@ void DressRocks(Dresser& dresser, const ShorePoint& point, int index) {
 }
 
 void DressContainerQuay(Dresser& dresser) {
+  constexpr float kEdgeLampSpacing = 20;
   const float edge = places::kQuay.position.x + 30;
   dresser.Reserve({places::kQuay.position.XZ() - Vec2{20, 0}, {110, 50}});
   for (const float z : {-290.f, -200.f, -140.f, 130.f, 190.f, 250.f})
@@ -82,8 +83,18 @@ void DressContainerQuay(Dresser& dresser) {
     dresser.Path(Polyline({{x, -340}, {x, 340}}), 0.35f, Surface::kPaint, palette::kIron);
   }
   dresser.Path(Polyline({{edge - 25, -340}, {edge - 25, 340}}), 0.25f, Surface::kPaint, palette::kRoadWhite);
-  // Lamps along the line light the apron at night, leaning out over the rails.
-  for (float z = -320; z <= 320; z += 40) dresser.TryPut("StreetLamp", {edge - 26, z}, YawOf(Vec2{1, 0}));
+  // Lamps along the line light the apron at night, leaning out over the rails, and a row at the edge, between those and
+  // leaning back over the apron, lights the way along the water.
+  const auto inner_lamp = [&](float z) { return Vec2{edge - 26, z}; };
+  const auto edge_lamp = [&](float z) { return Vec2{edge - 1.6f, z}; };
+  for (float z = -320; z <= 320; z += 40) dresser.TryPut("StreetLamp", inner_lamp(z), YawOf(Vec2{1, 0}));
+  for (float z = -330; z <= 330; z += kEdgeLampSpacing) dresser.TryPut("StreetLamp", edge_lamp(z), YawOf(Vec2{-1, 0}));
+  // The stretch kept open before the harbour's named spot gets lamps of its own, which leave the way to the water
+  // clear.
+  for (const float side : {-1.f, 1.f}) {
+    dresser.Put("StreetLamp", inner_lamp(side * 20), YawOf(Vec2{1, 0}));
+    dresser.Put("StreetLamp", edge_lamp(side * 9), YawOf(Vec2{-1, 0}));
+  }
   for (float z = -340; z <= 340; z += 17) {
     dresser.TryPut("Bollard", {edge - 1, z + 8}, 0);
     for (const float x : {928.f, 943.f, 958.f}) {

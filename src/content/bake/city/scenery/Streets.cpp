@@ -14,6 +14,7 @@ struct Verge {
   Name tree;
   std::vector<Name> clutter;
   float clutter_share = 0;  ///< Of the spots between lamps and trees.
+  int lamp_every = 4;  ///< Spots from one lamp to the next, 2 or 4. Trees stand halfway, at most every fourth spot.
 };
 
 Verge VergeOf(District district) {
@@ -34,8 +35,8 @@ Verge VergeOf(District district) {
       return {"StreetLamp", "Palm", {"Bin", "Bench", "Planter"}, 0.5f};
     case District::kPark:
       return {"Lantern", "StreetTree", {"Bin", "Bench"}, 0.4f};
-    case District::kWater:
-      return {"Lantern", "Palm", {"Bin", "Bench", "Bench"}, 0.6f};
+    case District::kWater:  // A walk along the water, lit all the way.
+      return {"Lantern", "Palm", {"Bin", "Bench", "Bench"}, 0.6f, 2};
     default:
       return {"StreetLamp", "", {"Bin"}, 0.03f};
   }
@@ -53,11 +54,11 @@ void DressKerb(Dresser& dresser, const Block& block, const Frontage& frontage) {
        const Station& station : line.Slice(kClearOfCrossings, line.Length() - kClearOfCrossings).Stations(kSpacing)) {
     const float to_road = YawOf(station.direction) - 90;
     const int slot = index++;
-    if (slot % 4 == 0) {
+    if (slot % verge.lamp_every == 0) {
       dresser.TryPut(is_fast ? "StreetLamp" : verge.lamp, station.point, to_road);
     } else if (road.is_bridge) {
       continue;
-    } else if (slot % 4 == 2) {
+    } else if (slot % 4 == verge.lamp_every / 2) {
       if (!verge.tree.empty()) dresser.TryPlant(verge.tree, station.point, nullptr, 0.5f);
     } else if (is_fast && slot == 1 && dresser.random.Chance(0.4f)) {
       dresser.TryPut("SpeedLimit", station.point, to_road - 90);

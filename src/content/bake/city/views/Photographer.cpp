@@ -200,11 +200,17 @@ class Photographer::Exposure {
 
     Color color = vertex(0).color * (1 - u - v) + vertex(1).color * u + vertex(2).color * v;
     if (shape->colors) color = color * Sample(*shape->colors, uv, uv_per_pixel);
+    const Color albedo = color;
     const Vec3 from_sun = sun_.Project(sun_.Seen(point + normal * 0.4f));
     const bool is_shaded = shadows_.At(from_sun.XY()).nearness > from_sun.z;
     const float sunshine = is_shaded ? 0 : std::sqrt(Max(Dot(normal, to_sun_), 0));
     color = color * (light_.ambient * (0.9f + 0.14f * normal.y + 0.06f * normal.x) + light_.sun * sunshine);
-    if (shape->lights) color = color + Sample(*shape->lights, uv, uv_per_pixel) * light_.night;
+    if (shape->lights) {
+      Color glow = Sample(*shape->lights, uv, uv_per_pixel) * light_.night;
+      const Color& floodlit = shape->floodlit;
+      if (uv.y > floodlit.r && uv.y < floodlit.g) glow = glow * albedo * floodlit.b;
+      color = color + glow;
+    }
     return Hazed(color, direction, distance);
   }
 
@@ -234,7 +240,8 @@ const Photographer::Mipmaps* Photographer::MipmapsOf(const std::string& path) {
 int Photographer::AddMesh(MeshBuilder mesh, const MaterialSpec& material) {
   const auto lights = material.textures.find("_EmissionMap");
   shapes_.push_back({std::move(mesh), MipmapsOf(material.texture),
-                     lights == material.textures.end() ? nullptr : MipmapsOf(lights->second)});
+                     lights == material.textures.end() ? nullptr : MipmapsOf(lights->second),
+                     material.colors.contains("_Floodlit") ? material.colors.at("_Floodlit") : Color::kClear});
   return static_cast<int>(shapes_.size()) - 1;
 }
 

@@ -44,6 +44,7 @@ class Photographer {
     MeshBuilder mesh;
     const Mipmaps* colors = nullptr;
     const Mipmaps* lights = nullptr;
+    Color floodlit;  ///< As the material's "_Floodlit": rows whose night light falls on the colours.
   };
   struct Placed {
     const Shape* shape;

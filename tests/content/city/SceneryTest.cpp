@@ -1,0 +1,74 @@
+// What stands about the island.
+#include "content/bake/city/ObjectTypes.h"
+#include "content/bake/city/Places.h"
+#include "content/bake/city/plan/StreetPlan.h"
+#include "content/bake/city/scenery/Scenery.h"
+#include "content/bake/toolkit/MeshBuilder.h"
+#include "content/templates/city/CityTemplates.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Templates.h"
+#include "support/SceneTest.h"
+
+namespace kestro::bake {
+namespace {
+
+class Lamplight : public SceneTest {
+ protected:
+  struct Lamp {
+    Vec3 bulb;
+    float reach;  ///< Of its light (m).
+  };
+
+  ~Lamplight() override { assets::Clear(); }
+
+  static std::vector<Lamp> Lamps() {
+    RegisterCity();
+    std::vector<Lamp> lamps;
+    for (const auto& [type, position, euler, scale] : Scenery::Island().placements) {
+      if (type->kind != ObjectType::Kind::kLamp) continue;
+      const float reach = templates::Require(CityObjectTemplate(type->name)).GetBelow<Light>()->range;
+      lamps.push_back({position + Quat::FromEuler(euler) * Scale(type->light, scale), reach});
+    }
+    return lamps;
+  }
+
+  /// Whether some lamp's light reaches the ground there.
+  static bool IsLit(std::span<const Lamp> lamps, Vec2 spot) {
+    return std::ranges::any_of(lamps,
+                               [&](const Lamp& lamp) { return DistanceBetween(lamp.bulb.XZ(), spot) < lamp.reach; });
+  }
+};
+
+TEST_F(Lamplight, TheWholeWaterEdgeOfTheContainerQuayIsLit) {
+  const float edge = places::kQuay.position.x + 30;
+  const std::vector<Lamp> lamps = Lamps();
+  for (float z = -320; z <= 320; z += 4) EXPECT_TRUE(IsLit(lamps, {edge, z})) << "z = " << z;
+}
+
+TEST_F(Lamplight, TheWalksRoundTheBasinsAreLitAlongTheWater) {
+  const std::vector<Lamp> lamps = Lamps();
+  int dark = 0, spots = 0;
+  for (const Block& block : StreetPlan::Island().blocks) {
+    if (block.district != District::kWater) continue;
+    for (const Station& station : block.Walk().Stations(3)) {
+      ++spots;
+      dark += !IsLit(lamps, station.point);
+    }
+  }
+  EXPECT_GT(spots, 500);
+  // Out of every lamp's reach only where a bridge meets the walk: 6 % of it when this was written.
+  EXPECT_LT(dark, spots / 10);
+}
+
+TEST(Trees, NoLeavesGiveBackMoreLightThanFallsOnThem) {
+  for (const ObjectType& type : ObjectTypes()) {
+    if (type.kind != ObjectType::Kind::kTree) continue;
+    for (const Vertex& vertex : type.build().vertices) {
+      ASSERT_LE(std::max({vertex.color.r, vertex.color.g, vertex.color.b}), 1) << type.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kestro::bake
