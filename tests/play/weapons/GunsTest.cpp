@@ -211,6 +211,28 @@ TEST_F(Guns, CrackAWindowAndHitTheDriverBehindIt) {
   EXPECT_EQ(std::ranges::count_if(car.windows, [](auto& window) { return window->shotsCount > 0; }), 1);
 }
 
+TEST_F(Guns, AShotThatStopsInTheDriverLeavesThePaneBehindHimWhole) {
+  EnterYard();
+  Arm("Gun");
+  // Whichever order the car lists its meshes in, only the glass before the head cracks.
+  for (const bool reversed : {false, true}) {
+    CarControl& car = *Spawn(ControlArray::Type::Car, {0.5f, 0.7f, 7}, 180).ToCar();
+    if (reversed) std::ranges::reverse(car.weaponeCollisonMeshes);
+    PlayerControl& driver = Victim({10, 0, 0});
+    driver.SetParentControl(&car);
+    Run(3s);
+    FireOnceAt(BoneOf(driver, HumanBone::kHead) + Vec3::kUp * 0.08f);
+    EXPECT_LT(driver.live(), 100);
+    for (const auto& window : car.windows) {
+      const bool front = window->Object().Name() == "Pane_Front";
+      EXPECT_EQ(window->shotsCount, front ? 1 : 0) << window->Object().Name() << (reversed ? ", reversed" : "");
+    }
+    car.Object().DestroyNow();
+    driver.Object().DestroyNow();
+    Run(0.5s);
+  }
+}
+
 TEST_F(Guns, AMissSlowsDownAndEndsAndNonsenseNeverStarts) {
   EnterYard();
   Shots& shots = *Shots::me;

@@ -49,10 +49,17 @@ void ShootActor(const Control& actor, const RayHit& hit, const Ray& ray, const C
   SurfaceMaterialPtr surface = hit.surface;
   for (size_t i = 0; i < actor.weaponeCollisonMeshes.size(); ++i) {
     const Ref<WeaponeCollisionMesh> mesh = actor.weaponeCollisonMeshes[i];
-    if (mesh && mesh->ProcessShot(ray, distance, result)) surface = mesh->phMat;
+    if (mesh && !mesh->window && mesh->ProcessShot(ray, distance, result)) surface = mesh->phMat;
   }
   AcceptIfNearer(hit, distance, surface, result);
   RayCastChildsControls(actor, ray, result, distance, shooter);
+  // The glass last, once it is known where the shot stops: a pane behind the driver's head or the car's own metal
+  // stays whole, whichever order the car lists its meshes in.
+  float glass_reach = result.hitDist;
+  for (size_t i = 0; i < actor.weaponeCollisonMeshes.size(); ++i) {
+    const Ref<WeaponeCollisionMesh> mesh = actor.weaponeCollisonMeshes[i];
+    if (mesh && mesh->window) mesh->ProcessShot(ray, glass_reach, result);
+  }
 }
 
 }  // namespace
