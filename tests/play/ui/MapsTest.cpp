@@ -1,5 +1,8 @@
+#include <cstdlib>
+
 #include "HudTest.h"
 #include "engine/platform/Display.h"
+#include "engine/platform/Format.h"
 #include "engine/render/Camera.h"
 #include "game/actors/camera/Cam.h"
 #include "game/garage/Diamonds.h"
@@ -212,6 +215,48 @@ TEST_F(Maps, KeysAndAPadPanZoomAndMarkTheFullMap) {
   RunFrames(2);
   EXPECT_GT(EscMapRender::zoom, 250);
   EXPECT_LT(Mark().position().z, 850);
+}
+
+/// With KESTRO_PICTURES set to a folder, it leaves a picture of each case there.
+class MapLabels : public Maps {
+ protected:
+  void SetUp() override {
+    EnterYard(folder != nullptr);
+    WaitForHud();
+  }
+  static Rect OnScreen(const UiRect& rect) {
+    const auto corners = rect.WorldCorners();
+    return Rect::FromCorners(corners[0].XY(), corners[2].XY());
+  }
+  const char* const folder = std::getenv("KESTRO_PICTURES");
+};
+
+TEST_F(MapLabels, APlacesNameOnTheFullMapIsNeverHiddenByThePlayer) {
+  MiniMap_Icon* hospital = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->infoText == "map_hospital") hospital = icon;
+  }
+  ASSERT_TRUE(hospital);
+  // Centred on the player, and far enough out that the yard is well inside the view.
+  EscMapRender::isNeedUpZoomAtPlayer = true;
+  EscMapRender::zoom = 1100;
+  OpenFullMap();
+  const Vec2 player_at = MiddleOf(full->PlayerImg->Rectangle());
+  // Where the player's arrow is, from the place (pixels).
+  for (const Vec2 off : {Vec2{0, 0}, Vec2{0, 20}, Vec2{0, 35}, Vec2{0, -20}, Vec2{15, 30}}) {
+    SCOPED_TRACE(Format("{} {}", off.x, off.y));
+    const Vec2 place = GroundUnder(player_at - off);
+    hospital->Object().SetPosition({place.x, 0, place.y});
+    RunFrames(3);
+    const UiImage& marker = *hospital->menuImg;
+    const UiRect& label = *marker.Object().FindChild("Label")->Get<UiRect>();
+    ASSERT_TRUE(label.Object().IsActiveInScene());
+    EXPECT_FALSE(OnScreen(label).Overlaps(OnScreen(full->PlayerImg->Rectangle())));
+    if (folder) {
+      DrawFrame();
+      SavePicture(Format("{}/map_label_{}_{}.png", folder, off.x, off.y));
+    }
+  }
 }
 
 }  // namespace

@@ -182,9 +182,18 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
 
 void MiniMap_Render::UpLabel(const UiImage& marker) const {
   UiRect& label = *marker.Object().FindChild("Label")->Get<UiRect>();
-  const Rect inside =
-      Rect::FromCorners({label.Size().x / 2, 1}, rootSize - Vec2{label.Size().x / 2, 2 * label.Size().y});
-  label.Object().SetActive(inside.Contains(marker.Rectangle().AnchoredPosition()));
+  const Vec2 at = marker.Rectangle().AnchoredPosition(), size = label.Size();
+  // A name stands above its place, or below it while the player's arrow stands on that spot.
+  const float gap = std::abs(label.AnchoredPosition().y), reach = marker.Rectangle().Size().y / 2 + gap;
+  const Rect above = Rect::FromCorners({at.x - size.x / 2, at.y + reach - size.y}, {at.x + size.x / 2, at.y + reach});
+  const UiRect& arrow = PlayerImg->Rectangle();
+  const bool below = curControl && above.Overlaps(Rect::FromCorners(arrow.AnchoredPosition() - arrow.Size() / 2,
+                                                                    arrow.AnchoredPosition() + arrow.Size() / 2));
+  if (below != (label.Pivot().y == 0))
+    label.Place(below ? anchor::kBottom : anchor::kTop, {0, below ? -gap : gap}, size);
+  const float low = below ? 2 * size.y : 1, high = below ? 1 : 2 * size.y;
+  const Rect inside = Rect::FromCorners({size.x / 2, low}, rootSize - Vec2{size.x / 2, high});
+  label.Object().SetActive(inside.Contains(at));
 }
 
 void MiniMap_Render::SetImgPos(UiImage& image, Vec3 position) const {
