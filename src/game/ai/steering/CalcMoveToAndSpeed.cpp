@@ -61,10 +61,24 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
   up *= room;
   if (cur_speed > kCrawl) {
     val_break = room < 1 ? std::pow(1 - room, 0.75f) : 0;
+    StopInTime(control, *ahead, gap);
   } else {
     hand_break = 1 - std::abs(cur_speed);
   }
   return ahead;
+}
+
+void CalcMoveToAndSpeed::StopInTime(const Control& control, const Control& ahead, float gap) {
+  // A light brake near the gap's end cannot stop a car that comes at cruising speed: behind a standing queue each
+  // arrival would knock into the last. So it brakes at least as hard as it must to stand at the gap's end.
+  constexpr float kFullBraking = 7;  // m/s², a little less than any car's pedal gives.
+  constexpr float kMargin = 0.5f;    // m, for the decisions' own pace and the pedals' lag.
+  const float closing = cur_speed - Dot(ahead.body_linearW, control.body_dir);
+  if (closing <= 0) return;
+  const float needed = Square(closing) / (2 * Max(gap - kMargin, 0.1f)) / kFullBraking;
+  if (needed <= val_break) return;
+  val_break = Clamp01(needed);
+  up *= 1 - val_break;
 }
 
 void CalcMoveToAndSpeed::WaitAfterStop(const Ref<Control>& obstacle) {
