@@ -73,7 +73,7 @@ void CalcMoveToAndSpeed::StopInTime(const Control& control, const Control& ahead
   // arrival would knock into the last. So it brakes at least as hard as it must to stand at the gap's end.
   constexpr float kFullBraking = 7;  // m/s², a little less than any car's pedal gives.
   constexpr float kMargin = 0.5f;    // m, for the decisions' own pace and the pedals' lag.
-  const float closing = cur_speed - Dot(ahead.body_linearW, control.body_dir);
+  const float closing = cur_speed - Max(Dot(ahead.body_linearW, control.body_dir), 0);
   if (closing <= 0) return;
   const float needed = Square(closing) / (2 * Max(gap - kMargin, 0.1f)) / kFullBraking;
   if (needed <= val_break) return;
