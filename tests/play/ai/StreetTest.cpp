@@ -38,8 +38,8 @@ class Street : public PlayTest {
     Run(1s);
   }
   /// In the lane, so far behind its spot.
-  static CarControl& SendCar(float behind) {
-    TrafficItem& car = *ControlArray::byType(Pool::Car)->GetOrCreateByName("Lexi");
+  static CarControl& SendCar(float behind, std::string_view name = "Lexi") {
+    TrafficItem& car = *ControlArray::byType(Pool::Car)->GetOrCreateByName(name);
     Control& driver = *ControlArray::byType(Pool::Human)->GetOrCreateByName("Worker")->control;
     InputControl::Create("Driver", InputControl::Type::Ai, &driver)->ai->InitAiCarTraffic();
     driver.SetParentControl(car.control);
@@ -115,6 +115,20 @@ TEST_F(Street, CarsQueueForThePlayerAndDriveOnWhenHeStepsAside) {
 
   TravelTo(*this, KerbBeside(kLane));
   EXPECT_TRUE(RunUntil([&] { return second.body_pos.z > kLane.position.z + 10; }, 20s));
+}
+
+TEST_F(Street, ACarQueuesBehindALorryWithoutTouchingIt) {
+  GoAloneTo({kLane.position + Vec3::kRight * 0.5f, 180});
+  CarControl &lorry = SendCar(40, "Mammet"), &car = SendCar(55);
+  int knocks = 0;
+  car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
+    knocks += begins && contact.other_body && contact.other_body->Object().GetAbove<CarControl>();
+  };
+  ASSERT_TRUE(RunUntil([&] { return lorry.linM > 5; }, 10s));
+  Run(20s);
+  EXPECT_LT(Max(lorry.linM, car.linM), 0.3f);
+  EXPECT_EQ(knocks, 0);
+  EXPECT_GT(lorry.body_pos.z - car.body_pos.z, 5.5f) << "The car stands no nearer than behind a saloon";
 }
 
 TEST_F(Street, ANewCarKeepsClearOfCarsThatStandNearOrDriveAtIt) {
