@@ -1,6 +1,8 @@
 // What the player does to the island's traffic and people, and they to him.
 #include "StreetWatch.h"
 #include "content/bake/city/plan/Polyline.h"
+#include "engine/physics/Contact.h"
+#include "engine/physics/RigidBody.h"
 #include "game/actors/ControlTriggers.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
@@ -36,8 +38,8 @@ class Street : public PlayTest {
     Run(1s);
   }
   /// In the lane, so far behind its spot.
-  static CarControl& SendCar(float behind) {
-    TrafficItem& car = *ControlArray::byType(Pool::Car)->GetOrCreateByName("Lexi");
+  static CarControl& SendCar(float behind, std::string_view name = "Lexi") {
+    TrafficItem& car = *ControlArray::byType(Pool::Car)->GetOrCreateByName(name);
     Control& driver = *ControlArray::byType(Pool::Human)->GetOrCreateByName("Worker")->control;
     InputControl::Create("Driver", InputControl::Type::Ai, &driver)->ai->InitAiCarTraffic();
     driver.SetParentControl(car.control);
@@ -95,7 +97,13 @@ TEST_F(Street, ParkedCarsStandAtTheirPlacesAlongTheWay) {
 
 TEST_F(Street, CarsQueueForThePlayerAndDriveOnWhenHeStepsAside) {
   GoAloneTo({kLane.position + Vec3::kRight * 0.5f, 180});
-  const CarControl &first = SendCar(40), &second = SendCar(55);
+  CarControl &first = SendCar(40), &second = SendCar(55);
+  int knocks = 0;
+  for (CarControl* car : {&first, &second}) {
+    car->CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
+      knocks += begins && contact.other_body && contact.other_body->Object().GetAbove<CarControl>();
+    };
+  }
   const float health = player->live();
   ASSERT_TRUE(RunUntil([&] { return first.linM > 5; }, 10s));
   Run(20s);
@@ -103,9 +111,24 @@ TEST_F(Street, CarsQueueForThePlayerAndDriveOnWhenHeStepsAside) {
   EXPECT_NEAR(player->body_pos.z - first.body_pos.z, 4.5f, 1.7f);
   EXPECT_NEAR(first.body_pos.z - second.body_pos.z, 5.5f, 1);
   EXPECT_EQ(player->live(), health);
+  EXPECT_EQ(knocks, 0) << "The second car ran into the first";
 
   TravelTo(*this, KerbBeside(kLane));
   EXPECT_TRUE(RunUntil([&] { return second.body_pos.z > kLane.position.z + 10; }, 20s));
+}
+
+TEST_F(Street, ACarQueuesBehindALorryWithoutTouchingIt) {
+  GoAloneTo({kLane.position + Vec3::kRight * 0.5f, 180});
+  CarControl &lorry = SendCar(40, "Mammet"), &car = SendCar(55);
+  int knocks = 0;
+  car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
+    knocks += begins && contact.other_body && contact.other_body->Object().GetAbove<CarControl>();
+  };
+  ASSERT_TRUE(RunUntil([&] { return lorry.linM > 5; }, 10s));
+  Run(20s);
+  EXPECT_LT(Max(lorry.linM, car.linM), 0.3f);
+  EXPECT_EQ(knocks, 0);
+  EXPECT_GT(lorry.body_pos.z - car.body_pos.z, 5.5f) << "The car stands no nearer than behind a saloon";
 }
 
 TEST_F(Street, ANewCarKeepsClearOfCarsThatStandNearOrDriveAtIt) {

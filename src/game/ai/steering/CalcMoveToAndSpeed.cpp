@@ -1,7 +1,9 @@
 #include "game/ai/steering/CalcMoveToAndSpeed.h"
 
 #include <cmath>
+#include <utility>
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/ControlTriggers.h"
 #include "game/actors/input/InputControl.h"
@@ -9,6 +11,8 @@
 #include "game/character/PlayerControl.h"
 #include "game/core/math/mRandom.h"
 #include "game/core/time/nTime.h"
+#include "game/vehicles/CarControl.h"
+#include "game/vehicles/physics/CarPh.h"
 
 namespace kestro {
 
@@ -51,20 +55,55 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
 }
 
 Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
-  constexpr float kStandingGap = 5, kBrakingGap = 6, kHeadwaySeconds = 0.8f, kCrawl = 1;
+  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5, kCrawl = 1;
   float distance = 0;
   const Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance) : nullptr;
-  const float gap = Max(distance - kStandingGap, 0);
-  if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kStandingGap) return ahead;
+  const float gap = ahead ? Max(distance - StandingGap(control, *ahead), 0) : 0;
+  if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kHeadwayAtRest) return ahead;
 
   const float room = gap / kBrakingGap;
   up *= room;
   if (cur_speed > kCrawl) {
     val_break = room < 1 ? std::pow(1 - room, 0.75f) : 0;
+    StopInTime(control, *ahead, gap);
   } else {
     hand_break = 1 - std::abs(cur_speed);
   }
   return ahead;
+}
+
+namespace {
+
+/// How far the car's hull reaches forwards and backwards from its centre (m); none for anyone on foot.
+std::pair<float, float> HullReach(const Control& actor) {
+  const Ref<CarControl> car = actor.ToCar();
+  const Ref<MeshCollider> hull = car && car->ph_car ? car->ph_car->Object().Get<MeshCollider>() : nullptr;
+  if (!hull) return {0, 0};
+  const Bounds bounds = hull->LocalBounds();
+  return {bounds.max.z, -bounds.min.z};
+}
+
+}  // namespace
+
+float CalcMoveToAndSpeed::StandingGap(const Control& control, const Control& ahead) {
+  // Between the centres of two saloons this leaves a little room between the bumpers; a lorry or a van needs the
+  // same room from its own nose or tail, or the queue behind it stands pressed against it.
+  constexpr float kBetweenCentres = 5, kBetweenBumpers = 0.4f;
+  const float reach = HullReach(control).first + HullReach(ahead).second;
+  return Max(kBetweenCentres, reach + kBetweenBumpers);
+}
+
+void CalcMoveToAndSpeed::StopInTime(const Control& control, const Control& ahead, float gap) {
+  // A light brake near the gap's end cannot stop a car that comes at cruising speed: behind a standing queue each
+  // arrival would knock into the last. So it brakes at least as hard as it must to stand at the gap's end.
+  constexpr float kFullBraking = 7;  // m/s², a little less than any car's pedal gives.
+  constexpr float kMargin = 0.5f;    // m, for the decisions' own pace and the pedals' lag.
+  const float closing = cur_speed - Max(Dot(ahead.body_linearW, control.body_dir), 0);
+  if (closing <= 0) return;
+  const float needed = Square(closing) / (2 * Max(gap - kMargin, 0.1f)) / kFullBraking;
+  if (needed <= val_break) return;
+  val_break = Clamp01(needed);
+  up *= 1 - val_break;
 }
 
 void CalcMoveToAndSpeed::WaitAfterStop(const Ref<Control>& obstacle) {

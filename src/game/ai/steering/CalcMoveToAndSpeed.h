@@ -34,6 +34,10 @@ class CalcMoveToAndSpeed : public Component {
   void UpSpeed(const Control& control);
   /// Eases off for the actor ahead, and returns it.
   Ref<Control> UpForwardControls(const Control& control);
+  /// How far from the actor ahead it stands, centre to centre (m).
+  static float StandingGap(const Control& control, const Control& ahead);
+  /// Brakes hard enough to stand at the end of the gap to the actor ahead, as fast as it comes on.
+  void StopInTime(const Control& control, const Control& ahead, float gap);
   /// A car that had to stop takes a moment to move off again, and longer behind a person.
   void WaitAfterStop(const Ref<Control>& obstacle);
 
