@@ -206,6 +206,30 @@ TEST_F(Wrecking, ACarMendedAtNightHasItsHeadlampsOnAtOnce) {
   }
 }
 
+TEST_F(Wrecking, AHeadlampsPoolGoesWithItsCarThatDrovePastTheCameraOutOfSight) {
+  StartOnProvingGround("Lexi");
+  // Behind the camera, its beams shining past it into the picture.
+  CarControl& other = SpawnDrivenCar("Pipit", car->body_pos + Vec3{0, 0, -14}, InputControl::Type::Ai);
+  WeatherManager::me->MakeCurrentByName("Night");
+  Run(1s);
+  const auto beams = [] {
+    std::vector<const Light*> lit;
+    for (const Light* light : Light::Running()) {
+      if (light->type == LightType::kSpot && light->range > 5) lit.push_back(light);
+    }
+    return lit;
+  };
+  ASSERT_EQ(beams().size(), 4u) << "Two headlamps each";
+  ASSERT_FALSE(other.is_view_visibled_in_cam);
+
+  other.body->SetPose(other.body_pos + Vec3{40, 0, 0}, other.body_rot);
+  RunFrames(3);
+  for (const Light* beam : beams()) {
+    const Ref<CarControl> owner = beam->Object().GetAbove<CarControl>();
+    EXPECT_LT(DistanceBetween(beam->Object().Position(), owner->body_pos), 4) << owner->Name();
+  }
+}
+
 /// Shunts into a wall at that speed, and backs off from where it stood.
 struct Shunts {
   float kmh;
