@@ -254,6 +254,12 @@ void CarControl::SetInputState(InputControl*) {
 
 void CarControl::ChildStartExist(Control&) { ph_car->user_input.PlayerExit(); }
 
+bool CarControl::isNeedUpdateViewPos() {
+  if (Control::isNeedUpdateViewPos()) return true;
+  // The car itself stays out of the picture: only its visual goes with the body.
+  return Dist2CamType != DistType2Cam::Far_Unvisible && lights && lights->IsBeamInView();
+}
+
 void CarControl::SetViewPosOnBody() {
   tr_view->SetPose(body_pos, body_rot);
   for (const Ref<CarWheel>& wheel : wheels) wheel->UpViewPos();

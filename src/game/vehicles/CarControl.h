@@ -116,6 +116,9 @@ class CarControl : public Control {
   void WhenDisabled() override;
   void PreThread_FixedUp(bool calledFromParent) override;
   void SetViewPosOnBody() override;
+  /// Also while only its headlamps' beams reach into the picture, or their pools would stay where the car was last
+  /// seen.
+  bool isNeedUpdateViewPos() override;
   void WakeUpBody() override;
   void Dist2CamWasChanget(DistType2Cam wasTypeBeforeChange) override;
   void ContolFallDown() override;

@@ -206,6 +206,63 @@ TEST_F(Wrecking, ACarMendedAtNightHasItsHeadlampsOnAtOnce) {
   }
 }
 
+TEST_F(Wrecking, AHeadlampsPoolGoesWithItsCarThatDrovePastTheCameraOutOfSight) {
+  StartOnProvingGround("Lexi");
+  // Behind the camera, its beams shining past it into the picture.
+  CarControl& other = SpawnDrivenCar("Pipit", car->body_pos + Vec3{0, 0, -14}, InputControl::Type::Ai);
+  WeatherManager::me->MakeCurrentByName("Night");
+  Run(1s);
+  const auto beams = [] {
+    std::vector<const Light*> lit;
+    for (const Light* light : Light::Running()) {
+      if (light->type == LightType::kSpot && light->range > 5) lit.push_back(light);
+    }
+    return lit;
+  };
+  ASSERT_EQ(beams().size(), 4u) << "Two headlamps each";
+  ASSERT_FALSE(other.is_view_visibled_in_cam);
+
+  other.body->SetPose(other.body_pos + Vec3{40, 0, 0}, other.body_rot);
+  RunFrames(3);
+  for (const Light* beam : beams()) {
+    const Ref<CarControl> owner = beam->Object().GetAbove<CarControl>();
+    EXPECT_LT(DistanceBetween(beam->Object().Position(), owner->body_pos), 4) << owner->Name();
+  }
+}
+
+/// Shunts into a wall at that speed, and backs off from where it stood.
+struct Shunts {
+  float kmh;
+  int times;
+  bool latched;  ///< The hood stays shut after them.
+};
+class HoodLatch : public Wrecking, public testing::WithParamInterface<Shunts> {};
+INSTANTIATE_TEST_SUITE_P(, HoodLatch, testing::Values(Shunts{20, 2, true}, Shunts{35, 1, true}, Shunts{70, 1, false}),
+                         [](const auto& row) {
+                           return Format("{}x{}kmh", row.param.times, static_cast<int>(row.param.kmh));
+                         });
+
+TEST_P(HoodLatch, KnocksInTownKeepTheHoodShutAndAHardCrashLetsTheWindLiftIt) {
+  StartOnProvingGround("Brawler");
+  const CarDetail& hood = Part<CarDetail>("Hood");
+  const Quat shut = hood.Object().LocalRotation();
+  for (int i = 0; i < GetParam().times; ++i) {
+    AccelerateTo(GetParam().kmh);
+    SceneObject& wall = AddBlock(car->body_pos + Vec3{0, 2, 6}, {20, 8, 2}, "Paving").Object();
+    ASSERT_TRUE(RunUntil([&] { return Kmh() < 5; }, 2s));
+    Run(0.5s);
+    wall.DestroyNow();
+  }
+  EXPECT_EQ(hood.CountFixed(), GetParam().latched ? 2 : 1) << "latch " << hood.second.destroy_val;
+  EXPECT_LT(AccelerateTo(50), 10.f);
+  const float lifted = AngleBetween(hood.Object().LocalRotation(), shut);
+  if (GetParam().latched) {
+    EXPECT_LT(lifted, 0.1f);
+  } else {
+    EXPECT_GT(lifted, 20) << "The wind lifts an unlatched hood";
+  }
+}
+
 TEST_F(Wrecking, OnesOwnCarsGlassClearsInTheFirstPersonViewAndNoOtherCarsDoes) {
   StartOnProvingGround("Lexi");
   const CarControl& other = SpawnDrivenCar("Pipit", {8, 0, 0}, InputControl::Type::Ai);

@@ -47,7 +47,8 @@ Vec3 TakeMarker(SceneObject& parent, std::string_view name) {
 }
 
 CarDetail& MakeHinged(SceneObject& panel) {
-  constexpr float kHingePower = 7000, kLatchPower = 2600;
+  // A latch holds through a couple of knocks in town traffic, and gives way in a crash head on from about 70 km/h.
+  constexpr float kHingePower = 7000, kLatchPower = 3500;
   panel.Add<CarDamageMesh>();
   CarDetail& detail = panel.Add<CarDetail>();
   detail.first = {.power = kHingePower, .pos = TakeMarker(panel, node::kHinge)};

@@ -1,5 +1,8 @@
 #include "game/vehicles/lights/CarLights.h"
 
+#include "engine/render/Light.h"
+#include "engine/scene/SceneObject.h"
+#include "game/actors/camera/hCamera.h"
 #include "game/vehicles/lights/CarLight.h"
 #include "game/world/environment/DayNight.h"
 
@@ -22,6 +25,20 @@ void CarLights::SetEnableFront(bool is_enable) {
   for (const Ref<CarLight>& lamp : lights) {
     if (!lamp->IsBack) lamp->SetEnable(is_enable);
   }
+}
+
+bool CarLights::IsBeamInView() const {
+  for (const Ref<CarLight>& lamp : lights) {
+    if (lamp->IsBack || !lamp->useLight || !lamp->useLight->IsActiveAndEnabled()) continue;
+    const Light& light = *lamp->useLight;
+    const SceneObject& beam = light.Object();
+    const float reach = light.range, widest = 2 * std::tan(Clamp(light.spot_angle, 1, 120) * kDegToRad / 2);
+    // A cube on the middle of the beam, as long as the beam and as wide as its end, holds the whole cone.
+    const Bounds lit =
+        Bounds::Around(beam.Position() + beam.Forward() * (reach / 2), Vec3::kOne * reach * Max(1.f, widest));
+    if (reach > 0 && hCamera::isVisible(hCamera::cameraPlanes, lit)) return true;
+  }
+  return false;
 }
 
 }  // namespace kestro

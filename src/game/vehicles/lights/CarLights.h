@@ -21,6 +21,8 @@ class CarLights : public Component {
   void SetInputFromUser(bool isInputFromUser);
   void SetEnableFront(bool is_enable);
   void SetEnableFrontLow(bool is_enable) { SetEnableFront(is_enable); }
+  /// Whether a lit headlamp's beam may reach into the camera's picture, which it does well beyond the car itself.
+  bool IsBeamInView() const;
 };
 
 }  // namespace kestro
