@@ -24,14 +24,23 @@ class Effects : public RenderTest {
   const std::shared_ptr<PostProfile> profile = std::make_shared<PostProfile>();
 };
 
-TEST_F(Effects, OcclusionDarkensCreasesAndNotPlanes) {
+TEST_F(Effects, OcclusionDarkensCreasesAndNotPlanesOnEitherPath) {
   AddFloor();
   AddBox({0, 2, 1}, {8, 4, 2}, Material::Create("Lit"));
   const Vec3 crease{0, 0, -0.15f}, open{0, 0, -3};
-  const float plain = ColorAt(crease).g;
-  profile->ambient_occlusion = true;
-  EXPECT_LT(ColorAt(crease).g, plain * 0.93f);
-  EXPECT_NEAR(ColorAt(open).g, plain, 0.005f);
+  float darkened[2];
+  for (const RenderPath path : {RenderPath::kForward, RenderPath::kDeferred}) {
+    SCOPED_TRACE(path == RenderPath::kDeferred ? "deferred" : "forward");
+    camera->path = path;
+    profile->ambient_occlusion = false;
+    const float plain = ColorAt(crease).g, plain_open = ColorAt(open).g;
+    profile->ambient_occlusion = true;
+    darkened[path == RenderPath::kDeferred] = ColorAt(crease).g / plain;
+    EXPECT_LT(ColorAt(crease).g, plain * 0.93f);
+    EXPECT_NEAR(ColorAt(open).g, plain_open, 0.005f);
+  }
+  // The deferred lighting darkens as it shades, by as much as the forward path's pass over the picture.
+  EXPECT_NEAR(darkened[1], darkened[0], 0.01f);
 }
 
 TEST_F(Effects, OcclusionLeavesNoHaloOnAWallRoundWhatStandsBeforeIt) {
