@@ -78,6 +78,32 @@ TEST_F(Effects, MotionBlurNeedsMotionAndKeepsItThroughAFrameWithoutSteps) {
   EXPECT_EQ(GreyPixels(Picture()), 0);
 }
 
+TEST_F(Effects, MotionBlurSmearsWhatIsBeyondEightMetresAndNothingNearer) {
+  // A box that fills the same share of the view at each distance, and the pixels of it that the streaks darken.
+  const auto darkened = [](const Bitmap& sharp, const Bitmap& blurred) {
+    int count = 0;
+    for (size_t i = 0; i < sharp.pixels.size(); ++i) count += sharp.pixels[i].g > 235 && blurred.pixels[i].g < 225;
+    return count;
+  };
+  for (const float distance : {5.f, 7.5f, 12.f, 40.f}) {
+    SCOPED_TRACE(Format("{} m", distance));
+    MeshRenderer& box = AddBox({0, 0, distance}, Vec3{1, 1, 0.1f} * distance / 4, Unlit(Color::kWhite));
+    *profile = {.motion_blur = true, .shutter = 1};
+    camera->Object().SetRotation(Quat::FromEuler(0, 0, 0));
+    Picture();
+    camera->Object().SetRotation(Quat::FromEuler(0, 5, 0));
+    const Bitmap blurred = Picture();
+    profile->motion_blur = false;
+    const int count = darkened(Picture(), blurred);
+    if (distance < 8) {
+      EXPECT_EQ(count, 0);
+    } else {
+      EXPECT_GT(count, 20);
+    }
+    box.Object().DestroyNow();
+  }
+}
+
 TEST_F(Effects, MotionBlurLeavesARiderSharpAndKeepsItsColoursOutOfTheStreaksRoundIt) {
   // A red box that turns with the camera, well beyond the near things that stay sharp anyway, before a white wall.
   AddBox({0, 0, 40}, {200, 200, 1}, Unlit(Color::kWhite));

@@ -201,7 +201,7 @@ void CameraPass::ApplyEffects(Job& job, const Picture& target) {
     const PostProfile& profile = *job.post->profile;
     if (PostPass::TrackMotion(job.post->history, job.view) && profile.motion_blur && job.view.perspective) {
       PublishDepth(job);
-      post_.BlurMotion(*job.post, job.view, job.color);
+      post_.BlurMotion(*job.post, job.view, job.color, *job.depth);
     }
     if (job.color != target) post_.Finish(profile, job.post->history, job.color, *target);
   }

@@ -76,7 +76,8 @@ bool PostPass::TrackMotion(PostEffects::History& history, const View& view) {
   return history.moving;
 }
 
-void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Picture& scene) {
+void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Picture& scene,
+                          const RenderTexture& depth) {
   const PostEffects::History& history = effects.history;
   const float open_share =
       effects.profile->shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
@@ -91,7 +92,10 @@ void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Pi
   filters_.SetTexture(kSource, nullptr);
   Filter("MOTION", source, *streaks);
   filters_.SetTexture(kSharp, sharp);
-  Filter("MOTION_OVERLAY", streaks, *scene);
+  filters_.SetTexture(kSource, streaks);
+  drawer_.framebuffers.Bind({{scene.get()}, &depth});
+  drawer_.Fill(filters_, "MOTION_OVERLAY");
+  filters_.SetTexture(kSource, nullptr);
   filters_.SetTexture(kSharp, nullptr);
 }
 

@@ -28,8 +28,8 @@ class PostPass {
   void ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred, bool occluded);
   /// Notes how the camera has moved. Returns whether that is enough to blur.
   static bool TrackMotion(PostEffects::History& history, const View& view);
-  /// Smears `scene` along the camera's motion, except where the effects' riders are.
-  void BlurMotion(const PostEffects& effects, const View& view, const Picture& scene);
+  /// Smears `scene` along the camera's motion, except where the effects' riders are. `depth` is the scene's own.
+  void BlurMotion(const PostEffects& effects, const View& view, const Picture& scene, const RenderTexture& depth);
   /// Everything else, from `scene` into `target`.
   void Finish(const PostProfile& profile, PostEffects::History& history, const Picture& scene,
               const RenderTexture& target);
