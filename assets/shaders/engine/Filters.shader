@@ -7,7 +7,7 @@
 @pass REFLECTIONS depth_test=off
 @pass MOTION_SOURCE depth_test=off
 @pass MOTION depth_test=off
-@pass MOTION_OVERLAY depth_test=off blend=premultiplied
+@pass MOTION_OVERLAY depth_test=nearer depth_write=off blend=premultiplied
 @pass OVERLAY depth_test=off blend=premultiplied
 @pass SOFT_OVERLAY depth_test=off blend=premultiplied
 @pass SHRINK depth_test=off
@@ -24,6 +24,12 @@ VARYING vec2 v_uv;
 #ifdef VERTEX
 void main() {
   gl_Position = FullScreen();
+#ifdef PASS_MOTION_OVERLAY
+  // Just short of the distance within which everything stays sharp, so that the depth test passes over what is nearer
+  // before it is shaded: on a software rasteriser, the road round the car and the car itself.
+  const float kSurelySharpWithin = 7.9;
+  gl_Position.z = 2.0 * (depth_terms.x / kSurelySharpWithin - depth_terms.y) - 1.0;
+#endif
   v_uv = a_uv;
 }
 #else

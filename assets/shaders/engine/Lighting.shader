@@ -4,6 +4,7 @@
 #endif
 @include include/Lighting.glsl
 @property _Fog 1 -> FOGGED
+@property _Occlusion texture -> OCCLUDED  // At half size: how much darker each crease is, in alpha.
 @pass VOLUMES blend=add depth_test=nearer depth_write=off
 @pass VOLUMES_AROUND_EYE blend=add cull=front depth_test=farther depth_write=off
 @pass SCENE depth_test=farther depth_write=off
@@ -11,7 +12,7 @@
 // The sum is kept in 0..1 as a share of this much light.
 const float kMaxLocalLight = 3.0;
 
-uniform sampler2D _SurfaceAlbedo, _SurfaceSpecular, _SurfaceNormal, _SurfaceEmission, _LocalLight;
+uniform sampler2D _SurfaceAlbedo, _SurfaceSpecular, _SurfaceNormal, _SurfaceEmission, _LocalLight, _Occlusion;
 
 flat VARYING vec4 v_place;
 flat VARYING vec4 v_light;
@@ -60,6 +61,14 @@ void main() {
   o_color = vec4(Shade(surface, offset, mix(1.0, Sunlit(offset, normal), albedo.a), local_light), 1.0);
 #ifdef FOGGED
   o_color.rgb = Fogged(o_color.rgb, depth);
+#endif
+#ifdef OCCLUDED
+  // Between four texels, the filter takes their plain average. The sums are those of darkening a picture kept in eight
+  // bits, as it was when the creases were a pass of their own.
+  vec2 size = vec2(textureSize(_Occlusion, 0));
+  float crease = textureLod(_Occlusion, floor(gl_FragCoord.xy * target_size.zw * size + 0.5) / size, 0.0).a;
+  vec3 lit = floor(clamp(o_color.rgb, 0.0, 1.0) * 255.0 + 0.5);
+  o_color.rgb = floor(lit * (255.0 - floor(crease * 255.0 + 0.5)) / 255.0 + 0.5) / 255.0;
 #endif
 #endif
 }

@@ -24,14 +24,23 @@ class Effects : public RenderTest {
   const std::shared_ptr<PostProfile> profile = std::make_shared<PostProfile>();
 };
 
-TEST_F(Effects, OcclusionDarkensCreasesAndNotPlanes) {
+TEST_F(Effects, OcclusionDarkensCreasesAndNotPlanesOnEitherPath) {
   AddFloor();
   AddBox({0, 2, 1}, {8, 4, 2}, Material::Create("Lit"));
   const Vec3 crease{0, 0, -0.15f}, open{0, 0, -3};
-  const float plain = ColorAt(crease).g;
-  profile->ambient_occlusion = true;
-  EXPECT_LT(ColorAt(crease).g, plain * 0.93f);
-  EXPECT_NEAR(ColorAt(open).g, plain, 0.005f);
+  float darkened[2];
+  for (const RenderPath path : {RenderPath::kForward, RenderPath::kDeferred}) {
+    SCOPED_TRACE(path == RenderPath::kDeferred ? "deferred" : "forward");
+    camera->path = path;
+    profile->ambient_occlusion = false;
+    const float plain = ColorAt(crease).g, plain_open = ColorAt(open).g;
+    profile->ambient_occlusion = true;
+    darkened[path == RenderPath::kDeferred] = ColorAt(crease).g / plain;
+    EXPECT_LT(ColorAt(crease).g, plain * 0.93f);
+    EXPECT_NEAR(ColorAt(open).g, plain_open, 0.005f);
+  }
+  // The deferred lighting darkens as it shades, by as much as the forward path's pass over the picture.
+  EXPECT_NEAR(darkened[1], darkened[0], 0.01f);
 }
 
 TEST_F(Effects, OcclusionLeavesNoHaloOnAWallRoundWhatStandsBeforeIt) {
@@ -67,6 +76,32 @@ TEST_F(Effects, MotionBlurNeedsMotionAndKeepsItThroughAFrameWithoutSteps) {
   EXPECT_GT(GreyPixels(Picture()), 40);
   PostEffects::motion_step_count = 1;
   EXPECT_EQ(GreyPixels(Picture()), 0);
+}
+
+TEST_F(Effects, MotionBlurSmearsWhatIsBeyondEightMetresAndNothingNearer) {
+  // A box that fills the same share of the view at each distance, and the pixels of it that the streaks darken.
+  const auto darkened = [](const Bitmap& sharp, const Bitmap& blurred) {
+    int count = 0;
+    for (size_t i = 0; i < sharp.pixels.size(); ++i) count += sharp.pixels[i].g > 235 && blurred.pixels[i].g < 225;
+    return count;
+  };
+  for (const float distance : {5.f, 7.5f, 12.f, 40.f}) {
+    SCOPED_TRACE(Format("{} m", distance));
+    MeshRenderer& box = AddBox({0, 0, distance}, Vec3{1, 1, 0.1f} * distance / 4, Unlit(Color::kWhite));
+    *profile = {.motion_blur = true, .shutter = 1};
+    camera->Object().SetRotation(Quat::FromEuler(0, 0, 0));
+    Picture();
+    camera->Object().SetRotation(Quat::FromEuler(0, 5, 0));
+    const Bitmap blurred = Picture();
+    profile->motion_blur = false;
+    const int count = darkened(Picture(), blurred);
+    if (distance < 8) {
+      EXPECT_EQ(count, 0);
+    } else {
+      EXPECT_GT(count, 20);
+    }
+    box.Object().DestroyNow();
+  }
 }
 
 TEST_F(Effects, MotionBlurLeavesARiderSharpAndKeepsItsColoursOutOfTheStreaksRoundIt) {

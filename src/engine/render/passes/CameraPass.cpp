@@ -14,7 +14,7 @@ namespace {
 // The global textures that exist only while a camera draws.
 const PropertyId kShadowMap = "_ShadowMap", kSceneDepth = "_SceneDepth", kLocalLight = "_LocalLight";
 const PropertyId kSurfaceBuffers[] = {"_SurfaceAlbedo", "_SurfaceSpecular", "_SurfaceNormal", "_SurfaceEmission"};
-const PropertyId kFog = "_Fog";
+const PropertyId kFog = "_Fog", kOcclusion = "_Occlusion";
 
 void WithdrawGlobalTextures() {
   for (PropertyId id : {kShadowMap, kSceneDepth, kLocalLight}) render::Globals().SetTexture(id, nullptr);
@@ -131,9 +131,9 @@ void CameraPass::DrawOpaque(Job& job) {
 
   if (!job.post || !job.view.perspective) return;
   const PostProfile& profile = *job.post->profile;
-  if (profile.ambient_occlusion || (profile.screen_reflections && job.deferred)) {
+  if ((profile.ambient_occlusion && !job.occluded) || (profile.screen_reflections && job.deferred)) {
     PublishDepth(job);
-    post_.ShadeOpaque(profile, job.color, job.deferred);
+    post_.ShadeOpaque(profile, job.color, job.deferred, job.occluded);
     drawer_.framebuffers.Bind(job.Scene());
   }
 }
@@ -153,6 +153,11 @@ void CameraPass::FillAndLightSurfaces(Job& job) {
     CommandRunner(drawer_, job.view, surface).Run(*buffer, surface);
   drawer_.SetView(job.view.uniforms);
   PublishDepth(job);
+  // The lighting darkens the creases as it shades, which spares a pass over the whole picture.
+  const bool occluding = job.post && job.view.perspective && job.post->profile->ambient_occlusion;
+  const Picture occlusion = occluding ? post_.Occlusion(*job.post->profile, job.color) : nullptr;
+  if (occluding) framebuffers.Bind(job.Scene());
+  job.occluded = occluding;
 
   gl::Conditions conditions = WithShadows(job.view.conditions, job.shadows);
   conditions.local_lights = lights_.Count() > 0;
@@ -165,7 +170,9 @@ void CameraPass::FillAndLightSurfaces(Job& job) {
     framebuffers.Bind(job.Scene());
   }
   lighting_.SetFloat(kFog, job.camera.deferred_fog);
+  lighting_.SetTexture(kOcclusion, occlusion);
   drawer_.Fill(lighting_, "SCENE", conditions);
+  lighting_.SetTexture(kOcclusion, nullptr);
 }
 
 void CameraPass::DrawProjectors(Job& job) {
@@ -194,7 +201,7 @@ void CameraPass::ApplyEffects(Job& job, const Picture& target) {
     const PostProfile& profile = *job.post->profile;
     if (PostPass::TrackMotion(job.post->history, job.view) && profile.motion_blur && job.view.perspective) {
       PublishDepth(job);
-      post_.BlurMotion(*job.post, job.view, job.color);
+      post_.BlurMotion(*job.post, job.view, job.color, *job.depth);
     }
     if (job.color != target) post_.Finish(profile, job.post->history, job.color, *target);
   }

@@ -31,6 +31,7 @@ class CameraPass {
     Picture color, depth;
     bool shadows = false;
     bool depth_published = false;
+    bool occluded = false;  ///< The lighting has darkened the creases already.
 
     gl::Attachments Scene() const { return {{color.get()}, depth.get()}; }
   };

@@ -45,13 +45,15 @@ bool PostPass::NeedsFinish(const PostProfile& profile) {
          profile.chromatic_aberration || profile.edge_smoothing != PostProfile::EdgeSmoothing::kOff;
 }
 
-void PostPass::ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred) {
-  if (profile.ambient_occlusion) {
-    const Picture occlusion = Smaller(*scene, 2);
-    filters_.SetVector(kTerms, {profile.occlusion_radius, profile.occlusion_strength});
-    Filter("OCCLUSION", nullptr, *occlusion);
-    Filter("SOFT_OVERLAY", occlusion, *scene);
-  }
+PostPass::Picture PostPass::Occlusion(const PostProfile& profile, const Picture& scene) {
+  const Picture occlusion = Smaller(*scene, 2);
+  filters_.SetVector(kTerms, {profile.occlusion_radius, profile.occlusion_strength});
+  Filter("OCCLUSION", nullptr, *occlusion);
+  return occlusion;
+}
+
+void PostPass::ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred, bool occluded) {
+  if (profile.ambient_occlusion && !occluded) Filter("SOFT_OVERLAY", Occlusion(profile, scene), *scene);
   if (profile.screen_reflections && deferred) {
     const Picture reflections = Smaller(*scene, 2);
     Filter("REFLECTIONS", scene, *reflections);
@@ -74,7 +76,8 @@ bool PostPass::TrackMotion(PostEffects::History& history, const View& view) {
   return history.moving;
 }
 
-void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Picture& scene) {
+void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Picture& scene,
+                          const RenderTexture& depth) {
   const PostEffects::History& history = effects.history;
   const float open_share =
       effects.profile->shutter * timing::kPhysicsStep / Max(history.reprojection_seconds, timing::kPhysicsStep);
@@ -89,7 +92,10 @@ void PostPass::BlurMotion(const PostEffects& effects, const View& view, const Pi
   filters_.SetTexture(kSource, nullptr);
   Filter("MOTION", source, *streaks);
   filters_.SetTexture(kSharp, sharp);
-  Filter("MOTION_OVERLAY", streaks, *scene);
+  filters_.SetTexture(kSource, streaks);
+  drawer_.framebuffers.Bind({{scene.get()}, &depth});
+  drawer_.Fill(filters_, "MOTION_OVERLAY");
+  filters_.SetTexture(kSource, nullptr);
   filters_.SetTexture(kSharp, nullptr);
 }
 

@@ -21,12 +21,15 @@ class PostPass {
   /// Whether `Finish` has anything to do, so that the scene must be drawn into a texture of its own.
   static bool NeedsFinish(const PostProfile& profile);
 
-  /// Darkens creases and adds reflections of the scene, before the transparent things.
-  void ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred);
+  /// How much each pixel of `scene` is darkened in its creases, at half size in the alpha channel, from "_SceneDepth".
+  Picture Occlusion(const PostProfile& profile, const Picture& scene);
+  /// Darkens creases, unless `occluded` says that the lighting has, and adds reflections of the scene, before the
+  /// transparent things.
+  void ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred, bool occluded);
   /// Notes how the camera has moved. Returns whether that is enough to blur.
   static bool TrackMotion(PostEffects::History& history, const View& view);
-  /// Smears `scene` along the camera's motion, except where the effects' riders are.
-  void BlurMotion(const PostEffects& effects, const View& view, const Picture& scene);
+  /// Smears `scene` along the camera's motion, except where the effects' riders are. `depth` is the scene's own.
+  void BlurMotion(const PostEffects& effects, const View& view, const Picture& scene, const RenderTexture& depth);
   /// Everything else, from `scene` into `target`.
   void Finish(const PostProfile& profile, PostEffects::History& history, const Picture& scene,
               const RenderTexture& target);
