@@ -33,6 +33,15 @@ class OnFoot : public CharacterTest {
     return std::ranges::count_if(sounds, [](const auto& sound) { return sound->IsPlaying(); });
   }
 
+  /// Of the heels and balls of both feet, above the yard (m).
+  float LowestSole() const {
+    float lowest = kFloatMax;
+    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot})
+      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ})
+        lowest = Min(lowest, player->animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z}).y - kYard.y);
+    return lowest;
+  }
+
   /// The ball of the foot that is nearer to the ground.
   std::pair<HumanBone, Vec3> LowerBall() const {
     const auto ball = [&](HumanBone foot) {
@@ -214,19 +223,37 @@ TEST_P(OnFootRules, JumpsAndLands) {
   EXPECT_TRUE(player->isCanMove());
 }
 
-TEST_P(OnFoot, ARunningJumpCarriesOnAndLandsOnTopOfTheGround) {
-  Press(Key::W);
-  Run(1s);
-  const float take_off = Where().z;
-  Tap(Key::Space);
-  float lowest = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    RunFrames();
-    lowest = Min(lowest, LowerBall().second.y);
+// The body stands where the soles do: one left under the ground drags the capsule, the camera and whatever he is
+// hit with down with it, however well the legs are drawn.
+TEST_P(OnFoot, AJumpFromStandingWalkingOrRunningLandsOnTopOfTheGround) {
+  constexpr float kSunk = 0.02f;
+  constexpr float kDrawnUp = 0.06f;  // The body goes as far under as the landing still draws the lower foot up.
+  const struct {
+    const char* how;
+    std::vector<Key> keys;
+    float carried;  // At least, in the second after the take-off (m).
+  } cases[] = {{"standing", {}, 0}, {"walking", {Key::W, Key::LeftShift}, 1}, {"running", {Key::W}, 5}};
+  for (const auto& [how, keys, carried] : cases) {
+    SCOPED_TRACE(how);
+    PutAt(*player, {});
+    Run(1s);
+    for (const Key key : keys) Press(key);
+    Run(1500ms);
+    const float take_off = Where().z;
+    Tap(Key::Space);
+    float soles = kFloatMax, body = kFloatMax;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames();
+      soles = Min(soles, LowestSole());
+      body = Min(body, Where().y);
+    }
+    for (const Key key : keys) Release(key);
+    EXPECT_GT(soles, -kSunk);
+    EXPECT_GT(body, -kDrawnUp);
+    EXPECT_GE(Where().z - take_off, carried);
+    EXPECT_EQ(player->live(), Control::kStartHealth);
+    Run(1s);
   }
-  EXPECT_GT(lowest, -0.1f);
-  EXPECT_GT(Where().z - take_off, 5);
-  EXPECT_EQ(player->live(), Control::kStartHealth);
 }
 
 TEST_P(OnFoot, KnockedDownFromAnySideHeSettlesAndGetsUpWhereHeLies) {
