@@ -12,6 +12,7 @@
 #include "game/character/cars/PlayerEnterTo.h"
 #include "game/character/cars/PlayerInCar.h"
 #include "game/character/hooks/PlyaerAnimEventsReciver.h"
+#include "game/character/ik/FootPlant.h"
 #include "game/character/ik/PlayerIK.h"
 #include "game/character/look/PlayerHead.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
@@ -73,6 +74,7 @@ void PlayerControl::WhenCreated() {
   animator->SetLayerWeight(layer_Hands, 0);
   player_ik->SetPlayerSolvers();
   physics->Init(*this);
+  Object().GetOrAdd<FootPlant>().Init(*this);
   ragdoll->Init(*this);
   enterTo->Init(*this);
   sound->Init(*this);

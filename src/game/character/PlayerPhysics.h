@@ -58,6 +58,8 @@ class PlayerPhysics : public Component {
   /// Looks for the ground, now and then. Returns whether `UpdatePhyscis` may run in this step.
   bool DoRaycast(float distToCam);
   void UpdatePhyscis();
+  /// The height of the feet above the ground when standing (m).
+  float StandingFootY() const { return defFootY; }
   /// The height of the higher foot above the view's origin (m).
   float GetFootY() const;
   /// How far the lower sole is under the ground (m), which the view is raised by.

@@ -42,6 +42,20 @@ class OnFoot : public CharacterTest {
     return lowest;
   }
 
+  /// How far the heel or ball nearest to the ground under it is above that ground (m).
+  float SoleOverTheGround() const {
+    float lowest = kFloatMax;
+    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot}) {
+      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ}) {
+        const Vec3 sole = player->animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z});
+        RayHit hit;
+        if (hPhysics::RaycastNoTriggers({sole + Vec3::kUp, Vec3::kDown}, hit, 2, player->body))
+          lowest = Min(lowest, sole.y - hit.point.y);
+      }
+    }
+    return lowest;
+  }
+
   /// The ball of the foot that is nearer to the ground.
   std::pair<HumanBone, Vec3> LowerBall() const {
     const auto ball = [&](HumanBone foot) {
@@ -144,6 +158,33 @@ TEST_P(OnFoot, StepsUpAKerbAndIsStoppedByAThinWall) {
   EXPECT_NEAR(Where().y, places::kKerbHeight, 0.04f);
   EXPECT_NEAR(Where().z, 9 - 0.3f, 0.1f);
   EXPECT_TRUE(player->ragdoll->isNotUsed());
+}
+
+// The body stands on the ground under its middle, and the leading foot gets there first.
+TEST_P(OnFoot, HisFeetStepOnToAKerbAndUpASlopeRatherThanIntoThem) {
+  constexpr float kInto = 0.035f;
+  AddBlock({0, places::kKerbHeight / 2, 6}, {4, places::kKerbHeight, 4});
+  AddBlock({10, -0.5f, 8}, {4, 1, 12}).SetRotation(Quat::FromEuler(-10, 0, 0));
+  const struct {
+    const char* how;
+    float x;
+    std::vector<Key> keys;
+  } cases[] = {{"walking on to the kerb", 0, {Key::W, Key::LeftShift}},
+               {"running on to the kerb", 0, {Key::W}},
+               {"walking up the slope", 10, {Key::W, Key::LeftShift}}};
+  for (const auto& [how, x, keys] : cases) {
+    SCOPED_TRACE(how);
+    PutAt(*player, {x, 0, 0});
+    Run(1s);
+    for (const Key key : keys) Press(key);
+    float lowest = kFloatMax;
+    while (Where().z < 7) {
+      RunFrames();
+      lowest = Min(lowest, SoleOverTheGround());
+    }
+    for (const Key key : keys) Release(key);
+    EXPECT_GT(lowest, -kInto);
+  }
 }
 
 TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
