@@ -36,6 +36,7 @@ void FootPlant::Init(PlayerControl& character) {
   player = character;
   animator = character.animator;
   weight = 1;
+  SetEnabled(false);
 }
 
 void FootPlant::Solve() {
