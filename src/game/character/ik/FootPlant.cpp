@@ -1,7 +1,6 @@
 #include "game/character/ik/FootPlant.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/PlayerPhysics.h"
@@ -57,7 +56,8 @@ void FootPlant::Solve() {
     for (const float along : {0.f, kBallAhead}) {
       const Vec3 sole = foot->PointToWorld({0, -standing, along});
       RayHit hit;
-      if (hPhysics::RaycastNoTriggers({sole + Vec3::kUp * kLookAbove, Vec3::kDown}, hit, kLookAbove, character.body))
+      // Whoever he kicks is no step, nor is a car that he walks into.
+      if (hPhysics::RaycastOnlyStatic({sole + Vec3::kUp * kLookAbove, Vec3::kDown}, hit, kLookAbove))
         lift = Max(lift, hit.point.y - kSlack - sole.y);
     }
     if (lift > 0) Reach(*thigh, *shin, *foot, ankle + Vec3::kUp * lift, forward);
