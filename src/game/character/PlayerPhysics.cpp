@@ -128,7 +128,11 @@ bool PlayerPhysics::isSkipRayCast(float distToCam, Vec3 position) {
     float metres;
   };
   constexpr float kStandingStill = 0.05f;
-  const Limits limits = distToCam < 5 ? Limits{30, 0.5f} : distToCam < 15 ? Limits{60, 1} : Limits{80, 1.5f};
+  // The user's own character is watched from close by, and would walk on over a kerb's edge on the old ground.
+  const Limits limits = player->isInputFromUser() ? Limits{0, 0}
+                        : distToCam < 5           ? Limits{30, 0.5f}
+                        : distToCam < 15          ? Limits{60, 1}
+                                                  : Limits{80, 1.5f};
   const float moved = DistanceBetween(lastRayCastPos, position);
   if (!contactInfo.isInContact) return false;
   if (moved >= kStandingStill && (moved > limits.metres || skip_ray_cast_count > limits.skips)) return false;

@@ -187,6 +187,18 @@ TEST_P(OnFoot, HisFeetStepOnToAKerbAndUpASlopeRatherThanIntoThem) {
   }
 }
 
+TEST_P(OnFoot, WalkingOffAKerbHeComesDownAtItsEdge) {
+  constexpr float kEdgeZ = 8, kPast = 0.15f;
+  AddBlock({0, places::kKerbHeight / 2, kEdgeZ / 2}, {4, places::kKerbHeight, kEdgeZ});
+  PutAt(*player, {0, places::kKerbHeight, 2});
+  Run(1s);
+  for (const Key key : {Key::W, Key::LeftShift}) Press(key);
+  ASSERT_TRUE(RunUntil([&] { return Where().y < places::kKerbHeight / 2; }, 8s));
+  EXPECT_LT(Where().z, kEdgeZ + kPast);
+  Release(Key::W);
+  Release(Key::LeftShift);
+}
+
 TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
   SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, 6}, {});
   hedge.SetActive(true);
