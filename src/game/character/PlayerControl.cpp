@@ -12,6 +12,7 @@
 #include "game/character/cars/PlayerEnterTo.h"
 #include "game/character/cars/PlayerInCar.h"
 #include "game/character/hooks/PlyaerAnimEventsReciver.h"
+#include "game/character/ik/FootPlant.h"
 #include "game/character/ik/PlayerIK.h"
 #include "game/character/look/PlayerHead.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
@@ -73,6 +74,8 @@ void PlayerControl::WhenCreated() {
   animator->SetLayerWeight(layer_Hands, 0);
   player_ik->SetPlayerSolvers();
   physics->Init(*this);
+  foot_plant = Object().GetOrAdd<FootPlant>();
+  foot_plant->Init(*this);
   ragdoll->Init(*this);
   enterTo->Init(*this);
   sound->Init(*this);
@@ -109,6 +112,7 @@ void PlayerControl::WhenDisabled() {
 void PlayerControl::SetEnable(bool on) {
   constexpr Vec3 kOutOfSight{0, -5000, 0};
   player_ik->SetEnabled(on);
+  foot_plant->SetEnabled(on && isInputFromUser());
   physics->SetEnabled(on);
   enterTo->SetEnabled(on);
   sound->SetEnabled(on);
@@ -225,6 +229,7 @@ void PlayerControl::UpUserCamera() {
 void PlayerControl::SetInputState(InputControl* controller) {
   Control::SetInputState(controller);
   if (isInputFromUser()) curPlayerPrefabName = Name();
+  if (foot_plant) foot_plant->SetEnabled(IsActiveAndEnabled() && isInputFromUser());
 }
 
 void PlayerControl::EventButStart(But but, InputControl& state) {

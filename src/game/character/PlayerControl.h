@@ -7,6 +7,7 @@ namespace kestro {
 
 class Animator;
 class BodyIk;
+class FootPlant;
 class PlayerEnterTo;
 class PlayerIK;
 class PlayerInCar;
@@ -53,6 +54,7 @@ class PlayerControl : public Control {
   Ref<PlayerRagDoll> ragdoll;
   Ref<Animator> animator;
   Ref<PlayerIK> player_ik;
+  Ref<FootPlant> foot_plant;  ///< Enabled only for the user's own character.
   Ref<PlayerPhysics> physics;
   Ref<PlayerEnterTo> enterTo;
   Ref<PlayerSound> sound;

@@ -28,6 +28,7 @@ namespace kestro {
 namespace {
 
 constexpr float kGroundRayLength = 1.5f;
+constexpr float kFallingSpeed = -1.5f;  // m/s
 
 /// The rotation about the vertical that faces along `direction`.
 Quat Heading(Vec3 direction) { return Quat::FromEuler(0, std::atan2(direction.x, direction.z) * kRadToDeg, 0); }
@@ -90,9 +91,12 @@ float PlayerPhysics::SinkDepth() const {
   if (capsule.time2BlendBodySize > 0 || DistanceBetween(soles, lastRayCastPos) > kGroundRayLength) return 0;
   const std::optional<float> distance = planeContact.Hit({soles + Vec3::kUp * kDeepest, Vec3::kDown});
   if (!distance || *distance >= kDeepest) return 0;
+  return Max(kDeepest - *distance - (player->beginJumpTime > 0 ? LowerFootLift() : 0), 0);
+}
+
+float PlayerPhysics::LowerFootLift() const {
   const auto height = [&](const Ref<SceneObject>& foot) { return player->tr_view->PointToLocal(foot->Position()).y; };
-  const float tucked = Max(Min(height(foots[0]), height(foots[1])) - defFootY, 0);
-  return Max(kDeepest - *distance - (player->beginJumpTime > 0 ? tucked : 0), 0);
+  return Min(height(foots[0]), height(foots[1])) - defFootY;
 }
 
 Vec3 PlayerPhysics::body_linear() const { return player->body_rot_inv * player->body_linearW; }
@@ -124,7 +128,11 @@ bool PlayerPhysics::isSkipRayCast(float distToCam, Vec3 position) {
     float metres;
   };
   constexpr float kStandingStill = 0.05f;
-  const Limits limits = distToCam < 5 ? Limits{30, 0.5f} : distToCam < 15 ? Limits{60, 1} : Limits{80, 1.5f};
+  // The user's own character is watched from close by, and would walk on over a kerb's edge on the old ground.
+  const Limits limits = player->isInputFromUser() ? Limits{0, 0}
+                        : distToCam < 5           ? Limits{30, 0.5f}
+                        : distToCam < 15          ? Limits{60, 1}
+                                                  : Limits{80, 1.5f};
   const float moved = DistanceBetween(lastRayCastPos, position);
   if (!contactInfo.isInContact) return false;
   if (moved >= kStandingStill && (moved > limits.metres || skip_ray_cast_count > limits.skips)) return false;
@@ -163,18 +171,25 @@ void PlayerPhysics::RayCastPlane() {
   if (!distance) return;
 
   distToRayCast = *distance - addOffset;
-  const float hover_height = capsule.footOffsetY() + cur_foots_size_y;
-  const bool hovers = distToRayCast <= hover_height + kHoverReach;
+  // The body stands on its soles, lowered only as far as a jump lifts the lower foot: the capsule's bottom follows
+  // the higher one, and standing on that would put the other under the ground.
+  const bool jumping = player->beginJumpTime > 0;
+  const float soles_above = distToRayCast - capsule.offsetY();
+  const float hover_height = cur_foots_size_y - (jumping ? LowerFootLift() : 0);
+  const bool hovers = soles_above <= hover_height + kHoverReach;
   if (hovers) {
-    player->body_pos.y += Clamp(hover_height - distToRayCast, player->beginJumpTime > 0 ? 0 : -kMostSink, kMostRise);
-    player->body_linearW.y *= 0.85f;
+    const float rise = hover_height - soles_above;
+    // Coming down, he meets the ground and stops on it; a kerb stepped on is climbed in smaller steps.
+    const bool lands = rise > 0 && player->body_linearW.y < kFallingSpeed;
+    player->body_pos.y += lands ? rise : Clamp(rise, jumping ? 0 : -kMostSink, kMostRise);
+    player->body_linearW.y = lands ? 0 : player->body_linearW.y * 0.85f;
   }
   contactInfo.isInContact = hovers || distToRayCast < kContactReach;
   if (contactInfo.isInContact) time_collision_ground = nTime::GameThisFrame;
 }
 
 void PlayerPhysics::UpFlyDown() {
-  constexpr float kFallingSpeed = -1.5f, kLeastAirTime = 50;
+  constexpr float kLeastAirTime = 50;
   const bool falling = !player->parent_control && !ragdoll->isRagdolled() && body_linear().y <= kFallingSpeed &&
                        nTime::GameThisFrame - time_collision_ground >= kLeastAirTime;
   if (falling == (start_fly_time > 0)) return;

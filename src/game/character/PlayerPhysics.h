@@ -58,9 +58,11 @@ class PlayerPhysics : public Component {
   /// Looks for the ground, now and then. Returns whether `UpdatePhyscis` may run in this step.
   bool DoRaycast(float distToCam);
   void UpdatePhyscis();
+  /// The height of the feet above the ground when standing (m).
+  float StandingFootY() const { return defFootY; }
   /// The height of the higher foot above the view's origin (m).
   float GetFootY() const;
-  /// How far the lower sole is under the ground (m). A landing takes the body there until the capsule meets it.
+  /// How far the lower sole is under the ground (m), which the view is raised by.
   float SinkDepth() const;
   /// Lets the capsule grow from small, so that it is eased out of whatever it stands in.
   void BodyNotMoreTrigger();
@@ -83,6 +85,8 @@ class PlayerPhysics : public Component {
 
   bool isSkipRayCast(float distToCam, Vec3 position);
   void RayCastPlane();
+  /// How far the lower foot is drawn up from where it stands (m); below 0 when it reaches down.
+  float LowerFootLift() const;
   void UpFlyDown();
   void UpdateCapsuleSize();
   void Steer();

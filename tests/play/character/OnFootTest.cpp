@@ -33,6 +33,29 @@ class OnFoot : public CharacterTest {
     return std::ranges::count_if(sounds, [](const auto& sound) { return sound->IsPlaying(); });
   }
 
+  /// Of the heels and balls of both feet, above the yard (m).
+  float LowestSole() const {
+    float lowest = kFloatMax;
+    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot})
+      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ})
+        lowest = Min(lowest, player->animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z}).y - kYard.y);
+    return lowest;
+  }
+
+  /// How far the heel or ball nearest to the ground under it is above that ground (m).
+  float SoleOverTheGround() const {
+    float lowest = kFloatMax;
+    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot}) {
+      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ}) {
+        const Vec3 sole = player->animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z});
+        RayHit hit;
+        if (hPhysics::RaycastNoTriggers({sole + Vec3::kUp, Vec3::kDown}, hit, 2, player->body))
+          lowest = Min(lowest, sole.y - hit.point.y);
+      }
+    }
+    return lowest;
+  }
+
   /// The ball of the foot that is nearer to the ground.
   std::pair<HumanBone, Vec3> LowerBall() const {
     const auto ball = [&](HumanBone foot) {
@@ -137,6 +160,45 @@ TEST_P(OnFoot, StepsUpAKerbAndIsStoppedByAThinWall) {
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
+// The body stands on the ground under its middle, and the leading foot gets there first.
+TEST_P(OnFoot, HisFeetStepOnToAKerbAndUpASlopeRatherThanIntoThem) {
+  constexpr float kInto = 0.035f;
+  AddBlock({0, places::kKerbHeight / 2, 6}, {4, places::kKerbHeight, 4});
+  AddBlock({10, -0.5f, 8}, {4, 1, 12}).SetRotation(Quat::FromEuler(-10, 0, 0));
+  const struct {
+    const char* how;
+    float x;
+    std::vector<Key> keys;
+  } cases[] = {{"walking on to the kerb", 0, {Key::W, Key::LeftShift}},
+               {"running on to the kerb", 0, {Key::W}},
+               {"walking up the slope", 10, {Key::W, Key::LeftShift}}};
+  for (const auto& [how, x, keys] : cases) {
+    SCOPED_TRACE(how);
+    PutAt(*player, {x, 0, 0});
+    Run(1s);
+    for (const Key key : keys) Press(key);
+    float lowest = kFloatMax;
+    while (Where().z < 7) {
+      RunFrames();
+      lowest = Min(lowest, SoleOverTheGround());
+    }
+    for (const Key key : keys) Release(key);
+    EXPECT_GT(lowest, -kInto);
+  }
+}
+
+TEST_P(OnFoot, WalkingOffAKerbHeComesDownAtItsEdge) {
+  constexpr float kEdgeZ = 8, kPast = 0.15f;
+  AddBlock({0, places::kKerbHeight / 2, kEdgeZ / 2}, {4, places::kKerbHeight, kEdgeZ});
+  PutAt(*player, {0, places::kKerbHeight, 2});
+  Run(1s);
+  for (const Key key : {Key::W, Key::LeftShift}) Press(key);
+  ASSERT_TRUE(RunUntil([&] { return Where().y < places::kKerbHeight / 2; }, 8s));
+  EXPECT_LT(Where().z, kEdgeZ + kPast);
+  Release(Key::W);
+  Release(Key::LeftShift);
+}
+
 TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
   SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, 6}, {});
   hedge.SetActive(true);
@@ -214,19 +276,37 @@ TEST_P(OnFootRules, JumpsAndLands) {
   EXPECT_TRUE(player->isCanMove());
 }
 
-TEST_P(OnFoot, ARunningJumpCarriesOnAndLandsOnTopOfTheGround) {
-  Press(Key::W);
-  Run(1s);
-  const float take_off = Where().z;
-  Tap(Key::Space);
-  float lowest = 0;
-  for (int frame = 0; frame < 60; ++frame) {
-    RunFrames();
-    lowest = Min(lowest, LowerBall().second.y);
+// The body stands where the soles do: one left under the ground drags the capsule, the camera and whatever he is
+// hit with down with it, however well the legs are drawn.
+TEST_P(OnFoot, AJumpFromStandingWalkingOrRunningLandsOnTopOfTheGround) {
+  constexpr float kSunk = 0.02f;
+  constexpr float kDrawnUp = 0.06f;  // The body goes as far under as the landing still draws the lower foot up.
+  const struct {
+    const char* how;
+    std::vector<Key> keys;
+    float carried;  // At least, in the second after the take-off (m).
+  } cases[] = {{"standing", {}, 0}, {"walking", {Key::W, Key::LeftShift}, 1}, {"running", {Key::W}, 5}};
+  for (const auto& [how, keys, carried] : cases) {
+    SCOPED_TRACE(how);
+    PutAt(*player, {});
+    Run(1s);
+    for (const Key key : keys) Press(key);
+    Run(1500ms);
+    const float take_off = Where().z;
+    Tap(Key::Space);
+    float soles = kFloatMax, body = kFloatMax;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames();
+      soles = Min(soles, LowestSole());
+      body = Min(body, Where().y);
+    }
+    for (const Key key : keys) Release(key);
+    EXPECT_GT(soles, -kSunk);
+    EXPECT_GT(body, -kDrawnUp);
+    EXPECT_GE(Where().z - take_off, carried);
+    EXPECT_EQ(player->live(), Control::kStartHealth);
+    Run(1s);
   }
-  EXPECT_GT(lowest, -0.1f);
-  EXPECT_GT(Where().z - take_off, 5);
-  EXPECT_EQ(player->live(), Control::kStartHealth);
 }
 
 TEST_P(OnFoot, KnockedDownFromAnySideHeSettlesAndGetsUpWhereHeLies) {
