@@ -15,6 +15,11 @@ set(KESTRO_SANITIZERS "" CACHE STRING "The value of -fsanitize=")
 if(KESTRO_SANITIZERS)
   add_compile_options(-fsanitize=${KESTRO_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KESTRO_SANITIZERS})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND KESTRO_SANITIZERS MATCHES undefined)
+    # Clang 14 cannot assemble its check of calls through function pointers in some of our files ("Cannot represent
+    # a difference across sections").
+    add_compile_options(-fno-sanitize=function)
+  endif()
 endif()
 
 find_program(CCACHE ccache)

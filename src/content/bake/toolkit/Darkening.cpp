@@ -51,7 +51,7 @@ class Occluders {
     if (count <= kLeafSize) {
       nodes_[index].faces = faces;
     } else {
-      const int axis = std::ranges::max({0, 1, 2}, {}, [&](int i) { return bounds.Size()[i]; });
+      const int axis = std::max({0, 1, 2}, [&](int i, int j) { return bounds.Size()[i] < bounds.Size()[j]; });
       std::ranges::nth_element(faces, faces.begin() + static_cast<ptrdiff_t>(count / 2), {},
                                [&](const Face& face) { return (face[0] + face[1] + face[2])[axis]; });
       Build(first, count / 2);

@@ -44,7 +44,7 @@ void Subdivide(MeshBuilder& mesh, float max_edge) {
       return DistanceBetween(mesh.vertices[triangle.corners[i]].position,
                              mesh.vertices[triangle.corners[(i + 1) % 3]].position);
     };
-    const int longest = std::ranges::max({0, 1, 2}, {}, length);
+    const int longest = std::max({0, 1, 2}, [&](int i, int j) { return length(i) < length(j); });
     if (length(longest) <= max_edge) {
       ++index;
       continue;

@@ -288,7 +288,7 @@ Sound& Sound::BeginQuietly() {
       quietest = i;
     }
   }
-  std::ranges::rotate(samples, samples.begin() + static_cast<std::ptrdiff_t>(quietest));
+  std::rotate(samples.begin(), samples.begin() + static_cast<std::ptrdiff_t>(quietest), samples.end());
   return *this;
 }
 

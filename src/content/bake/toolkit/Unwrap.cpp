@@ -17,7 +17,7 @@ struct Island {
 };
 
 Vec3 MainAxis(Vec3 normal) {
-  const int axis = std::ranges::max({0, 1, 2}, {}, [&](int i) { return std::abs(normal[i]); });
+  const int axis = std::max({0, 1, 2}, [&](int i, int j) { return std::abs(normal[i]) < std::abs(normal[j]); });
   Vec3 direction;
   direction[axis] = Sign(normal[axis]);
   return direction;

@@ -1,6 +1,5 @@
 #include "game/ai/routes/WayPointsBinary.h"
 
-#include <ranges>
 #include <stdexcept>
 
 #include "engine/platform/Files.h"
@@ -49,8 +48,13 @@ void WayPointsBinary::Item::DeSerialize(BinaryReader& reader) {
 }
 
 void WayPointsBinary::Item::CalcDist(float cur_dist, std::span<Item> items) {
-  LabelDistances(*this, cur_dist, [items](const Item& point) {
-    return std::views::transform(point.connect_to, [items](int32_t index) { return At(items, index); });
+  // A list rather than a view over the indices: Clang 14 cannot build the standard library's views, and the fuzzing
+  // build needs Clang.
+  std::vector<Item*> successors;
+  LabelDistances(*this, cur_dist, [items, &successors](const Item& point) -> const std::vector<Item*>& {
+    successors.clear();
+    for (const int32_t index : point.connect_to) successors.push_back(At(items, index));
+    return successors;
   });
 }
 

@@ -1,7 +1,6 @@
 #include "game/ai/steering/AI_RayTrace.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace kestro {
 
@@ -14,8 +13,8 @@ AI_RayTrace::AI_RayTrace() {
 
 void AI_RayTrace::Init(std::span<const float> temp_anges) {
   ray_results.clear();
-  for (const float angle : temp_anges | std::views::drop(1)) ray_results.emplace_back().ange_rad = -angle * kDegToRad;
-  for (const float angle : temp_anges | std::views::reverse) ray_results.emplace_back().ange_rad = angle * kDegToRad;
+  for (size_t i = 1; i < temp_anges.size(); ++i) ray_results.emplace_back().ange_rad = -temp_anges[i] * kDegToRad;
+  for (size_t i = temp_anges.size(); i-- > 0;) ray_results.emplace_back().ange_rad = temp_anges[i] * kDegToRad;
 }
 
 void AI_RayTrace::DoRay(std::span<const LineVector2> lines, Vec2 pos, Vec2 dir) {

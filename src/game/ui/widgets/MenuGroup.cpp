@@ -15,7 +15,7 @@ UiRect& RectOf(const Component& component) { return *component.Object().Get<UiRe
 /// Hands out the places of a column or a row, and starts a second one when the first is full.
 class Placer {
  public:
-  Placer(Vec2 padding, float row_step) : padding_(padding), row_step_(row_step), next_(padding.x, -padding.y) {}
+  Placer(Vec2 padding, float row_step) : padding_(padding), row_step_(row_step), next_{padding.x, -padding.y} {}
 
   void SkipDown(float gap) { next_.y -= gap; }
 

@@ -193,7 +193,9 @@ class Photographer::Exposure {
                normal = across / across.Length();
     const float u = Clamp01(Dot(Cross(point - corners[0], ac), across) / across.LengthSquared());
     const float v = Clamp(Dot(Cross(ab, point - corners[0]), across) / across.LengthSquared(), 0, 1 - u);
-    const auto vertex = [&](int corner) -> const Vertex& { return shape->mesh.vertices[triangle->corners[corner]]; };
+    const auto& vertices = shape->mesh.vertices;
+    const auto& indices = triangle->corners;
+    const auto vertex = [&](int corner) -> const Vertex& { return vertices[indices[corner]]; };
     const Vec2 uv_ab = vertex(1).uv - vertex(0).uv, uv_ac = vertex(2).uv - vertex(0).uv,
                uv = vertex(0).uv + uv_ab * u + uv_ac * v;
     const float uv_per_pixel = std::sqrt(std::abs(Cross(uv_ab, uv_ac)) / across.Length()) * distance / lens.focus;
