@@ -17,6 +17,7 @@ bool OpenWith(std::unique_ptr<SoundDevice> (*open)()) {
 bool Open() { return OpenWith(SoundDevice::OpenDefault); }
 bool OpenOffline() { return OpenWith(SoundDevice::OpenOffline); }
 void Close() { Mixer::Get().SetDevice(nullptr); }
+bool IsOpen() { return Mixer::Get().Device() != nullptr; }
 
 void MixOffline(std::span<float> samples) {
   if (SoundDevice* device = Mixer::Get().Device()) device->MixOffline(samples);

@@ -23,6 +23,8 @@ bool OpenOffline();
 /// Fills `samples` with the next stretch of sound, left and right alternating.
 void MixOffline(std::span<float> samples);
 void Close();
+/// Whether what is mixed is heard, by a device or by `MixOffline`.
+bool IsOpen();
 
 /// Once a frame: moves the playing sources on by unscaled time, and gives the loudest ones a voice.
 void Update(float seconds);

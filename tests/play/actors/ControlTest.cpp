@@ -1,8 +1,12 @@
+#include "engine/canvas/UiText.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/character/spawn/SpawnPos.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/net/NetControl.h"
 #include "game/startup/FadeUI.h"
+#include "game/startup/Localize.h"
+#include "game/ui/hud/GameUI.h"
+#include "game/ui/hud/PopupMessage.h"
 #include "game/weapons/Weapone.h"
 #include "game/weapons/WeaponeInfo.h"
 #include "harness/YardTest.h"
@@ -88,6 +92,8 @@ TEST_F(AnActor, TheDeadPlayerWakesAtAHospitalBehindABlackScreen) {
   EXPECT_FALSE(player->parent_control);
   EXPECT_EQ(player->live(), 100);
   EXPECT_LT(DistanceBetween(player->body_pos, hospital), 1.5f);
+  EXPECT_TRUE(PopupMessage::used) << "a word says what happened";
+  EXPECT_EQ(GameUI::me->popup->txtCenter->ui()->text, "You were knocked out, and came round at the hospital.");
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "HudTest.h"
 #include "engine/platform/Display.h"
 #include "engine/scene/Scene.h"
+#include "game/character/spawn/PlayerTeleport.h"
 #include "game/garage/Money.h"
 #include "game/startup/settings/SettingsRender.h"
+#include "game/ui/hud/PopupMessage.h"
 #include "game/ui/hud/WeaponeUI_Tool.h"
 #include "game/ui/hud/WeaponeUI_ToolItem.h"
 #include "game/ui/map/MiniMap_Icon.h"
@@ -90,6 +92,12 @@ TEST_P(HudLayout, EveryTextIsTranslatedAndFits) {
   Run(1s);
   InspectWheel("actions", kWeaponKey, kRight);
   InspectWheel("seats", kEnterKey, kLeft);
+  InputControl& user = *InputControl::firstUser;
+  user.currentPlayer()->SetLive(0);
+  ASSERT_TRUE(RunUntil([&] { return user.teleport; }));
+  ASSERT_TRUE(RunUntil([&] { return !user.teleport && FadeUI::fadeState == FadeUI::FadeState::Unfaded; }));
+  ASSERT_TRUE(PopupMessage::used);
+  Inspect("woken");
 
   for (const WeaponeSelectItem* item : scene::FindAll<WeaponeSelectItem>(Inactive::kInclude)) {
     EXPECT_NE(Localize::ReplaceAll("#[" + item->txt + "]"), item->txt);

@@ -157,6 +157,28 @@ TEST_F(Maps, HealingCostsTwoDiamondsAndIsNotSoldWhereItCannotWork) {
   EXPECT_TRUE(MenuEsc::me);
 }
 
+TEST_F(Maps, AClickOnTheCornersButtonsThrowsNoBlow) {
+  MiniMapShop& shop = *Hud().miniMap->Object().GetBelow<MiniMapShop>();
+  player->SetLive(50);
+  Run(1s);
+  Tap(Key::Mouse2);
+  const auto blow_at = [&](Vec2 place) {
+    MoveMouseTo(place);
+    RunFrames();
+    Press(Key::Mouse0);
+    RunFrames(2);
+    const bool fired = player->input->buts->isPressed(InputBut::But::Human_Fire);
+    Release(Key::Mouse0);
+    RunFrames(2);
+    return fired;
+  };
+  EXPECT_TRUE(blow_at(display::Size() * 0.6f)) << "a free cursor still fights away from the corner";
+  EXPECT_FALSE(blow_at(MiddleOf(*shop.live)));
+  EXPECT_EQ(player->live(), Control::kFullHealth);
+  EXPECT_FALSE(blow_at(MiddleOf(Small().rawImage->Rectangle())));
+  EXPECT_TRUE(MenuEsc::me);
+}
+
 TEST_F(Maps, TheMouseDragsZoomsAndMarksTheFullMap) {
   constexpr Vec2 kFrom{600, 400}, kTo{450, 500};
   OpenFullMap();

@@ -40,7 +40,7 @@ class OneDeviceTest : public MenuTest, public testing::WithParamInterface<Device
   using Button = VirtualPad::Button;
 
   void SetUp() override {
-    OpenMenu();
+    OpenMenu(Heard());
     if (GetParam() != Device::kPad) return;
     pad_.emplace();
     Run(3.5s);

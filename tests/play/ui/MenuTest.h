@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Audio.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/canvas/UiText.h"
 #include "engine/scene/Scene.h"
@@ -20,6 +21,14 @@ class MenuTest : public PlayTest {
   void OpenMenu(const BootOptions& options = {}) {
     Boot(options);
     WaitForMenu();
+  }
+  /// A headless game has no sound device, and so no sound to switch on or off; these options give it one.
+  static BootOptions Heard(BootOptions options = {}) {
+    options.prepare = [earlier = std::move(options.prepare)] {
+      if (earlier) earlier();
+      audio::OpenOffline();
+    };
+    return options;
   }
 
   /// The shown widget of this name, in the menu or in a question box.

@@ -5,6 +5,7 @@
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/startup/Localize.h"
 #include "game/startup/settings/SettingsBindings.h"
+#include "game/ui/widgets/MenuSettingBool.h"
 #include "game/ui/widgets/MenuSettingBut.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
 #include "game/ui/widgets/MenuSettingText.h"
@@ -47,7 +48,7 @@ TEST_F(SettingsPageTest, EverySettingOfAPcChangesAtOnceAndSurvivesARestart) {
       {"tab_sound", {"Sound_Enabled", "Sound_Total", "Sound_Effects", "Sound_Music"}},
       {"tab_display", {"FullScrean", "ActiveDisplay", "Resolution", "VSync", "TargetFPS", "ShowFPS"}},
   };
-  BootOptions two_displays;
+  BootOptions two_displays = Heard();
   two_displays.device.displays = {{1280, 720}, {1280, 720}};
   InEarlierRun([&] {
     OpenMenu(two_displays);
@@ -108,7 +109,7 @@ TEST_F(SettingsPageTest, ASliderStepsByTenthsAndFollowsAClickNearItsTrack) {
 }
 
 TEST_F(SettingsPageTest, AHiddenRowDoesNotChangeItsSetting) {
-  Boot();
+  Boot(Heard());
   EnterStreet();
   TapKeys({Key::Escape});
   FocusRow("tab_sound", "Sound_Enabled");
@@ -120,6 +121,23 @@ TEST_F(SettingsPageTest, AHiddenRowDoesNotChangeItsSetting) {
   row->MoveFocus({1, 0});
   TapKeys({Key::ArrowLeft});
   EXPECT_EQ(Setting("Sound_Enabled"), "true");
+}
+
+TEST_F(SettingsPageTest, WithoutASoundDeviceTheSoundSwitchSaysSoAndKeepsTheChoice) {
+  OpenMenu();
+  FocusRow("tab_sound", "Sound_Enabled");
+  const MenuSettingBool& row = Shown<MenuSettingBool>("Sound_Enabled");
+  EXPECT_EQ(row.value->ui()->text, "No sound device");
+  ClickOn("Sound_Enabled");
+  TapKeys({Key::ArrowLeft, Key::Return});
+  EXPECT_EQ(Setting("Sound_Enabled"), "true");
+
+  audio::OpenOffline();
+  RunFrames();
+  EXPECT_EQ(row.value->ui()->text, "On");
+  ClickOn("Sound_Enabled");
+  EXPECT_EQ(Setting("Sound_Enabled"), "false");
+  EXPECT_EQ(row.value->ui()->text, "Off");
 }
 
 TEST_F(SettingsPageTest, AKeyIsReboundAndAClashTurnsBothRowsRed) {

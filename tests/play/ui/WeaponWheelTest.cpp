@@ -1,5 +1,6 @@
 #include "HudTest.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Display.h"
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/garage/CarMaterial.h"
@@ -140,6 +141,7 @@ TEST_F(WeaponWheel, AFreeCursorClicksAnItem) {
   GunShop_Item::Take("Gun");
   GunShop_Item::Take("Uzi");
   Tap(Key::Mouse2);
+  MoveMouseTo(display::Size() / 2);  // Off the minimap, where the key would not count.
   Press(kWeaponKey);
   RunFrames(3);
   Click(MiddleOf(*Wheel().Object().FindDescendant("Player_Gun")->Get<UiRect>()));

@@ -115,14 +115,15 @@ void AddLogo(SceneObject& panel) {
   theme::AddLocalized(tagline, "loading_tagline", {19}, anchor::kLeft, theme::kDimText);
 }
 
+// The first page has nothing to go back to: Escape, or the pad's B, leaves the menu for the game.
 void AddKeyHints(SceneObject& panel) {
   UiRect& rect =
       UiRect::AddTo(panel, "Hints").Place(anchor::kBottomLeft, {kMargin + widgets::kRowInset, 26}, {600, 24});
   widgets::MakeDeviceHints(
       rect,
-      Format("{}{}  #[hint_move]        {}  #[hint_select]        #[hint_back]", IconText("arrow-up"),
+      Format("{}{}  #[hint_move]        {}  #[hint_select]        #[hint_to_game]", IconText("arrow-up"),
              IconText("arrow-down"), IconText("keyboard-return")),
-      Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_back]", IconText("gamepad-variant")),
+      Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_to_game]", IconText("gamepad-variant")),
       anchor::kLeft);
 }
 

@@ -1,5 +1,6 @@
 #include "content/templates/ui/Menus.h"
 #include "content/templates/ui/Widgets.h"
+#include "engine/audio/Audio.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/EnumNames.h"
 #include "game/core/components/EnableSync.h"
@@ -11,6 +12,7 @@
 #include "game/ui/widgets/MenuButtonGroup.h"
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuGroup.h"
+#include "game/ui/widgets/MenuSettingBool.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
 #include "game/world/environment/BlurBehind.h"
 
@@ -33,7 +35,7 @@ class SettingRows {
       : rows_(widgets::MakeScrollList(UiRect::AddTo(tab.Object(), "List").Stretch(0, 0, 0, header), list_name)) {}
 
   SceneObject& Object() const { return rows_; }
-  void Switch(const char* key) const { widgets::MakeSwitch(Row(key), Title(key)); }
+  MenuSettingBool& Switch(const char* key) const { return widgets::MakeSwitch(Row(key), Title(key)); }
   void Choice(const char* key) const { widgets::MakeChoice(Row(key), Title(key)); }
   void Slider(const char* key) const { widgets::MakeSlider(Row(key), Title(key)); }
   void Percent(const char* key, int max = 100) const {
@@ -123,7 +125,9 @@ void FillGraphics(UiRect& tab) {
 void FillSound(UiRect& tab) {
   AddColumnGroup(tab.Object());
   const SettingRows rows(tab);
-  rows.Switch("Sound_Enabled");
+  MenuSettingBool& enabled = rows.Switch("Sound_Enabled");
+  enabled.isAvailable = audio::IsOpen;
+  enabled.unavailableText = "no_sound_device";
   for (const char* key : {"Sound_Total", "Sound_Effects", "Sound_Music"}) rows.Percent(key);
 }
 

@@ -112,6 +112,7 @@ bool InputBut::IsKeyHeld(But but) const {
   // A click that was meant for the interface must not turn into a shot.
   const Vec2 pointer = input::MousePosition();
   if (!input::Touches().empty() || WeaponeUI_Tool::isMouseIntersect(pointer)) return false;
+  if (GameUI::me && GameUI::me->isPressOverUI(pointer)) return false;
   return isPressed(but) ? input::IsHeld(key) : input::WentDown(key);
 }
 

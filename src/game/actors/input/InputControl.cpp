@@ -15,6 +15,7 @@
 #include "game/net/NetInputControl.h"
 #include "game/net/NetManager.h"
 #include "game/startup/FadeUI.h"
+#include "game/ui/hud/GameUI.h"
 
 namespace kestro {
 
@@ -98,7 +99,11 @@ void InputControl::CheckOnDead() {
   if (MissionResultUI::me || UI_Events_Group::doNotRespawnDeadPlayer) return;
   if (MissionBase::me) return MissionBase::me->PlayFail();
   if (!teleport && FadeUI::fadeState == FadeUI::FadeState::Faded) WakeAtHospital(*player);
-  if (teleport && teleport->WasFinish()) std::exchange(teleport, nullptr)->Object().Destroy();
+  if (!teleport || !teleport->WasFinish()) return;
+  std::exchange(teleport, nullptr)->Object().Destroy();
+  // Otherwise he would only see the screen go black and find himself somewhere else.
+  constexpr float kWakingWordSeconds = 4;
+  if (GameUI::me) GameUI::me->ShowPopup("woke_at_hospital", kWakingWordSeconds, false);
 }
 
 void InputControl::WakeAtHospital(PlayerControl& player) {

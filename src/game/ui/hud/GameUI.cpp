@@ -120,7 +120,7 @@ Ref<UiRect> GameUI::rectUI() const { return img ? &img->Rectangle() : nullptr; }
 bool GameUI::isUsed() const { return img && img->Object().IsActiveInScene(); }
 
 bool GameUI::isPressOverUI(Vec2 point) const {
-  return isUsed() && (WeaponeUI_Tool::isMouseIntersect(point) || miniMap->isIntersect(point));
+  return isUsed() && (WeaponeUI_Tool::isMouseIntersect(point) || (miniMap && miniMap->isIntersect(point)));
 }
 
 Vec3 GameUI::WorldToScreenPointScreen(Vec3 point, bool invertByZ) const {

@@ -21,6 +21,7 @@
 #include "game/startup/services/Ads.h"
 #include "game/startup/settings/SettingsResolution.h"
 #include "game/startup/settings/SettingsValues.h"
+#include "game/ui/map/MiniMapShop.h"
 #include "game/ui/map/MiniMap_Render.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/wheels/WeaponeSelect.h"
@@ -47,7 +48,15 @@ bool MiniMap::isNeedHide(const InputControl* input) {
   return covered || unwanted || (input && input->currentPlayer() && input->currentPlayer()->isDead());
 }
 
-bool MiniMap::isIntersect(Vec2 point) const { return nHelp::isMouseIntersect(*root, point); }
+bool MiniMap::isIntersect(Vec2 point) const {
+  if (!root->Object().IsActiveInScene()) return false;
+  if (nHelp::isMouseIntersect(*root, point)) return true;
+  // The refill buttons stand beside the map, outside the corner's own rectangle.
+  const auto on = [&](const Ref<UiRect>& button) {
+    return button && button->Object().IsActiveInScene() && nHelp::isMouseIntersect(*button, point);
+  };
+  return shop && (on(shop->live) || on(shop->azot));
+}
 
 void MiniMap::WhenCreated() {
   render = Object().GetBelow<MiniMap_Render>();
@@ -56,6 +65,7 @@ void MiniMap::WhenCreated() {
   canvas = Object().Get<Canvas>();
   hVR::ApplyNoZTestMat(Object());
   root = Object().Child(0).Get<UiRect>();
+  shop = Object().GetBelow<MiniMapShop>();
 }
 
 // The view is created after this panel, so it cannot be set up any sooner.

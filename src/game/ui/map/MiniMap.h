@@ -9,6 +9,7 @@ namespace kestro {
 class Canvas;
 class Control;
 class InputControl;
+class MiniMapShop;
 class MiniMap_Render;
 class UiImage;
 class UiText;
@@ -38,6 +39,7 @@ class MiniMap : public Component {
 
   /// Whether the HUD has to make way for something else. `input` may be null.
   static bool isNeedHide(const InputControl* input);
+  /// Over the shown corner or its buttons.
   bool isIntersect(Vec2 point) const;
 
   void WhenCreated() override;
@@ -51,6 +53,7 @@ class MiniMap : public Component {
   RightPanel& LineFor(Weapone& weapon);
 
   Ref<Canvas> canvas;
+  Ref<MiniMapShop> shop;
   Vec2 liveBarInitSize;
   Ref<Control> lastControl;  ///< Whom the map follows.
   Ref<MiniMapPosInVR> miniMapPosInVr;

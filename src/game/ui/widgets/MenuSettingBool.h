@@ -18,6 +18,10 @@ class MenuSettingBool : public MenuPanelButton {
   Color offColor{1, 1, 1, 0.4f};
   int isOn = -1;  ///< 0 or 1; -1 until the first value.
   bool noHideBackGround = false;
+  /// Optional: while it answers false the switch can do nothing. It then reads `unavailableText` with the off look,
+  /// and neither changes nor saves its setting, which keeps the player's choice for when it can work again.
+  bool (*isAvailable)() = nullptr;
+  std::string unavailableText;
 
   bool GetBool() const { return isOn == 1; }
   void SetBool(bool set) { SetValue(set ? "true" : "false"); }
@@ -28,6 +32,13 @@ class MenuSettingBool : public MenuPanelButton {
   void FailMove(Vec2 dir) override;
   void SetContentActive(bool setAcitve) override;
   void WhenCreated() override;
+  void FrameStep() override;
+
+ private:
+  bool CanWork() const { return !isAvailable || isAvailable(); }
+  void ShowState();
+
+  int shown = -1;  ///< What the look shows: 0 off, 1 on, 2 unavailable; -1 before the first value.
 };
 
 }  // namespace kestro
