@@ -138,6 +138,7 @@ int RunEachTestApart() {
       } else {
         std::printf("[  FAILED  ] %s: cannot start a process: %s\n", test.name.c_str(), std::strerror(errno));
         failed.push_back(test.name);
+        if (test.output) std::fclose(test.output);
       }
     }
     if (running.empty()) continue;

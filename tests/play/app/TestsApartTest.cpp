@@ -12,7 +12,7 @@ namespace {
 
 constexpr const char* kSamples = "KESTRO_TESTS_APART_SAMPLES";
 
-/// Tests for the one below to run, there only: they pass, fail and crash.
+/// Tests for the one below to run, there only: they pass, fail and die.
 class Sample : public testing::Test {
  public:
   explicit Sample(std::function<void()> body) : body_(std::move(body)) {}
@@ -30,7 +30,7 @@ const bool samples_registered = [] {
       {"LeavesAMark", [] { EXPECT_EQ(marks++, 0); }},
       {"FindsNoMark", [] { EXPECT_EQ(marks++, 0); }},
       {"Fails", [] { ADD_FAILURE() << "as it should"; }},
-      {"Crashes", [] { std::raise(SIGSEGV); }},
+      {"IsKilled", [] { std::raise(SIGKILL); }},
   };
   for (const auto& [name, body] : samples) {
     testing::RegisterTest("TestsApartSample", name, nullptr, nullptr, __FILE__, __LINE__,
@@ -39,7 +39,7 @@ const bool samples_registered = [] {
   return true;
 }();
 
-TEST(EachTestApart, ARunOfAWholeProgramKeepsTestsApartAndReportsFailuresAndCrashes) {
+TEST(EachTestApart, ARunOfAWholeProgramKeepsTestsApartAndReportsFailuresAndDeaths) {
   setenv(kSamples, "1", 1);
   ChildProcess run({"/proc/self/exe", "--gtest_filter=TestsApartSample.*"});
   unsetenv(kSamples);
@@ -47,12 +47,12 @@ TEST(EachTestApart, ARunOfAWholeProgramKeepsTestsApartAndReportsFailuresAndCrash
   for (std::string line; !(line = run.ReadLine()).empty();) output += line + '\n';
   EXPECT_NE(run.Wait(), 0);
   for (const char* line : {"[       OK ] TestsApartSample.LeavesAMark", "[       OK ] TestsApartSample.FindsNoMark",
-                           "[  FAILED  ] TestsApartSample.Fails", "[  FAILED  ] TestsApartSample.Crashes",
+                           "[  FAILED  ] TestsApartSample.Fails", "[  FAILED  ] TestsApartSample.IsKilled",
                            "[  PASSED  ] 2 tests.", "[  FAILED  ] 2 tests, listed below:"}) {
     EXPECT_THAT(output, testing::HasSubstr(line));
   }
   EXPECT_THAT(output, testing::HasSubstr("as it should"));
-  EXPECT_THAT(output, testing::ContainsRegex("Crashes \\([0-9]+ ms\\): killed by Segmentation fault"));
+  EXPECT_THAT(output, testing::ContainsRegex("IsKilled \\([0-9]+ ms\\): killed by Killed"));
 }
 
 }  // namespace
