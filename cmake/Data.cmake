@@ -22,4 +22,4 @@ add_custom_target(assets DEPENDS ${copies})
 
 # The baker keeps its own record of what it has written, in data/baked.stamp, and bakes whatever that shows missing: a
 # generator that has not run with this build of the baker, or whose files have gone or changed size since.
-add_custom_target(data ALL COMMAND kestro-bake --needed USES_TERMINAL COMMENT "Baking whatever the data lacks")
+add_custom_target(data ALL COMMAND kestro-bake --needed USES_TERMINAL COMMENT "Checking that the data is baked")
