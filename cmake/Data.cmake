@@ -20,8 +20,6 @@ endforeach()
 kestro_copy_asset(${fonts}/materialdesignicons-webfont/materialdesignicons-webfont.ttf Fonts/Icons.ttf)
 add_custom_target(assets DEPENDS ${copies})
 
-add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/baked.stamp DEPENDS kestro-bake USES_TERMINAL
-                   COMMENT "Baking the content"
-                   COMMAND kestro-bake
-                   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/baked.stamp)
-add_custom_target(data ALL DEPENDS ${CMAKE_BINARY_DIR}/baked.stamp)
+# The baker keeps its own record of what it has written, in data/baked.stamp, and bakes whatever that shows missing: a
+# generator that has not run with this build of the baker, or whose files have gone or changed size since.
+add_custom_target(data ALL COMMAND kestro-bake --needed USES_TERMINAL COMMENT "Checking that the data is baked")

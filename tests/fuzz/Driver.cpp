@@ -1,11 +1,14 @@
 // Drives the fuzz target where libFuzzer is not at hand. With files it replays them; without, it mutates well-formed
-// inputs at random, KESTRO_FUZZ_RUNS times, from the seed KESTRO_FUZZ_SEED.
+// inputs at random, KESTRO_FUZZ_RUNS times, from the seed KESTRO_FUZZ_SEED. `--write-seeds FOLDER` writes the
+// well-formed inputs there instead, for libFuzzer to start from.
 
 #include <algorithm>
 #include <random>
 
 #include "WorldReaders.h"
 #include "content/bake/city/MapWriter.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Format.h"
 #include "game/ai/routes/WayPointsBinary.h"
 #include "game/world/decals/Decal.h"
 
@@ -80,6 +83,13 @@ void RunMutations(int runs, uint32_t seed) {
 }  // namespace kestro
 
 int main(int argc, char** argv) {
+  if (argc == 3 && std::string_view(argv[1]) == "--write-seeds") {
+    const std::vector<kestro::Bytes> seeds = kestro::WellFormedInputs();
+    for (size_t i = 0; i < seeds.size(); ++i) {
+      kestro::files::Write(std::filesystem::path(argv[2]) / kestro::Format("well-formed-{}", i), seeds[i]);
+    }
+    return 0;
+  }
   for (const char* path : std::span(argv + 1, argv + argc)) {
     const std::optional<kestro::Bytes> input = kestro::files::Read(path);
     if (!input) {

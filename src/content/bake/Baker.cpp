@@ -5,6 +5,7 @@
 #include <mutex>
 #include <ostream>
 
+#include "content/bake/BakeRecord.h"
 #include "content/bake/toolkit/Output.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Format.h"
@@ -16,27 +17,36 @@ constexpr int kFailure = 1;
 constexpr int kMisuse = 2;
 
 void PrintUsage(std::span<const Generator> generators, std::ostream& report) {
-  report << "Usage: kestro-bake [--only NAME]... [--out FOLDER]\n"
-            "Generates the game's models, textures, sounds and map into the data folder.\nGenerators:";
+  report << "Usage: kestro-bake [--only NAME]... [--needed] [--out FOLDER]\n"
+            "Generates the game's models, textures, sounds and map into the data folder. With --needed, only what\n"
+            "the folder lacks: what this build has not baked there, or whose files have gone or changed size.\n"
+            "Generators:";
   for (const Generator& generator : generators) report << ' ' << generator.name;
   report << '\n';
 }
 
-bool RunAll(std::span<const Generator> generators, const Output& output, std::ostream& report) {
+/// Each generator's entry in the record goes before it starts and comes back once it has ended well.
+bool RunAll(std::span<const Generator> generators, const std::filesystem::path& folder, BakeRecord& record,
+            std::ostream& report) {
+  std::vector<std::string_view> names;
+  for (const Generator& generator : generators) names.push_back(generator.name);
+  record.Forget(names);
   std::mutex reporting;
   int finished = 0;
   bool all_succeeded = true;
   ForEachInParallel(static_cast<int>(generators.size()), [&](int index) {
     const auto start = std::chrono::steady_clock::now();
     std::optional<std::string> failure;
+    WrittenFiles written;
     try {
-      generators[index].run(output);
+      generators[index].run(Output(folder, &written));
     } catch (const std::exception& error) {
       failure = error.what();
     }
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     const std::lock_guard lock(reporting);
     all_succeeded &= !failure;
+    if (!failure) record.Add(generators[index].name, written);
     report << Format("[{}/{}] {}: {}", ++finished, generators.size(), generators[index].name,
                      failure ? "FAILED: " + *failure : Format("{:.1f} s", took.count()))
            << std::endl;
@@ -49,23 +59,33 @@ bool RunAll(std::span<const Generator> generators, const Output& output, std::os
 int RunBaker(std::span<const std::string_view> arguments, std::span<const Generator> generators, std::ostream& report) {
   std::filesystem::path folder = files::DataFolder();
   std::vector<Generator> chosen;
-  for (size_t i = 0; i < arguments.size(); i += 2) {
-    if (arguments[i] == "--help") {
+  bool only_needed = false;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view option = arguments[i];
+    if (option == "--help") {
       PrintUsage(generators, report);
       return 0;
     }
-    const std::string_view value = i + 1 < arguments.size() ? arguments[i + 1] : "";
+    if (option == "--needed") {
+      only_needed = true;
+      continue;
+    }
+    const std::string_view value = i + 1 < arguments.size() ? arguments[++i] : "";
     const auto named = std::ranges::find(generators, value, &Generator::name);
-    if (arguments[i] == "--out" && !value.empty()) {
+    if (option == "--out" && !value.empty()) {
       folder = value;
-    } else if (arguments[i] == "--only" && named != generators.end()) {
+    } else if (option == "--only" && named != generators.end()) {
       if (std::ranges::count(chosen, value, &Generator::name) == 0) chosen.push_back(*named);
     } else {
-      report << Format("kestro-bake: cannot use \"{} {}\"; see --help\n", arguments[i], value);
+      report << Format("kestro-bake: cannot use \"{} {}\"; see --help\n", option, value);
       return kMisuse;
     }
   }
-  return RunAll(chosen.empty() ? generators : chosen, Output(folder), report) ? 0 : kFailure;
+  if (chosen.empty()) chosen.assign(generators.begin(), generators.end());
+  BakeRecord record(folder, BakerBuild());
+  if (only_needed) std::erase_if(chosen, [&](const Generator& generator) { return record.IsBaked(generator.name); });
+  if (chosen.empty()) return 0;
+  return RunAll(chosen, folder, record, report) ? 0 : kFailure;
 }
 
 }  // namespace kestro::bake

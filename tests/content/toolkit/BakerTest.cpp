@@ -1,7 +1,13 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <csignal>
 #include <sstream>
+#include <thread>
 
+#include "content/bake/BakeRecord.h"
 #include "content/bake/Baker.h"
 #include "content/bake/toolkit/Output.h"
 #include "engine/platform/Files.h"
@@ -34,6 +40,97 @@ TEST(Baker, RunsWhatIsChosenAndReportsFailures) {
     EXPECT_THAT(report.str(), testing::HasSubstr(expected_report));
     EXPECT_EQ(files::Read(folder.Path() / "Texts/Note.txt").has_value(), writes_note);
   }
+}
+
+std::atomic<int> runs[3];
+std::atomic<bool> paint_runs_out = false;
+std::atomic<bool> sea_hangs = false;
+
+/// The second writes one file, may stop there, and then writes another.
+constexpr Generator kThree[] = {
+    {"sky", [](const Output& output) { ++runs[0], output.WriteText("Sky.txt", "blue"); }},
+    {"sea",
+     [](const Output& output) {
+       ++runs[1];
+       output.WriteText("Sea/Waves.txt", "grey");
+       while (sea_hangs) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+       if (paint_runs_out) throw std::runtime_error("no paint");
+       output.WriteText("Sea/Foam.txt", "white");
+     }},
+    {"sand", [](const Output& output) { ++runs[2], output.WriteText("Sand.txt", "yellow"); }},
+};
+
+/// The names of those of `kThree` that the bake ran, as "sky sand".
+std::string Baked(const TemporaryFolder& folder, std::vector<std::string_view> arguments, int exit_code = 0) {
+  for (std::atomic<int>& count : runs) count = 0;
+  arguments.insert(arguments.begin(), {"--out", folder.Path().native()});
+  std::ostringstream report;
+  EXPECT_EQ(RunBaker(arguments, kThree, report), exit_code) << report.str();
+  std::string names;
+  for (size_t i = 0; i < std::size(kThree); ++i) {
+    if (runs[i] > 0) names += (names.empty() ? "" : " ") + std::string(kThree[i].name);
+  }
+  return names;
+}
+
+void ChangeStamp(const TemporaryFolder& folder, std::string_view from, std::string_view to) {
+  std::string stamp(AsText(*files::Read(folder.Path() / BakeRecord::kFileName)));
+  stamp.replace(stamp.find(from), from.size(), to);
+  files::Write(folder.Path() / BakeRecord::kFileName, AsBytes(stamp));
+}
+
+TEST(Baker, WhenNeededOnlyBakesWhatAFailureLeftUndoneOrWhatHasGoneSince) {
+  const TemporaryFolder folder;
+  const std::filesystem::path& data = folder.Path();
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    std::vector<std::string_view> arguments;
+    const char* baked;
+  } steps[] = {
+      {"a failure", [] { paint_runs_out = true; }, {}, "sky sea sand"},
+      {"after a failure", [] { paint_runs_out = false; }, {"--needed"}, "sea"},
+      {"nothing missing", [] {}, {"--needed"}, ""},
+      {"a file removed", [&] { std::filesystem::remove(data / "Sky.txt"); }, {"--needed"}, "sky"},
+      {"a file cut short", [&] { files::Write(data / "Sea/Foam.txt", AsBytes("wh")); }, {"--needed"}, "sea"},
+      {"another baker", [&] { ChangeStamp(folder, "sand ", "sand 0"); }, {"--needed"}, "sand"},
+      {"no record", [&] { std::filesystem::remove(data / BakeRecord::kFileName); }, {"--needed"}, "sky sea sand"},
+      {"one chosen", [] {}, {"--only", "sky"}, "sky"},
+      {"after one chosen", [] {}, {"--needed"}, ""},
+      {"a broken record", [&] { ChangeStamp(folder, "Sky.txt", "\n "); }, {"--needed"}, "sky sea sand"},
+  };
+  for (const auto& [what, change, arguments, baked] : steps) {
+    change();
+    EXPECT_EQ(Baked(folder, arguments, paint_runs_out ? 1 : 0), baked) << what;
+  }
+}
+
+TEST(Baker, ABakeKilledHalfWayIsFinishedByTheNextAndNoMore) {
+  const TemporaryFolder folder;
+  const std::filesystem::path stamp = folder.Path() / BakeRecord::kFileName;
+  std::fflush(nullptr);
+  const pid_t baker = fork();
+  ASSERT_GE(baker, 0);
+  if (baker == 0) {
+    sea_hangs = true;
+    std::ostringstream report;
+    const std::string_view arguments[] = {"--out", folder.Path().native()};
+    _exit(RunBaker(arguments, kThree, report));
+  }
+  const auto half_way = [&] {
+    const std::optional<Bytes> record = files::Read(stamp);
+    const std::string_view text = record ? AsText(*record) : "";
+    return files::Read(folder.Path() / "Sea/Waves.txt") && text.find("\nsky ") != text.npos &&
+           text.find("\nsand ") != text.npos;
+  };
+  for (int tries = 0; tries < 1000 && !half_way(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  kill(baker, SIGKILL);
+  waitpid(baker, nullptr, 0);
+  ASSERT_TRUE(half_way());
+
+  EXPECT_EQ(Baked(folder, {"--needed"}), "sea");
+  EXPECT_TRUE(files::Read(folder.Path() / "Sea/Foam.txt"));
+  EXPECT_EQ(Baked(folder, {"--needed"}), "");
 }
 
 TEST(LongBaker, WritesTheSameBytesEveryTime) {

@@ -19,6 +19,7 @@ class Presets : public SceneTest {
     GroundLoader::isAllLoaded = true;
     DownloadAssetBundle& loader = SceneObject::CreateTemplate("Loader").Add<DownloadAssetBundle>();
     DownloadAssetBundle::me = loader;
+    DownloadAssetBundle::useDirectLinksAndLinksLoaded = false;  // As a live loader's creation does.
     for (const char* name : {"Day", "Main", "Night"}) {
       Bundle& bundle = *(bundles[name] = loader.GetBundleByGUID(name, false));
       bundle.fname = Format("Weather/{}.bundle", name);

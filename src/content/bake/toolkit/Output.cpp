@@ -12,8 +12,19 @@
 
 namespace kestro::bake {
 
+void WrittenFiles::Add(std::string_view path, uintmax_t size) {
+  const std::lock_guard lock(mutex_);
+  sizes_[std::string(path)] = size;
+}
+
+std::map<std::string, uintmax_t> WrittenFiles::Sizes() const {
+  const std::lock_guard lock(mutex_);
+  return sizes_;
+}
+
 void Output::WriteBytes(std::string_view path, std::span<const uint8_t> bytes) const {
   files::Write(folder_ / path, bytes);
+  if (written_) written_->Add(path, bytes.size());
 }
 
 void Output::WriteText(std::string_view path, std::string_view text) const { WriteBytes(path, AsBytes(text)); }

@@ -1,0 +1,77 @@
+#include "content/bake/BakeRecord.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "engine/platform/Files.h"
+#include "engine/platform/Format.h"
+
+namespace kestro::bake {
+
+BakeRecord::BakeRecord(std::filesystem::path folder, std::string baker)
+    : folder_(std::move(folder)), baker_(std::move(baker)) {
+  const std::optional<Bytes> text = files::Read(folder_ / kFileName);
+  if (!text) return;
+  // "generator baker" on a line, then " size path" for each of its files.
+  std::istringstream lines{std::string(AsText(*text))};
+  Entry* entry = nullptr;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty() || line.starts_with('#')) continue;
+    if (!line.starts_with(' ')) {
+      const size_t space = line.find(' ');
+      entry = &entries_[line.substr(0, space)];
+      entry->baker = space == line.npos ? "" : line.substr(space + 1);
+      continue;
+    }
+    const char* const line_end = line.data() + line.size();
+    uintmax_t size = 0;
+    const auto [size_end, error] = std::from_chars(line.data() + 1, line_end, size);
+    if (!entry || error != std::errc() || size_end == line_end || *size_end != ' ') {
+      entries_.clear();  // Not ours: nothing in it can be trusted.
+      return;
+    }
+    entry->sizes[std::string(size_end + 1, line_end)] = size;
+  }
+}
+
+bool BakeRecord::IsBaked(std::string_view generator) const {
+  const auto found = entries_.find(generator);
+  if (found == entries_.end() || found->second.baker != baker_) return false;
+  for (const auto& [path, size] : found->second.sizes) {
+    std::error_code error;
+    if (std::filesystem::file_size(folder_ / path, error) != size || error) return false;
+  }
+  return true;
+}
+
+void BakeRecord::Forget(std::span<const std::string_view> generators) {
+  for (const std::string_view generator : generators) {
+    if (const auto found = entries_.find(generator); found != entries_.end()) entries_.erase(found);
+  }
+  Save();
+}
+
+void BakeRecord::Add(std::string_view generator, const WrittenFiles& files) {
+  entries_[std::string(generator)] = {baker_, files.Sizes()};
+  Save();
+}
+
+void BakeRecord::Save() const {
+  std::string text =
+      "# What kestro-bake has written here: each generator, the build of the baker that ran it, and the size of each\n"
+      "# of its files. `kestro-bake --needed` runs again a generator that is missing here, was run by another build,\n"
+      "# or whose files are missing or of another size.\n";
+  for (const auto& [generator, entry] : entries_) {
+    text += Format("{} {}\n", generator, entry.baker);
+    for (const auto& [path, size] : entry.sizes) text += Format(" {} {}\n", size, path);
+  }
+  files::Replace(folder_ / kFileName, AsBytes(text));
+}
+
+std::string BakerBuild() {
+  const std::optional<Bytes> program = files::Read("/proc/self/exe");
+  if (!program) throw std::runtime_error("Cannot read the baker's own program");
+  return Format("{:016x}", std::hash<std::string_view>()(AsText(*program)));
+}
+
+}  // namespace kestro::bake

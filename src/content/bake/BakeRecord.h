@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "content/bake/toolkit/Output.h"
+
+namespace kestro::bake {
+
+/// What the data folder holds of each generator's work, kept in its file `baked.stamp`. A generator counts as baked
+/// only while its entry is there, was written by the same build of the baker, and every file that the entry lists is
+/// there with the size that it was written with. An entry is dropped before its generator runs and written once the
+/// generator has ended well, each time by replacing the whole file, so that a bake that stops half way leaves what it
+/// had not finished unbaked.
+class BakeRecord {
+ public:
+  static constexpr std::string_view kFileName = "baked.stamp";
+
+  /// Reads the record of `folder`; one that is missing or unreadable holds nothing. `baker` names the build of the
+  /// baker, as `BakerBuild` does.
+  BakeRecord(std::filesystem::path folder, std::string baker);
+
+  bool IsBaked(std::string_view generator) const;
+  /// Drops these generators' entries.
+  void Forget(std::span<const std::string_view> generators);
+  void Add(std::string_view generator, const WrittenFiles& files);
+
+ private:
+  struct Entry {
+    std::string baker;
+    std::map<std::string, uintmax_t> sizes;
+  };
+
+  void Save() const;
+
+  std::filesystem::path folder_;
+  std::string baker_;
+  std::map<std::string, Entry, std::less<>> entries_;
+};
+
+/// A hash of the running program's own file: another build of the baker may bake differently.
+std::string BakerBuild();
+
+}  // namespace kestro::bake
