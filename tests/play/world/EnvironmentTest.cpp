@@ -20,6 +20,7 @@
 #include "game/world/decals/GRendererSystem.h"
 #include "game/world/distance/Distance.h"
 #include "game/world/distance/DistanceManager.h"
+#include "game/world/distance/DistanceView.h"
 #include "game/world/environment/DayNight.h"
 #include "game/world/environment/TreeMatFix.h"
 #include "game/world/environment/WaterSettings.h"
@@ -507,6 +508,34 @@ TEST_F(CityView, AtNightTheEyeBesideALampSeesItsPoolWhole) {
                   {picture.pixels.begin(), picture.pixels.begin() + std::ssize(picture.pixels) / 4}};
   };
   EXPECT_GT(BrighterPixels(lowest(lit), lowest(unlit)), 0.95f * lit.width * lit.height / 4);
+}
+
+TEST_F(CityView, AtNightOnTheForwardPathALampLightsTheWallBehindIt) {
+  Start(Preset::Fastest);
+  const places::Place kerb = KerbBeside(places::kDowntown);
+  const Vec3 ahead = kerb.Rotation() * Vec3::kForward, aside = Cross(Vec3::kUp, ahead);
+  GoAndLook(kerb.position + Vec3::kUp * 20, kerb.position);
+  SetWeather("Night");
+  const Ref<DayNight> bulb = Best<DayNight>([&](const DayNight& each) {
+    const bool placed = each.nightLight && each.Object().IsActiveInScene();
+    return placed ? -DistanceBetween(each.Object().Position(), kerb.position) : -kInfinity;
+  });
+  // From the far side of the street, the facade behind the lamp and the pavement before it.
+  const Vec3 foot = bulb->Object().Position().WithY(kerb.position.y);
+  GoAndLook(foot - aside * 12 - ahead * 4 + Vec3::kUp * 1.7f, foot + aside * 4 + Vec3::kUp * 2.5f);
+  const Bitmap lit = Picture();
+  Photograph("wall_behind_a_lamp");
+  const auto switch_lamps = [](bool on) {
+    for (const Ref<DayNight>& lamp : DayNight::instances) {
+      for (const Ref<DistanceView>& view : {lamp->nightLight, lamp->nightStandIn}) {
+        if (view) view->SetCanEnabled(on);
+      }
+    }
+  };
+  switch_lamps(false);
+  const Bitmap unlit = Picture();
+  switch_lamps(true);
+  EXPECT_GT(BrighterPixels(lit, unlit), lit.width * lit.height / 8);
 }
 
 class CityDrive : public PlayTest {
