@@ -60,10 +60,12 @@ void main() {
   normal = dot(normal, offset) > 0.0 ? -normal : normal;
   vec3 light = LocalLight(v_place, v_light, v_cone, offset, normal);
   if (max(light.r, max(light.g, light.b)) < 1e-3) discard;
-  // What lit the pixel, the ambient light and the moon, and so how light the surface is, up to white: a lamp adds to a
-  // lit window no more than to a white wall. Lamps are near, and their light is added as if there were no fog.
+  // What lit the pixel, the ambient light and the moon, and so how light the surface is. What is brighter than white
+  // would be shines by itself, as a lit window does, and the lamp adds the less to it the brighter it is. Lamps are
+  // near, and their light is added as if there were no fog.
   vec3 own = texelFetch(_ForwardPicture, pixel, 0).rgb;
-  light *= min(own * own / max(Ambient(normal) + sun_light.rgb * SunFacing(normal), 1e-3), 1.0);
+  vec3 lightness = own * own / max(Ambient(normal) + sun_light.rgb * SunFacing(normal), 1e-3);
+  light *= min(lightness, 1.0) * Saturate(2.0 - max(lightness.r, max(lightness.g, lightness.b)));
   o_color = vec4(sqrt(own * own + light) - own, 0.0);
 #elif defined(VOLUME)
   vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);

@@ -326,6 +326,15 @@ TEST_F(Drawing, AStandInLightsTheForwardPictureAsItsLampLightsTheDeferredOneAndI
   }
   camera->path = RenderPath::kForward;
   for (size_t i = 0; i < std::size(points); ++i) EXPECT_TRUE(Near(ColorAt(points[i]), by_the_lamp[i], 0.05f)) << i;
+
+  // A lit window of dark glass beside it, which the lamp hardly lights, is not taken for a white wall.
+  const std::shared_ptr<Material> glass = Material::Create("Lit", Color::Hex(0x303840));
+  glass->SetColor("_Emission", Color::Hex(0xf0d090));
+  AddBox({1.5f, 1.2f, 3.85f}, {1, 1, 0.1f}, glass);
+  const Vec3 window{1.5f, 1.2f, 3.79f};
+  const Color shining = ColorAt(window);
+  camera->path = RenderPath::kDeferred;
+  EXPECT_TRUE(Near(shining, ColorAt(window), 0.03f));
 }
 
 TEST_F(Drawing, TwoCarsHeadlampsLightTheRoadAlikeOnBothPaths) {
