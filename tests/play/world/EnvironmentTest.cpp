@@ -75,9 +75,9 @@ class CityView : public PlayTest {
   void Photograph(std::string_view name) {
     if (const char* const folder = std::getenv("KESTRO_PICTURES")) SavePicture(Format("{}/{}.png", folder, name));
   }
-  /// From the pavement downtown, how many more clear steps from pixel to pixel the facades show with their crisp
-  /// sampling than without it.
-  float FacadeSharpening() {
+  /// From the pavement downtown, how many more clear steps from pixel to pixel the facades show with the material
+  /// value of that name, which is 1, than without it.
+  float FacadeSharpening(std::string_view property = "_Crisp") {
     const places::Place kerb = KerbBeside(places::kDowntown);
     const Vec3 ahead = kerb.Rotation() * Vec3::kForward, aside = Cross(Vec3::kUp, ahead);
     const Vec3 from = kerb.position + Vec3::kUp * 1.7f - aside * 2;
@@ -104,13 +104,14 @@ class CityView : public PlayTest {
     std::vector<std::shared_ptr<Material>> facades;
     for (const Ref<MeshRenderer>& renderer : scene::FindAll<MeshRenderer>()) {
       for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) {
-        if (material && material->GetFloat("_Crisp") == 1) facades.push_back(material);
+        if (material && material->GetFloat("_Crisp") == 1 && material->GetFloat(property) == 1)
+          facades.push_back(material);
       }
     }
     EXPECT_FALSE(facades.empty());
-    for (const auto& material : facades) material->SetFloat("_Crisp", 0);
+    for (const auto& material : facades) material->SetFloat(property, 0);
     const int blurred = sharp_steps();
-    for (const auto& material : facades) material->SetFloat("_Crisp", 1);
+    for (const auto& material : facades) material->SetFloat(property, 1);
     return static_cast<float>(crisp) / std::max(blurred, 1);
   }
   template <class T>
@@ -428,6 +429,12 @@ TEST_F(CityView, AtNightOnTheDeferredPathAFacadeKeepsTheEdgesOfItsWindowsAndSign
   Start(Preset::Good);
   SetWeather("Night");
   EXPECT_GT(FacadeSharpening(), 1.25f);
+}
+
+TEST_F(CityView, AtNightTheFramesOfLitPanesAndTheGoodsBehindThemKeepTheirEdges) {
+  Start(Preset::Fastest);
+  SetWeather("Night");
+  EXPECT_GT(FacadeSharpening("_PaneMask"), 1.1f);  // 1.24 when it was written.
 }
 
 TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {
