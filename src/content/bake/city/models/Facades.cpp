@@ -295,7 +295,10 @@ class SheetPainter {
         const Rect item = Within(window, x, shelf, random_.Range(8, 14), random_.Range(10, 26));
         const Color color = random_.Chance(0.5f) ? random_.Pick(kAccents) : random_.Pick(kPastels);
         day_.FillRect(item, color.WithAlpha(0.7f), 3);
-        night_.FillRect(item, color.Shaded(0.6f), 3);
+        // Lit from the shop's own light, which the half-size night map may spread a little round them.
+        const Vec2 middle = item.Center();
+        const Color behind = night_.At(ToInt(middle.x), ToInt(middle.y));
+        night_.FillRect(item, Lerp(behind, color, 0.55f).Shaded(0.6f), 3);
         panes_.FillRect(item, Color::kBlack.WithAlpha(0.4f), 3);
       }
       day_.FillRect(Within(window, 0, shelf - 3, window.width, 3), kWood.WithAlpha(0.7f));
