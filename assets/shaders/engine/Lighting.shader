@@ -1,4 +1,5 @@
 // The deferred path's lighting: VOLUMES sums up the point and spot lights, SCENE shades every covered pixel.
+// BRIGHTEN adds to a finished forward picture the light of the lamps that its passes had no room for.
 #if DETAIL >= 200
 #define GLOSSY
 #endif
@@ -8,17 +9,23 @@
 @pass VOLUMES blend=add depth_test=nearer depth_write=off
 @pass VOLUMES_AROUND_EYE blend=add cull=front depth_test=farther depth_write=off
 @pass SCENE depth_test=farther depth_write=off
+@pass BRIGHTEN blend=add depth_test=nearer depth_write=off
+@pass BRIGHTEN_AROUND_EYE blend=add cull=front depth_test=farther depth_write=off
 
 // The sum is kept in 0..1 as a share of this much light.
 const float kMaxLocalLight = 3.0;
 
 uniform sampler2D _SurfaceAlbedo, _SurfaceSpecular, _SurfaceNormal, _SurfaceEmission, _LocalLight, _Occlusion;
+uniform sampler2D _ForwardPicture;  // A copy of what BRIGHTEN adds to.
 
 flat VARYING vec4 v_place;
 flat VARYING vec4 v_light;
 flat VARYING vec4 v_cone;
 
-#if defined(PASS_VOLUMES) || defined(PASS_VOLUMES_AROUND_EYE)
+#if defined(PASS_BRIGHTEN) || defined(PASS_BRIGHTEN_AROUND_EYE)
+#define BRIGHTENING
+#endif
+#if defined(PASS_VOLUMES) || defined(PASS_VOLUMES_AROUND_EYE) || defined(BRIGHTENING)
 #define VOLUME
 #endif
 
@@ -47,10 +54,24 @@ void main() {
   ivec2 pixel = ivec2(gl_FragCoord.xy);
   float depth = SceneDepth(pixel);
   vec3 offset = ViewRay(gl_FragCoord.xy * target_size.zw * 2.0 - 1.0) * depth;
+#ifdef BRIGHTENING
+  // The surface's slope from the depth beside it, facing the eye.
+  vec3 normal = normalize(cross(dFdx(offset), dFdy(offset)));
+  normal = dot(normal, offset) > 0.0 ? -normal : normal;
+  vec3 light = LocalLight(v_place, v_light, v_cone, offset, normal);
+  if (max(light.r, max(light.g, light.b)) < 1e-3) discard;
+  // What lit the pixel, the ambient light and the moon, and so how light the surface is. What is brighter than white
+  // would be shines by itself, as a lit window does, and the lamp adds the less to it the brighter it is. Lamps are
+  // near, and their light is added as if there were no fog.
+  vec3 own = texelFetch(_ForwardPicture, pixel, 0).rgb;
+  vec3 lightness = own * own / max(Ambient(normal) + sun_light.rgb * SunFacing(normal), 1e-3);
+  light *= min(lightness, 1.0) * Saturate(2.0 - max(lightness.r, max(lightness.g, lightness.b)));
+  o_color = vec4(sqrt(own * own + light) - own, 0.0);
+#elif defined(VOLUME)
   vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
-#ifdef VOLUME
   o_color = vec4(LocalLight(v_place, v_light, v_cone, offset, normal) / kMaxLocalLight, 0.0);
 #else
+  vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
   vec4 albedo = texelFetch(_SurfaceAlbedo, pixel, 0), specular = texelFetch(_SurfaceSpecular, pixel, 0);
   Surface surface = Surface(albedo.rgb, specular.rgb, 1.0 - specular.a, normal, texelFetch(_SurfaceEmission, pixel, 0).rgb);
 #ifdef LOCAL_LIGHTS

@@ -15,6 +15,9 @@
 // Rows of the texture, v from x to y, whose night light falls on the surface instead of shining from it, as a lamp lights
 // a shop's sign; z: the share of it that the surface gives back.
 @property _Floodlit 0 0 0 0 -> FLOODLIT with EMISSION_MAP
+// 1: the main texture's alpha is one less how much of the night's light shows, so that a pane's frame and the goods
+// behind it keep their edges however coarse the night's map is.
+@property _PaneMask 0 -> PANE_MASK with EMISSION_MAP
 
 // The deferred pass reads gloss, metal and the gloss mask as the values they are, zero or not: that costs it a few sums
 // a pixel, and spares a program for each mix of them. Opaque.glsl leaves them out of its features.
@@ -101,13 +104,17 @@ vec4 Sample(sampler2D map, vec2 uv) {
 vec4 Sample(sampler2D map, vec2 uv) { return texture(map, uv); }
 #endif
 
-vec3 Emission(vec3 albedo, float intact) {
+// `covered`: the main texture's alpha.
+vec3 Emission(vec3 albedo, float intact, float covered) {
 #if defined(LAMP)
   return max((albedo * 1.15 + 0.22) * _Data.r, albedo * _NightEmission.rgb * _Night) * ((1.0 - _Data.g) * intact);
 #elif defined(EMISSIVE) && defined(EMISSION_MAP)
   vec3 glow = (_Emission.rgb + _NightEmission.rgb * _Night) * Sample(_EmissionMap, v_uv).rgb * intact;
 #ifdef FLOODLIT
-  if (v_uv.y > _Floodlit.x && v_uv.y < _Floodlit.y) glow *= albedo * _Floodlit.z;
+  if (v_uv.y > _Floodlit.x && v_uv.y < _Floodlit.y) return glow * albedo * _Floodlit.z;
+#endif
+#ifdef PANE_MASK
+  glow *= 1.0 - covered;
 #endif
   return glow;
 #elif defined(EMISSIVE)
@@ -124,9 +131,10 @@ float ReadSurface(out Surface surface) {
   if (all(greaterThan(place, _clamp.xz)) && all(lessThan(place, _clamp.yw))) discard;
 #endif
   vec4 color = v_color;
-  float shine = 1.0;
+  float shine = 1.0, covered = 0.0;
 #ifdef TEXTURED
   vec4 texel = Sample(_Main, v_uv);
+  covered = texel.a;
 #ifdef GLOSS_MASK
   shine -= texel.a * _GlossMask;
   texel.a = 1.0;
@@ -143,7 +151,7 @@ float ReadSurface(out Surface surface) {
 #ifdef DAMAGE
   intact = Wear(color.rgb);
 #endif
-  surface.emission = Emission(color.rgb, intact);
+  surface.emission = Emission(color.rgb, intact, covered);
 #ifdef LAMP
   color.rgb *= 0.7 - 0.5 * _Data.g;
   intact *= 1.0 - _Data.g;

@@ -25,7 +25,8 @@ struct Flare {
 enum class LightType { kSun, kPoint, kSpot };
 
 /// A sun or a spot shines along its object's +z. One sun lights the scene, and only it casts shadows.
-/// The deferred path draws every point and spot light, the forward path the four that matter most.
+/// The deferred path draws every point and spot light. The forward path lights by the two that matter most as it draws,
+/// then brightens the finished picture by the others.
 class Light : public Rostered<Light> {
  public:
   explicit Light(LightType light_type = LightType::kPoint) : type(light_type) {}
@@ -36,6 +37,9 @@ class Light : public Rostered<Light> {
   float range = 10;           ///< (m)
   float spot_angle = 60;      ///< The whole cone (degrees).
   float shadow_strength = 1;  ///< 0 casts none.
+  /// Only the forward path has it, and only to brighten its finished picture: it stands in there for a light that the
+  /// forward path would find too dear, such as a street lamp's.
+  bool stand_in = false;
   std::shared_ptr<const Flare> flare;
 };
 

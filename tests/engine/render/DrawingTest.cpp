@@ -302,6 +302,41 @@ TEST_F(Drawing, ALampLightsAlikeOnBothPathsToTheEdgeOfWhatItReaches) {
   }
 }
 
+TEST_F(Drawing, AStandInLightsTheForwardPictureAsItsLampLightsTheDeferredOneAndIsNotInIt) {
+  render::GetEnvironment().ambient_intensity = 0.15f;  // As dim as a night.
+  AddFloor();
+  AddBox({0, 1.5f, 4}, {10, 3, 0.2f}, Material::Create("Lit", Color::Hex(0xb05a3c)));
+  Light& lamp = SceneObject::Create("Lamp").Add<Light>();
+  lamp.Object().SetPosition({0, 2.5f, 2.5f});
+  lamp.color = Color::Hex(0xffd9a0);
+  lamp.range = 8;
+  // On the floor under the lamp and along it, and on the wall behind it.
+  const Vec3 points[] = {{0, 0, 1.5f}, {-2.5f, 0, 0}, {3, 0, 2}, {0, 1, 3.85f}, {-3, 2.2f, 3.85f}, {4, 0.5f, 3.85f}};
+  camera->path = RenderPath::kDeferred;
+  std::vector<Color> by_the_lamp, unlit;
+  for (const Vec3& point : points) by_the_lamp.push_back(ColorAt(point));
+  lamp.SetEnabled(false);
+  for (const Vec3& point : points) unlit.push_back(ColorAt(point));
+  lamp.SetEnabled(true);
+
+  lamp.stand_in = true;
+  for (size_t i = 0; i < std::size(points); ++i) {
+    EXPECT_GT(by_the_lamp[i].r - unlit[i].r, 0.08f) << i;
+    EXPECT_TRUE(Near(ColorAt(points[i]), unlit[i])) << i << ": the deferred path has the lamp's own light";
+  }
+  camera->path = RenderPath::kForward;
+  for (size_t i = 0; i < std::size(points); ++i) EXPECT_TRUE(Near(ColorAt(points[i]), by_the_lamp[i], 0.05f)) << i;
+
+  // A lit window of dark glass beside it, which the lamp hardly lights, is not taken for a white wall.
+  const std::shared_ptr<Material> glass = Material::Create("Lit", Color::Hex(0x303840));
+  glass->SetColor("_Emission", Color::Hex(0xf0d090));
+  AddBox({1.5f, 1.2f, 3.85f}, {1, 1, 0.1f}, glass);
+  const Vec3 window{1.5f, 1.2f, 3.79f};
+  const Color shining = ColorAt(window);
+  camera->path = RenderPath::kDeferred;
+  EXPECT_TRUE(Near(shining, ColorAt(window), 0.03f));
+}
+
 TEST_F(Drawing, TwoCarsHeadlampsLightTheRoadAlikeOnBothPaths) {
   render::GetEnvironment().ambient_intensity = 0;
   AddFloor();

@@ -20,6 +20,7 @@
 #include "game/world/decals/GRendererSystem.h"
 #include "game/world/distance/Distance.h"
 #include "game/world/distance/DistanceManager.h"
+#include "game/world/distance/DistanceView.h"
 #include "game/world/environment/DayNight.h"
 #include "game/world/environment/TreeMatFix.h"
 #include "game/world/environment/WaterSettings.h"
@@ -74,9 +75,9 @@ class CityView : public PlayTest {
   void Photograph(std::string_view name) {
     if (const char* const folder = std::getenv("KESTRO_PICTURES")) SavePicture(Format("{}/{}.png", folder, name));
   }
-  /// From the pavement downtown, how many more clear steps from pixel to pixel the facades show with their crisp
-  /// sampling than without it.
-  float FacadeSharpening() {
+  /// From the pavement downtown, how many more clear steps from pixel to pixel the facades show with the material
+  /// value of that name, which is 1, than without it.
+  float FacadeSharpening(std::string_view property = "_Crisp") {
     const places::Place kerb = KerbBeside(places::kDowntown);
     const Vec3 ahead = kerb.Rotation() * Vec3::kForward, aside = Cross(Vec3::kUp, ahead);
     const Vec3 from = kerb.position + Vec3::kUp * 1.7f - aside * 2;
@@ -103,13 +104,14 @@ class CityView : public PlayTest {
     std::vector<std::shared_ptr<Material>> facades;
     for (const Ref<MeshRenderer>& renderer : scene::FindAll<MeshRenderer>()) {
       for (const std::shared_ptr<Material>& material : renderer->SharedMaterials()) {
-        if (material && material->GetFloat("_Crisp") == 1) facades.push_back(material);
+        if (material && material->GetFloat("_Crisp") == 1 && material->GetFloat(property) == 1)
+          facades.push_back(material);
       }
     }
     EXPECT_FALSE(facades.empty());
-    for (const auto& material : facades) material->SetFloat("_Crisp", 0);
+    for (const auto& material : facades) material->SetFloat(property, 0);
     const int blurred = sharp_steps();
-    for (const auto& material : facades) material->SetFloat("_Crisp", 1);
+    for (const auto& material : facades) material->SetFloat(property, 1);
     return static_cast<float>(crisp) / std::max(blurred, 1);
   }
   template <class T>
@@ -429,6 +431,12 @@ TEST_F(CityView, AtNightOnTheDeferredPathAFacadeKeepsTheEdgesOfItsWindowsAndSign
   EXPECT_GT(FacadeSharpening(), 1.25f);
 }
 
+TEST_F(CityView, AtNightTheFramesOfLitPanesAndTheGoodsBehindThemKeepTheirEdges) {
+  Start(Preset::Fastest);
+  SetWeather("Night");
+  EXPECT_GT(FacadeSharpening("_PaneMask"), 1.1f);  // 1.24 when it was written.
+}
+
 TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {
   Start(Preset::Fastest);
   const Vec3 middle = places::kStuntYard.position, edge = middle + Vec3{-82, 1.4f, 0};
@@ -507,6 +515,34 @@ TEST_F(CityView, AtNightTheEyeBesideALampSeesItsPoolWhole) {
                   {picture.pixels.begin(), picture.pixels.begin() + std::ssize(picture.pixels) / 4}};
   };
   EXPECT_GT(BrighterPixels(lowest(lit), lowest(unlit)), 0.95f * lit.width * lit.height / 4);
+}
+
+TEST_F(CityView, AtNightOnTheForwardPathALampLightsTheWallBehindIt) {
+  Start(Preset::Fastest);
+  const places::Place kerb = KerbBeside(places::kDowntown);
+  const Vec3 ahead = kerb.Rotation() * Vec3::kForward, aside = Cross(Vec3::kUp, ahead);
+  GoAndLook(kerb.position + Vec3::kUp * 20, kerb.position);
+  SetWeather("Night");
+  const Ref<DayNight> bulb = Best<DayNight>([&](const DayNight& each) {
+    const bool placed = each.nightLight && each.Object().IsActiveInScene();
+    return placed ? -DistanceBetween(each.Object().Position(), kerb.position) : -kInfinity;
+  });
+  // From the far side of the street, the facade behind the lamp and the pavement before it.
+  const Vec3 foot = bulb->Object().Position().WithY(kerb.position.y);
+  GoAndLook(foot - aside * 12 - ahead * 4 + Vec3::kUp * 1.7f, foot + aside * 4 + Vec3::kUp * 2.5f);
+  const Bitmap lit = Picture();
+  Photograph("wall_behind_a_lamp");
+  const auto switch_lamps = [](bool on) {
+    for (const Ref<DayNight>& lamp : DayNight::instances) {
+      for (const Ref<DistanceView>& view : {lamp->nightLight, lamp->nightStandIn}) {
+        if (view) view->SetCanEnabled(on);
+      }
+    }
+  };
+  switch_lamps(false);
+  const Bitmap unlit = Picture();
+  switch_lamps(true);
+  EXPECT_GT(BrighterPixels(lit, unlit), lit.width * lit.height / 8);
 }
 
 class CityDrive : public PlayTest {

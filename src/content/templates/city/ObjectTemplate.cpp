@@ -70,14 +70,24 @@ SceneObject& AddBobbingHull(SceneObject& root) {
 }
 
 void AddLamplight(SceneObject& root, const ObjectType& type, const Model& model) {
+  constexpr float kShownWithin = 70;  // (m)
   model.AddNodeTo(root, "Glow").Get<MeshRenderer>()->shadows = ShadowCasting::kOff;
-  SceneObject& bulb = root.AddChild("Light", type.light + Vec3::kDown * 0.4f);
-  Light& light = bulb.Add<Light>();
-  light.color = bake::palette::kLamplight;
-  light.range = 6 + 1.4f * type.light.y;
+  const Vec3 place = type.light + Vec3::kDown * 0.4f;
+  SceneObject& bulb = root.AddChild("Light", place);
+  SceneObject& stand_in = root.AddChild("StandIn", place);
+  for (SceneObject* lamp : {&bulb, &stand_in}) {
+    Light& light = lamp->Add<Light>();
+    light.color = bake::palette::kLamplight;
+    light.range = 6 + 1.4f * type.light.y;
+  }
+  // The forward path has no room for the lamp's own light, which lights the ground's pool and the walls beside it as
+  // each is drawn; the stand-in brightens them in the finished picture instead.
   DistanceViewLight& view = bulb.Add<DistanceViewLight>();
-  view.dist = 70;
-  bulb.Add<DayNight>().nightLight = &view;
+  DistanceViewStandIn& stand_in_view = stand_in.Add<DistanceViewStandIn>();
+  view.dist = stand_in_view.dist = kShownWithin;
+  DayNight& night = bulb.Add<DayNight>();
+  night.nightLight = &view;
+  night.nightStandIn = &stand_in_view;
 }
 
 /// Trees and loose furniture thin out below the object density of a PC's fastest preset. What forms a line or has a

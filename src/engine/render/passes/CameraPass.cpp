@@ -14,7 +14,7 @@ namespace {
 // The global textures that exist only while a camera draws.
 const PropertyId kShadowMap = "_ShadowMap", kSceneDepth = "_SceneDepth", kLocalLight = "_LocalLight";
 const PropertyId kSurfaceBuffers[] = {"_SurfaceAlbedo", "_SurfaceSpecular", "_SurfaceNormal", "_SurfaceEmission"};
-const PropertyId kFog = "_Fog", kOcclusion = "_Occlusion";
+const PropertyId kFog = "_Fog", kOcclusion = "_Occlusion", kForwardPicture = "_ForwardPicture";
 
 void WithdrawGlobalTextures() {
   for (PropertyId id : {kShadowMap, kSceneDepth, kLocalLight}) render::Globals().SetTexture(id, nullptr);
@@ -71,7 +71,7 @@ void CameraPass::Draw(Camera& camera, const Picture& screen) {
   const Picture shadow_map = shadows_.Draw(drawer_, job.view, culler_.Casters());
   job.shadows = shadow_map != nullptr;
   render::Globals().SetTexture(kShadowMap, shadow_map);
-  lights_.Collect(job.view, camera.layer_mask);
+  lights_.Collect(job.view, camera.layer_mask, job.deferred);
   drawer_.SetView(job.view.uniforms);
 
   QueueRenderers(job);
@@ -127,6 +127,7 @@ void CameraPass::DrawOpaque(Job& job) {
   if (job.deferred) FillAndLightSurfaces(job);
   if (!opaque_.IsEmpty()) job.depth_published = false;
   opaque_.Flush(drawer_, job.view.eye);
+  if (!job.deferred && job.view.perspective && lights_.HasMoreThanForward()) AddFurtherLights(job);
   if (has_sky) sky.Draw(drawer_, job.view);
 
   if (!job.post || !job.view.perspective) return;
@@ -173,6 +174,17 @@ void CameraPass::FillAndLightSurfaces(Job& job) {
   lighting_.SetTexture(kOcclusion, occlusion);
   drawer_.Fill(lighting_, "SCENE", conditions);
   lighting_.SetTexture(kOcclusion, nullptr);
+}
+
+void CameraPass::AddFurtherLights(Job& job) {
+  PublishDepth(job);
+  gl::Framebuffers& framebuffers = drawer_.framebuffers;
+  const Picture drawn = framebuffers.Borrow(job.view.width, job.view.height);
+  framebuffers.Copy({{job.color.get()}}, {{drawn.get()}});
+  framebuffers.Bind(job.Scene());
+  lighting_.SetTexture(kForwardPicture, drawn);
+  lights_.BrightenPicture(drawer_, lighting_);
+  lighting_.SetTexture(kForwardPicture, nullptr);
 }
 
 void CameraPass::DrawProjectors(Job& job) {

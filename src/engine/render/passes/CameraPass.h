@@ -40,6 +40,8 @@ class CameraPass {
   gl::Conditions ConditionsFor(const Job& job, const SceneCuller::Candidate& candidate, float distance) const;
   void DrawOpaque(Job& job);
   void FillAndLightSurfaces(Job& job);
+  /// On the forward path, adds the light of the lamps that its passes leave out to what they have drawn.
+  void AddFurtherLights(Job& job);
   void DrawProjectors(Job& job);
   void DrawBlended(Job& job);
   void ApplyEffects(Job& job, const Picture& target);

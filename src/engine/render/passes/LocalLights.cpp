@@ -95,8 +95,9 @@ bool LocalLights::Source::HoldsEye(Vec3 eye) const {
 }
 
 bool LocalLights::Source::IsTwinOf(const Source& other) const {
-  return DistanceBetween(position, other.position) < kTwinSpacing && Dot(forward, other.forward) > kTwinAlignment &&
-         std::abs(cone - other.cone) < 0.01f && std::abs(range - other.range) < 0.1f * range;
+  return stand_in == other.stand_in && DistanceBetween(position, other.position) < kTwinSpacing &&
+         Dot(forward, other.forward) > kTwinAlignment && std::abs(cone - other.cone) < 0.01f &&
+         std::abs(range - other.range) < 0.1f * range;
 }
 
 void LocalLights::Source::Merge(const Source& twin) {
@@ -105,16 +106,17 @@ void LocalLights::Source::Merge(const Source& twin) {
   intensity += twin.intensity;
 }
 
-void LocalLights::Collect(View& view, uint32_t layer_mask) {
+void LocalLights::Collect(View& view, uint32_t layer_mask, bool deferred) {
   sources_.clear();
   for (const Light* light : Light::Running()) {
     const SceneObject& object = light->Object();
     if (light->type == LightType::kSun || !(light->intensity > 0 && light->range > 0)) continue;
-    if (!(layer_mask >> object.Layer() & 1)) continue;
+    if (!(layer_mask >> object.Layer() & 1) || (deferred && light->stand_in)) continue;
     const float cone =
         light->type == LightType::kSpot ? std::cos(Clamp(light->spot_angle, 1, 179) * kDegToRad / 2) : kNoCone;
     const Source source{object.Position(), object.Forward(), ToLight(light->color) * (light->intensity * kGain),
-                        light->intensity,  light->range,     cone};
+                        light->intensity,  light->range,     cone,
+                        light->stand_in};
     if (!(source.position + source.forward).IsFinite()) continue;
     const auto twin = std::ranges::find_if(sources_, [&](const Source& other) { return other.IsTwinOf(source); });
     if (twin == sources_.end()) {
@@ -133,29 +135,43 @@ void LocalLights::Collect(View& view, uint32_t layer_mask) {
     const gl::Instance packed{{Extend(source.position - view.eye, 1 / source.range),
                                Extend(source.amount, 2 / (1 - source.cone)), Extend(source.forward, source.cone)}};
     lights_.push_back({packed, center, radius, source.intensity * radius / (radius + DistanceBetween(center, view.eye)),
-                       source.HoldsEye(view.eye)});
+                       source.HoldsEye(view.eye), source.stand_in});
   }
-  std::ranges::sort(lights_, std::greater(), &Entry::importance);
-  for (int i = 0; i < std::min(Count(), kForwardLights); ++i) view.uniforms.lights[i] = lights_[i].packed;
-  view.uniforms.depth_terms.z = std::min(Count(), kForwardLights);
+  // The lights proper first, each part by importance.
+  std::ranges::sort(lights_, [](const Entry& a, const Entry& b) {
+    return a.stand_in != b.stand_in ? b.stand_in : a.importance > b.importance;
+  });
+  forward_count_ =
+      static_cast<int>(std::min(std::ranges::count(lights_, false, &Entry::stand_in), std::ptrdiff_t{kForwardLights}));
+  for (int i = 0; i < forward_count_; ++i) view.uniforms.lights[i] = lights_[i].packed;
+  view.uniforms.depth_terms.z = static_cast<float>(forward_count_);
 }
 
 bool LocalLights::Reach(const Bounds& box) const {
-  return std::ranges::any_of(std::span(lights_).first(std::min(Count(), kForwardLights)), [&](const Entry& light) {
+  return std::ranges::any_of(std::span(lights_).first(forward_count_), [&](const Entry& light) {
     return (box.ClosestPoint(light.center) - light.center).LengthSquared() < Square(light.radius);
   });
 }
 
+void LocalLights::BrightenPicture(gl::Drawer& drawer, const Material& lighting) {
+  DrawVolumes(drawer, lighting, std::span(lights_).subspan(forward_count_), "BRIGHTEN");
+}
+
 void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting) {
+  DrawVolumes(drawer, lighting, lights_, "VOLUMES");
+}
+
+void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting, std::span<const Entry> lights,
+                              std::string_view pass) {
   drawer.ClampDepth(true);
   // From outside, a volume's near side is drawn, over what lies beyond it; from inside, its far side, over what lies
   // before it. The shader fits the cube to a spot's cone, and takes the ball as it is.
+  const std::string around_eye_pass = Format("{}_AROUND_EYE", pass);
   for (const bool around_eye : {false, true}) {
-    if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass(around_eye ? "VOLUMES_AROUND_EYE" : "VOLUMES")))
-      continue;
+    if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass(around_eye ? around_eye_pass : pass))) continue;
     for (const bool spot : {true, false}) {
       instances_.clear();
-      for (const Entry& light : lights_) {
+      for (const Entry& light : lights) {
         if ((light.packed.rows[2].w > 0) == spot && light.holds_eye == around_eye) instances_.push_back(light.packed);
       }
       if (!instances_.empty()) drawer.Draw(spot ? *Mesh::Cube() : *Ball(), 0, instances_);

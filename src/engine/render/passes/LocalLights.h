@@ -8,13 +8,19 @@ namespace kestro {
 /// The point and spot lights in a view.
 class LocalLights {
  public:
-  /// Finds them, and puts those that matter most into the view's uniforms for the forward passes.
-  void Collect(View& view, uint32_t layer_mask);
+  /// Finds them, and puts those that matter most into the view's uniforms for the forward passes. Stand-ins are
+  /// left out of those, and out of a deferred view altogether.
+  void Collect(View& view, uint32_t layer_mask, bool deferred);
   int Count() const { return static_cast<int>(lights_.size()); }
   /// Whether one of the forward passes' lights reaches the box.
   bool Reach(const Bounds& box) const;
   /// Adds the light of all of them to the bound target.
   void DrawVolumes(gl::Drawer& drawer, const Material& lighting);
+  /// Whether some of them are more than the forward passes take.
+  bool HasMoreThanForward() const { return Count() > forward_count_; }
+  /// Brightens the finished forward picture, bound with its depth, by the light of those that the forward passes
+  /// leave out.
+  void BrightenPicture(gl::Drawer& drawer, const Material& lighting);
 
  private:
   /// One light, or twins merged into one.
@@ -22,6 +28,7 @@ class LocalLights {
     Vec3 position, forward;
     Vec3 amount;  ///< Colour times intensity, in the shaders' units.
     float intensity, range, cone;
+    bool stand_in;
 
     /// Whether the eye is in the volume that the deferred path lights it through, or near it.
     bool HoldsEye(Vec3 eye) const;
@@ -34,11 +41,16 @@ class LocalLights {
     float radius;
     float importance;
     bool holds_eye;
+    bool stand_in;
   };
+
+  /// Those lights' volumes, with the pass of that name from outside and its "_AROUND_EYE" from inside.
+  void DrawVolumes(gl::Drawer& drawer, const Material& lighting, std::span<const Entry> lights, std::string_view pass);
 
   std::vector<Source> sources_;
   std::vector<Entry> lights_;
   std::vector<gl::Instance> instances_;
+  int forward_count_ = 0;  ///< How many of the first lights the forward passes take.
 };
 
 }  // namespace kestro

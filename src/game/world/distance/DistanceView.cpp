@@ -51,6 +51,18 @@ void DistanceViewLight::WhenDestroyed() {
   if (useLight) useLight->SetEnabled(true);
 }
 
+void DistanceViewStandIn::WhenStarted() {
+  useLight = Object().Get<Light>();
+  useLight->stand_in = true;
+  intensity = useLight->intensity;
+}
+
+void DistanceViewStandIn::FrameStep() {
+  const std::optional<float> strength = Settings::isActualDefferedRendering ? std::nullopt : Strength();
+  useLight->SetEnabled(strength.has_value());
+  if (strength) useLight->intensity = intensity * *strength;
+}
+
 void DistanceViewFlare::WhenCreated() {
   DistanceView::WhenCreated();
   flare = Object().Get<LensFlare>();

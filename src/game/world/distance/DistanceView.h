@@ -48,6 +48,16 @@ class DistanceViewLight : public DistanceView {
   void WhenDestroyed() override;
 };
 
+/// Fades the stand-in light of its object, which shines only on the forward path, for a light that is off there.
+class DistanceViewStandIn : public DistanceView {
+ public:
+  Ref<Light> useLight;
+  float intensity = 1;  ///< At full strength; taken from the light in the first frame.
+
+  void WhenStarted() override;
+  void FrameStep() override;
+};
+
 /// Fades the lens flare of its object.
 class DistanceViewFlare : public DistanceView {
  public:

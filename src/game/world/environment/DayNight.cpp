@@ -24,6 +24,7 @@ void DayNight::WhenDestroyed() { nHelp::RemoveFast(instances, this); }
 
 void DayNight::Check() const {
   if (nightLight) nightLight->SetCanEnabled(!isNowDay);
+  if (nightStandIn) nightStandIn->SetCanEnabled(!isNowDay);
   if (nightGlow) nightGlow->SetEnabled(!isNowDay);
 }
 

@@ -15,8 +15,9 @@ class DayNight : public Component {
   static inline bool isNowDay = true;
   static inline std::vector<Ref<DayNight>> instances;
 
-  Ref<DistanceView> nightLight;  ///< Its distance still decides whether it is shown.
-  Ref<MeshRenderer> nightGlow;   ///< Drawn only at night.
+  Ref<DistanceView> nightLight;    ///< Its distance still decides whether it is shown.
+  Ref<DistanceView> nightStandIn;  ///< The same for the light that stands in for it on the forward path.
+  Ref<MeshRenderer> nightGlow;     ///< Drawn only at night.
 
   /// On a change, switches the night lights and every car's lamps.
   static void SetDay(bool day);

@@ -52,19 +52,70 @@ class SheetPainter {
 
   void Deliver(Textures& textures) {
     const MaterialSpec material = FacadeMaterial(facade_);
-    if (material.floats.contains("_GlossMask")) {
-      for (int y = 0; y < day_.Height(); ++y) {
-        for (int x = 0; x < day_.Width(); ++x) day_.At(x, y).a = 1 - panes_.At(x, y).r;
-      }
+    // The day's alpha tells, sharply, how much of the night's light shows; glass takes the same for its gloss.
+    for (int y = 0; y < day_.Height(); ++y) {
+      for (int x = 0; x < day_.Width(); ++x) day_.At(x, y).a = 1 - panes_.At(x, y).r;
     }
-
-    Painter small(day_.Width() / 2, day_.Height() / 2, Color::kBlack);
-    small.Draw(night_, small.Area());
-    textures.emplace(material.textures.at("_EmissionMap"), std::move(small));
+    textures.emplace(material.textures.at("_EmissionMap"), HalfSizeNight());
     textures.emplace(material.texture, std::move(day_));
   }
 
  private:
+  /// The night's light at half size, as it is before the panes' frames, blinds and wares take their share of it, for
+  /// the day's sharp alpha to cut them out again: each texel the light of the panes that it covers, and one that
+  /// covers none and is dark the light of its neighbours, so that no dark seam runs along a frame.
+  Painter HalfSizeNight() const {
+    const int width = night_.Width() / 2, height = night_.Height() / 2;
+    std::vector<Color> light(static_cast<size_t>(width) * height);
+    std::vector<float> shown(light.size());
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        Color sum = Color::kClear;
+        float share = 0;
+        for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+          const Color night = night_.At(2 * x + dx, 2 * y + dy);
+          sum = {sum.r + night.r, sum.g + night.g, sum.b + night.b, 0};
+          share += panes_.At(2 * x + dx, 2 * y + dy).r;
+        }
+        const size_t at = static_cast<size_t>(y) * width + x;
+        // What shines but is no pane, as a sign does, stays as it is.
+        const float over = share > 0 ? share : 4;
+        light[at] = {Min(sum.r / over, 1), Min(sum.g / over, 1), Min(sum.b / over, 1), 1};
+        shown[at] = share > 0 || sum.r + sum.g + sum.b > 0;
+      }
+    }
+    for (int round = 0; round < 2; ++round) {
+      std::vector<float> grown = shown;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const size_t at = static_cast<size_t>(y) * width + x;
+          if (shown[at] > 0) continue;
+          Color sum = Color::kClear;
+          int count = 0;
+          for (const auto& [dx, dy] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+            const int nx = (x + dx + width) % width, ny = y + dy;
+            const size_t next = static_cast<size_t>(ny) * width + nx;
+            if (ny < 0 || ny >= height || shown[next] == 0) continue;
+            sum = {sum.r + light[next].r, sum.g + light[next].g, sum.b + light[next].b, 0};
+            ++count;
+          }
+          if (count == 0) continue;
+          light[at] = {sum.r / count, sum.g / count, sum.b / count, 1};
+          grown[at] = 1;
+        }
+      }
+      shown = std::move(grown);
+    }
+    Painter small(width, height, Color::kBlack);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const Color texel = light[static_cast<size_t>(y) * width + x];
+        small.At(x, y) = {texel.r, texel.g, texel.b, 1};
+      }
+    }
+    return small;
+  }
+
   /// Courses of blocks in stretcher bond, each in a shade of its own.
   void Courses(Rect area, int width, int height, Color color, Color joint, float variety) {
     day_.Shade(area, [&](Vec2 uv, Color) {
@@ -135,6 +186,7 @@ class SheetPainter {
       const Rect blind = Within(rect, 0, rect.height - drop, rect.width, drop);
       day_.FillRect(blind, kCream.WithAlpha(0.55f));
       night_.FillRect(blind, kShadow);
+      panes_.FillRect(blind, kShadow);
     }
   }
 
@@ -243,7 +295,11 @@ class SheetPainter {
         const Rect item = Within(window, x, shelf, random_.Range(8, 14), random_.Range(10, 26));
         const Color color = random_.Chance(0.5f) ? random_.Pick(kAccents) : random_.Pick(kPastels);
         day_.FillRect(item, color.WithAlpha(0.7f), 3);
-        night_.FillRect(item, color.Shaded(0.6f), 3);
+        // Lit from the shop's own light, which the half-size night map may spread a little round them.
+        const Vec2 middle = item.Center();
+        const Color behind = night_.At(ToInt(middle.x), ToInt(middle.y));
+        night_.FillRect(item, Lerp(behind, color, 0.55f).Shaded(0.6f), 3);
+        panes_.FillRect(item, Color::kBlack.WithAlpha(0.4f), 3);
       }
       day_.FillRect(Within(window, 0, shelf - 3, window.width, 3), kWood.WithAlpha(0.7f));
     }
@@ -311,7 +367,7 @@ class SheetPainter {
   Random random_;
   Painter day_{ToInt(kWidth), ToInt(kHeight), Color::kWhite};
   Painter night_{ToInt(kWidth), ToInt(kHeight), Color::kBlack};
-  Painter panes_{ToInt(kWidth), ToInt(kHeight), Color::kBlack};
+  Painter panes_{ToInt(kWidth), ToInt(kHeight), Color::kBlack};  ///< How much of the light behind shows: panes white.
 };
 
 /// The rows of the sheet that hold the shops' signs, and how much of the light on them they give back. At night they
@@ -327,7 +383,7 @@ MaterialSpec FacadeMaterial(Facade facade) {
   const std::string name(kNames[static_cast<int>(facade)]);
   MaterialSpec material{.name = name,
                         .texture = "Textures/City/" + name + ".png",
-                        .floats = {{"_Crisp", 1}},
+                        .floats = {{"_Crisp", 1}, {"_PaneMask", 1}},
                         .colors = {{"_NightEmission", Color::kWhite}, {"_Floodlit", SignBand()}},
                         .textures = {{"_EmissionMap", "Textures/City/" + name + "Night.png"}}};
   if (facade == Facade::kGlass || facade == Facade::kOffice) {
