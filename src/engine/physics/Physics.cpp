@@ -33,6 +33,16 @@ class Sieve {
   const BodyState* skipped_;
 };
 
+RayHit HitOn(const ColliderState& collider, const Ray& ray, const ShapeHit& hit) {
+  return {.distance = hit.distance,
+          .point = ray.At(hit.distance),
+          .normal = hit.normal,
+          .collider = collider.owner,
+          .body = collider.body ? &collider.body->owner : nullptr,
+          .surface = collider.owner.Surface(),
+          .triangle = hit.triangle};
+}
+
 std::span<Ref<Collider>> Overlap(const btCollisionShape& shape, Vec3 center, std::span<Ref<Collider>> buffer,
                                  Filter filter) {
   const btTransform pose = ToBullet(center, {});
@@ -83,15 +93,40 @@ std::span<RayHit> CastRayAll(const Ray& ray, float length, std::span<RayHit> buf
     const bool full = count == buffer.size();
     RayHit& slot = full ? *std::ranges::max_element(buffer, {}, &RayHit::distance) : buffer[count++];
     if (full && slot.distance <= hit->distance) return;
-    slot = {.distance = hit->distance,
-            .point = ray.At(hit->distance),
-            .normal = hit->normal,
-            .collider = collider.owner,
-            .body = collider.body ? &collider.body->owner : nullptr,
-            .surface = collider.owner.Surface(),
-            .triangle = hit->triangle};
+    slot = HitOn(collider, ray, *hit);
   });
   return buffer.first(count);
+}
+
+RayGroup::RayGroup(const Bounds& region, Filter filter) : filter_(filter) {
+  const Sieve sieve(filter);
+  SyncedWorld().VisitBox(region, [&](const ColliderState& collider) {
+    if (!sieve.Passes(collider)) return;
+    if (count_ == kMostFound) {
+      crowded_ = true;
+    } else {
+      found_[count_++] = &collider;
+    }
+  });
+}
+
+std::optional<RayHit> RayGroup::Cast(const Ray& ray, float length) const {
+  if (crowded_) return CastRay(ray, length, filter_);
+  if (!(length > 0) || !ray.origin.IsFinite() || !(ray.direction.LengthSquared() > 0)) return {};
+  const Vec3 end = ray.At(length);
+  const Bounds reach{Min(ray.origin, end), Max(ray.origin, end)};
+  const ColliderState* nearest = nullptr;
+  ShapeHit nearest_hit;
+  for (const ColliderState* collider : std::span(found_).first(count_)) {
+    if (!collider->bounds.Overlaps(reach)) continue;
+    const std::optional<ShapeHit> hit = CastAt(*collider, ray, length);
+    if (hit && (!nearest || hit->distance < nearest_hit.distance)) {
+      nearest = collider;
+      nearest_hit = *hit;
+    }
+  }
+  if (!nearest) return {};
+  return HitOn(*nearest, ray, nearest_hit);
 }
 
 std::span<Ref<Collider>> OverlapSphere(Vec3 center, float radius, std::span<Ref<Collider>> buffer, Filter filter) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -29,6 +30,8 @@ struct RayHit {
 /// The simulation and the questions that can be asked of it. Every query sees the scene as it is at that moment, also
 /// in a pause, and none allocates.
 namespace kestro::physics {
+
+class ColliderState;
 
 inline constexpr Vec3 kGravity{0, -9.81f, 0};
 
@@ -80,6 +83,29 @@ std::span<Ref<Collider>> OverlapSphere(Vec3 center, float radius, std::span<Ref<
 std::span<Ref<Collider>> OverlapBox(const Box& box, std::span<Ref<Collider>> buffer, Filter filter = {});
 /// Everything that the box touches on its way, its start included.
 std::span<Ref<Collider>> SweepBox(const Box& box, Vec3 travel, std::span<Ref<Collider>> buffer, Filter filter = {});
+
+/// Short rays that lie close together, cast as one: the broad phase is searched once for the region that holds them
+/// all, and each ray then tries only the colliders found there. A car's wheels find the ground this way. It holds what
+/// it found until it goes, so the scene must not change in between.
+class RayGroup {
+ public:
+  /// `region` holds every ray that will be cast, from its origin to its end.
+  RayGroup(const Bounds& region, Filter filter);
+  RayGroup(const RayGroup&) = delete;
+  RayGroup& operator=(const RayGroup&) = delete;
+
+  /// The nearest hit, as `CastRay` finds it.
+  std::optional<RayHit> Cast(const Ray& ray, float length) const;
+
+ private:
+  /// Beyond this many colliders in the region, each ray searches the broad phase by itself.
+  static constexpr size_t kMostFound = 32;
+
+  Filter filter_;
+  size_t count_ = 0;
+  bool crowded_ = false;
+  std::array<const ColliderState*, kMostFound> found_;
+};
 
 /// The surfaces of the solid colliders that reach into `region`: three world corners for each triangle, clockwise from
 /// outside. Round shapes are given as their boxes.

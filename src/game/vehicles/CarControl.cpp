@@ -149,7 +149,7 @@ void CarControl::Drive() {
   }
   if (nowHandleUser) MoveCamera();
   ph_car->UpdateStep2(*this);
-  for (const Ref<CarWheel>& wheel : wheels) wheel->UpdateFromCarControl();
+  StepWheelEffects();
   UpSleep();
   ang = ph_car->GetAngeAlpha();
 }
@@ -226,6 +226,19 @@ void CarControl::MoveCamera() {
   if (!Cam::me) return;
   Cam::me->SetJolt(ph_car->GetCamJolt());
   if (input) Cam::me->ApplyCam(*this, *input->buts, body_pos, body_rot);
+}
+
+// Most wheels, most of the time, make no smoke, squeal or marks: only the physics wheel is read to know that.
+void CarControl::StepWheelEffects() {
+  const std::vector<Ref<CarPhWheel>>& tyres = ph_car->wheels;
+  for (size_t i = 0; i < wheels.size() && i < tyres.size(); ++i) {
+    const uint64_t bit = uint64_t{1} << i;
+    const bool had_effects = wheels_with_effects_ & bit;
+    if (!had_effects && !CarWheel::MayStartEffects(*tyres[i])) continue;
+    CarWheel& wheel = *wheels[i];
+    wheel.UpdateFromCarControl(/*waking=*/!had_effects);
+    wheels_with_effects_ = wheel.HasEffects() ? wheels_with_effects_ | bit : wheels_with_effects_ & ~bit;
+  }
 }
 
 void CarControl::UpSleep() {

@@ -71,6 +71,8 @@ class CarControl : public Control {
   Transient<Ref<Control>> driver_;
   Transient<bool> had_driver_ = false;
   Transient<uint64_t> driver_found_at_ = 0;
+  /// A bit for each of `wheels` whose effects are under way; at first all, so that each is looked at.
+  Transient<uint64_t> wheels_with_effects_ = ~uint64_t{0};
 
  public:
   // Set by the template, with `ph_car`, `wheels`, `lights`, `sound` and `add_fake_speed` above.
@@ -133,6 +135,8 @@ class CarControl : public Control {
   void ImpactCallBack(ImpactHandler::Data& data) override;
   /// Whether this step skips the full physics, which far and unseen cars run less often.
   bool UpNeedSkipUpPhysics();
+  /// The wheels' smoke, squeal and marks, in each physics step after the body's forces.
+  void StepWheelEffects();
 
  private:
   void Drive();

@@ -94,6 +94,38 @@ TEST_F(Queries, ARayGivesOneHitForEachColliderWithItsOwnLayerAndSurface) {
   EXPECT_EQ(physics::CastRayAll(ray, 20, buffer).size(), 1u);
 }
 
+// A stair of boxes, each 0.1 m higher, below a crate: every ray of a group finds what a ray of its own finds, also
+// where the region holds more colliders than a group keeps.
+TEST_F(Queries, RaysCastAsAGroupFindWhatEachWouldFindAlone) {
+  Ground();
+  for (int i = 0; i < 60; ++i) StaticBox({i * 0.5f, 0, 0}, {0.5f, 0.2f + i * 0.1f, 1});
+  RigidBody& crate = FloatingCrate({1, 1.5f, 0});
+  for (const float spread : {1.5f, 29.f}) {
+    std::vector<Ray> rays;
+    Bounds region = Bounds::Empty();
+    for (float x = -0.2f; x < spread; x += 0.35f) {
+      for (const Vec3 direction : {Vec3::kDown, Vec3{0.3f, -1, 0.2f}.Normalized()}) {
+        rays.push_back({{x, 8, 0.1f}, direction});
+        region.Include(rays.back().origin);
+        region.Include(rays.back().At(9.5f));
+      }
+    }
+    for (const physics::Filter& filter : {physics::Filter{}, physics::Filter{.skipped_body = &crate}}) {
+      SCOPED_TRACE(Format("{} m, {}", spread, filter.skipped_body ? "past the crate" : "all"));
+      const physics::RayGroup group(region, filter);
+      for (const Ray& ray : rays) {
+        const std::optional<RayHit> alone = physics::CastRay(ray, 9.5f, filter);
+        const std::optional<RayHit> together = group.Cast(ray, 9.5f);
+        ASSERT_TRUE(alone && together) << ray.origin.x;
+        EXPECT_EQ(together->collider, alone->collider) << ray.origin.x;
+        EXPECT_FLOAT_EQ(together->distance, alone->distance) << ray.origin.x;
+        EXPECT_TRUE(Near(together->normal, alone->normal)) << ray.origin.x;
+      }
+    }
+  }
+  EXPECT_FALSE(physics::RayGroup({{-1, -1, -1}, {1, 9, 1}}, {}).Cast({{0, 8, 0}, Vec3::kUp}, 1));
+}
+
 TEST_F(Queries, OverlapsAreExactAndASweepIncludesItsStart) {
   StaticBox({});
   ObjectAt({0, 0, 10}).Add<MeshCollider>(Strip(1));

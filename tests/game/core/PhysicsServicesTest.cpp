@@ -37,13 +37,18 @@ TEST_F(PhysicsServices, EachRayPassesWhatItShould) {
   Cube(8.5f, layers::kStatic);
   const RigidBody& body = *own.Get<RigidBody>();
   const auto reach = [&](bool found) { return found ? RoundToInt(hit.distance) : -1; };
+  const auto wheel_reach = [&] {
+    const std::optional<RayHit> ground =
+        physics::RayGroup({{-1, -1, -1}, {1, 1, 21}}, hPhysics::WheelRayFilter(body)).Cast(ray, 20);
+    return ground ? RoundToInt(ground->distance) : -1;
+  };
 
   EXPECT_EQ(reach(hPhysics::RaycastNoTriggers(ray, hit, 20)), 1);
   EXPECT_EQ(reach(hPhysics::RaycastNoTriggers(ray, hit, 20, &body)), 4);
   EXPECT_EQ(reach(hPhysics::CamRayCast(ray, hit, 20, nullptr, &own)), 5);
-  EXPECT_EQ(reach(hPhysics::RaycastWheel(ray.origin, ray.direction, hit, 20, body)), 6);
+  EXPECT_EQ(wheel_reach(), 6);
   own.SetLayer(layers::kCarRespaum);
-  EXPECT_EQ(reach(hPhysics::RaycastWheel(ray.origin, ray.direction, hit, 20, body)), 7);
+  EXPECT_EQ(wheel_reach(), 7);
   EXPECT_EQ(reach(hPhysics::RaycastOnlyStatic(ray, hit, 20)), 8);
   EXPECT_EQ(reach(hPhysics::RaycastOnlyStatic(ray, hit, 7)), -1);
   EXPECT_NEAR(hit.distance, 8, 0.01f) << "a miss leaves the hit alone";

@@ -157,7 +157,7 @@ float TestTrack::DriveUntil(CarPh::UserInput controls, const std::function<bool(
       car->UpBodyInfo();
       car->ph_car->UpdateStep1(level_of_detail && car->UpNeedSkipUpPhysics());
       car->ph_car->UpdateStep2(*car);
-      for (const Ref<CarWheel>& wheel : car->wheels) wheel->UpdateFromCarControl();
+      car->StepWheelEffects();
     });
   }
   return kInfinity;

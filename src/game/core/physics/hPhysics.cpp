@@ -47,10 +47,10 @@ float BlastForcePerImpulse(const RigidBody& body) {
 
 }  // namespace
 
-bool RaycastWheel(Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist, const RigidBody& carBody) {
+physics::Filter WheelRayFilter(const RigidBody& carBody) {
   uint32_t mask = layers::kRayMask & ~layers::Mask(layerRayCast, Wheels_Ignore, carRespaumLayer);
   if (carBody.Object().Layer() == carRespaumLayer) mask &= ~layers::Mask(carLayer);
-  return NearestHit({ray_pos, rey_dir}, dist, mask, &carBody, retHit);
+  return {mask, physics::Triggers::kSkip, &carBody};
 }
 
 constexpr uint32_t kCamMask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);

@@ -52,8 +52,8 @@ struct RayShotResult {
   bool isShotInPlyaer() const { return isHitPlayer; }
 };
 
-/// Passes the car itself, debris and respawning cars; a respawning car's ray passes all cars.
-bool RaycastWheel(Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist, const RigidBody& carBody);
+/// A wheel's ray passes the car itself, debris and respawning cars; a respawning car's ray passes all cars.
+physics::Filter WheelRayFilter(const RigidBody& carBody);
 /// Passes both ignored trees, debris, and characters who are not near the ray's end.
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
                 const SceneObject* ignoreTrParent);

@@ -2,6 +2,7 @@
 
 #include "game/core/debug/Statistics.h"
 #include "game/core/help/nHelpScene.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/core/time/nTime.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/CarData.h"
@@ -40,6 +41,7 @@ void CarPh::Init(CarControl& setCar, const std::vector<Ref<CarWheel>>& setWheels
   body_mass = body->Mass();
   wheels.clear();
   for (const Ref<CarWheel>& wheel : setWheels) wheels.push_back(wheel->ph_wheel);
+  if (wheels.size() > kMostWheels) throw std::length_error(Format("{} has more than {} wheels", Name(), kMostWheels));
   const auto driven = std::ranges::count_if(wheels, [](const Ref<CarPhWheel>& wheel) { return wheel->is_leading; });
   leadingWheelsMul = 1 / static_cast<float>(driven);
 
@@ -59,11 +61,28 @@ void CarPh::UpdateStep1(bool needSkip) {
 
   const nTime::Watch watch = nTime::CurProfiler();
   CopyBodyState();
-  for (const Ref<CarPhWheel>& wheel : wheels) wheel->DoPhysicsRayCast(distToCam, !needSkip);
+  FindGround(!needSkip);
   CalculateWheels();
   if (!needSkip) fake_impulce_mask = Min(fake_impulce_mask + 0.03f, 1);
   paramCar->UpdateCarPh(!needSkip);
   Statistics::up_ph_time2 += watch.Ms();
+}
+
+// The wheels that want a ray cast them as one group, which searches the broad phase once for the whole car.
+void CarPh::FindGround(bool may_cast) {
+  uint64_t casting = 0;  // A bit for each wheel.
+  Bounds region = Bounds::Empty();
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    CarPhWheel& wheel = *wheels[i];
+    if (!wheel.FollowBodyAndAskForRay(distToCam, may_cast)) continue;
+    region.Include(wheel.RayReach());
+    casting |= uint64_t{1} << i;
+  }
+  if (casting == 0) return;
+  const physics::RayGroup ground(region, hPhysics::WheelRayFilter(*body));
+  for (size_t i = 0; i < wheels.size(); ++i) {
+    if (casting & uint64_t{1} << i) wheels[i]->CastRay(ground);
+  }
 }
 
 void CarPh::CopyBodyState() {

@@ -37,6 +37,9 @@ class CarPh : public Component {
     void UpLightBreak(CarLights* lights);
   };
 
+  /// One bit a wheel marks those that cast a ray in a step.
+  static constexpr size_t kMostWheels = 64;
+
   /// A saloon's rigid body. The inertia is well above a plain box's, with which a car whose full physics runs only
   /// every fifth step would rock for ever.
   static constexpr RigidBody::Properties kSaloonBody = {
@@ -101,6 +104,8 @@ class CarPh : public Component {
 
  private:
   void CopyBodyState();
+  /// Moves the wheels with the body, and casts the rays that are due unless `may_cast` is false.
+  void FindGround(bool may_cast);
   void CalculateWheels();
 };
 

@@ -56,19 +56,32 @@ void CarPhWheel::WasMovedResetForces() {
 
 // ---- The ground
 
-void CarPhWheel::DoPhysicsRayCast(float dist_to_cam, bool may_cast) {
+bool CarPhWheel::FollowBodyAndAskForRay(float dist_to_cam, bool may_cast) {
   FollowBody();
-  if (!is_enable) return contactInfo.Reset();
-  if (!may_cast) return;
+  if (!is_enable) {
+    contactInfo.Reset();
+    return false;
+  }
+  if (!may_cast) return false;
   if (!NeedsRay(dist_to_cam)) {
     ++skip_ray_cast_count;
-    return;
+    return false;
   }
+  return true;
+}
 
+Bounds CarPhWheel::RayReach() const {
+  const Ray ray = GroundRay();
+  const Vec3 end = ray.At(RayLength());
+  return {Min(ray.origin, end), Max(ray.origin, end)};
+}
+
+void CarPhWheel::CastRay(const physics::RayGroup& ground) {
   skip_ray_cast_count = 0;
   lastRayCastPos = pos_WS;
-  const float reach = 2 * (radius_with_tire_mm + suspension_mm);
-  if (hPhysics::RaycastWheel(mPosWithOffsetWs + m_RayCastXOffsetWS, mSuspensionDir, hit, reach, *car_ph->body)) {
+  const float reach = RayLength();
+  if (std::optional<RayHit> found = ground.Cast(GroundRay(), reach)) {
+    hit = std::move(*found);
     contactInfo.SetHit(hit);
     mContactPointWs = hit.point;
     mContactNormalWs = hit.normal;

@@ -90,8 +90,13 @@ class alignas(64) CarPhWheel : public Component {
   void Init(CarPh& setCar);
   /// Scales the object, whose mesh has a radius and a width of 1/3 m.
   void UpViewRad();
-  /// Without `may_cast` the wheel only follows the body, on the ground that its last ray found.
-  void DoPhysicsRayCast(float dist_to_cam, bool may_cast = true);
+  /// Takes the body's new pose, and says whether the wheel would cast a ray for the ground now. Without `may_cast` it
+  /// keeps to the ground that its last ray found.
+  bool FollowBodyAndAskForRay(float dist_to_cam, bool may_cast = true);
+  /// The box that the ray spans.
+  Bounds RayReach() const;
+  /// Finds the ground with the car's group of rays, whose region holds `RayReach`.
+  void CastRay(const physics::RayGroup& ground);
   void Calculate();
   void ApplyImpulses(const Control& control);
   Quat GetFinalRotForView() const { return local_rotation * Quat::AboutAxis(Vec3::kRight, rotate * 360); }
@@ -102,6 +107,8 @@ class alignas(64) CarPhWheel : public Component {
 
  private:
   void FollowBody();
+  Ray GroundRay() const { return {mPosWithOffsetWs + m_RayCastXOffsetWS, mSuspensionDir}; }
+  float RayLength() const { return 2 * (radius_with_tire_mm + suspension_mm); }
   bool NeedsRay(float dist_to_cam) const;
   void RayCast();
   void GetContactPoint();

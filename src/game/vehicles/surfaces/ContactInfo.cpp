@@ -21,6 +21,8 @@ void ContactInfo::SetHit(const RayHit& hit) {
   _curPhMat = std::move(material);
 }
 
+PhysicMaterialData* ContactInfo::GroundData() const { return _phMatData.Get(); }
+
 void ContactInfo::Reset() {
   isInContact = false;
   curCollider = nullptr;

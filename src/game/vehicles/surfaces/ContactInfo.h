@@ -19,6 +19,8 @@ class ContactInfo {
 
   /// Of the latest ground, also after the contact has ended; nothing for a ground without data.
   Ref<PhysicMaterialData> phMatData() const { return _phMatData; }
+  /// The same, for a look that keeps no reference.
+  PhysicMaterialData* GroundData() const;
 
   /// Changes nothing, not even `isInContact`, for the same triangle as before.
   void SetHit(const RayHit& hit);

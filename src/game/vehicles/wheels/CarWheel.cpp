@@ -26,10 +26,13 @@ void CarWheel::WhenCreated() {
 
 void CarWheel::UpViewPos() { Object().SetLocalPose(ph_wheel->resultPosForView, ph_wheel->GetFinalRotForView()); }
 
-void CarWheel::UpdateFromCarControl() {
+void CarWheel::UpdateFromCarControl(bool waking) {
   constexpr float kEffectRange = 50;
   constexpr int kLeastDensityForMarks = 20;
   if (NetManager::lastWasServer) return;
+  if (waking) {
+    for (OnPhMat& effect : phMats) effect.Resume(*this);
+  }
   const bool far = car->distToCam > kEffectRange;
   if (std::exchange(isWasFar, far) != far && far) NowFar();
   if (far) return;
@@ -38,11 +41,20 @@ void CarWheel::UpdateFromCarControl() {
   if (Settings::objects_dencity > kLeastDensityForMarks && Settings::isActualDefferedRendering) UpdateSled();
 }
 
-void CarWheel::UpdateOnPhMat() {
+bool CarWheel::HasEffects() const {
+  return curPhMatData || !std::ranges::all_of(phMats, &OnPhMat::IsIdle) ||
+         std::ranges::any_of(mats, [](const TireSledMaterial& marks) { return marks.wasStarted; });
+}
+
+PhysicMaterialData* CarWheel::EffectGround(const CarPhWheel& tyre) {
   constexpr float kSliding = 0.3f;
-  const ContactInfo& contact = ph_wheel->contactInfo;
-  const Ref<PhysicMaterialData> ground = contact.isInContact ? contact.phMatData() : nullptr;
-  curPhMatData = ground && (ground->wheel.SledAllTimePaint || ph_wheel->m_frictionSlip > kSliding) ? ground : nullptr;
+  const ContactInfo& contact = tyre.contactInfo;
+  PhysicMaterialData* const ground = contact.isInContact ? contact.GroundData() : nullptr;
+  return ground && (ground->wheel.SledAllTimePaint || tyre.m_frictionSlip > kSliding) ? ground : nullptr;
+}
+
+void CarWheel::UpdateOnPhMat() {
+  curPhMatData = EffectGround(*ph_wheel);
 
   for (OnPhMat& effect : phMats) effect.Update(*this);
   if (curPhMatData && std::ranges::count(phMats, curPhMatData, &OnPhMat::phMatData) == 0)

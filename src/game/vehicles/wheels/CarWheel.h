@@ -27,8 +27,14 @@ class CarWheel : public Component {
   bool isWasFar = false;
 
   void Init(CarControl& owner);
-  /// Once in each physics step.
-  void UpdateFromCarControl();
+  /// Once in each physics step while `HasEffects`, or while `MayStartEffects` says that its tyre could start one;
+  /// with `waking` after steps in which it was not called.
+  void UpdateFromCarControl(bool waking);
+  /// Whether smoke, squeal or a mark of this wheel is under way or still fading.
+  bool HasEffects() const;
+  /// Whether a tyre in this state would start an effect: on the ground, on a surface that shows where it rolls or
+  /// sliding on any.
+  static bool MayStartEffects(const CarPhWheel& tyre) { return EffectGround(tyre) != nullptr; }
   void UpViewPos();
   /// Stops all effects.
   void NowFar();
@@ -39,6 +45,8 @@ class CarWheel : public Component {
   void WhenDestroyed() override;
 
  private:
+  /// The ground whose effects the tyre makes, or null.
+  static PhysicMaterialData* EffectGround(const CarPhWheel& tyre);
   void UpdateOnPhMat();
   void UpdateSled();
 };

@@ -23,6 +23,8 @@ void OnPhMat::Update(const CarWheel& wheel) {
   if (!sound_on && !particles_on && canMove2CachFramesCount++ >= kIdleSteps) ReturnToCach();
 }
 
+void OnPhMat::Resume(const CarWheel& wheel) { last_pos = wheel.ph_wheel->resultPosForView; }
+
 void OnPhMat::Stop() {
   opacity = volume = 0;
   ReturnToCach();

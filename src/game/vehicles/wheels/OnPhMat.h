@@ -14,6 +14,10 @@ class OnPhMat {
 
   void Update(const CarWheel& wheel);
   void Stop();
+  /// Shows and plays nothing, and has nothing left to fade.
+  bool IsIdle() const { return !item && opacity == 0 && volume == 0; }
+  /// Takes up again after steps in which it was idle and not updated: the wheel has not bounced meanwhile.
+  void Resume(const CarWheel& wheel);
 
   Ref<PhysicMaterialData> phMatData;
   float opacity = 0;  ///< Of the particles, 0..2.
