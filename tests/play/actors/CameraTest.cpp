@@ -155,6 +155,36 @@ TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGro
   }
 }
 
+TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFromInsideItsTail) {
+  EnterYard();
+  const struct {
+    const char* what;
+    float height;
+    bool seen_over;
+  } obstacles[] = {{"a wall", 4, false}, {"a railing", 1.2f, true}};
+  float x = -20;
+  for (const auto& [what, height, seen_over] : obstacles) {
+    for (const char* name : {"Lexi", "Dunlin"}) {
+      CarControl& car = SpawnCar(name, {x += 10, 0, 10});
+      const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+      SceneObject& obstacle = AddBlock({x, height / 2, 10 + box.min.z - 1.5f}, {8, height, 0.2f});
+      player->SetParentControl(&car);
+      Run(1.5s);
+      Hold(Key::S, 3s);
+      Run(1.5s);
+      const Vec3 eye = car.body_rot_inv * (Eye().Position() - car.body_pos);
+      const Vec3 nearest = Min(Max(eye, box.min), box.max);
+      ASSERT_LT(car.body_pos.z - kYard.z, 10 - 1) << name << " did not reach " << what;
+      EXPECT_GT(DistanceBetween(eye, nearest), 2 * hCamera::kNearPlane)
+          << name << " against " << what << ": " << testing::PrintToString(eye);
+      EXPECT_EQ(Eye().Position().z < obstacle.Position().z, seen_over) << name << " against " << what;
+      obstacle.DestroyNow();
+      player->SetParentControl(nullptr);
+      Run(0.5s);
+    }
+  }
+}
+
 TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) {
   using enum Cam::Type;
   constexpr float kNearPlane = 0.2f, kWallZ = 12;  // Its face towards the car.

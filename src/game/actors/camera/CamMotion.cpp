@@ -109,6 +109,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   if (is_freeze) return;
   KeepAboveTheCarsSill();
   RayCast(control);
+  KeepClearOfTheCarsTail(control);
   KeepTheNearPlaneClear(control);
   KeepTheFixedViewOffWalls(control);
 }
@@ -258,9 +259,29 @@ void Cam::KeepAboveTheCarsSill() {
   // Looking up swings the orbit down behind the car and then under the ground; pulled in along the view from there,
   // the camera would end up inside the car's tail. So it stays at sill height and only tilts further up.
   constexpr float kAboveTheSill = 0.4f;
-  if (!car_sill || IsStatikCurSlot()) return;
-  const float lowest = to_pos.y + *car_sill + kAboveTheSill;
+  if (!car_box || IsStatikCurSlot()) return;
+  const float lowest = to_pos.y + car_box->min.y + kAboveTheSill;
   if (const Vec3 pos = world.GetPos(); pos.y < lowest) world.SetPos(pos.WithY(lowest));
+}
+
+void Cam::KeepClearOfTheCarsTail(const Control& car) {
+  // A wall just behind the car pulls the camera in up to the car's tail, and the picture would be its rear window
+  // from a hand's breadth, or its inside. The nearer the camera comes to the car, the higher it stands, until it looks
+  // over the roof; the slope keeps that rise as smooth as the pull-in.
+  constexpr float kClearance = 0.5f, kRisePerMetreNearer = 1, kLeastUpright = 0.5f;
+  if (!car_box || IsStatikCurSlot() || (to_rot * Vec3::kUp).y < kLeastUpright) return;
+  const Vec3 eye = to_rot.Inverse() * (world.GetPos() - to_pos);
+  const Vec2 footprint =
+      eye.XZ() - Vec2{Clamp(eye.x, car_box->min.x, car_box->max.x), Clamp(eye.z, car_box->min.z, car_box->max.z)};
+  const float beyond = Max(footprint.Length() - kClearance, 0);
+  const float lowest = car_box->max.y + kClearance - beyond * kRisePerMetreNearer;
+  if (eye.y >= lowest) return;
+  const Vec3 from = world.GetPos(), to = to_pos + to_rot * eye.WithY(lowest);
+  // Not into a ceiling over the car.
+  float rise = DistanceBetween(from, to);
+  if (RayHit hit; hPhysics::CamRayCast({from, to - from}, hit, rise + kClearance, &car.Object(), nullptr))
+    rise = Max(hit.distance - kClearance, 0);
+  world.SetPos(Ray(from, to - from).At(rise));
 }
 
 void Cam::RayCast(const Control& control) {
