@@ -1,5 +1,7 @@
 #include "content/templates/city/CityTemplates.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
@@ -128,6 +130,46 @@ TEST_F(PlayerCamera, PullsInBeforeATreesBarkAndNotIntoIt) {
       EXPECT_GT(DistanceBetween(eye.XZ(), foot.XZ()), bark) << type << " at " << testing::PrintToString(foot);
       tree.DestroyNow();
       Run(2s);
+    }
+  }
+}
+
+TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
+  constexpr float kLookDown = -400;  // Mouse motion in pixels, enough to reach the end.
+  EnterYard();
+  // On a hedge's height of wall, the camera looking down on him stands as high as the lowest branches.
+  AddBlock({0, 0.4f, 0}, {1.5f, 0.8f, 1.5f});
+  PutAt(*player, {0, 0.8f, 0});
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({0, kLookDown / 10});
+    RunFrames();
+  }
+  for (const char* type : {"StreetTree", "Oak", "Cherry", "Maple"}) {
+    for (const Vec3 foot : {Vec3{1.2f, 0, -1.2f}, Vec3{-1.2f, 0, 1.2f}}) {
+      SceneObject& tree = *templates::Require(CityObjectTemplate(type)).Clone(kYard + foot, {});
+      tree.SetActive(true);
+      const MeshData& drawn = tree.Get<MeshRenderer>()->SharedMesh()->Data();
+      const auto hidden_by_leaves = [&] {
+        const Vec3 head = player->body_pos + Vec3::kUp * 1.6f, eye = Eye().Position();
+        const Ray sight(head, eye - head);
+        for (const std::vector<uint32_t>& triangles : drawn.submeshes) {
+          for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const auto at = [&](size_t k) { return tree.Position() + drawn.positions[triangles[i + k]]; };
+            const auto hit = HitTriangle(sight, at(0), at(1), at(2));
+            if (hit && *hit < DistanceBetween(head, eye)) return true;
+          }
+        }
+        return false;
+      };
+      Run(0.5s);
+      int hidden = 0;
+      for (int turn = 0; turn < 48; ++turn) {
+        MoveMouseBy({15, 0});
+        RunFrames(2);
+        hidden += hidden_by_leaves();
+      }
+      EXPECT_EQ(hidden, 0) << type << " at " << testing::PrintToString(foot);
+      tree.DestroyNow();
     }
   }
 }

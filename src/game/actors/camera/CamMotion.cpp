@@ -304,6 +304,9 @@ void Cam::RayCast(const Control& control) {
   const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
   if (const auto to_actor = actor_plane.Hit(centre); to_actor && offset.curOffset != Vec3::kZero)
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
+  // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
+  if (wanted > rayCastOffset && hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object()))
+    rayCastOffset = wanted;
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
   world.SetPos(sight.At(rayCastOffset));
 }

@@ -53,7 +53,9 @@ bool RaycastWheel(Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist, const 
   return NearestHit({ray_pos, rey_dir}, dist, mask, &carBody, retHit);
 }
 
-constexpr uint32_t kCamMask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
+// The camera also keeps out of leaves, which nothing else meets.
+constexpr uint32_t kCamMask =
+    (layers::kRayMask | layers::Mask(layers::kFoliage)) & ~layers::Mask(Wheels_Ignore, layerRayCast);
 
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
                 const SceneObject* ignoreTrParent) {
