@@ -1,4 +1,5 @@
 #include "content/templates/city/CityTemplates.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -225,6 +226,42 @@ TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFrom
       Run(0.5s);
     }
   }
+}
+
+TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {4, 0, 2});
+  Run(1s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car.linM > 90 / 3.6f; }, 15s));
+  Release(Key::W);
+  // A building: he goes through the windscreen, hits it and drops between it and the car's nose.
+  AddBlock({4, 2, Where().z + 10}, {20, 4, 1});
+  ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isUsed(); }, 3s));
+  using enum HumanBone;
+  const std::pair<HumanBone, HumanBone> limbs[] = {{kHips, kChest},
+                                                   {kChest, kHead},
+                                                   {kLeftUpperArm, kLeftLowerArm},
+                                                   {kLeftLowerArm, kLeftHand},
+                                                   {kRightUpperArm, kRightLowerArm},
+                                                   {kRightLowerArm, kRightHand},
+                                                   {kLeftUpperLeg, kLeftLowerLeg},
+                                                   {kLeftLowerLeg, kLeftFoot},
+                                                   {kRightUpperLeg, kRightLowerLeg},
+                                                   {kRightLowerLeg, kRightFoot}};
+  float nearest = kInfinity;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    RunFrames();
+    for (const auto& [from, to] : limbs) {
+      const Vec3 a = player->animator->Bone(from)->Position(), along = player->animator->Bone(to)->Position() - a;
+      const Vec3 eye = Cam::me->last_set_tr.tr.pos;
+      const float t = Clamp01(Dot(eye - a, along) / Dot(along, along));
+      nearest = Min(nearest, DistanceBetween(eye, a + along * t));
+    }
+  }
+  EXPECT_GT(nearest, 2 * hCamera::kNearPlane);
 }
 
 TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) {

@@ -156,6 +156,7 @@ class Cam : public Component {
   void Blend();
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
+  void KeepOutOfHisLimbs(const Control& control);
   void RayCast(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);
   void KeepTheNearPlaneClear(const Control& control);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
@@ -19,6 +23,17 @@
 #include "game/weapons/Weapone.h"
 
 namespace kestro {
+
+namespace {
+
+float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+  const Vec3 along = b - a;
+  const float length_squared = Dot(along, along);
+  const float t = length_squared > kFloatEpsilon ? Clamp01(Dot(p - a, along) / length_squared) : 0;
+  return DistanceBetween(p, a + along * t);
+}
+
+}  // namespace
 
 // ---- Turning
 
@@ -111,6 +126,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   RayCast(control);
   KeepClearOfTheCarsTail(control);
   KeepTheNearPlaneClear(control);
+  KeepOutOfHisLimbs(control);
   KeepTheFixedViewOffWalls(control);
 }
 
@@ -282,6 +298,44 @@ void Cam::KeepClearOfTheCarsTail(const Control& car) {
   if (RayHit hit; hPhysics::CamRayCast({from, to - from}, hit, rise + kClearance, &car.Object(), nullptr))
     rise = Max(hit.distance - kClearance, 0);
   world.SetPos(Ray(from, to - from).At(rise));
+}
+
+void Cam::KeepOutOfHisLimbs(const Control& control) {
+  // The camera does not see the person it follows, so a wall or a car close behind him would pull it into his back,
+  // or, as he lies or gets up against it after a fall, into an arm. It rises until every limb is out of its picture.
+  constexpr float kClearance = 0.5f, kStep = 0.05f, kHighest = 2;
+  using enum HumanBone;
+  static constexpr std::pair<HumanBone, HumanBone> kLimbs[] = {{kHips, kChest},
+                                                               {kChest, kHead},
+                                                               {kLeftUpperArm, kLeftLowerArm},
+                                                               {kLeftLowerArm, kLeftHand},
+                                                               {kRightUpperArm, kRightLowerArm},
+                                                               {kRightLowerArm, kRightHand},
+                                                               {kLeftUpperLeg, kLeftLowerLeg},
+                                                               {kLeftLowerLeg, kLeftFoot},
+                                                               {kRightUpperLeg, kRightLowerLeg},
+                                                               {kRightLowerLeg, kRightFoot}};
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (!person || !person->animator || IsStatikCurSlot()) return;
+  std::array<std::pair<Vec3, Vec3>, std::size(kLimbs)> limbs;
+  for (size_t i = 0; i < limbs.size(); ++i) {
+    const Ref<SceneObject> from = person->animator->Bone(kLimbs[i].first),
+                           to = person->animator->Bone(kLimbs[i].second);
+    if (!from || !to) return;
+    limbs[i] = {from->Position(), to->Position()};
+  }
+  const auto clear = [&](Vec3 eye) {
+    return std::ranges::all_of(
+        limbs, [&](const auto& limb) { return DistanceToSegment(eye, limb.first, limb.second) >= kClearance; });
+  };
+  const Vec3 eye = world.GetPos();
+  float rise = 0;
+  while (rise < kHighest && !clear(eye + Vec3::kUp * rise)) rise += kStep;
+  if (rise <= 0) return;
+  // Not into a ceiling over him.
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr))
+    rise = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kUp * rise);
 }
 
 void Cam::RayCast(const Control& control) {
