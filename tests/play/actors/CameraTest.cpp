@@ -112,6 +112,22 @@ TEST_F(PlayerCamera, PullsInBeforeAPostThatHidesThePlayerButNotBeforeAWallAlongs
   }
 }
 
+TEST_F(PlayerCamera, InAnAlleyNarrowerThanItsOffsetItFollowsFromBetweenTheWalls) {
+  EnterYard();
+  for (const float width : {0.6f, 1.f}) {
+    SceneObject& left = AddBlock({-width / 2 - 0.5f, 3, 10}, {1, 6, 30});
+    SceneObject& right = AddBlock({width / 2 + 0.5f, 3, 10}, {1, 6, 30});
+    PutAt(*player, {});
+    Hold(Key::W, 3s);
+    Run(1s);
+    const Vec3 eye = Eye().Position() - kYard;
+    EXPECT_LT(std::abs(eye.x), width / 2 - hCamera::kNearPlane) << width << " m wide";
+    EXPECT_LT(eye.z, Where().z - 1.5f) << width << " m wide";
+    left.DestroyNow();
+    right.DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, PullsInBeforeATreesBarkAndNotIntoIt) {
   EnterYard();
   Run(1s);

@@ -389,6 +389,8 @@ bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {
   constexpr float near = hCamera::kNearPlane;
   const float half_height = near * std::tan(use_fovy * kDegToRad / 2), half_width = half_height * kWidest;
   const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  // A ray from within a wall meets nothing of it: in an alley narrower than the offset the eye would be inside one.
+  if (hPhysics::CamTouches(eye, near, &control.Object())) return false;
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
     const Vec3 reach = rot * Vec3{corner.x * half_width, corner.y * half_height, near};
     const Ray ray(eye, reach.Normalized());
