@@ -413,10 +413,11 @@ void Cam::KeepTheFixedViewOffWalls(const Control& control) {
   if (reach < kFloatEpsilon) return;
   const Ray line(middle, out / reach);
   float kept = reach;
-  if (RayHit hit; hPhysics::CamRayCast(line, hit, reach + kClearance, &control.Object(), nullptr))
+  constexpr auto kLeaves = hPhysics::Leaves::kPassThrough;
+  if (RayHit hit; hPhysics::CamRayCast(line, hit, reach + kClearance, &control.Object(), nullptr, kLeaves))
     kept = Max(hit.distance - kClearance, 0);
   // A wall beside the line, met at a slant, can still come nearer than the clearance.
-  while (kept > 0 && hPhysics::CamTouches(line.At(kept), kClearance, &control.Object()))
+  while (kept > 0 && hPhysics::CamTouches(line.At(kept), kClearance, &control.Object(), kLeaves))
     kept = Max(kept - kStepBack, 0);
   world.SetPos(line.At(kept));
 }
