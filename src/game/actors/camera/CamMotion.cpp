@@ -315,8 +315,12 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
                                                                {kLeftLowerLeg, kLeftFoot},
                                                                {kRightUpperLeg, kRightLowerLeg},
                                                                {kRightLowerLeg, kRightFoot}};
+  constexpr float kBodyReach = 1.2f;  // From the hips to a hand or a foot, stretched out.
   const auto* person = dynamic_cast<const PlayerControl*>(&control);
   if (!person || !person->animator || IsStatikCurSlot()) return;
+  if (const Ref<SceneObject> hips = person->animator->Bone(kHips);
+      !hips || DistanceBetween(world.GetPos(), hips->Position()) > kBodyReach + kClearance)
+    return;
   std::array<std::pair<Vec3, Vec3>, std::size(kLimbs)> limbs;
   for (size_t i = 0; i < limbs.size(); ++i) {
     const Ref<SceneObject> from = person->animator->Bone(kLimbs[i].first),
