@@ -1,5 +1,8 @@
 #include "content/templates/city/CityTemplates.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
@@ -109,6 +112,22 @@ TEST_F(PlayerCamera, PullsInBeforeAPostThatHidesThePlayerButNotBeforeAWallAlongs
   }
 }
 
+TEST_F(PlayerCamera, InAnAlleyNarrowerThanItsOffsetItFollowsFromBetweenTheWalls) {
+  EnterYard();
+  for (const float width : {0.6f, 1.f}) {
+    SceneObject& left = AddBlock({-width / 2 - 0.5f, 3, 10}, {1, 6, 30});
+    SceneObject& right = AddBlock({width / 2 + 0.5f, 3, 10}, {1, 6, 30});
+    PutAt(*player, {});
+    Hold(Key::W, 3s);
+    Run(1s);
+    const Vec3 eye = Eye().Position() - kYard;
+    EXPECT_LT(std::abs(eye.x), width / 2 - hCamera::kNearPlane) << width << " m wide";
+    EXPECT_LT(eye.z, Where().z - 1.5f) << width << " m wide";
+    left.DestroyNow();
+    right.DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, PullsInBeforeATreesBarkAndNotIntoIt) {
   EnterYard();
   Run(1s);
@@ -128,6 +147,46 @@ TEST_F(PlayerCamera, PullsInBeforeATreesBarkAndNotIntoIt) {
       EXPECT_GT(DistanceBetween(eye.XZ(), foot.XZ()), bark) << type << " at " << testing::PrintToString(foot);
       tree.DestroyNow();
       Run(2s);
+    }
+  }
+}
+
+TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
+  constexpr float kLookDown = -400;  // Mouse motion in pixels, enough to reach the end.
+  EnterYard();
+  // On a hedge's height of wall, the camera looking down on him stands as high as the lowest branches.
+  AddBlock({0, 0.4f, 0}, {1.5f, 0.8f, 1.5f});
+  PutAt(*player, {0, 0.8f, 0});
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({0, kLookDown / 10});
+    RunFrames();
+  }
+  for (const char* type : {"StreetTree", "Oak", "Cherry", "Maple"}) {
+    for (const Vec3 foot : {Vec3{1.2f, 0, -1.2f}, Vec3{-1.2f, 0, 1.2f}}) {
+      SceneObject& tree = *templates::Require(CityObjectTemplate(type)).Clone(kYard + foot, {});
+      tree.SetActive(true);
+      const MeshData& drawn = tree.Get<MeshRenderer>()->SharedMesh()->Data();
+      const auto hidden_by_leaves = [&] {
+        const Vec3 head = player->body_pos + Vec3::kUp * 1.6f, eye = Eye().Position();
+        const Ray sight(head, eye - head);
+        for (const std::vector<uint32_t>& triangles : drawn.submeshes) {
+          for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+            const auto at = [&](size_t k) { return tree.Position() + drawn.positions[triangles[i + k]]; };
+            const auto hit = HitTriangle(sight, at(0), at(1), at(2));
+            if (hit && *hit < DistanceBetween(head, eye)) return true;
+          }
+        }
+        return false;
+      };
+      Run(0.5s);
+      int hidden = 0;
+      for (int turn = 0; turn < 48; ++turn) {
+        MoveMouseBy({15, 0});
+        RunFrames(2);
+        hidden += hidden_by_leaves();
+      }
+      EXPECT_EQ(hidden, 0) << type << " at " << testing::PrintToString(foot);
+      tree.DestroyNow();
     }
   }
 }
@@ -153,6 +212,72 @@ TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGro
       EXPECT_GT(eye.y - kYard.y, 0.3f) << name << " looking " << look;
     }
   }
+}
+
+TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFromInsideItsTail) {
+  EnterYard();
+  const struct {
+    const char* what;
+    float height;
+    bool seen_over;
+  } obstacles[] = {{"a wall", 4, false}, {"a railing", 1.2f, true}};
+  float x = -20;
+  for (const auto& [what, height, seen_over] : obstacles) {
+    for (const char* name : {"Lexi", "Dunlin"}) {
+      CarControl& car = SpawnCar(name, {x += 10, 0, 10});
+      const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+      SceneObject& obstacle = AddBlock({x, height / 2, 10 + box.min.z - 1.5f}, {8, height, 0.2f});
+      player->SetParentControl(&car);
+      Run(1.5s);
+      Hold(Key::S, 3s);
+      Run(1.5s);
+      const Vec3 eye = car.body_rot_inv * (Eye().Position() - car.body_pos);
+      const Vec3 nearest = Min(Max(eye, box.min), box.max);
+      ASSERT_LT(car.body_pos.z - kYard.z, 10 - 1) << name << " did not reach " << what;
+      EXPECT_GT(DistanceBetween(eye, nearest), 2 * hCamera::kNearPlane)
+          << name << " against " << what << ": " << testing::PrintToString(eye);
+      EXPECT_EQ(Eye().Position().z < obstacle.Position().z, seen_over) << name << " against " << what;
+      obstacle.DestroyNow();
+      player->SetParentControl(nullptr);
+      Run(0.5s);
+    }
+  }
+}
+
+TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {4, 0, 2});
+  Run(1s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car.linM > 90 / 3.6f; }, 15s));
+  Release(Key::W);
+  // A building: he goes through the windscreen, hits it and drops between it and the car's nose.
+  AddBlock({4, 2, Where().z + 10}, {20, 4, 1});
+  ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isUsed(); }, 3s));
+  using enum HumanBone;
+  const std::pair<HumanBone, HumanBone> limbs[] = {{kHips, kChest},
+                                                   {kChest, kHead},
+                                                   {kLeftUpperArm, kLeftLowerArm},
+                                                   {kLeftLowerArm, kLeftHand},
+                                                   {kRightUpperArm, kRightLowerArm},
+                                                   {kRightLowerArm, kRightHand},
+                                                   {kLeftUpperLeg, kLeftLowerLeg},
+                                                   {kLeftLowerLeg, kLeftFoot},
+                                                   {kRightUpperLeg, kRightLowerLeg},
+                                                   {kRightLowerLeg, kRightFoot}};
+  float nearest = kInfinity;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    RunFrames();
+    for (const auto& [from, to] : limbs) {
+      const Vec3 a = player->animator->Bone(from)->Position(), along = player->animator->Bone(to)->Position() - a;
+      const Vec3 eye = Cam::me->last_set_tr.tr.pos;
+      const float t = Clamp01(Dot(eye - a, along) / Dot(along, along));
+      nearest = Min(nearest, DistanceBetween(eye, a + along * t));
+    }
+  }
+  EXPECT_GT(nearest, 2 * hCamera::kNearPlane);
 }
 
 TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) {

@@ -67,6 +67,7 @@ ModelFile ModelOf(const ObjectType& type) {
   model.AddMesh("Whole", mesh);
   if (type.Breaks()) AddPieces(model, mesh);
   if (type.hit) model.AddMesh("Hit", type.hit().UseMaterial(model.materials.front().name));
+  if (type.leaves) model.AddMesh("Leaves", type.leaves().UseMaterial(model.materials.front().name));
   if (type.kind == ObjectType::Kind::kLamp) {
     model.materials.push_back({.name = "Glow", .shader = "NightLight"});
     model.AddMesh("Glow", GlowOf(type.light));

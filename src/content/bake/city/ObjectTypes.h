@@ -38,6 +38,8 @@ struct ObjectType {
   std::function<MeshBuilder()> hit;
   /// A post's width where its foot is wider than the ground it is given among other things (m); 0 for `size.x`.
   float post_width = 0;
+  /// Foliage that only the camera keeps out of, as the convex hull of this shape; none for what has no leaves.
+  std::function<MeshBuilder()> leaves;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
   /// On the map picture.
@@ -46,7 +48,8 @@ struct ObjectType {
   std::array<float, 6> FaceValues() const;
   /// How far it is seen at scale 1 from the side that shows most of it (m).
   float Range() const;
-  /// The node "Whole"; what breaks has nodes "Piece" too, a lamp its "Glow", and one with its own collider "Hit".
+  /// The node "Whole"; what breaks has nodes "Piece" too, a lamp its "Glow", and one with its own collider "Hit", one
+  /// with leaves "Leaves".
   std::string ModelPath() const { return "Models/City/" + name + ".glb"; }
   std::string DecalTexturePath() const { return "Textures/City/" + name + ".png"; }
 };

@@ -54,6 +54,14 @@ Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model& mo
   return nullptr;
 }
 
+void AddLeaves(SceneObject& root, const Model& model) {
+  const Model::Node* leaves = model.FindNode("Leaves");
+  if (!leaves) return;
+  SceneObject& crown = root.AddChild("Leaves");
+  crown.SetLayer(layers::kFoliage);
+  crown.Add<MeshCollider>(leaves->mesh, MeshCollider::Form::kConvex);
+}
+
 void AddDistance(SceneObject& root, const ObjectType& type) {
   Distance& distance = root.Add<Distance>();
   distance.distances = type.FaceValues();
@@ -139,6 +147,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   body.Add<MeshRenderer>(whole.mesh, whole.materials);
   if (Collider* collider = AddCollider(root, type, model))
     collider->SetSurface(SurfaceNamed(type.Breaks() ? "Metal" : "Paving"));
+  AddLeaves(root, model);
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
   if (type.kind == Kind::kTree) root.Add<TreeMatFix>();
   AddDistance(root, type);

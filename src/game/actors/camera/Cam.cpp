@@ -131,7 +131,7 @@ void Cam::FromObject(Control& control) {
   }
   slots.clear();
   current_slot = -1;
-  car_sill.reset();
+  car_box.reset();
   if (dynamic_cast<PlayerControl*>(&control)) AddSlot(defPlayerCamPOs, Quat::FromEuler(defPlayerCamRot), defPlayerFovY);
   control.InitCameras(*this);
   AddFixedSlots(control);
@@ -161,7 +161,7 @@ void Cam::ApplyCamCar(const Control& car) {
   const Ref<SceneObject>& frame = car.CamViewBox;
   const Bounds box =
       frame ? Bounds::Around(frame->LocalPosition(), frame->LocalScale()) : getAABBFromCar(*car.body).bounds();
-  car_sill = box.min.y;
+  car_box = box;
   const Vec3 behind{0, box.max.y + 0.7f, 1.6f * box.min.z - box.max.y};
   const Quat tilt = Quat::FromEuler(12, 0, 0);
   GetOrCreateSlotByType(Type::Cam_BackLow) = {behind, tilt, Type::Cam_BackLow, false, 45};

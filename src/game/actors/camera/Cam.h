@@ -155,6 +155,8 @@ class Cam : public Component {
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
   void Blend();
   void KeepAboveTheCarsSill();
+  void KeepClearOfTheCarsTail(const Control& car);
+  void KeepOutOfHisLimbs(const Control& control);
   void RayCast(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);
   void KeepTheNearPlaneClear(const Control& control);
@@ -177,8 +179,8 @@ class Cam : public Component {
   float use_fovy = 60;
   float rayCastOffset = 0;      ///< How far an obstacle has pulled the camera in (m).
   float sideOffsetDropped = 0;  ///< How much of the sideways offset a solid beside the camera has taken back (0-1).
-  /// How far the bottom of the followed car's box lies above its body (m), negative when below; none on foot.
-  std::optional<float> car_sill;
+  /// The followed car's box in its body's frame; none on foot.
+  std::optional<Bounds> car_box;
   SwithControlData blend;
   float blend_time = 0;  ///< Ms.
 

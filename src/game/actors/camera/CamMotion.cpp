@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <array>
+
+#include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
@@ -19,6 +23,17 @@
 #include "game/weapons/Weapone.h"
 
 namespace kestro {
+
+namespace {
+
+float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
+  const Vec3 along = b - a;
+  const float length_squared = Dot(along, along);
+  const float t = length_squared > kFloatEpsilon ? Clamp01(Dot(p - a, along) / length_squared) : 0;
+  return DistanceBetween(p, a + along * t);
+}
+
+}  // namespace
 
 // ---- Turning
 
@@ -109,7 +124,9 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   if (is_freeze) return;
   KeepAboveTheCarsSill();
   RayCast(control);
+  KeepClearOfTheCarsTail(control);
   KeepTheNearPlaneClear(control);
+  KeepOutOfHisLimbs(control);
   KeepTheFixedViewOffWalls(control);
 }
 
@@ -258,9 +275,71 @@ void Cam::KeepAboveTheCarsSill() {
   // Looking up swings the orbit down behind the car and then under the ground; pulled in along the view from there,
   // the camera would end up inside the car's tail. So it stays at sill height and only tilts further up.
   constexpr float kAboveTheSill = 0.4f;
-  if (!car_sill || IsStatikCurSlot()) return;
-  const float lowest = to_pos.y + *car_sill + kAboveTheSill;
+  if (!car_box || IsStatikCurSlot()) return;
+  const float lowest = to_pos.y + car_box->min.y + kAboveTheSill;
   if (const Vec3 pos = world.GetPos(); pos.y < lowest) world.SetPos(pos.WithY(lowest));
+}
+
+void Cam::KeepClearOfTheCarsTail(const Control& car) {
+  // A wall just behind the car pulls the camera in up to the car's tail, and the picture would be its rear window
+  // from a hand's breadth, or its inside. The nearer the camera comes to the car, the higher it stands, until it looks
+  // over the roof; the slope keeps that rise as smooth as the pull-in.
+  constexpr float kClearance = 0.5f, kRisePerMetreNearer = 1, kLeastUpright = 0.5f;
+  if (!car_box || IsStatikCurSlot() || (to_rot * Vec3::kUp).y < kLeastUpright) return;
+  const Vec3 eye = to_rot.Inverse() * (world.GetPos() - to_pos);
+  const Vec2 footprint =
+      eye.XZ() - Vec2{Clamp(eye.x, car_box->min.x, car_box->max.x), Clamp(eye.z, car_box->min.z, car_box->max.z)};
+  const float beyond = Max(footprint.Length() - kClearance, 0);
+  const float lowest = car_box->max.y + kClearance - beyond * kRisePerMetreNearer;
+  if (eye.y >= lowest) return;
+  const Vec3 from = world.GetPos(), to = to_pos + to_rot * eye.WithY(lowest);
+  // Not into a ceiling over the car.
+  float rise = DistanceBetween(from, to);
+  if (RayHit hit; hPhysics::CamRayCast({from, to - from}, hit, rise + kClearance, &car.Object(), nullptr))
+    rise = Max(hit.distance - kClearance, 0);
+  world.SetPos(Ray(from, to - from).At(rise));
+}
+
+void Cam::KeepOutOfHisLimbs(const Control& control) {
+  // The camera does not see the person it follows, so a wall or a car close behind him would pull it into his back,
+  // or, as he lies or gets up against it after a fall, into an arm. It rises until every limb is out of its picture.
+  constexpr float kClearance = 0.5f, kStep = 0.05f, kHighest = 2;
+  using enum HumanBone;
+  static constexpr std::pair<HumanBone, HumanBone> kLimbs[] = {{kHips, kChest},
+                                                               {kChest, kHead},
+                                                               {kLeftUpperArm, kLeftLowerArm},
+                                                               {kLeftLowerArm, kLeftHand},
+                                                               {kRightUpperArm, kRightLowerArm},
+                                                               {kRightLowerArm, kRightHand},
+                                                               {kLeftUpperLeg, kLeftLowerLeg},
+                                                               {kLeftLowerLeg, kLeftFoot},
+                                                               {kRightUpperLeg, kRightLowerLeg},
+                                                               {kRightLowerLeg, kRightFoot}};
+  constexpr float kBodyReach = 1.2f;  // From the hips to a hand or a foot, stretched out.
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (!person || !person->animator || IsStatikCurSlot()) return;
+  if (const Ref<SceneObject> hips = person->animator->Bone(kHips);
+      !hips || DistanceBetween(world.GetPos(), hips->Position()) > kBodyReach + kClearance)
+    return;
+  std::array<std::pair<Vec3, Vec3>, std::size(kLimbs)> limbs;
+  for (size_t i = 0; i < limbs.size(); ++i) {
+    const Ref<SceneObject> from = person->animator->Bone(kLimbs[i].first),
+                           to = person->animator->Bone(kLimbs[i].second);
+    if (!from || !to) return;
+    limbs[i] = {from->Position(), to->Position()};
+  }
+  const auto clear = [&](Vec3 eye) {
+    return std::ranges::all_of(
+        limbs, [&](const auto& limb) { return DistanceToSegment(eye, limb.first, limb.second) >= kClearance; });
+  };
+  const Vec3 eye = world.GetPos();
+  float rise = 0;
+  while (rise < kHighest && !clear(eye + Vec3::kUp * rise)) rise += kStep;
+  if (rise <= 0) return;
+  // Not into a ceiling over him.
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr))
+    rise = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kUp * rise);
 }
 
 void Cam::RayCast(const Control& control) {
@@ -283,6 +362,9 @@ void Cam::RayCast(const Control& control) {
   const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
   if (const auto to_actor = actor_plane.Hit(centre); to_actor && offset.curOffset != Vec3::kZero)
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
+  // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
+  if (wanted > rayCastOffset && hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object()))
+    rayCastOffset = wanted;
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
   world.SetPos(sight.At(rayCastOffset));
 }
@@ -311,6 +393,8 @@ bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {
   constexpr float near = hCamera::kNearPlane;
   const float half_height = near * std::tan(use_fovy * kDegToRad / 2), half_width = half_height * kWidest;
   const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  // A ray from within a wall meets nothing of it: in an alley narrower than the offset the eye would be inside one.
+  if (hPhysics::CamTouches(eye, near, &control.Object())) return false;
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
     const Vec3 reach = rot * Vec3{corner.x * half_width, corner.y * half_height, near};
     const Ray ray(eye, reach.Normalized());
@@ -333,10 +417,11 @@ void Cam::KeepTheFixedViewOffWalls(const Control& control) {
   if (reach < kFloatEpsilon) return;
   const Ray line(middle, out / reach);
   float kept = reach;
-  if (RayHit hit; hPhysics::CamRayCast(line, hit, reach + kClearance, &control.Object(), nullptr))
+  constexpr auto kLeaves = hPhysics::Leaves::kPassThrough;
+  if (RayHit hit; hPhysics::CamRayCast(line, hit, reach + kClearance, &control.Object(), nullptr, kLeaves))
     kept = Max(hit.distance - kClearance, 0);
   // A wall beside the line, met at a slant, can still come nearer than the clearance.
-  while (kept > 0 && hPhysics::CamTouches(line.At(kept), kClearance, &control.Object()))
+  while (kept > 0 && hPhysics::CamTouches(line.At(kept), kClearance, &control.Object(), kLeaves))
     kept = Max(kept - kStepBack, 0);
   world.SetPos(line.At(kept));
 }

@@ -19,6 +19,7 @@ inline constexpr int kIgnoreDirectionalLight = 10;  ///< Interiors, which the su
 inline constexpr int kNavMesh = 11;                 ///< Shapes that only navigation meshes are baked from.
 inline constexpr int kMiniMap = 12;                 ///< Drawn only by the map's cameras.
 inline constexpr int kPodium = 13;                  ///< The stage behind the main menu, which is drawn alone.
+inline constexpr int kFoliage = 14;                 ///< Leaves: only the player's camera meets them.
 
 template <class... Layers>
 constexpr uint32_t Mask(Layers... layer) {
@@ -27,7 +28,7 @@ constexpr uint32_t Mask(Layers... layer) {
 
 inline constexpr uint32_t kEverything = ~0u;
 /// What a ray meets unless it says otherwise.
-inline constexpr uint32_t kRayMask = ~Mask(kIgnoreRaycast, kNavMesh);
+inline constexpr uint32_t kRayMask = ~Mask(kIgnoreRaycast, kNavMesh, kFoliage);
 inline constexpr uint32_t kShotMask = Mask(kCar, kDefault, kRayCast, kCarDead, kStatic);
 inline constexpr uint32_t kWorldMask = Mask(kStatic, kDefault);
 /// What the player's camera draws.

@@ -53,13 +53,17 @@ physics::Filter WheelRayFilter(const RigidBody& carBody) {
   return {mask, physics::Triggers::kSkip, &carBody};
 }
 
-constexpr uint32_t kCamMask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
+constexpr uint32_t CamMask(Leaves leaves) {
+  // Leaves are met by nothing else.
+  const uint32_t mask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
+  return leaves == Leaves::kKeepOut ? mask | layers::Mask(layers::kFoliage) : mask;
+}
 
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
-                const SceneObject* ignoreTrParent) {
+                const SceneObject* ignoreTrParent, Leaves leaves) {
   // A passer-by pulls the camera in only when the camera would end up inside them.
   constexpr float kCharacterReach = 1.3f;
-  return NearestHit(ray, dist, kCamMask, nullptr, retHit, [&](const RayHit& hit) {
+  return NearestHit(ray, dist, CamMask(leaves), nullptr, retHit, [&](const RayHit& hit) {
     const auto is_within = [&](const SceneObject* tree) { return tree && hit.collider->Object().IsWithin(*tree); };
     if (is_within(ignoreTr) || is_within(ignoreTrParent)) return false;
     return dist - hit.distance <= kCharacterReach || !IsCharacterCapsule(hit);
@@ -75,10 +79,10 @@ bool CamRayCastCarBoxes(const Ray& ray, float dist, const SceneObject* ignoreTr,
   });
 }
 
-bool CamTouches(Vec3 centre, float radius, const SceneObject* ignoreTr) {
+bool CamTouches(Vec3 centre, float radius, const SceneObject* ignoreTr, Leaves leaves) {
   std::array<Ref<Collider>, kMostResults> touched;
   for (const Ref<Collider>& collider :
-       physics::OverlapSphere(centre, radius, touched, {kCamMask, physics::Triggers::kSkip})) {
+       physics::OverlapSphere(centre, radius, touched, {CamMask(leaves), physics::Triggers::kSkip})) {
     if (!collider || (ignoreTr && collider->Object().IsWithin(*ignoreTr))) continue;
     const Ref<RigidBody> body = collider->Object().GetAbove<RigidBody>();
     if (body && collider.As<CapsuleCollider>() && LinkedActor(body->Object()).As<PlayerControl>()) continue;

@@ -54,13 +54,15 @@ struct RayShotResult {
 
 /// A wheel's ray passes the car itself, debris and respawning cars; a respawning car's ray passes all cars.
 physics::Filter WheelRayFilter(const RigidBody& carBody);
+/// Whether the camera keeps out of leaves. A view fixed to a car cannot: it goes where the car goes.
+enum class Leaves { kKeepOut, kPassThrough };
 /// Passes both ignored trees, debris, and characters who are not near the ray's end.
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
-                const SceneObject* ignoreTrParent);
+                const SceneObject* ignoreTrParent, Leaves leaves = Leaves::kKeepOut);
 /// Meets only the boxes that hold cars whole, as they are drawn: a car's own collider is trimmed at its corners.
 bool CamRayCastCarBoxes(const Ray& ray, float dist, const SceneObject* ignoreTr, const SceneObject* ignoreTrParent);
 /// Whether anything that stops the camera's ray reaches within `radius` of `centre`; characters do not.
-bool CamTouches(Vec3 centre, float radius, const SceneObject* ignoreTr);
+bool CamTouches(Vec3 centre, float radius, const SceneObject* ignoreTr, Leaves leaves = Leaves::kKeepOut);
 bool RaycastNoTriggers(const Ray& ray, RayHit& retHit, float dist, const RigidBody* selfBody = nullptr);
 /// Only scenery without a body.
 bool RaycastOnlyStatic(const Ray& ray, RayHit& retHit, float dist);

@@ -35,28 +35,39 @@ void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark 
   tree.Skin(lower, -kRootDepth, upper, height, bark);
 }
 
-MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves) {
-  Assembly tree;
-  const float middle = clear_trunk + radius * 0.95f;
-  AddTrunk(tree, {}, radius * 0.1f, middle);
-  tree.AddAsIs(Clump({0, middle + radius * 0.15f, 0}, Vec3{0.88f, 0.85f, 0.88f} * radius, leaves, true));
+float BroadleafMiddle(float radius, float clear_trunk) { return clear_trunk + radius * 0.95f; }
+
+MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves) {
+  Assembly crown;
+  const float middle = BroadleafMiddle(radius, clear_trunk);
+  crown.AddAsIs(Clump({0, middle + radius * 0.15f, 0}, Vec3{0.88f, 0.85f, 0.88f} * radius, leaves, true));
   for (const float yaw : {20.f, 190.f}) {
     const Vec3 centre = FromXZ(Heading(yaw) * (radius * 0.55f), middle - radius * (0.2f + yaw / 1200));
-    tree.AddAsIs(Clump(centre, Vec3{0.68f, 0.55f, 0.68f} * radius, leaves.Shaded(0.94f)));
+    crown.AddAsIs(Clump(centre, Vec3{0.68f, 0.55f, 0.68f} * radius, leaves.Shaded(0.94f)));
   }
+  return crown.Finish();
+}
+
+MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves) {
+  Assembly tree;
+  AddTrunk(tree, {}, radius * 0.1f, BroadleafMiddle(radius, clear_trunk));
+  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves));
   return tree.Finish();
+}
+
+MeshBuilder CypressCrown() {
+  MeshBuilder crown = Lathe(std::array<Vec2, 4>{{{0.2f, 0.8f}, {1.25f, 2.8f}, {0.95f, 6.5f}, {0, 10.5f}}}, 6, 0);
+  return crown.Paint([](const Vertex& vertex) { return kDeepGreen.Shaded(0.8f + vertex.position.y * 0.06f); });
 }
 
 MeshBuilder Cypress() {
   Assembly tree;
   AddTrunk(tree, {}, 0.2f, 2);
-  MeshBuilder crown = Lathe(std::array<Vec2, 4>{{{0.2f, 0.8f}, {1.25f, 2.8f}, {0.95f, 6.5f}, {0, 10.5f}}}, 6, 0);
-  tree.AddAsIs(crown.Paint([](const Vertex& vertex) { return kDeepGreen.Shaded(0.8f + vertex.position.y * 0.06f); }));
+  tree.AddAsIs(CypressCrown());
   return tree.Finish();
 }
 
-void AddPine(Assembly& wood, Vec3 foot, float height) {
-  AddTrunk(wood, foot, height * 0.025f, height * 0.4f);
+void AddPineSkirts(Assembly& wood, Vec3 foot, float height) {
   for (int tier = 0; tier < 3; ++tier) {
     const float bottom = height * (0.2f + 0.22f * tier), radius = height * (0.27f - 0.06f * tier);
     MeshBuilder skirt = Cone(radius, 0, height * 0.38f, 6).Smooth(0);
@@ -66,9 +77,22 @@ void AddPine(Assembly& wood, Vec3 foot, float height) {
   }
 }
 
+void AddPine(Assembly& wood, Vec3 foot, float height) {
+  AddTrunk(wood, foot, height * 0.025f, height * 0.4f);
+  AddPineSkirts(wood, foot, height);
+}
+
+constexpr float kPineHeight = 13;
+
+MeshBuilder PineSkirts() {
+  Assembly skirts;
+  AddPineSkirts(skirts, {}, kPineHeight);
+  return skirts.Finish();
+}
+
 MeshBuilder Pine() {
   Assembly tree;
-  AddPine(tree, {}, 13);
+  AddPine(tree, {}, kPineHeight);
   return tree.Finish();
 }
 
@@ -140,17 +164,25 @@ MeshBuilder Hedge() {
 void AddPlants(Catalogue& catalogue) {
   // The post is as wide as the trunk at its foot, where it is widest, so that nobody and no camera gets into the bark.
   // The cypress's is wider than its trunk and keeps people out of the lowest branches.
-  const auto tree = [&](std::string name, float range, Color color, float post, std::function<MeshBuilder()> build) {
+  // Nothing collides with the leaves but the camera, which keeps out of them: from inside, a crown fills the picture.
+  const auto tree = [&](std::string name, float range, Color color, float post, std::function<MeshBuilder()> build,
+                        std::function<MeshBuilder()> leaves) {
     catalogue.push_back({std::move(name), kTree, Solid::kPost, {0.6f, 6, 0.6f}, range, std::move(build), color});
     catalogue.back().post_width = post;
+    catalogue.back().leaves = std::move(leaves);
   };
-  tree("StreetTree", 260, kLeaf, 0.62f, [] { return Broadleaf(2.8f, 3.1f, kLime); });
-  tree("Oak", 320, kLeaf, 0.94f, [] { return Broadleaf(4.2f, 2.8f, kLeaf); });
-  tree("Cherry", 260, kLeaf, 0.58f, [] { return Broadleaf(2.6f, 2.5f, kBlossom); });
-  tree("Maple", 280, kLeaf, 0.7f, [] { return Broadleaf(3.2f, 2.8f, kCopper); });
-  tree("Cypress", 220, Color::kClear, 0.6f, Cypress);
-  tree("Pine", 260, kDeepGreen, 0.72f, Pine);
-  tree("Palm", 300, Color::kClear, 0.64f, Palm);
+  const auto broadleaf = [&](std::string name, float range, float post, float radius, float clear_trunk, Color leaves) {
+    tree(
+        std::move(name), range, kLeaf, post, [=] { return Broadleaf(radius, clear_trunk, leaves); },
+        [=] { return BroadleafCrown(radius, clear_trunk, leaves); });
+  };
+  broadleaf("StreetTree", 260, 0.62f, 2.8f, 3.1f, kLime);
+  broadleaf("Oak", 320, 0.94f, 4.2f, 2.8f, kLeaf);
+  broadleaf("Cherry", 260, 0.58f, 2.6f, 2.5f, kBlossom);
+  broadleaf("Maple", 280, 0.7f, 3.2f, 2.8f, kCopper);
+  tree("Cypress", 220, Color::kClear, 0.6f, Cypress, CypressCrown);
+  tree("Pine", 260, kDeepGreen, 0.72f, Pine, PineSkirts);
+  tree("Palm", 300, Color::kClear, 0.64f, Palm, nullptr);  // Its fronds are far above any camera.
   catalogue.insert(
       catalogue.end(),
       {
@@ -175,6 +207,10 @@ void AddPlants(Catalogue& catalogue) {
            }},
           {"Hedge", kBreakable, Solid::kBox, {4, 0.8f, 0.8f}, 105, Hedge},
       });
+  // People walk through bushes and push against a hedge's stems, but the leaves stand out further for the camera.
+  for (ObjectType& type : catalogue) {
+    if (type.name == "Bush" || type.name == "RoseBush" || type.name == "Hedge") type.leaves = type.build;
+  }
 }
 
 }  // namespace kestro::bake
