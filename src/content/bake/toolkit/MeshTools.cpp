@@ -42,7 +42,8 @@ struct CutEdge {
   int material;
 };
 
-/// The back piece's edges that lie in the plane; an edge that faces on both of its sides report cancels out.
+/// The back piece's edges that lie in the plane. An edge that faces on both of its sides report is no rim, and drops
+/// out.
 std::vector<CutEdge> EdgesAlongTheCut(const MeshBuilder& back, const Plane& plane, PointIndex& points,
                                       std::map<uint32_t, Vertex>& vertex_at) {
   constexpr float kOnPlane = 1e-4f;
@@ -51,7 +52,7 @@ std::vector<CutEdge> EdgesAlongTheCut(const MeshBuilder& back, const Plane& plan
     int on_plane = 0;
     for (const uint32_t corner : triangle.corners)
       on_plane += std::abs(plane.SignedDistance(back.vertices[corner].position)) < kOnPlane;
-    if (on_plane != 2) continue;  // A face lying in the plane is not its rim.
+    if (on_plane != 2) continue;  // Neither a face that only touches the plane nor one lying in it borders the cut.
     for (int i = 0; i < 3; ++i) {
       const Vertex& from = back.vertices[triangle.corners[i]];
       const Vertex& to = back.vertices[triangle.corners[(i + 1) % 3]];
