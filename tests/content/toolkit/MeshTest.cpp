@@ -18,19 +18,27 @@ float Volume(const MeshBuilder& mesh) {
   return sum / 6;
 }
 
-/// Every edge is met by one that runs the other way.
-bool IsWatertight(const MeshBuilder& mesh) {
+/// The edges that no edge running the other way meets, by their middles.
+std::vector<Vec3> OpenEdges(const MeshBuilder& mesh) {
   PointIndex points;
-  std::map<std::pair<uint32_t, uint32_t>, int> balance;
+  std::map<std::pair<uint32_t, uint32_t>, std::pair<int, Vec3>> balance;
   for (const Triangle& triangle : mesh.triangles) {
     for (int i = 0; i < 3; ++i) {
-      const uint32_t from = points.IdOf(mesh.vertices[triangle.corners[i]].position);
-      const uint32_t to = points.IdOf(mesh.vertices[triangle.corners[(i + 1) % 3]].position);
-      balance[std::minmax(from, to)] += from < to ? 1 : -1;
+      const Vec3 a = mesh.vertices[triangle.corners[i]].position,
+                 b = mesh.vertices[triangle.corners[(i + 1) % 3]].position;
+      const uint32_t from = points.IdOf(a), to = points.IdOf(b);
+      auto& [count, middle] = balance[std::minmax(from, to)];
+      count += from < to ? 1 : -1;
+      middle = (a + b) / 2;
     }
   }
-  return std::ranges::all_of(balance, [](const auto& edge) { return edge.second == 0; });
+  std::vector<Vec3> open;
+  for (const auto& [edge, count_and_middle] : balance)
+    if (count_and_middle.first != 0) open.push_back(count_and_middle.second);
+  return open;
 }
+
+bool IsWatertight(const MeshBuilder& mesh) { return OpenEdges(mesh).empty(); }
 
 const Outline kEll = {{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}};
 
@@ -100,6 +108,47 @@ TEST(MeshTools, SplittingAndSubdividingLeaveNoCracks) {
   EXPECT_NEAR(Volume(mesh), volume, 1e-3f);
   for (const auto& [corners, material] : mesh.triangles) {
     ASSERT_LE(DistanceBetween(mesh.vertices[corners[0]].position, mesh.vertices[corners[1]].position), 0.31f);
+  }
+}
+
+// Whatever falls to pieces must not show itself hollow where it broke.
+TEST(MeshTools, ASolidSplitsIntoTwoSolids) {
+  const struct {
+    const char* name;
+    MeshBuilder mesh;
+    Plane cut;
+  } cases[] = {
+      {"bevelled box, aslant", BevelledBox({1, 2, 3}, 0.1f),
+       Plane::Through({0.1f, 0.2f, 0}, Vec3{1, 0.3f, 0.2f}.Normalized())},
+      {"concave section", Extrude(kEll, 2), Plane::Through({0, 0.7f, 0}, Vec3::kUp)},
+      {"two parts", Box(Vec3::kOne).Add(Box(Vec3::kOne).Move({3, 0, 0})), Plane::Through({0, 0.1f, 0}, Vec3::kDown)},
+  };
+  for (const auto& [name, whole, cut] : cases) {
+    SCOPED_TRACE(name);
+    MeshBuilder back = whole;
+    const MeshBuilder front = SplitSolid(back, cut);
+    EXPECT_TRUE(IsWatertight(front));
+    EXPECT_TRUE(IsWatertight(back));
+    EXPECT_GT(Volume(front), 0);
+    EXPECT_GT(Volume(back), 0);
+    EXPECT_NEAR(Volume(front) + Volume(back), Volume(whole), 1e-3f);
+    for (const MeshBuilder* piece : {&front, static_cast<const MeshBuilder*>(&back)}) {
+      for (const Triangle& triangle : piece->triangles) {
+        ASSERT_GT(Dot(piece->vertices[triangle.corners[0]].normal, piece->FaceNormal(triangle)), 0.7f);
+      }
+    }
+  }
+}
+
+// A hedge has no underside: its pieces are closed where they broke, and open only where the whole was.
+TEST(MeshTools, ASplitClosesTheCutStraightAcrossWhereTheMeshIsOpen) {
+  MeshBuilder back = Box(Vec3::kOne);
+  std::erase_if(back.triangles, [&](const Triangle& triangle) { return back.FaceNormal(triangle).y < -0.5f; });
+  const MeshBuilder front = SplitSolid(back, Plane::Through({0.2f, 0, 0}, Vec3{1, 0.2f, 0}.Normalized()));
+  for (const MeshBuilder* piece : {&front, static_cast<const MeshBuilder*>(&back)}) {
+    const std::vector<Vec3> open = OpenEdges(*piece);
+    EXPECT_FALSE(open.empty());
+    for (const Vec3 middle : open) EXPECT_NEAR(middle.y, -0.5f, 1e-4f);
   }
 }
 

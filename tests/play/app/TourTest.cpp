@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "RandomPlayer.h"
+#include "content/bake/city/Places.h"
+#include "engine/physics/Contact.h"
 #include "engine/platform/Process.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Timing.h"
@@ -15,6 +17,7 @@
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/menus/MenuSetTopGroup.h"
 #include "game/ui/menus/MenuTopPanel.h"
+#include "game/vehicles/CarControl.h"
 #include "game/weapons/Weapone.h"
 #include "game/world/environment/WeatherManager.h"
 #include "harness/PlayTest.h"
@@ -63,6 +66,30 @@ TEST_F(Tour, AFirstEveningFromMenuToQuitAndBack) {
     EXPECT_EQ(Page(), "");
     ASSERT_TRUE(me.ClickOn("Play"));
     ASSERT_TRUE(me.Await(IsPlaying, 5min)) << "the street never loads";
+
+    // His own car stands on the drive beside him. Turned into the street at once, it comes out without a knock.
+    const auto at_home = [](const Ref<Control>& actor) {
+      return actor->ToCar() && DistanceBetween(actor->body_pos.XZ(), places::kHomeCar.position.XZ()) < 0.5f;
+    };
+    ASSERT_TRUE(me.Await([&] { return std::ranges::any_of(Control::controls, at_home); }, 5s)) << "no car at home";
+    Tap(Key::E);
+    ASSERT_TRUE(me.Await(IsSeated, 12s)) << "the player never gets into his car";
+    CarControl& home_car = *Player().parent_control->ToCar();
+    int knocks = 0;
+    home_car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
+      knocks += begins && !contact.other_body;
+    };
+    Press(Key::W);
+    Press(Key::D);
+    me.Wait(2s);
+    Release(Key::D);
+    me.Wait(1s);
+    Release(Key::W);
+    home_car.CollisionEvent = nullptr;
+    EXPECT_EQ(knocks, 0) << "the car meets the garden on its way out";
+    EXPECT_GT(DistanceBetween(home_car.body_pos, places::kHomeCar.position), 8) << "the car is stuck at home";
+    Tap(Key::E);
+    ASSERT_TRUE(me.Await([] { return !Player().parent_control; }, 12s)) << "the player never gets out";
 
     me.Walk();
     EXPECT_EQ(me.Count(RandomPlayer::Deed::kWalked), 1);

@@ -106,6 +106,7 @@ TEST_P(ParkCrash, TheHomeCarStaysWhereItHitsATree) {
   Push(But::Car_Gaz, 0);
   Steer(0);
   ASSERT_TRUE(thrown);
+  ASSERT_TRUE(RunUntil([&] { return car->linM < 0.2f; }, 3s)) << "the wreck never comes to rest";
   const Vec3 wreck = car->body_pos;
   EXPECT_LT(DistanceBetween(wreck.XZ(), target->tree), 5);
   RunWhile(3s, [&] {

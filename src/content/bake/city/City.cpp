@@ -19,7 +19,7 @@ void AddPieces(ModelFile& model, MeshBuilder mesh) {
   const Bounds bounds = mesh.GetBounds();
   const bool is_tall = bounds.Size().y > bounds.Size().x;
   const Vec3 normal = is_tall ? Vec3{0.15f, 1, 0} : Vec3{1, 0.3f, 0};
-  MeshBuilder other = Split(mesh, Plane::Through(Lerp(bounds.min, bounds.max, 0.42f), normal.Normalized()));
+  MeshBuilder other = SplitSolid(mesh, Plane::Through(Lerp(bounds.min, bounds.max, 0.42f), normal.Normalized()));
   for (MeshBuilder* piece : {&mesh, &other}) {
     const Vec3 centre = piece->GetBounds().Center();
     model.AddMesh("Piece", piece->Move(-centre), ModelFile::kNoParent, centre);

@@ -3,8 +3,10 @@
 #include <meshoptimizer.h>
 
 #include <algorithm>
+#include <map>
 
 #include "content/bake/toolkit/PointIndex.h"
+#include "content/bake/toolkit/Shapes.h"
 
 namespace kestro::bake {
 namespace {
@@ -32,6 +34,88 @@ uint32_t BestFor(const MeshBuilder& mesh, std::span<const uint32_t> candidates, 
     const Color off = vertex.color - color;
     return Dot(vertex.normal, normal) - 4 * Vec3{off.r, off.g, off.b}.Length();
   });
+}
+
+/// An edge of the cut as one of the back piece's faces runs along it.
+struct CutEdge {
+  uint32_t from, to;  ///< Places, by `PointIndex`.
+  int material;
+};
+
+/// The back piece's edges that lie in the plane. An edge that faces on both of its sides report is no rim, and drops
+/// out.
+std::vector<CutEdge> EdgesAlongTheCut(const MeshBuilder& back, const Plane& plane, PointIndex& points,
+                                      std::map<uint32_t, Vertex>& vertex_at) {
+  constexpr float kOnPlane = 1e-4f;
+  std::map<std::pair<uint32_t, uint32_t>, CutEdge> edges;
+  for (const Triangle& triangle : back.triangles) {
+    int on_plane = 0;
+    for (const uint32_t corner : triangle.corners)
+      on_plane += std::abs(plane.SignedDistance(back.vertices[corner].position)) < kOnPlane;
+    if (on_plane != 2) continue;  // Neither a face that only touches the plane nor one lying in it borders the cut.
+    for (int i = 0; i < 3; ++i) {
+      const Vertex& from = back.vertices[triangle.corners[i]];
+      const Vertex& to = back.vertices[triangle.corners[(i + 1) % 3]];
+      if (std::abs(plane.SignedDistance(from.position)) >= kOnPlane ||
+          std::abs(plane.SignedDistance(to.position)) >= kOnPlane) {
+        continue;
+      }
+      const uint32_t a = points.IdOf(from.position), b = points.IdOf(to.position);
+      if (a == b) continue;
+      vertex_at.try_emplace(a, from);
+      vertex_at.try_emplace(b, to);
+      if (edges.erase({b, a}) == 0) edges.insert({{a, b}, {a, b, triangle.material}});
+    }
+  }
+  std::vector<CutEdge> result;
+  for (const auto& [key, edge] : edges) result.push_back(edge);
+  return result;
+}
+
+/// Joins the edges into outlines, each in the order in which the back piece runs round its hole. An outline that does
+/// not come back to its start is left open, to be closed straight.
+std::vector<std::vector<CutEdge>> Outlines(std::vector<CutEdge> edges) {
+  std::map<uint32_t, size_t> leaving;
+  std::map<uint32_t, int> arriving;
+  for (size_t i = 0; i < edges.size(); ++i) {
+    leaving.try_emplace(edges[i].from, i);
+    ++arriving[edges[i].to];
+  }
+  std::vector<bool> used(edges.size());
+  std::vector<std::vector<CutEdge>> outlines;
+  const auto trace = [&](size_t first) {
+    std::vector<CutEdge> outline;
+    for (auto at = leaving.find(edges[first].from); at != leaving.end() && !used[at->second];
+         at = leaving.find(edges[at->second].to)) {
+      used[at->second] = true;
+      outline.push_back(edges[at->second]);
+    }
+    if (outline.size() >= 2) outlines.push_back(std::move(outline));
+  };
+  // Open ends first, so that an open outline is traced from its start.
+  for (size_t i = 0; i < edges.size(); ++i)
+    if (!used[i] && !arriving.contains(edges[i].from)) trace(i);
+  for (size_t i = 0; i < edges.size(); ++i)
+    if (!used[i]) trace(i);
+  return outlines;
+}
+
+/// Fills a flat outline, convex or not, with faces turned towards `normal`.
+void FillOutline(MeshBuilder& mesh, std::span<const Vertex> outline, Vec3 normal, int material) {
+  const Vec3 across = std::abs(normal.y) > 0.99f ? Vec3::kRight : Cross(normal, Vec3::kUp).Normalized();
+  const Vec3 up = Cross(across, normal);
+  std::vector<Vec2> flat;
+  for (const Vertex& vertex : outline) flat.push_back({Dot(vertex.position, across), Dot(vertex.position, up)});
+  const auto first = static_cast<uint32_t>(mesh.vertices.size());
+  for (Vertex vertex : outline) {
+    vertex.normal = normal;
+    mesh.vertices.push_back(vertex);
+  }
+  for (auto [a, b, c] : Triangulate(flat)) {
+    const Vec3 &pa = outline[a].position, &pb = outline[b].position, &pc = outline[c].position;
+    if (Dot(Cross(pb - pa, pc - pa), normal) < 0) std::swap(b, c);
+    mesh.triangles.push_back({{first + a, first + b, first + c}, material});
+  }
 }
 
 }  // namespace
@@ -93,6 +177,24 @@ MeshBuilder Split(MeshBuilder& mesh, const Plane& plane) {
   mesh.triangles = std::move(back.triangles);
   mesh.Weld();
   return front.Weld();
+}
+
+MeshBuilder SplitSolid(MeshBuilder& mesh, const Plane& plane) {
+  MeshBuilder front = Split(mesh, plane);
+  PointIndex points;
+  std::map<uint32_t, Vertex> vertex_at;
+  for (const std::vector<CutEdge>& outline : Outlines(EdgesAlongTheCut(mesh, plane, points, vertex_at))) {
+    std::vector<Vertex> corners;
+    for (const CutEdge& edge : outline) corners.push_back(vertex_at.at(edge.from));
+    if (outline.back().to != outline.front().from) corners.push_back(vertex_at.at(outline.back().to));
+    if (corners.size() < 3) continue;
+    const int material = outline.front().material;
+    FillOutline(mesh, corners, plane.normal, material);
+    FillOutline(front, corners, -plane.normal, material);
+  }
+  mesh.Weld();
+  front.Weld();
+  return front;
 }
 
 MeshBuilder Simplified(const MeshBuilder& mesh, int triangle_count, float max_error) {

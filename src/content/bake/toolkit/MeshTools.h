@@ -23,6 +23,9 @@ void Subdivide(MeshBuilder& mesh, float max_edge);
 
 /// Cuts the faces along a plane, and returns what lies in front of it; `mesh` keeps the rest.
 MeshBuilder Split(MeshBuilder& mesh, const Plane& plane);
+/// Like `Split`, and closes both pieces over the cut, so that a solid breaks into solids and not into shells. Where the
+/// mesh is open at the cut (a hedge has no underside), the cut is closed by a straight edge across the gap.
+MeshBuilder SplitSolid(MeshBuilder& mesh, const Plane& plane);
 
 /// A lower level of detail with about that many triangles, or more where that would move the surface by over
 /// `max_error` of the mesh's size. Colours, materials and skin weights are kept.

@@ -23,10 +23,14 @@ void HomeCar::FrameStep() {
 }
 
 bool HomeCar::Park() {
-  constexpr float kRoom = 4, kProbeLength = 3;
+  constexpr float kTaken = 4;        // A car this near stands on the drive already, which will do.
+  constexpr float kInTheWay = 2.6f;  // Somebody this near would be under the car; it waits until he has gone on.
+  constexpr float kProbeLength = 3;
   const Vec3 place = Object().Position();
-  const auto in_the_way = [&](const Ref<Control>& actor) { return DistanceBetween(actor->body_pos, place) < kRoom; };
-  if (std::ranges::any_of(Control::controls, in_the_way)) return true;
+  for (const Ref<Control>& actor : Control::controls) {
+    const float distance = DistanceBetween(actor->body_pos, place);
+    if (actor->ToCar() ? distance < kTaken : distance < kInTheWay) return !!actor->ToCar();
+  }
 
   RayHit ground;
   if (!hPhysics::RaycastOnlyStatic({place + Vec3::kUp, Vec3::kDown}, ground, kProbeLength)) return false;

@@ -15,7 +15,7 @@ class HomeCar : public Component {
   void FrameStep() override;
 
  private:
-  /// False while the ground or the template has yet to load.
+  /// False while the ground or the template has yet to load, or somebody stands where the car would.
   bool Park();
 
   bool due_ = true;  ///< The player has been away since the place was last seen to.

@@ -18,7 +18,7 @@ void PlaceHome(Dresser& dresser) {
   const Footprint home = Around(places::kHome);
   dresser.Put("Home", home.At({0.9f, -15}), home.yaw);
   dresser.Pave({home.At({0, -1.1f}), {2, 17.8f}, home.yaw}, Surface::kPaving, kLimestone, 2);
-  dresser.Pave({Around(places::kHomeCar).At({0, 0.3f}), {4.6f, 20.4f}, home.yaw}, Surface::kStone, kConcrete, 2);
+  dresser.Pave({home.At({6.6f, -0.7f}), {4.6f, 20.4f}, home.yaw}, Surface::kStone, kConcrete, 2);
   dresser.Put("Cherry", home.At({-10, -3}), 0);
   for (const float z : {-8.f, -6.f}) dresser.Put("RoseBush", home.At({-2.4f, z}), z * 40);
   dresser.Put("PostBox", home.At({1.6f, 4.2f}), home.yaw);

@@ -1,0 +1,65 @@
+// The first drive of a new game: out of the home's drive, steered the way a newcomer steers, with the keys.
+
+#include "content/bake/city/Places.h"
+#include "engine/physics/Contact.h"
+#include "game/actors/input/InputControl.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerInCar.h"
+#include "game/vehicles/CarControl.h"
+#include "harness/PlayTest.h"
+
+namespace kestro {
+namespace {
+
+struct Turn {
+  Key key;  ///< A or D: the way he turns into the street.
+  GameDriver::Duration after;
+};
+
+class HomeCar : public PlayTest, public testing::WithParamInterface<Turn> {};
+
+INSTANTIATE_TEST_SUITE_P(, HomeCar,
+                         testing::Values(Turn{Key::A, 0s}, Turn{Key::D, 0s}, Turn{Key::A, 0.5s}, Turn{Key::D, 0.5s}),
+                         [](const auto& row) {
+                           return Format("{}After{}ms", row.param.key == Key::A ? "Left" : "Right",
+                                         static_cast<int>(row.param.after.count() * 1000));
+                         });
+
+// Whoever turns onto the street the moment he sets off, as one does, comes out of the gate along the pavement, not
+// through the front gardens' fences and hedges.
+TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
+  Boot();
+  EnterStreet();
+  PlayerControl& player = *InputControl::firstUser->currentPlayer();
+  Run(1s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
+  CarControl& car = *player.parent_control->ToCar();
+  ASSERT_LT(DistanceBetween(car.body_pos.XZ(), places::kHomeCar.position.XZ()), 0.5f) << "not the car at home";
+  int knocks = 0;
+  car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
+    knocks += begins && !contact.other_body;  // Only what stands still: traffic may well cross his way.
+  };
+
+  // Along the street, the way he turns; he keeps the car on that heading as a driver does, by A and D.
+  const Vec2 street = (places::kHomeCar.Rotation() * Vec3{GetParam().key == Key::A ? -1.f : 1.f, 0, 0}).XZ();
+  Press(Key::W);
+  Run(GetParam().after);
+  Key held = Key::W;
+  for (int frame = 0; frame < 6 * 60; ++frame) {
+    const Vec2 heading = car.body_dir.XZ().Normalized();
+    Key wanted = Key::W;
+    if (Dot(heading, street) < 0.99f) wanted = Cross(heading, street) < 0 ? Key::D : Key::A;
+    if (wanted != held) {
+      if (held != Key::W) Release(held);
+      if (wanted != Key::W) Press(wanted);
+      held = wanted;
+    }
+    RunFrames();
+  }
+  EXPECT_EQ(knocks, 0);
+  EXPECT_GT(DistanceBetween(car.body_pos, places::kHomeCar.position), 20) << "the car is stuck";
+}
+
+}  // namespace
+}  // namespace kestro
