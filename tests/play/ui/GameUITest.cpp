@@ -83,14 +83,41 @@ TEST_F(HudRoot, SettingsSwitchTheCamerasPathAndEffects) {
   Render().colorCorrection.SetValue("Medium");
   EXPECT_TRUE(effects.IsEnabled() && effects.profile->color_grading && effects.profile->bloom);
   EXPECT_FALSE(effects.profile->grain || effects.profile->motion_blur || effects.profile->ambient_occlusion);
-  Render().blur.SetValue("Medium");
-  EXPECT_TRUE(effects.profile->motion_blur);
+  using Smoothing = PostProfile::EdgeSmoothing;
+  for (const auto& [setting, smoothing] : {std::pair{"FXAA_low", Smoothing::kQuality},
+                                           {"FXAA_normal", Smoothing::kQuality},
+                                           {"FXAA_hi", Smoothing::kPerformance},
+                                           {"Off", Smoothing::kOff}}) {
+    Render().aliasing.SetValue(setting);
+    EXPECT_EQ(effects.profile->edge_smoothing, smoothing) << setting;
+  }
+  for (const auto& [setting, samples] : {std::pair{"Medium", 10}, {"High", 20}}) {
+    Render().blur.SetValue(setting);
+    EXPECT_TRUE(effects.profile->motion_blur);
+    EXPECT_EQ(effects.profile->motion_blur_samples, samples) << setting;
+  }
 
   for (const bool deferred : {true, false}) {
     Render().deffered.Set(deferred);
     EXPECT_EQ(Cam::me->engineCam->ActualPath() == RenderPath::kDeferred, deferred);
     EXPECT_EQ(Settings::isActualDefferedRendering, deferred);
   }
+}
+
+TEST_F(HudRoot, TheMotionBlurCountsThePhysicsStepsOfAFrameAndOneBehindAStoppedMenu) {
+  RunFrames(3);
+  EXPECT_GE(PostEffects::motion_step_count, 1);
+  MenuEsc::OpenIt();
+  for (int frame = 0; frame < 5; ++frame) {
+    RunFrames();
+    EXPECT_EQ(PostEffects::motion_step_count, 1) << "frame " << frame << " of the menu";
+  }
+  Radurido::me()->SetIsPaused(false);
+  MenuEsc::me->BackToGame();
+  RunFrames(3);
+  Radurido::me()->SetIsPaused(true);
+  RunFrames(2);
+  EXPECT_EQ(PostEffects::motion_step_count, 0) << "a pause without the menu steps nothing";
 }
 
 TEST_F(DrawnHud, EachEffectOfTheSettingsVisiblyChangesThePicture) {

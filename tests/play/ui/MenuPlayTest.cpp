@@ -3,6 +3,7 @@
 #include "MenuTest.h"
 #include "engine/input/Input.h"
 #include "engine/math/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Process.h"
 #include "engine/platform/RemoteSettings.h"
@@ -15,10 +16,13 @@
 #include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/time/hFPS.h"
+#include "game/core/time/nTime.h"
 #include "game/garage/Money.h"
 #include "game/startup/Loading.h"
+#include "game/startup/Localize.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/ui/hud/GameUI.h"
+#include "game/ui/hud/PopupMessage.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMap_Render.h"
 #include "game/ui/menus/DeviceHints.h"
@@ -306,6 +310,29 @@ TEST_F(MenuTest, TheTopBarCountsTheMoney) {
   Money::Set(1234567);
   Run(2.1s);
   EXPECT_EQ(MenuEsc::me->money->text, "1 234 567");
+}
+
+TEST_F(MenuTest, ClosingTheMenuFreesMemoryAtMostEveryTwoMinutesOrHalfAMinuteOnASmallDevice) {
+  Boot();
+  EnterStreet();
+  PopupMessage& popup = *GameUI::me->popup;
+  const auto frees_memory = [&](float seconds_since_the_last_time) {
+    popup.Hide();
+    const float last_time = nTime::Ms() - seconds_since_the_last_time * 1000;
+    MenuEsc::CleanUp::last_time_run = last_time;
+    MenuEsc::OpenIt();
+    RunFrames(2);
+    MenuEsc::me->BackToGame();
+    RunFrames(5);
+    const bool freed = PopupMessage::used && popup.txtBottom->ui()->text == "Freeing memory";
+    EXPECT_EQ(freed, MenuEsc::CleanUp::last_time_run != last_time);
+    return freed;
+  };
+  for (const auto& [memory_mb, too_soon, late_enough] : {std::tuple{8192, 119, 121}, {1000, 29, 31}}) {
+    device::Set({.memory_mb = memory_mb});
+    EXPECT_FALSE(frees_memory(too_soon)) << memory_mb << " MB";
+    EXPECT_TRUE(frees_memory(late_enough)) << memory_mb << " MB";
+  }
 }
 
 TEST_F(MenuTest, TheBalancesMakeRoomForTheExitButtonAndTheFrameRateCounter) {

@@ -52,6 +52,25 @@ TEST_F(WeaponWheel, PausesOffersOwnedWeaponsAndSelectsOnReleaseEvenInDebt) {
   EXPECT_EQ(Selected(), "Gun") << "the slot of a weapon that he lacks is empty";
 }
 
+TEST_F(WeaponWheel, AfterEitherWheelTheViewEasesBackIntoTurningWithTheMouse) {
+  const auto turn = [&] {
+    const float before = Cam::me->last_yaw;
+    for (int frame = 0; frame < 6; ++frame) {
+      MoveMouseBy({20, 0});
+      RunFrames();
+    }
+    return std::abs(Cam::me->last_yaw - before);
+  };
+  for (const Key key : {kWeaponKey, kEnterKey}) {
+    Choose(key, kLeft);
+    const float at_once = turn();
+    Run(1s);
+    const float later = turn();
+    EXPECT_GT(later, 1) << "the mouse has not turned the view";
+    EXPECT_LT(at_once, later / 2) << "the motion that chose in the wheel turns the view straight after it";
+  }
+}
+
 TEST_F(WeaponWheel, ALongFrameDoesNotThrowTheMarkerToTheOtherSide) {
   PointWheel(kWeaponKey, kRight);
   const Ref<UiImage> lit = Wheel().lastSelectImage;
