@@ -101,23 +101,58 @@ TEST_P(OnFootRules, SetsOffTurnsAndStopsPromptly) {
   EXPECT_LT(DistanceBetween(Where(), released), 1);
 }
 
+// Where the clips disagree with the body's path, on a stop, a turn or a start, the feet hold on to the ground.
 TEST_P(OnFoot, APlantedFootDoesNotSlide) {
-  Press(Key::W);
-  for (const bool walking : {false, true}) {
-    SCOPED_TRACE(walking);
-    if (walking) Press(Key::LeftShift);
+  const struct {
+    const char* how;
+    std::vector<Key> going, then_pressed, then_released;
+    int frames;
+    float usual, worst;  // The planted ball's speed, three times out of four and at most (m/s).
+  } cases[] = {
+      {"walking", {Key::W, Key::LeftShift}, {}, {}, 180, 0.1f, 0.5f},
+      {"running", {Key::W}, {}, {}, 180, 0.4f, 0.8f},
+      {"stopping from a walk", {Key::W, Key::LeftShift}, {}, {Key::W}, 60, 0.1f, 0.5f},
+      {"stopping from a run", {Key::W}, {}, {Key::W}, 60, 0.1f, 0.5f},
+      {"turning at a walk", {Key::W, Key::LeftShift}, {Key::D}, {}, 60, 0.1f, 0.5f},
+      {"turning at a run", {Key::W}, {Key::D}, {}, 60, 0.1f, 0.5f},
+  };
+  for (const auto& [how, going, then_pressed, then_released, frames, usual, worst] : cases) {
+    SCOPED_TRACE(how);
+    PutAt(*player, {});
+    Run(1s);
+    for (const Key key : going) Press(key);
     Run(2s);
+    for (const Key key : then_pressed) Press(key);
+    for (const Key key : then_released) Release(key);
     std::vector<float> speeds;
-    for (int frame = 0; frame < 180; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       const auto [foot_before, before] = LowerBall();
       RunFrames();
       const auto [foot, now] = LowerBall();
       if (foot == foot_before && Max(before.y, now.y) < 0.012f) speeds.push_back((now - before).XZ().Length() * 60);
     }
-    ASSERT_GT(speeds.size(), 40);
+    for (const Key key : going) Release(key);
+    for (const Key key : then_pressed) Release(key);
+    ASSERT_GT(speeds.size(), frames / 5);
     std::ranges::sort(speeds);
-    EXPECT_LT(speeds[speeds.size() * 3 / 4], walking ? 0.1f : 0.4f);
+    EXPECT_LT(speeds[speeds.size() * 3 / 4], usual);
+    EXPECT_LT(speeds.back(), worst);
+    Run(1s);
   }
+}
+
+TEST_P(OnFoot, HavingStoppedHeStandsWithHisFeetUnderHim) {
+  for (const Key key : {Key::W, Key::LeftShift}) Press(key);
+  Run(2s);
+  Release(Key::W);
+  Release(Key::LeftShift);
+  Run(2s);
+  const Vec3 hips = BonePosition(HumanBone::kHips);
+  for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot}) {
+    SCOPED_TRACE(static_cast<int>(foot));
+    EXPECT_LT((BonePosition(foot) - hips).XZ().Length(), 0.2f);
+  }
+  EXPECT_NEAR(LowestSole(), 0, 0.02f);
 }
 
 TEST_P(OnFoot, FootstepsSoundOfWhatHeWalksOn) {
