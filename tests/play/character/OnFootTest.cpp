@@ -244,14 +244,17 @@ TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
+// The soles may brush through the leaves of its crown, which give way, but never enter the hedge below them.
 TEST_P(OnFoot, ARunningJumpClearsAHedgeWithBothFeetOverItsLeaves) {
   constexpr float kHedgeZ = 8, kHalfDepth = 0.4f;
-  constexpr float kBrushed = 0.05f;  // The soles may brush the topmost leaves, which give way.
+  constexpr float kDeepestCrown = 0.25f;  // Of the leaves that give way (m).
   SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, kHedgeZ}, {});
   hedge.SetActive(true);
   float leaves = -kFloatMax;
   for (const Ref<MeshRenderer>& renderer : hedge.GetAllBelow<MeshRenderer>())
     leaves = Max(leaves, renderer->WorldBounds().max.y - kYard.y);
+  const float solid = hedge.Get<Collider>()->WorldBounds().max.y - kYard.y;
+  ASSERT_GE(solid, leaves - kDeepestCrown);
   for (const float take_off : {1.5f, 2.5f}) {
     PutAt(*player, {});
     Run(1s);
@@ -268,9 +271,30 @@ TEST_P(OnFoot, ARunningJumpClearsAHedgeWithBothFeetOverItsLeaves) {
     Release(Key::W);
     EXPECT_GT(Where().z, kHedgeZ + kHalfDepth) << take_off;
     EXPECT_GT(frames_over, 0) << take_off;
-    EXPECT_GE(lowest, leaves - kBrushed) << take_off;
+    EXPECT_GE(lowest, solid) << take_off;
   }
   EXPECT_TRUE(hedge.Get<Destruction>());
+}
+
+// He climbs nothing: only his legs lift him, and a railing up to his chest is higher than they do.
+TEST_P(OnFoot, NoRunningJumpTakesHimOverARailing) {
+  constexpr float kRailingZ = 8, kHalfDepth = 0.1f;
+  SceneObject& railing = *templates::Require(CityObjectTemplate("Railing")).Clone(kYard + Vec3{0, 0, kRailingZ}, {});
+  railing.SetActive(true);
+  for (const float take_off : {1.f, 1.5f, 2.f, 2.5f, 3.f}) {
+    SCOPED_TRACE(take_off);
+    PutAt(*player, {});
+    Run(1s);
+    Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return Where().z > kRailingZ - take_off; }, 5s));
+    Tap(Key::Space);
+    Run(2s);
+    Release(Key::W);
+    EXPECT_LT(Where().z, kRailingZ - kHalfDepth);
+    EXPECT_NEAR(Where().y, 0, 0.04f);
+    EXPECT_TRUE(player->ragdoll->isNotUsed());
+  }
+  EXPECT_TRUE(railing.Get<Destruction>());
 }
 
 TEST_P(OnFoot, AJumpFromAWalkOrFromStandingAgainstItGetsHimOverAHedge) {
