@@ -1,9 +1,13 @@
 #include "content/templates/people/RagDollTemplate.h"
 
+#include "content/bake/people/People.h"
 #include "content/bake/people/Skeleton.h"
+#include "engine/assets/Model.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Format.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
@@ -76,6 +80,36 @@ RagDoll_Bone& AddPiece(SceneObject& root, const Piece& piece, RagDoll_Bone* pare
 }
 
 }  // namespace
+
+PerBone<Bounds> TrunkGirth(const Model& model) {
+  constexpr float kGive = 0.005f;  // Of the clothes, under the weight (m).
+  PerBone<Bounds> girth;
+  girth.fill(Bounds::Empty());
+  const Model::Node& body = model.RequireNode(bake::kNearMesh);
+  const auto joint_of = [&](HumanBone bone) {
+    const auto joint =
+        std::ranges::find_if(body.joints, [&](int node) { return model.nodes[node].name == kHumanBones[bone].name; });
+    if (joint == body.joints.end())
+      throw std::runtime_error(Format("{} has no bone {}", model.path, kHumanBones[bone].name));
+    return static_cast<int>(joint - body.joints.begin());
+  };
+  const int belly = joint_of(kSpine);
+  const MeshData& skin = body.mesh->Data();
+  for (const Piece& piece : kPieces) {
+    if (piece.box == Vec3::kZero) continue;
+    const int joint = joint_of(piece.bone);
+    const float low = piece.box_y - piece.box.y / 2, high = piece.box_y + piece.box.y / 2;
+    for (size_t vertex = 0; vertex < skin.positions.size(); ++vertex) {
+      const int bone = skin.bone_weights[vertex].bones[0];
+      // What lies between the trunk's pieces goes to the one at its height.
+      if (bone != joint && bone != belly) continue;
+      const Vec3 local = body.bind_poses[joint].TransformPoint(skin.positions[vertex]);
+      if (local.y >= low && local.y <= high) girth[piece.bone].Include(local);
+    }
+    if (!girth[piece.bone].IsEmpty()) girth[piece.bone] = girth[piece.bone].Grown(-kGive);
+  }
+  return girth;
+}
 
 void BuildRagDoll(SceneObject& root) {
   root.SetActive(false);

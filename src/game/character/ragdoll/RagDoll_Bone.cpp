@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
@@ -15,11 +16,20 @@ void RagDoll_Bone::Init2animator(PlayerControl& character, bool andSetPos) {
   if (const Ref<SceneObject> bone = character.animator->Bone(boneType)) {
     curBoneRef = bone->Get<PlayerRagDoll_Item>();
     Object().SetPose(andSetPos ? bone->Position() : Object().Position(), bone->Rotation());
+    if (curBoneRef) TakeGirth(curBoneRef->girth);
   }
   for (const Ref<RagDoll_Bone>& child : childs) {
     child->Object().SetPosition(Object().PointToWorld(child->offset_in_parent));
     child->Init2animator(character, false);
   }
+}
+
+void RagDoll_Bone::TakeGirth(const Bounds& girth) {
+  const Ref<BoxCollider> box = Object().Get<BoxCollider>();
+  if (girth.IsEmpty() || !box) return;
+  // Its height stays the template's, which shares the trunk out between the pieces.
+  box->SetSize(girth.Size().WithY(box->Size().y));
+  box->SetCenter(girth.Center().WithY(box->Center().y));
 }
 
 void RagDoll_Bone::UpdateBonePos(bool andSetPos) {
