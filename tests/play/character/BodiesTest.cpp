@@ -78,12 +78,14 @@ TEST_P(Bodies, AFallingBodyIsAsBigAsTheLivingOne) {
   }
 }
 
-// Lying on his front or his back, a stout one rests on his belly, not on a slim one's trunk inside it.
-TEST_P(Bodies, NobodysTrunkLiesInTheGround) {
-  constexpr float kSunk = 0.035f;  // Where the thighs draw the seat along with them.
-  const auto trunk = [](std::string_view bone) {
-    return std::ranges::any_of(std::array{HumanBone::kHips, HumanBone::kSpine, HumanBone::kChest},
-                               [&](HumanBone trunk_bone) { return kHumanBones[trunk_bone].name == bone; });
+// Lying on his front or his back, a stout one rests on his belly, not on a slim one's trunk inside it, on his hair
+// and on his insteps. Arms and legs are as slim for everyone.
+TEST_P(Bodies, NobodysTrunkHeadOrFeetLieInTheGround) {
+  constexpr float kSunk = 0.025f;  // The clothes give, and the thighs draw the seat along with them.
+  const auto counted = [](std::string_view bone) {
+    using enum HumanBone;
+    return std::ranges::any_of(std::array{kHips, kSpine, kChest, kNeck, kHead, kLeftFoot, kRightFoot},
+                               [&](HumanBone counted_bone) { return kHumanBones[counted_bone].name == bone; });
   };
   const auto lowest_skin = [&](const PlayerControl& person, const bake::Look& look) {
     const Model& model = assets::RequireModel(look.ModelPath());
@@ -103,7 +105,7 @@ TEST_P(Bodies, NobodysTrunkLiesInTheGround) {
       for (int i = 0; i < 4; ++i)
         at += skinning[weights.bones[i]].TransformPoint(skin.positions[vertex]) * weights.weights[i];
       const std::string& bone = model.nodes[body.joints[weights.bones[0]]].name;
-      if (trunk(bone) && at.y < lowest.first) lowest = {at.y, bone};
+      if (counted(bone) && at.y < lowest.first) lowest = {at.y, bone};
     }
     return lowest;
   };

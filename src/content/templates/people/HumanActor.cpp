@@ -55,7 +55,7 @@ void AddBody(PlayerControl& actor) {
 }
 
 void AddRagDollItems(PlayerControl& actor, const PersonView& view) {
-  const PerBone<Bounds> girth = TrunkGirth(view.model);
+  const PerBone<Bounds> girth = BodyGirth(view.model);
   PerBone<PlayerRagDoll_Item*> items{};
   for (int bone = 0; bone < kBodyBoneCount; ++bone) {
     items[bone] = &view.bones[bone]->Add<PlayerRagDoll_Item>();

@@ -26,9 +26,13 @@ struct Piece {
   HumanBone parent;
   float mass;  ///< kg.
   Vec3 low, high;
-  Vec3 box;  ///< The size of a box, which does not roll; without one the piece is a capsule.
-  float box_y = 0;
+  Vec3 box;         ///< The size of a box, which does not roll; without one the piece is a capsule.
+  float box_y = 0;  ///< Its middle, from the joint (m)...
+  float box_z = 0;  ///< ...up and forwards.
 };
+
+constexpr Vec3 kFootSize{0.1f, skeleton::kAnkleY, skeleton::kToeZ - skeleton::kHeelZ};
+constexpr float kFootMiddle = (skeleton::kToeZ + skeleton::kHeelZ) / 2;
 
 /// The middle and the right side, parents first. No limb may lie straight along the body, or he would fall like a
 /// plank.
@@ -38,6 +42,8 @@ constexpr Piece kPieces[] = {
     {kHead, kChest, 6, {-35, -45, -25}, {45, 45, 25}},
     {kRightUpperLeg, kHips, 8, {-100, -25, 2}, {20, 25, 40}},
     {kRightLowerLeg, kRightUpperLeg, 5, {8, 0, 0}, {125, 0, 0}},
+    // From heel to toes, so that lying on his front he rests on his insteps and not on toes dug into the ground.
+    {kRightFoot, kRightLowerLeg, 1.2f, {-25, -10, -10}, {75, 10, 10}, kFootSize, -skeleton::kAnkleY / 2, kFootMiddle},
     {kRightUpperArm, kChest, 3, {-140, -50, 14}, {50, 50, 110}},
     {kRightLowerArm, kRightUpperArm, 3, {-130, 0, 0}, {-12, 0, 0}},
 };
@@ -48,11 +54,14 @@ Piece Mirrored(Piece piece) {
           opposite(piece.parent),
           piece.mass,
           {piece.low.x, -piece.high.y, -piece.high.z},
-          {piece.high.x, -piece.low.y, -piece.low.z}};
+          {piece.high.x, -piece.low.y, -piece.low.z},
+          piece.box,
+          piece.box_y,
+          piece.box_z};
 }
 
 Collider& AddShape(SceneObject& object, const Piece& piece) {
-  if (piece.box != Vec3::kZero) return object.Add<BoxCollider>(piece.box, Vec3::kUp * piece.box_y);
+  if (piece.box != Vec3::kZero) return object.Add<BoxCollider>(piece.box, Vec3{0, piece.box_y, piece.box_z});
   const skeleton::BoneShape& shape = skeleton::kShapes[piece.bone];
   // The last piece of a limb takes in the hand or the foot.
   const bool is_end = kHumanBones[piece.parent].opposite != static_cast<int>(piece.parent) || piece.bone == kHead;
@@ -81,7 +90,7 @@ RagDoll_Bone& AddPiece(SceneObject& root, const Piece& piece, RagDoll_Bone* pare
 
 }  // namespace
 
-PerBone<Bounds> TrunkGirth(const Model& model) {
+PerBone<Bounds> BodyGirth(const Model& model) {
   constexpr float kGive = 0.005f;  // Of the clothes, under the weight (m).
   PerBone<Bounds> girth;
   girth.fill(Bounds::Empty());
@@ -96,15 +105,16 @@ PerBone<Bounds> TrunkGirth(const Model& model) {
   const int belly = joint_of(kSpine);
   const MeshData& skin = body.mesh->Data();
   for (const Piece& piece : kPieces) {
-    if (piece.box == Vec3::kZero) continue;
+    if (kHumanBones[piece.bone].opposite != static_cast<int>(piece.bone)) continue;
     const int joint = joint_of(piece.bone);
+    const bool trunk = piece.box != Vec3::kZero;
     const float low = piece.box_y - piece.box.y / 2, high = piece.box_y + piece.box.y / 2;
     for (size_t vertex = 0; vertex < skin.positions.size(); ++vertex) {
       const int bone = skin.bone_weights[vertex].bones[0];
       // What lies between the trunk's pieces goes to the one at its height.
-      if (bone != joint && bone != belly) continue;
+      if (bone != joint && !(trunk && bone == belly)) continue;
       const Vec3 local = body.bind_poses[joint].TransformPoint(skin.positions[vertex]);
-      if (local.y >= low && local.y <= high) girth[piece.bone].Include(local);
+      if (!trunk || (local.y >= low && local.y <= high)) girth[piece.bone].Include(local);
     }
     if (!girth[piece.bone].IsEmpty()) girth[piece.bone] = girth[piece.bone].Grown(-kGive);
   }

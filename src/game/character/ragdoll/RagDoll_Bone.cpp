@@ -25,11 +25,16 @@ void RagDoll_Bone::Init2animator(PlayerControl& character, bool andSetPos) {
 }
 
 void RagDoll_Bone::TakeGirth(const Bounds& girth) {
-  const Ref<BoxCollider> box = Object().Get<BoxCollider>();
-  if (girth.IsEmpty() || !box) return;
+  if (girth.IsEmpty()) return;
   // Its height stays the template's, which shares the trunk out between the pieces.
-  box->SetSize(girth.Size().WithY(box->Size().y));
-  box->SetCenter(girth.Center().WithY(box->Center().y));
+  if (const Ref<BoxCollider> box = Object().Get<BoxCollider>()) {
+    box->SetSize(girth.Size().WithY(box->Size().y));
+    box->SetCenter(girth.Center().WithY(box->Center().y));
+  } else if (const Ref<CapsuleCollider> capsule = Object().Get<CapsuleCollider>()) {
+    // A head with its hair, and a bun or a cap's peak, which stand out on one side.
+    capsule->SetRadius(Max(girth.HalfSize().x, girth.HalfSize().z));
+    capsule->SetCenter(girth.Center().WithY(capsule->Center().y));
+  }
 }
 
 void RagDoll_Bone::UpdateBonePos(bool andSetPos) {
