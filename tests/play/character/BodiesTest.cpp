@@ -81,7 +81,7 @@ TEST_P(Bodies, AFallingBodyIsAsBigAsTheLivingOne) {
 // Lying on his front or his back, a stout one rests on his belly, not on a slim one's trunk inside it, on his hair
 // and on his insteps. Arms and legs are as slim for everyone.
 TEST_P(Bodies, NobodysTrunkHeadOrFeetLieInTheGround) {
-  constexpr float kSunk = 0.025f;  // The clothes give, and the thighs draw the seat along with them.
+  constexpr float kSunk = 0.035f;  // The clothes and the hair give, and the thighs draw the seat along with them.
   const auto counted = [](std::string_view bone) {
     using enum HumanBone;
     return std::ranges::any_of(std::array{kHips, kSpine, kChest, kNeck, kHead, kLeftFoot, kRightFoot},

@@ -1,5 +1,8 @@
 #include "content/templates/people/RagDollTemplate.h"
 
+#include <span>
+#include <vector>
+
 #include "content/bake/people/People.h"
 #include "content/bake/people/Skeleton.h"
 #include "engine/assets/Model.h"
@@ -88,6 +91,16 @@ RagDoll_Bone& AddPiece(SceneObject& root, const Piece& piece, RagDoll_Bone* pare
   return bone;
 }
 
+/// Upright through the middle of `box`, from its bottom to its top, and as wide as the points lie from its axis: as
+/// the box that a capsule takes as its girth. Its rounded ends leave out the corners of a jaw or a fringe: to hold them
+/// it would have to be so wide that the head lay well off the ground.
+Bounds CapsuleAround(std::span<const Vec3> points, const Bounds& box) {
+  const Vec3 middle = box.Center();
+  float radius = 0;
+  for (const Vec3 point : points) radius = Max(radius, (point - middle).XZ().Length());
+  return Bounds::Around(middle, {2 * radius, Max(box.Size().y, 2 * radius), 2 * radius});
+}
+
 }  // namespace
 
 PerBone<Bounds> BodyGirth(const Model& model) {
@@ -109,14 +122,19 @@ PerBone<Bounds> BodyGirth(const Model& model) {
     const int joint = joint_of(piece.bone);
     const bool trunk = piece.box != Vec3::kZero;
     const float low = piece.box_y - piece.box.y / 2, high = piece.box_y + piece.box.y / 2;
+    std::vector<Vec3> flesh;
     for (size_t vertex = 0; vertex < skin.positions.size(); ++vertex) {
       const int bone = skin.bone_weights[vertex].bones[0];
       // What lies between the trunk's pieces goes to the one at its height.
       if (bone != joint && !(trunk && bone == belly)) continue;
       const Vec3 local = body.bind_poses[joint].TransformPoint(skin.positions[vertex]);
-      if (!trunk || (local.y >= low && local.y <= high)) girth[piece.bone].Include(local);
+      if (!trunk || (local.y >= low && local.y <= high)) flesh.push_back(local);
     }
-    if (!girth[piece.bone].IsEmpty()) girth[piece.bone] = girth[piece.bone].Grown(-kGive);
+    if (flesh.empty()) continue;
+    Bounds& around = girth[piece.bone];
+    for (const Vec3 point : flesh) around.Include(point);
+    if (!trunk) around = CapsuleAround(flesh, around);
+    around = around.Grown(-kGive);
   }
   return girth;
 }

@@ -26,14 +26,15 @@ void RagDoll_Bone::Init2animator(PlayerControl& character, bool andSetPos) {
 
 void RagDoll_Bone::TakeGirth(const Bounds& girth) {
   if (girth.IsEmpty()) return;
-  // Its height stays the template's, which shares the trunk out between the pieces.
   if (const Ref<BoxCollider> box = Object().Get<BoxCollider>()) {
+    // Its height stays the template's, which shares the trunk out between the pieces.
     box->SetSize(girth.Size().WithY(box->Size().y));
     box->SetCenter(girth.Center().WithY(box->Center().y));
   } else if (const Ref<CapsuleCollider> capsule = Object().Get<CapsuleCollider>()) {
-    // A head with its hair, and a bun or a cap's peak, which stand out on one side.
-    capsule->SetRadius(Max(girth.HalfSize().x, girth.HalfSize().z));
-    capsule->SetCenter(girth.Center().WithY(capsule->Center().y));
+    // A head with its hair, which may hang down behind the neck.
+    capsule->SetRadius(girth.HalfSize().x);
+    capsule->SetHeight(girth.Size().y);
+    capsule->SetCenter(girth.Center());
   }
 }
 
