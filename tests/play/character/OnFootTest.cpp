@@ -155,6 +155,31 @@ TEST_P(OnFoot, HavingStoppedHeStandsWithHisFeetUnderHim) {
   EXPECT_NEAR(LowestSole(), 0, 0.02f);
 }
 
+// What a foot held on the ground comes back to the clip of getting in gently, not in one frame.
+TEST_P(OnFootRules, HisFeetLetGoOfTheGroundSmoothlyAsHeGetsIntoACar) {
+  constexpr float kMostInAFrame = 0.04f;  // m, as the clip itself moves them at first
+  constexpr int kFrames = 2;
+  SpawnCar("Lexi", {2.5f, 0, 4}, 30);
+  Run(1s);
+  Tap(Key::E);
+  const auto feet = [&] { return std::array{BonePosition(HumanBone::kLeftFoot), BonePosition(HumanBone::kRightFoot)}; };
+  auto before = feet();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CarState() == State::CarStartEnter) return true;
+        before = feet();
+        return false;
+      },
+      10s));
+  float most = 0;
+  for (int frame = 0; frame < kFrames; ++frame, RunFrames()) {
+    const auto now = feet();
+    for (int side = 0; side < 2; ++side) most = Max(most, DistanceBetween(now[side], before[side]));
+    before = now;
+  }
+  EXPECT_LT(most, kMostInAFrame);
+}
+
 TEST_P(OnFoot, FootstepsSoundOfWhatHeWalksOn) {
   AddBlock({0, 0, 30}, {20, 0.02f, 40}).Get<Collider>()->SetSurface(SurfaceNamed("Sand"));
   const auto sounds_of = [&](std::string_view surface, Duration within) {

@@ -66,7 +66,7 @@ void FootPlant::Init(PlayerControl& character) {
   SetEnabled(false);
 }
 
-void FootPlant::Place(Hold& hold, SceneObject& thigh, SceneObject& shin, SceneObject& foot, bool settle) {
+void FootPlant::Place(Hold& hold, SceneObject& thigh, SceneObject& shin, SceneObject& foot, bool settle, bool on_foot) {
   const float dt = timing::FrameTime();
   const Vec3 ankle = foot.Position(), hip = thigh.Position();
   const float leg = DistanceBetween(hip, shin.Position()) + DistanceBetween(shin.Position(), ankle);
@@ -92,7 +92,9 @@ void FootPlant::Place(Hold& hold, SceneObject& thigh, SceneObject& shin, SceneOb
   if (hold.shift.Length() > kLost) hold = {};
 
   const auto [heel, ball] = soles(hold.twist);
-  const std::optional<float> under_heel = GroundUnder(heel + hold.shift), under_ball = GroundUnder(ball + hold.shift);
+  // In a car's doorway or seat the feet are the clip's, and only what they held fades out.
+  const auto ground_under = [&](Vec3 sole) { return on_foot ? GroundUnder(sole + hold.shift) : std::nullopt; };
+  const std::optional<float> under_heel = ground_under(heel), under_ball = ground_under(ball);
   const float over_heel = under_heel ? heel.y - *under_heel : kFloatMax;
   const float over_ball = under_ball ? ball.y - *under_ball : kFloatMax;
   const float lift = Max(Max(-over_heel, -over_ball) - kSlack, 0.f);
@@ -132,13 +134,14 @@ void FootPlant::Place(Hold& hold, SceneObject& thigh, SceneObject& shin, SceneOb
 void FootPlant::Solve() {
   using enum HumanBone;
   const PlayerControl& character = *player;
-  const bool on_foot = character.isInputFromUser() && !character.parent_control && character.ragdoll->isNotUsed() &&
-                       character.InCar->carState() == PlayerInCar::CarState::None;
-  if (!on_foot) {
+  if (!character.isInputFromUser() || character.ragdoll->isUsed()) {
     holds_ = {};
     standing_for_ = 0;
     return;
   }
+  const bool on_foot = !character.parent_control && character.InCar->carState() == PlayerInCar::CarState::None;
+  const auto holding = [](const Hold& hold) { return hold.held || hold.letting_go > 0; };
+  if (!on_foot && !std::ranges::any_of(holds_, holding)) return;
   const PlayerPhysics& physics = *character.physics;
   const bool still = physics.animator_move_val.Length() < 0.1f;
   standing_for_ = still && holds_[0].held && holds_[1].held ? standing_for_ + timing::FrameTime() : 0;
@@ -153,7 +156,7 @@ void FootPlant::Solve() {
     const Hold &hold = holds_[side], &other = holds_[1 - side];
     const bool settle = standing_for_ > kSettle && !other.steps && hold.shift.Length() > kSettled &&
                         hold.shift.Length() >= other.shift.Length();
-    Place(holds_[side], *thigh, *shin, *foot, settle);
+    Place(holds_[side], *thigh, *shin, *foot, settle, on_foot);
   }
 }
 

@@ -37,7 +37,7 @@ class FootPlant : public IkSolver {
   };
 
   /// Moves the foot from where the clip puts it to where it is drawn this frame, and decides whether it holds on.
-  void Place(Hold& hold, SceneObject& thigh, SceneObject& shin, SceneObject& foot, bool settle);
+  void Place(Hold& hold, SceneObject& thigh, SceneObject& shin, SceneObject& foot, bool settle, bool on_foot);
 
   Ref<PlayerControl> player;
   std::array<Hold, 2> holds_;
