@@ -29,6 +29,9 @@ namespace {
 
 constexpr float kGroundRayLength = 1.5f;
 constexpr float kFallingSpeed = -1.5f;  // m/s
+/// In a jump the collider's bottom is this far above the lower sole (m): coming down on flat ground the soles meet
+/// it first, and jumping on to something they may be this much below its top.
+constexpr float kClearance = 0.05f;
 
 /// The rotation about the vertical that faces along `direction`.
 Quat Heading(Vec3 direction) { return Quat::FromEuler(0, std::atan2(direction.x, direction.z) * kRadToDeg, 0); }
@@ -49,8 +52,9 @@ void PlayerPhysics::Capsule::Init(PlayerControl& character) {
 }
 
 void PlayerPhysics::Capsule::UpSize() {
-  collider->SetHeight((DefH - offsetY()) * _totalSize);
-  collider->SetCenter({0, (offsetY() / 2 + DefY) * _totalSize, 0});
+  const float gap = offsetY() - _legsDown;
+  collider->SetHeight((DefH - gap) * _totalSize);
+  collider->SetCenter({0, (gap / 2 + DefY) * _totalSize, 0});
   collider->SetRadius(DefRad * _totalSize);
 }
 
@@ -61,6 +65,11 @@ void PlayerPhysics::Capsule::SetFootOffsetY(float metres) {
 
 void PlayerPhysics::Capsule::SetSitDown(float metres) {
   _sitDown = metres;
+  UpSize();
+}
+
+void PlayerPhysics::Capsule::SetLegsDown(float metres) {
+  _legsDown = metres;
   UpSize();
 }
 
@@ -205,10 +214,14 @@ void PlayerPhysics::UpdateCapsuleSize() {
     if (grown >= 1) capsule.time2BlendBodySize = 0;
   } else if (player->beginJumpTime > 0) {
     capsule.SetSitDown(nuBase::FloatStep(capsule.sitDown(), GetFootY() - defFootY, kLegStep, 0.05f));
+    // The bottom follows the higher foot, and would let the other leg through a railing: the collider reaches down
+    // to the lower one.
+    capsule.SetLegsDown(Max(capsule.offsetY() - Max(LowerFootLift(), 0.f) - kClearance, 0.f));
     if (nTime::GameThisFrame - player->beginJumpTime > kLongestJump) player->beginJumpTime = 0;
   } else if (capsule.sitDown() != 0) {
     capsule.SetSitDown(Clamp01(capsule.sitDown() - kLegStep));
   }
+  if (player->beginJumpTime == 0 && capsule.legsDown() != 0) capsule.SetLegsDown(0);
 }
 
 void PlayerPhysics::Steer() {
@@ -284,13 +297,33 @@ void PlayerPhysics::BodyContact(const Contact& contact, bool begins) {
 }
 
 void PlayerPhysics::NoteWalls(const Contact& contact) {
-  constexpr float kSteepest = 0.7f;  // The upward part of the normal of the steepest slope that is no wall.
+  constexpr float kSteepest = 0.7f;      // The upward part of the normal of the steepest slope that is no wall.
+  constexpr float kAtTheBottom = 0.02f;  // What touches the capsule this low is under him (m).
   // Contacts reach a disabled body too, but only a physics step, which it does not take, forgets them.
   if (!IsEnabled()) return;
   const RigidBody* other = contact.other_body;
   if (other && !other->IsKinematic() && other->Mass() < body->Mass() * 2) return;
+  const bool in_the_air = player->beginJumpTime > 0 || start_fly_time > 0;
+  bool lifted = false;
+  const Vec3 bottom = body->Position() + Vec3::kUp * capsule.Bottom();
   for (const ContactPoint& point : contact.points) {
-    if (std::abs(point.normal.y) < kSteepest) wall_normals_.push_back(point.normal.WithY(0).Normalized());
+    if (point.normal.y > 0 && (in_the_air || point.normal.y < kSteepest)) lifted = true;
+    // In the air, whatever he meets above the collider's bottom is the side of something that he has not cleared.
+    const bool uncleared = in_the_air && point.point.y > bottom.y + kAtTheBottom && point.normal.y > 0;
+    if (uncleared) {
+      wall_normals_.push_back((bottom - point.point).WithY(0).Normalized());
+    } else if (std::abs(point.normal.y) < kSteepest) {
+      wall_normals_.push_back(point.normal.WithY(0).Normalized());
+    }
+  }
+  // The top edge of a wall that meets the round bottom of the capsule would have him ride up over it. He climbs
+  // nothing: what stands higher than a step stops him, only his legs lift him, and whatever he lands on only stops
+  // his fall.
+  if (lifted) {
+    const Vec3 before = (other ? other->Velocity() : Vec3::kZero) - contact.relative_velocity;
+    const Vec3 now = body->Velocity();
+    const float most = Max(before.y, 0.f);
+    if (now.y > most) body->SetVelocity(now.WithY(most));
   }
 }
 

@@ -29,6 +29,11 @@ class PlayerPhysics : public Component {
     float sitDown() const { return _sitDown; }
     void SetSitDown(float metres);
     float offsetY() const { return _footSize + _sitDown; }
+    /// In the air, how far the collider reaches below `offsetY`, down to the lower sole (m).
+    float legsDown() const { return _legsDown; }
+    void SetLegsDown(float metres);
+    /// The height of the collider's bottom over the body's origin (m).
+    float Bottom() const { return (offsetY() - _legsDown) * _totalSize; }
     /// The scale, 0.2..1.
     float totalSize() const { return _totalSize; }
     void SetTotalSize(float scale);
@@ -36,6 +41,7 @@ class PlayerPhysics : public Component {
    private:
     float _footSize = 0.2f;
     float _sitDown = 0;
+    float _legsDown = 0;
     float _totalSize = 1;
   };
 

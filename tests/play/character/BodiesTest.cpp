@@ -3,6 +3,8 @@
 
 #include "CharacterTest.h"
 #include "content/bake/people/People.h"
+#include "engine/assets/Assets.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Templates.h"
 #include "game/character/ragdoll/RagDoll.h"
@@ -73,6 +75,54 @@ TEST_P(Bodies, AFallingBodyIsAsBigAsTheLivingOne) {
     }
     person.ragdoll->ForceReset();
     person.Object().DestroyNow();
+  }
+}
+
+// Lying on his front or his back, a stout one rests on his belly, not on a slim one's trunk inside it, on his hair
+// and on his insteps. Arms and legs are as slim for everyone.
+TEST_P(Bodies, NobodysTrunkHeadOrFeetLieInTheGround) {
+  constexpr float kSunk = 0.035f;  // The clothes and the hair give, and the thighs draw the seat along with them.
+  const auto counted = [](std::string_view bone) {
+    using enum HumanBone;
+    return std::ranges::any_of(std::array{kHips, kSpine, kChest, kNeck, kHead, kLeftFoot, kRightFoot},
+                               [&](HumanBone counted_bone) { return kHumanBones[counted_bone].name == bone; });
+  };
+  const auto lowest_skin = [&](const PlayerControl& person, const bake::Look& look) {
+    const Model& model = assets::RequireModel(look.ModelPath());
+    const Model::Node& body = model.RequireNode(bake::kNearMesh);
+    std::vector<Mat4> skinning;
+    for (size_t joint = 0; joint < body.joints.size(); ++joint) {
+      const std::string& name = model.nodes[body.joints[joint]].name;
+      const auto bone = std::ranges::find(kHumanBones, name, &HumanBoneInfo::name);
+      skinning.push_back(person.animator->Bone(static_cast<HumanBone>(bone - std::begin(kHumanBones)))->LocalToWorld() *
+                         body.bind_poses[joint]);
+    }
+    std::pair<float, std::string> lowest{kFloatMax, ""};
+    const MeshData& skin = body.mesh->Data();
+    for (size_t vertex = 0; vertex < skin.positions.size(); ++vertex) {
+      Vec3 at;
+      const BoneWeights& weights = skin.bone_weights[vertex];
+      for (int i = 0; i < 4; ++i)
+        at += skinning[weights.bones[i]].TransformPoint(skin.positions[vertex]) * weights.weights[i];
+      const std::string& bone = model.nodes[body.joints[weights.bones[0]]].name;
+      if (counted(bone) && at.y < lowest.first) lowest = {at.y, bone};
+    }
+    return lowest;
+  };
+  for (const bake::Look& look : bake::Looks()) {
+    for (const float push : {3.f, -3.f}) {
+      SCOPED_TRACE(testing::Message() << look.name << (push > 0 ? " on his front" : " on his back"));
+      PlayerControl& person = Person(look, {3, 0, 0});
+      Run(200ms);
+      person.ragdoll->velocity_when_ragdolled = {0, 0, push};
+      person.ragdoll->Faint();
+      ASSERT_TRUE(person.ragdoll->isRagdolled());
+      Run(3s);
+      const auto [height, bone] = lowest_skin(person, look);
+      EXPECT_GT(height - kYard.y, -kSunk) << bone;
+      person.ragdoll->ForceReset();
+      person.Object().DestroyNow();
+    }
   }
 }
 

@@ -101,23 +101,83 @@ TEST_P(OnFootRules, SetsOffTurnsAndStopsPromptly) {
   EXPECT_LT(DistanceBetween(Where(), released), 1);
 }
 
+// Where the clips disagree with the body's path, on a stop, a turn or a start, the feet hold on to the ground.
 TEST_P(OnFoot, APlantedFootDoesNotSlide) {
-  Press(Key::W);
-  for (const bool walking : {false, true}) {
-    SCOPED_TRACE(walking);
-    if (walking) Press(Key::LeftShift);
+  const struct {
+    const char* how;
+    std::vector<Key> going, then_pressed, then_released;
+    int frames;
+    float usual, worst;  // The planted ball's speed, three times out of four and at most (m/s).
+  } cases[] = {
+      {"walking", {Key::W, Key::LeftShift}, {}, {}, 180, 0.1f, 0.5f},
+      {"running", {Key::W}, {}, {}, 180, 0.4f, 0.8f},
+      {"stopping from a walk", {Key::W, Key::LeftShift}, {}, {Key::W}, 60, 0.1f, 0.5f},
+      {"stopping from a run", {Key::W}, {}, {Key::W}, 60, 0.1f, 0.5f},
+      {"turning at a walk", {Key::W, Key::LeftShift}, {Key::D}, {}, 60, 0.1f, 0.5f},
+      {"turning at a run", {Key::W}, {Key::D}, {}, 60, 0.1f, 0.5f},
+  };
+  for (const auto& [how, going, then_pressed, then_released, frames, usual, worst] : cases) {
+    SCOPED_TRACE(how);
+    PutAt(*player, {});
+    Run(1s);
+    for (const Key key : going) Press(key);
     Run(2s);
+    for (const Key key : then_pressed) Press(key);
+    for (const Key key : then_released) Release(key);
     std::vector<float> speeds;
-    for (int frame = 0; frame < 180; ++frame) {
+    for (int frame = 0; frame < frames; ++frame) {
       const auto [foot_before, before] = LowerBall();
       RunFrames();
       const auto [foot, now] = LowerBall();
       if (foot == foot_before && Max(before.y, now.y) < 0.012f) speeds.push_back((now - before).XZ().Length() * 60);
     }
-    ASSERT_GT(speeds.size(), 40);
+    for (const Key key : going) Release(key);
+    for (const Key key : then_pressed) Release(key);
+    ASSERT_GT(speeds.size(), frames / 5);
     std::ranges::sort(speeds);
-    EXPECT_LT(speeds[speeds.size() * 3 / 4], walking ? 0.1f : 0.4f);
+    EXPECT_LT(speeds[speeds.size() * 3 / 4], usual);
+    EXPECT_LT(speeds.back(), worst);
+    Run(1s);
   }
+}
+
+TEST_P(OnFoot, HavingStoppedHeStandsWithHisFeetUnderHim) {
+  for (const Key key : {Key::W, Key::LeftShift}) Press(key);
+  Run(2s);
+  Release(Key::W);
+  Release(Key::LeftShift);
+  Run(2s);
+  const Vec3 hips = BonePosition(HumanBone::kHips);
+  for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot}) {
+    SCOPED_TRACE(static_cast<int>(foot));
+    EXPECT_LT((BonePosition(foot) - hips).XZ().Length(), 0.2f);
+  }
+  EXPECT_NEAR(LowestSole(), 0, 0.02f);
+}
+
+// What a foot held on the ground comes back to the clip of getting in gently, not in one frame.
+TEST_P(OnFootRules, HisFeetLetGoOfTheGroundSmoothlyAsHeGetsIntoACar) {
+  constexpr float kMostInAFrame = 0.04f;  // m, as the clip itself moves them at first
+  constexpr int kFrames = 2;
+  SpawnCar("Lexi", {2.5f, 0, 4}, 30);
+  Run(1s);
+  Tap(Key::E);
+  const auto feet = [&] { return std::array{BonePosition(HumanBone::kLeftFoot), BonePosition(HumanBone::kRightFoot)}; };
+  auto before = feet();
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (CarState() == State::CarStartEnter) return true;
+        before = feet();
+        return false;
+      },
+      10s));
+  float most = 0;
+  for (int frame = 0; frame < kFrames; ++frame, RunFrames()) {
+    const auto now = feet();
+    for (int side = 0; side < 2; ++side) most = Max(most, DistanceBetween(now[side], before[side]));
+    before = now;
+  }
+  EXPECT_LT(most, kMostInAFrame);
 }
 
 TEST_P(OnFoot, FootstepsSoundOfWhatHeWalksOn) {
@@ -209,14 +269,17 @@ TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
+// The soles may brush through the leaves of its crown, which give way, but never enter the hedge below them.
 TEST_P(OnFoot, ARunningJumpClearsAHedgeWithBothFeetOverItsLeaves) {
   constexpr float kHedgeZ = 8, kHalfDepth = 0.4f;
-  constexpr float kBrushed = 0.05f;  // The soles may brush the topmost leaves, which give way.
+  constexpr float kDeepestCrown = 0.25f;  // Of the leaves that give way (m).
   SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, kHedgeZ}, {});
   hedge.SetActive(true);
   float leaves = -kFloatMax;
   for (const Ref<MeshRenderer>& renderer : hedge.GetAllBelow<MeshRenderer>())
     leaves = Max(leaves, renderer->WorldBounds().max.y - kYard.y);
+  const float solid = hedge.Get<Collider>()->WorldBounds().max.y - kYard.y;
+  ASSERT_GE(solid, leaves - kDeepestCrown);
   for (const float take_off : {1.5f, 2.5f}) {
     PutAt(*player, {});
     Run(1s);
@@ -233,9 +296,30 @@ TEST_P(OnFoot, ARunningJumpClearsAHedgeWithBothFeetOverItsLeaves) {
     Release(Key::W);
     EXPECT_GT(Where().z, kHedgeZ + kHalfDepth) << take_off;
     EXPECT_GT(frames_over, 0) << take_off;
-    EXPECT_GE(lowest, leaves - kBrushed) << take_off;
+    EXPECT_GE(lowest, solid) << take_off;
   }
   EXPECT_TRUE(hedge.Get<Destruction>());
+}
+
+// He climbs nothing: only his legs lift him, and a railing up to his chest is higher than they do.
+TEST_P(OnFoot, NoRunningJumpTakesHimOverARailing) {
+  constexpr float kRailingZ = 8, kHalfDepth = 0.1f;
+  SceneObject& railing = *templates::Require(CityObjectTemplate("Railing")).Clone(kYard + Vec3{0, 0, kRailingZ}, {});
+  railing.SetActive(true);
+  for (const float take_off : {1.f, 1.5f, 2.f, 2.5f, 3.f}) {
+    SCOPED_TRACE(take_off);
+    PutAt(*player, {});
+    Run(1s);
+    Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return Where().z > kRailingZ - take_off; }, 5s));
+    Tap(Key::Space);
+    Run(2s);
+    Release(Key::W);
+    EXPECT_LT(Where().z, kRailingZ - kHalfDepth);
+    EXPECT_NEAR(Where().y, 0, 0.04f);
+    EXPECT_TRUE(player->ragdoll->isNotUsed());
+  }
+  EXPECT_TRUE(railing.Get<Destruction>());
 }
 
 TEST_P(OnFoot, AJumpFromAWalkOrFromStandingAgainstItGetsHimOverAHedge) {

@@ -77,8 +77,8 @@ TEST_P(Seats, TheShortestAndTheTallestKeepTheirFeetOnTheGroundWhileTheyGetInAndO
   const auto [shortest, tallest] = std::ranges::minmax(looks, {}, &bake::Look::height);
   Start();
   GoToYard();
-  // A seat of the clip's own height, and the lowest one.
-  for (const std::string_view car_name : {"Lexi", "Vesper"}) {
+  // A seat of the clip's own height, the lowest one, and the lorry's, which is more than a metre up.
+  for (const std::string_view car_name : {"Lexi", "Vesper", "Mammet"}) {
     CarControl& car = SpawnCar(car_name, {6, 0, 0});
     const Vec3 door_side = PlayerEnterTo::FindSeat(car, kDriver)->GetZopaPos() + Vec3{-0.82f, 0, -0.68f};
     std::vector<float> clip_heights;  // Kes's, who is as tall as the clip.

@@ -2,6 +2,7 @@
 
 #include "content/bake/people/Skeleton.h"
 #include "content/templates/people/PersonView.h"
+#include "content/templates/people/RagDollTemplate.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/Ik.h"
 #include "engine/physics/Collider.h"
@@ -54,11 +55,13 @@ void AddBody(PlayerControl& actor) {
 }
 
 void AddRagDollItems(PlayerControl& actor, const PersonView& view) {
+  const PerBone<Bounds> girth = BodyGirth(view.model);
   PerBone<PlayerRagDoll_Item*> items{};
   for (int bone = 0; bone < kBodyBoneCount; ++bone) {
     items[bone] = &view.bones[bone]->Add<PlayerRagDoll_Item>();
     items[bone]->player = actor;
     items[bone]->boneType = static_cast<HumanBone>(bone);
+    items[bone]->girth = girth[bone];
     if (const int parent = kHumanBones[bone].parent; parent >= 0) items[parent]->childs.emplace_back(items[bone]);
   }
   actor.ragdoll = actor.Object().Add<PlayerRagDoll>();

@@ -138,7 +138,8 @@ PersonView AddPersonView(SceneObject& actor, std::string_view name) {
           .aim_ik = aim,
           .left_hand_pose = AddSolver<HandPose>(*bones[kLeftHand], animator),
           .right_hand_pose = AddSolver<HandPose>(*bones[kRightHand], animator),
-          .head_material = model.FindMaterial(bake::kHeadMaterial)};
+          .head_material = model.FindMaterial(bake::kHeadMaterial),
+          .model = model};
 }
 
 void RegisterPeoplePackages() {

@@ -13,6 +13,7 @@ class Animator;
 class BodyIk;
 class HandPose;
 class Material;
+class Model;
 class SceneObject;
 
 /// One of the people who can be seen in the city.
@@ -36,6 +37,7 @@ struct PersonView {
   HandPose& left_hand_pose;     ///< Disabled, as is the right one.
   HandPose& right_hand_pose;
   std::shared_ptr<Material> head_material;
+  const Model& model;  ///< The person's model file, with the skin at rest.
 };
 
 /// Adds the child "View" to an actor's template: skeleton, animator, solvers, the placeholders of the near and the far

@@ -1,9 +1,16 @@
 #include "content/templates/people/RagDollTemplate.h"
 
+#include <span>
+#include <vector>
+
+#include "content/bake/people/People.h"
 #include "content/bake/people/Skeleton.h"
+#include "engine/assets/Model.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Format.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
@@ -22,9 +29,13 @@ struct Piece {
   HumanBone parent;
   float mass;  ///< kg.
   Vec3 low, high;
-  Vec3 box;  ///< The size of a box, which does not roll; without one the piece is a capsule.
-  float box_y = 0;
+  Vec3 box;         ///< The size of a box, which does not roll; without one the piece is a capsule.
+  float box_y = 0;  ///< Its middle, from the joint (m)...
+  float box_z = 0;  ///< ...up and forwards.
 };
+
+constexpr Vec3 kFootSize{0.1f, skeleton::kAnkleY, skeleton::kToeZ - skeleton::kHeelZ};
+constexpr float kFootMiddle = (skeleton::kToeZ + skeleton::kHeelZ) / 2;
 
 /// The middle and the right side, parents first. No limb may lie straight along the body, or he would fall like a
 /// plank.
@@ -34,6 +45,8 @@ constexpr Piece kPieces[] = {
     {kHead, kChest, 6, {-35, -45, -25}, {45, 45, 25}},
     {kRightUpperLeg, kHips, 8, {-100, -25, 2}, {20, 25, 40}},
     {kRightLowerLeg, kRightUpperLeg, 5, {8, 0, 0}, {125, 0, 0}},
+    // From heel to toes, so that lying on his front he rests on his insteps and not on toes dug into the ground.
+    {kRightFoot, kRightLowerLeg, 1.2f, {-25, -10, -10}, {75, 10, 10}, kFootSize, -skeleton::kAnkleY / 2, kFootMiddle},
     {kRightUpperArm, kChest, 3, {-140, -50, 14}, {50, 50, 110}},
     {kRightLowerArm, kRightUpperArm, 3, {-130, 0, 0}, {-12, 0, 0}},
 };
@@ -44,11 +57,14 @@ Piece Mirrored(Piece piece) {
           opposite(piece.parent),
           piece.mass,
           {piece.low.x, -piece.high.y, -piece.high.z},
-          {piece.high.x, -piece.low.y, -piece.low.z}};
+          {piece.high.x, -piece.low.y, -piece.low.z},
+          piece.box,
+          piece.box_y,
+          piece.box_z};
 }
 
 Collider& AddShape(SceneObject& object, const Piece& piece) {
-  if (piece.box != Vec3::kZero) return object.Add<BoxCollider>(piece.box, Vec3::kUp * piece.box_y);
+  if (piece.box != Vec3::kZero) return object.Add<BoxCollider>(piece.box, Vec3{0, piece.box_y, piece.box_z});
   const skeleton::BoneShape& shape = skeleton::kShapes[piece.bone];
   // The last piece of a limb takes in the hand or the foot.
   const bool is_end = kHumanBones[piece.parent].opposite != static_cast<int>(piece.parent) || piece.bone == kHead;
@@ -75,7 +91,53 @@ RagDoll_Bone& AddPiece(SceneObject& root, const Piece& piece, RagDoll_Bone* pare
   return bone;
 }
 
+/// Upright through the middle of `box`, from its bottom to its top, and as wide as the points lie from its axis: as
+/// the box that a capsule takes as its girth. Its rounded ends leave out the corners of a jaw or a fringe: to hold them
+/// it would have to be so wide that the head lay well off the ground.
+Bounds CapsuleAround(std::span<const Vec3> points, const Bounds& box) {
+  const Vec3 middle = box.Center();
+  float radius = 0;
+  for (const Vec3 point : points) radius = Max(radius, (point - middle).XZ().Length());
+  return Bounds::Around(middle, {2 * radius, Max(box.Size().y, 2 * radius), 2 * radius});
+}
+
 }  // namespace
+
+PerBone<Bounds> BodyGirth(const Model& model) {
+  constexpr float kGive = 0.005f;  // Of the clothes, under the weight (m).
+  PerBone<Bounds> girth;
+  girth.fill(Bounds::Empty());
+  const Model::Node& body = model.RequireNode(bake::kNearMesh);
+  const auto joint_of = [&](HumanBone bone) {
+    const auto joint =
+        std::ranges::find_if(body.joints, [&](int node) { return model.nodes[node].name == kHumanBones[bone].name; });
+    if (joint == body.joints.end())
+      throw std::runtime_error(Format("{} has no bone {}", model.path, kHumanBones[bone].name));
+    return static_cast<int>(joint - body.joints.begin());
+  };
+  const int belly = joint_of(kSpine);
+  const MeshData& skin = body.mesh->Data();
+  for (const Piece& piece : kPieces) {
+    if (kHumanBones[piece.bone].opposite != static_cast<int>(piece.bone)) continue;
+    const int joint = joint_of(piece.bone);
+    const bool trunk = piece.box != Vec3::kZero;
+    const float low = piece.box_y - piece.box.y / 2, high = piece.box_y + piece.box.y / 2;
+    std::vector<Vec3> flesh;
+    for (size_t vertex = 0; vertex < skin.positions.size(); ++vertex) {
+      const int bone = skin.bone_weights[vertex].bones[0];
+      // What lies between the trunk's pieces goes to the one at its height.
+      if (bone != joint && !(trunk && bone == belly)) continue;
+      const Vec3 local = body.bind_poses[joint].TransformPoint(skin.positions[vertex]);
+      if (!trunk || (local.y >= low && local.y <= high)) flesh.push_back(local);
+    }
+    if (flesh.empty()) continue;
+    Bounds& around = girth[piece.bone];
+    for (const Vec3 point : flesh) around.Include(point);
+    if (!trunk) around = CapsuleAround(flesh, around);
+    around = around.Grown(-kGive);
+  }
+  return girth;
+}
 
 void BuildRagDoll(SceneObject& root) {
   root.SetActive(false);

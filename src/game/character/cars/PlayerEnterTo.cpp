@@ -227,7 +227,8 @@ void PlayerEnterTo::GlideToEntryPoint() {
   constexpr float kShare = 0.1f;
   diffWhenSitPos = EntryPoint() - player->body_pos;
   player->body_rot = Slerp(player->body_rot, enter_to_control->body_rot, kShare);
-  player->body_pos += diffWhenSitPos * kShare;
+  // He stays on the ground: beside a high seat the entry point is in the air, and the clip makes up the rest.
+  player->body_pos += diffWhenSitPos.WithY(0) * kShare;
 }
 
 void PlayerEnterTo::ResetUpValue() {

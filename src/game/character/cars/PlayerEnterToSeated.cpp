@@ -42,16 +42,18 @@ void PlayerEnterTo::UpPosRot(const Control& car, float alpha) {
       const float ground = CaclGroundY(car.body_pos, car.body_rot, seat);
       seat.y -= lowered * ground;
       // Until he is lowered to the ground, the clip stands him a seat's height below his hips: as with getting in, his
-      // own legs and a lower seat than that are made up for while his feet are down.
-      const float low_seat = ground > 0 ? Min(ground - kClipSeatHeight, 0) : 0;
-      seat.y -= (ClipLegsShortfall() + low_seat) * (1 - lowered) * on_feet;
+      // own legs and a seat lower or higher than that are made up for while his feet are down, so that he steps down
+      // from a lorry's cab as the clip puts his feet on the road.
+      const float other_seat = ground > 0 ? ground - kClipSeatHeight : 0;
+      seat.y -= (ClipLegsShortfall() + other_seat) * (1 - lowered) * on_feet;
     }
   } else if (alpha < 1 && enter_to_control_time > 0) {
     const float climbed = CarData::me->Enter2CarAlpha.Evaluate(alpha), seated = kSittingDown.Evaluate(alpha);
     lag = diffWhenSitPos * (1 - climbed);
-    // The clip stands him on the ground a seat's height below his hips. Up to a higher seat he climbs early, but down
-    // to a lower one, and on legs shorter or longer than the clip's, he stays on his feet until he sits down.
-    lag.y = ClipLegsShortfall() * (1 - seated) + (diffWhenSitPos.y < 0 ? diffWhenSitPos.y * (1 - seated) : lag.y);
+    // The clip stands him on the ground a seat's height below his hips. To a lower seat or a higher one, and on legs
+    // shorter or longer than the clip's, he stays on his feet until he sits down: up into a lorry's cab he climbs as
+    // he sits.
+    lag.y = (ClipLegsShortfall() + diffWhenSitPos.y) * (1 - seated);
   }
   player->tr_view->SetPose(car.locaToGlobal(seat) - lag, car.body_rot);
 }

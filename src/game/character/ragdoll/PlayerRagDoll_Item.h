@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/HumanBone.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Quat.h"
 #include "game/weapons/ImpactHandler.h"
 
@@ -19,6 +20,10 @@ class PlayerRagDoll_Item : public ImpactHandler {
   Vec3 additionalRot;   ///< From the ragdoll bone's rotation to this one's (Euler degrees).
   Quat storedRotation;  ///< Its local rotation when the character began to stand up.
   bool isUsed = false;  ///< Only while the tree is pruned.
+  /// Of the trunk's bones: across and front to back, the box of this person's body around it, in its own frame; of
+  /// the head, the box of an upright capsule around it, as wide as it is deep. Its ragdoll piece takes these, so that a
+  /// stout one lies on his belly; empty keeps the template's.
+  Bounds girth = Bounds::Empty();
 
   /// Calls `visitor` for this bone and those below it, depth first.
   void Visit(auto&& visitor) {

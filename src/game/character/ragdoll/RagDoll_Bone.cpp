@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
@@ -15,10 +16,25 @@ void RagDoll_Bone::Init2animator(PlayerControl& character, bool andSetPos) {
   if (const Ref<SceneObject> bone = character.animator->Bone(boneType)) {
     curBoneRef = bone->Get<PlayerRagDoll_Item>();
     Object().SetPose(andSetPos ? bone->Position() : Object().Position(), bone->Rotation());
+    if (curBoneRef) TakeGirth(curBoneRef->girth);
   }
   for (const Ref<RagDoll_Bone>& child : childs) {
     child->Object().SetPosition(Object().PointToWorld(child->offset_in_parent));
     child->Init2animator(character, false);
+  }
+}
+
+void RagDoll_Bone::TakeGirth(const Bounds& girth) {
+  if (girth.IsEmpty()) return;
+  if (const Ref<BoxCollider> box = Object().Get<BoxCollider>()) {
+    // Its height stays the template's, which shares the trunk out between the pieces.
+    box->SetSize(girth.Size().WithY(box->Size().y));
+    box->SetCenter(girth.Center().WithY(box->Center().y));
+  } else if (const Ref<CapsuleCollider> capsule = Object().Get<CapsuleCollider>()) {
+    // A head with its hair, which may hang down behind the neck.
+    capsule->SetRadius(girth.HalfSize().x);
+    capsule->SetHeight(girth.Size().y);
+    capsule->SetCenter(girth.Center());
   }
 }
 

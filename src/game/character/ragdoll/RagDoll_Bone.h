@@ -9,6 +9,7 @@ namespace kestro {
 
 class PlayerControl;
 class RigidBody;
+struct Bounds;
 
 /// One body of the physical ragdoll. Every operation goes on through the bones below it.
 class RagDoll_Bone : public ImpactHandler {
@@ -38,6 +39,8 @@ class RagDoll_Bone : public ImpactHandler {
  private:
   /// Stills a ragdoll that has left the world, so that it does not fall for ever.
   void Park(Vec3 position);
+  /// A box is sized to the person's trunk across and front to back, a capsule to his head.
+  void TakeGirth(const Bounds& girth);
 };
 
 }  // namespace kestro

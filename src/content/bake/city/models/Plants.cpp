@@ -205,7 +205,8 @@ void AddPlants(Catalogue& catalogue) {
            [] {
              return Lump({2.3f, 1.5f, 1.8f}, kGranite);
            }},
-          {"Hedge", kBreakable, Solid::kBox, {4, 0.8f, 0.8f}, 105, Hedge},
+          // Collides up to its shoulder: the leaves above it give way to a leg that brushes through them.
+          {"Hedge", kBreakable, Solid::kBox, {4, 0.6f, 0.8f}, 105, Hedge},
       });
   // People walk through bushes and push against a hedge's stems, but the leaves stand out further for the camera.
   for (ObjectType& type : catalogue) {
