@@ -317,6 +317,7 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
                                                                {kRightLowerLeg, kRightFoot}};
   constexpr float kBodyReach = 1.2f;  // From the hips to a hand or a foot, stretched out.
   const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  const float lastRise = std::exchange(limbsRise, 0.f);
   if (!person || !person->animator || IsStatikCurSlot()) return;
   if (const Ref<SceneObject> hips = person->animator->Bone(kHips);
       !hips || DistanceBetween(world.GetPos(), hips->Position()) > kBodyReach + kClearance)
@@ -335,7 +336,11 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   const Vec3 eye = world.GetPos();
   float rise = 0;
   while (rise < kHighest && !clear(eye + Vec3::kUp * rise)) rise += kStep;
+  // It comes down a step a picture. A limb can stand elsewhere for a moment while a pose is being made (a fallen
+  // body's bones hold the clip's pose until his ragdoll writes them), and dropping at once would put the eye in it.
+  if (rise > 0 || lastRise > 0) rise = Max(rise, lastRise - kStep);
   if (rise <= 0) return;
+  limbsRise = rise;
   // Not into a ceiling over him.
   if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr))
     rise = Max(hit.distance - hCamera::kNearPlane, 0);
