@@ -64,6 +64,7 @@ void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
     }
   }
   state.counters["rss_end_mb"] = ResidentMegabytes();
+  state.counters["rss_peak_mb"] = PeakResidentMegabytes();
   state.counters["programs"] = render::Counters().programs;
   state.counters["rounds"] = rounds;
   state.counters["wrecks"] = wrecks;

@@ -119,6 +119,44 @@ TEST_F(Drawing, EditedMeshIsUploadedAndCulledAnew) {
   EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kBlack));
 }
 
+/// A wall of `cells` by `cells` squares at z = 5, red left of x = 0 and blue right of it, with texture coordinates.
+std::shared_ptr<Mesh> GridWall(int cells) {
+  MeshData data;
+  const int side = cells + 1;
+  for (int j = 0; j < side; ++j) {
+    for (int i = 0; i < side; ++i) {
+      const Vec2 share{static_cast<float>(i) / cells, static_cast<float>(j) / cells};
+      data.positions.push_back({share.x * 10 - 5, share.y * 10 - 5, 5});
+      data.uvs.push_back(share);
+      data.colors.push_back(share.x < 0.5f ? Color::kRed : Color::kBlue);
+    }
+  }
+  auto& triangles = data.submeshes.emplace_back();
+  for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j) {
+    for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
+      const uint32_t a = j * side + i, b = a + 1, c = a + side + 1, d = a + side;
+      triangles.insert(triangles.end(), {a, c, b, a, d, c});
+    }
+  }
+  return Mesh::Create(std::move(data));
+}
+
+TEST_F(Drawing, AMeshIsDrawnWholeBelowAndAboveTheMostVerticesThatShortIndicesReach) {
+  for (const int cells : {200, 300}) {
+    SCOPED_TRACE(cells);
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.Add<MeshRenderer>(GridWall(cells), Unlit(Color::kWhite));
+    const Bitmap picture = Picture();
+    wall.DestroyNow();
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        if (std::abs(x - kWidth / 2) <= 2) continue;  // Where the colours meet.
+        ASSERT_EQ(picture.At(x, y), Color8::From(x < kWidth / 2 ? Color::kRed : Color::kBlue)) << x << ", " << y;
+      }
+    }
+  }
+}
+
 TEST_F(Drawing, LevelOfDetailFollowsScreenHeightAndBias) {
   camera->field_of_view = 90;
   MeshRenderer& fine = AddBox({}, Vec3::kOne * 4, Unlit(Color::kRed));
@@ -437,6 +475,22 @@ TEST_F(Drawing, CameraWithATargetLeavesTheScreenBlack) {
   camera->target = RenderTexture::Create({48, 32, PixelFormat::kRgba8, true});
   EXPECT_EQ(Picture().At(80, 60), Color8{});
   EXPECT_EQ(camera->target->Read().At(24, 16), Color8::From(Color::kRed));
+}
+
+TEST_F(Drawing, TheScreenHoldsColourAloneAsEveryPictureIsDrawnIntoTextures) {
+  AddBox({0, 0, 4}, Vec3::kOne, Unlit(Color::kRed));
+  render::DrawPicture();
+  render::Present(kWidth, kHeight);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  for (const GLenum buffer : {GL_DEPTH, GL_STENCIL}) {
+    GLint kind = -1;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, buffer, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
+    EXPECT_EQ(kind, GL_NONE) << buffer;
+  }
+  std::array<uint8_t, 4> pixel{};
+  glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+  EXPECT_EQ(pixel[0], 255);
+  EXPECT_EQ(pixel[2], 0);
 }
 
 /// Destroys its own object from inside the camera's callback.

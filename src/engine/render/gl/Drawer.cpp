@@ -137,13 +137,13 @@ Conditions Drawer::SignificantConditions(const Shader& shader, Conditions condit
 }
 
 void Drawer::Draw(const Mesh& mesh, int submesh, std::span<const Instance> instances, bool mirrored) {
-  const auto [first, count] = MeshUploader::Bind(mesh, submesh, default_vertex_color_);
+  const auto [first, count, index_type, index_size] = MeshUploader::Bind(mesh, submesh, default_vertex_color_);
   if (count == 0 || instances.empty()) return;
   const int triangles = count / 3 * static_cast<int>(instances.size());
   HandOver(triangles);
   StreamInstances(instances);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
-  glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)),
+  glDrawElementsInstanced(GL_TRIANGLES, count, index_type, reinterpret_cast<const void*>(size_t{first} * index_size),
                           instances.size());
   ++counters.draws;
   counters.triangles += triangles;

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/platform/Log.h"
 
@@ -10,6 +11,9 @@ namespace kestro {
 namespace {
 
 using Kind = gl::GpuObject::Kind;
+
+/// A mesh with no more vertices than this has indices of two bytes, which halves their copy on the device.
+constexpr int kShortIndexVertices = 1 << 16;
 
 void PointAt(int attribute, int components, GLenum type, size_t stride, size_t offset) {
   glEnableVertexAttribArray(attribute);
@@ -37,7 +41,10 @@ MeshUploader::IndexRange MeshUploader::Bind(const Mesh& mesh, int submesh, Color
   if (data.normals.size() < data.positions.size()) glVertexAttrib3f(kNormal, 0, 1, 0);
   if (data.uvs.size() < data.positions.size()) glVertexAttrib2f(kUv, 0, 0);
   if (data.colors.size() < data.positions.size()) glVertexAttrib4fv(kColor, &default_color.r);
-  return {mesh.submesh_starts_[submesh], mesh.submesh_starts_[submesh + 1] - mesh.submesh_starts_[submesh]};
+  const bool short_indices = mesh.VertexCount() <= kShortIndexVertices;
+  return {mesh.submesh_starts_[submesh], mesh.submesh_starts_[submesh + 1] - mesh.submesh_starts_[submesh],
+          short_indices ? GLenum{GL_UNSIGNED_SHORT} : GLenum{GL_UNSIGNED_INT},
+          short_indices ? uint32_t{sizeof(uint16_t)} : uint32_t{sizeof(uint32_t)}};
 }
 
 void MeshUploader::UploadVertices(const Mesh& mesh) {
@@ -75,8 +82,7 @@ void MeshUploader::UploadVertices(const Mesh& mesh) {
 }
 
 void MeshUploader::UploadIndices(const Mesh& mesh) {
-  static std::vector<uint32_t> all;
-  all.clear();
+  std::vector<uint32_t> all;
   mesh.submesh_starts_.assign(1, 0);
   for (const std::vector<uint32_t>& indices : mesh.data_.submeshes) {
     if (std::ranges::any_of(indices, [&](uint32_t index) { return index >= mesh.data_.positions.size(); })) {
@@ -87,7 +93,13 @@ void MeshUploader::UploadIndices(const Mesh& mesh) {
     mesh.submesh_starts_.push_back(all.size());
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.index_buffer_.Name());
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, all.size() * sizeof(uint32_t), all.data(), GL_STATIC_DRAW);
+  if (mesh.VertexCount() <= kShortIndexVertices) {
+    const std::vector<uint16_t> short_indices(all.begin(), all.end());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, short_indices.size() * sizeof(uint16_t), short_indices.data(),
+                 GL_STATIC_DRAW);
+  } else {
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, all.size() * sizeof(uint32_t), all.data(), GL_STATIC_DRAW);
+  }
 }
 
 }  // namespace kestro

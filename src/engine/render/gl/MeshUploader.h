@@ -14,6 +14,8 @@ class MeshUploader {
   struct IndexRange {
     uint32_t first = 0;
     uint32_t count = 0;
+    uint32_t type = 0;  ///< Of the indices: GL_UNSIGNED_SHORT or GL_UNSIGNED_INT.
+    uint32_t size = 0;  ///< Of an index, in bytes.
   };
 
   /// Binds the mesh's vertex array, with constants for the vertex arrays that it lacks.
