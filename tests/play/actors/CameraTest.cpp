@@ -191,6 +191,29 @@ TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
   }
 }
 
+TEST_F(PlayerCamera, ACarsChaseViewGoesThroughTheCrownsOfTheTreesAlongItsRoadWithoutPullingIn) {
+  EnterYard();
+  CarControl& lorry = SpawnCar("Mammet", {0, 0, -150});
+  player->SetParentControl(&lorry);
+  std::vector<SceneObject*> trees;
+  for (float z = -100; z < 150; z += 8) {
+    trees.push_back(templates::Require(CityObjectTemplate("StreetTree")).Clone(kYard + Vec3{2, 0, z}, {}));
+    trees.back()->SetActive(true);
+  }
+  Press(Key::W);
+  const auto behind = [&] { return DistanceBetween(Eye().Position(), lorry.body_pos); };
+  ASSERT_TRUE(RunUntil([&] { return lorry.body_pos.z - kYard.z > -115; }, 30s));
+  const float open_road = behind();
+  float nearest = kInfinity;
+  while (lorry.body_pos.z - kYard.z < 100 && nearest > 0) {
+    RunFrames();
+    nearest = Min(nearest, behind());
+  }
+  Release(Key::W);
+  EXPECT_GT(nearest, open_road - 1) << "on the open road " << open_road;
+  for (SceneObject* tree : trees) tree->DestroyNow();
+}
+
 TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();

@@ -33,6 +33,13 @@ float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
   return DistanceBetween(p, a + along * t);
 }
 
+/// Whether the camera that follows `control` keeps out of trees' and hedges' leaves. A car's chase view goes through
+/// crowns: kept out of each street tree's leaves, it would be pulled in and let out again under every crown along the
+/// road. On foot the camera moves slowly enough for leaves to stop it.
+hPhysics::Leaves LeavesFor(const Control& control) {
+  return control.ToCar() ? hPhysics::Leaves::kPassThrough : hPhysics::Leaves::kKeepOut;
+}
+
 }  // namespace
 
 // ---- Turning
@@ -368,7 +375,8 @@ void Cam::RayCast(const Control& control) {
   if (const auto to_actor = actor_plane.Hit(centre); to_actor && offset.curOffset != Vec3::kZero)
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
-  if (wanted > rayCastOffset && hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object()))
+  if (wanted > rayCastOffset &&
+      hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
     rayCastOffset = wanted;
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
   world.SetPos(sight.At(rayCastOffset));
@@ -399,11 +407,11 @@ bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {
   const float half_height = near * std::tan(use_fovy * kDegToRad / 2), half_width = half_height * kWidest;
   const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
   // A ray from within a wall meets nothing of it: in an alley narrower than the offset the eye would be inside one.
-  if (hPhysics::CamTouches(eye, near, &control.Object())) return false;
+  if (hPhysics::CamTouches(eye, near, &control.Object(), LeavesFor(control))) return false;
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
     const Vec3 reach = rot * Vec3{corner.x * half_width, corner.y * half_height, near};
     const Ray ray(eye, reach.Normalized());
-    if (RayHit hit; hPhysics::CamRayCast(ray, hit, reach.Length(), &control.Object(), vehicle) ||
+    if (RayHit hit; hPhysics::CamRayCast(ray, hit, reach.Length(), &control.Object(), vehicle, LeavesFor(control)) ||
                     hPhysics::CamRayCastCarBoxes(ray, reach.Length(), &control.Object(), vehicle))
       return false;
   }
@@ -436,7 +444,8 @@ float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, floa
   const Vec3 back = sight.origin - seen;
   const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
   RayHit hit;
-  if (!hPhysics::CamRayCast({seen, back}, hit, back.Length() + kMargin, &control.Object(), vehicle)) return 0;
+  if (!hPhysics::CamRayCast({seen, back}, hit, back.Length() + kMargin, &control.Object(), vehicle, LeavesFor(control)))
+    return 0;
   if (Dot(hit.normal, sight.direction) < least_facing) return 0;
   // The flatter the view meets the wall, the farther the camera keeps from it.
   const float clearance = 1 - std::abs(Dot(hit.normal, sight.direction));
