@@ -2,9 +2,11 @@
 
 #include "content/bake/city/ObjectTypes.h"
 #include "content/bake/toolkit/MeshBuilder.h"
+#include "content/templates/Surfaces.h"
 #include "content/templates/city/CityTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Format.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "support/SceneTest.h"
@@ -57,6 +59,28 @@ TEST_F(CityColliders, EveryPostHoldsItsStemFromTheGroundUp) {
     for (float height = type.name.starts_with("Parasol") ? 0.3f : 0; height <= stem_tops.at(type.name);
          height += 0.05f) {
       EXPECT_GE(CutRadius(*post, height), CutRadius(model, height)) << "at " << height << " m";
+    }
+  }
+}
+
+// A shot into a hedge throws leaves rather than sparks, and a bench knocks like wood under a heel.
+TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
+  const std::map<std::string, std::string> made_of = {
+      {"Hedge", "Grass"},     {"Bench", "Wood"},       {"PicketFence", "Wood"},    {"Crate", "Wood"},
+      {"ParasolRed", "Wood"}, {"Planter", "Paving"},   {"TrafficCone", "Asphalt"}, {"TyreStack", "Asphalt"},
+      {"Railing", "Metal"},   {"StreetLamp", "Metal"}, {"Skip", "Metal"},
+  };
+  RegisterSurfaces();
+  RegisterCity();
+  for (const ObjectType& type : ObjectTypes()) {
+    if (!type.Breaks()) continue;
+    SCOPED_TRACE(type.name);
+    const Ref<Collider> collider = templates::Require(CityObjectTemplate(type.name)).Get<Collider>();
+    ASSERT_TRUE(collider && collider->Surface());
+    const std::string& surface = collider->Surface()->name;
+    EXPECT_TRUE(templates::IsRegistered(Format("Surfaces/{}/Shot", surface))) << surface << " has no effects";
+    if (made_of.contains(type.name)) {
+      EXPECT_EQ(surface, made_of.at(type.name));
     }
   }
 }

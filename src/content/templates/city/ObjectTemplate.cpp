@@ -145,8 +145,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   root.SetLayer(type.Breaks() ? layers::kDefault : layers::kStatic);
   SceneObject& body = type.kind == Kind::kBoat ? AddBobbingHull(root) : root;
   body.Add<MeshRenderer>(whole.mesh, whole.materials);
-  if (Collider* collider = AddCollider(root, type, model))
-    collider->SetSurface(SurfaceNamed(type.Breaks() ? "Metal" : "Paving"));
+  if (Collider* collider = AddCollider(root, type, model)) collider->SetSurface(SurfaceNamed(type.Surface()));
   AddLeaves(root, model);
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
   if (type.kind == Kind::kTree) root.Add<TreeMatFix>();
