@@ -7,8 +7,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
 #include "engine/platform/Format.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "game/weapons/props/Destruction.h"
 #include "support/SceneTest.h"
 
 namespace kestro::bake {
@@ -63,7 +65,8 @@ TEST_F(CityColliders, EveryPostHoldsItsStemFromTheGroundUp) {
   }
 }
 
-// A shot into a hedge throws leaves rather than sparks, and a bench knocks like wood under a heel.
+// A shot into a hedge throws leaves rather than sparks, and a bench knocks like wood under a heel; only metal sparks
+// as it breaks.
 TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
   const std::map<std::string, std::string> made_of = {
       {"Hedge", "Grass"},     {"Bench", "Wood"},       {"PicketFence", "Wood"},    {"Crate", "Wood"},
@@ -75,10 +78,14 @@ TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
   for (const ObjectType& type : ObjectTypes()) {
     if (!type.Breaks()) continue;
     SCOPED_TRACE(type.name);
-    const Ref<Collider> collider = templates::Require(CityObjectTemplate(type.name)).Get<Collider>();
+    const SceneObject& prop = templates::Require(CityObjectTemplate(type.name));
+    const Ref<Collider> collider = prop.Get<Collider>();
     ASSERT_TRUE(collider && collider->Surface());
     const std::string& surface = collider->Surface()->name;
     EXPECT_TRUE(templates::IsRegistered(Format("Surfaces/{}/Shot", surface))) << surface << " has no effects";
+    const Ref<Destruction> breaking = prop.Get<Destruction>();
+    ASSERT_TRUE(breaking && breaking->Particles);
+    EXPECT_EQ(static_cast<bool>(breaking->Particles->Object().FindChild("Sparks")), surface == "Metal");
     if (made_of.contains(type.name)) {
       EXPECT_EQ(surface, made_of.at(type.name));
     }

@@ -114,7 +114,7 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
   constexpr float kDebrisMass = 12;
   Destruction& destruction = root.Add<Destruction>();
   destruction.maxImpulce = type.size.y > 3 ? kSturdy : kFlimsy;
-  destruction.Particles = templates::Require(kPropDustTemplate).Get<ParticleSystem>();
+  destruction.Particles = templates::Require(PropDustTemplate(type.Surface())).Get<ParticleSystem>();
 
   SceneObject& broken = root.AddChild("Broken");
   broken.SetLayer(layers::kWheelsIgnore);
@@ -154,9 +154,16 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   if (type.Breaks()) MakeBreakable(root, type, model);
 }
 
-void BuildPropDust(SceneObject& root) {
-  AddBurst(root, bake::palette::kConcrete, 10);
-  AddSparks(root.AddChild("Sparks"), 8).spread = 180;
+std::string PropDustTemplate(std::string_view surface) { return "Effects/PropDust/" + std::string(surface); }
+
+void BuildPropDust(SceneObject& root, std::string_view surface) {
+  namespace palette = bake::palette;
+  const Color splinters = surface == "Grass"     ? palette::kLeaf
+                          : surface == "Wood"    ? palette::kWood
+                          : surface == "Asphalt" ? palette::kAsphalt
+                                                 : palette::kConcrete;
+  AddBurst(root, splinters, 10);
+  if (surface == "Metal") AddSparks(root.AddChild("Sparks"), 8).spread = 180;
 }
 
 }  // namespace kestro
