@@ -47,6 +47,7 @@ constexpr Surface kSurfaces[] = {
     {"Grass", 0.58f, true, Color::Hex(0xb0a474, 0.25f), Color::Hex(0x3a3016, 0.75f), kChips, Color::Hex(0x5f8a38), sprites::kBulletHole, 0.18f},
     {"Sand", 0.5f, true, Color::Hex(0xfff0cc, 0.45f), Color::Hex(0x8a7048, 0.8f), kChips, Color::Hex(0xd8c090), sprites::kBulletHole, 0.16f},
     {"Metal", 0.7f, false, kTyreSmoke, kRubber, kSparks, {}, sprites::kBulletHole, 0.08f},
+    {"Wood", 0.75f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xb0824f), sprites::kBulletHole, 0.1f},
     {"Glass", 0.6f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xd8f0ff), sprites::kGlassHole, 0.2f},
 };
 // clang-format on

@@ -2,11 +2,15 @@
 
 #include "content/bake/city/ObjectTypes.h"
 #include "content/bake/toolkit/MeshBuilder.h"
+#include "content/templates/Surfaces.h"
 #include "content/templates/city/CityTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/platform/Format.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "game/weapons/props/Destruction.h"
 #include "support/SceneTest.h"
 
 namespace kestro::bake {
@@ -57,6 +61,33 @@ TEST_F(CityColliders, EveryPostHoldsItsStemFromTheGroundUp) {
     for (float height = type.name.starts_with("Parasol") ? 0.3f : 0; height <= stem_tops.at(type.name);
          height += 0.05f) {
       EXPECT_GE(CutRadius(*post, height), CutRadius(model, height)) << "at " << height << " m";
+    }
+  }
+}
+
+// A shot into a hedge throws leaves rather than sparks, and a bench knocks like wood under a heel; only metal sparks
+// as it breaks.
+TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
+  const std::map<std::string, std::string> made_of = {
+      {"Hedge", "Grass"},     {"Bench", "Wood"},       {"PicketFence", "Wood"},    {"Crate", "Wood"},
+      {"ParasolRed", "Wood"}, {"Planter", "Paving"},   {"TrafficCone", "Asphalt"}, {"TyreStack", "Asphalt"},
+      {"Railing", "Metal"},   {"StreetLamp", "Metal"}, {"Skip", "Metal"},
+  };
+  RegisterSurfaces();
+  RegisterCity();
+  for (const ObjectType& type : ObjectTypes()) {
+    if (!type.Breaks()) continue;
+    SCOPED_TRACE(type.name);
+    const SceneObject& prop = templates::Require(CityObjectTemplate(type.name));
+    const Ref<Collider> collider = prop.Get<Collider>();
+    ASSERT_TRUE(collider && collider->Surface());
+    const std::string& surface = collider->Surface()->name;
+    EXPECT_TRUE(templates::IsRegistered(Format("Surfaces/{}/Shot", surface))) << surface << " has no effects";
+    const Ref<Destruction> breaking = prop.Get<Destruction>();
+    ASSERT_TRUE(breaking && breaking->Particles);
+    EXPECT_EQ(static_cast<bool>(breaking->Particles->Object().FindChild("Sparks")), surface == "Metal");
+    if (made_of.contains(type.name)) {
+      EXPECT_EQ(surface, made_of.at(type.name));
     }
   }
 }

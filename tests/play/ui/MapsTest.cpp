@@ -281,5 +281,54 @@ TEST_F(MapLabels, APlacesNameOnTheFullMapIsNeverHiddenByThePlayer) {
   }
 }
 
+// Home has a gun lying at its door, and another down the road: at a distance their markers would hide its own.
+TEST_F(MapLabels, AGunsMarkerStandsAsideForAPlaceAndNoMarkerLeavesTheFrame) {
+  MiniMap_Icon *hospital = nullptr, *gun = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->infoText == "map_hospital") hospital = icon;
+    if (icon->Object().Name() == "Pickup") gun = icon;
+  }
+  ASSERT_TRUE(hospital && gun);
+  EscMapRender::isNeedUpZoomAtPlayer = true;
+  EscMapRender::zoom = 1100;
+  OpenFullMap();
+  const Rect frame = OnScreen(full->rawImage->Rectangle());
+  const Vec2 place = GroundUnder(MiddleOf(full->PlayerImg->Rectangle()) - Vec2{0, 120});
+  hospital->Object().SetPosition({place.x, 0, place.y});
+  const auto covers_the_place = [&] {
+    const UiRect& marker = gun->menuImg->Rectangle();
+    const UiRect& label = *hospital->menuImg->Object().FindChild("Label")->Get<UiRect>();
+    return marker.Object().IsActiveInScene() && (OnScreen(marker).Overlaps(OnScreen(hospital->menuImg->Rectangle())) ||
+                                                 OnScreen(marker).Overlaps(OnScreen(label)));
+  };
+  // Beside the door, down the road, and under the name.
+  for (const Vec2 off : {Vec2{4, 0}, Vec2{40, 0}, Vec2{0, 60}}) {
+    SCOPED_TRACE(Format("{} {}", off.x, off.y));
+    gun->Object().SetPosition({place.x + off.x, 0, place.y + off.y});
+    RunFrames(3);
+    EXPECT_FALSE(covers_the_place());
+    if (folder) SavePicture(Format("{}/map_gun_{}_{}.png", folder, off.x, off.y));
+  }
+  EscMapRender::zoom = 120;
+  RunFrames();
+  const Vec2 middle = GroundUnder(MiddleOf(full->rawImage->Rectangle()));
+  hospital->Object().SetPosition({middle.x, 0, middle.y});
+  gun->Object().SetPosition({middle.x + 40, 0, middle.y});
+  RunFrames(3);
+  if (folder) SavePicture(Format("{}/map_gun_near.png", folder));
+  EXPECT_TRUE(gun->menuImg->Object().IsActiveInScene()) << "near enough, both show";
+
+  for (const Vec2 far : {Vec2{0, 5000}, Vec2{5000, 0}, Vec2{-3000, -3000}}) {
+    gun->Object().SetPosition({place.x + far.x, 0, place.y + far.y});
+    RunFrames(3);
+    const Rect marker = OnScreen(gun->menuImg->Rectangle());
+    SCOPED_TRACE(Format("{} {}", far.x, far.y));
+    const Vec2 below = marker.Low() - frame.Low(), above = frame.High() - marker.High();
+    EXPECT_GE(Min(Min(below.x, below.y), Min(above.x, above.y)), -0.5f) << "over the frame";
+    EXPECT_LE(Min(Min(below.x, below.y), Min(above.x, above.y)), 2) << "against the frame";
+  }
+  if (folder) SavePicture(Format("{}/map_edge.png", folder));
+}
+
 }  // namespace
 }  // namespace kestro

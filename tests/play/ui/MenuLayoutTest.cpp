@@ -62,6 +62,11 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
     TapKeys({Key::ArrowRight, Key::ArrowDown});
     Inspect(tab);
   }
+  OpenTab("tab_keyboard");
+  TapKeys({Key::ArrowRight, Key::ArrowDown});
+  Hold(Key::Return, 0.3s);
+  Inspect("keyboard_waiting");
+  TapKeys({Key::Escape});
   OpenTab("tab_game");
   ClickOn("erase_saves");
   Inspect("question");

@@ -175,6 +175,18 @@ TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {
   }
 }
 
+// A keyboard row takes a key or a mouse button, and says so while it waits.
+TEST_F(SettingsPageTest, AWaitingKeyboardRowAsksForAKeyOrAButton) {
+  OpenMenu();
+  FocusRow("tab_keyboard", "Camera");
+  Hold(Key::Return, 0.3s);
+  ASSERT_TRUE(MenuSettingBut::waitBut);
+  RunFrames(2);
+  const std::string asked = Shown<MenuSettingBut>("Camera").value->ui()->text;
+  EXPECT_NE(asked.find("key"), std::string::npos) << asked;
+  EXPECT_NE(asked.find("button"), std::string::npos) << asked;
+}
+
 TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
   OpenMenu();
   FocusRow("tab_keyboard", "Camera");

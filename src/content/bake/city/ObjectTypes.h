@@ -40,8 +40,11 @@ struct ObjectType {
   float post_width = 0;
   /// Foliage that only the camera keeps out of, as the convex hull of this shape; none for what has no leaves.
   std::function<MeshBuilder()> leaves;
+  /// The surface that shots, feet and tyres meet on it, where that is not stone, or metal for what breaks.
+  std::string_view surface;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
+  std::string_view Surface() const { return !surface.empty() ? surface : Breaks() ? "Metal" : "Paving"; }
   /// On the map picture.
   bool IsRound() const { return kind == Kind::kTree || (solid == Solid::kMesh && size.x == size.z); }
   /// The six face values that give it its range from every side.

@@ -67,7 +67,11 @@ void RegisterCity() {
                              Ref<SceneObject>(&templates::Require(CityObjectTemplate(type.name))));
     });
   }
-  templates::Register(std::string(kPropDustTemplate), BuildPropDust);
+  for (const bake::ObjectType& type : bake::ObjectTypes()) {
+    const std::string dust = PropDustTemplate(type.Surface());
+    if (type.Breaks() && !templates::IsRegistered(dust))
+      templates::Register(dust, [surface = type.Surface()](SceneObject& root) { BuildPropDust(root, surface); });
+  }
   templates::Register(std::string(kFarGroundTemplate), BuildFarGround);
   templates::Register(std::string(kSeaTemplate), BuildSea);
 }

@@ -114,7 +114,7 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
   constexpr float kDebrisMass = 12;
   Destruction& destruction = root.Add<Destruction>();
   destruction.maxImpulce = type.size.y > 3 ? kSturdy : kFlimsy;
-  destruction.Particles = templates::Require(kPropDustTemplate).Get<ParticleSystem>();
+  destruction.Particles = templates::Require(PropDustTemplate(type.Surface())).Get<ParticleSystem>();
 
   SceneObject& broken = root.AddChild("Broken");
   broken.SetLayer(layers::kWheelsIgnore);
@@ -145,8 +145,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   root.SetLayer(type.Breaks() ? layers::kDefault : layers::kStatic);
   SceneObject& body = type.kind == Kind::kBoat ? AddBobbingHull(root) : root;
   body.Add<MeshRenderer>(whole.mesh, whole.materials);
-  if (Collider* collider = AddCollider(root, type, model))
-    collider->SetSurface(SurfaceNamed(type.Breaks() ? "Metal" : "Paving"));
+  if (Collider* collider = AddCollider(root, type, model)) collider->SetSurface(SurfaceNamed(type.Surface()));
   AddLeaves(root, model);
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
   if (type.kind == Kind::kTree) root.Add<TreeMatFix>();
@@ -155,9 +154,16 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   if (type.Breaks()) MakeBreakable(root, type, model);
 }
 
-void BuildPropDust(SceneObject& root) {
-  AddBurst(root, bake::palette::kConcrete, 10);
-  AddSparks(root.AddChild("Sparks"), 8).spread = 180;
+std::string PropDustTemplate(std::string_view surface) { return "Effects/PropDust/" + std::string(surface); }
+
+void BuildPropDust(SceneObject& root, std::string_view surface) {
+  namespace palette = bake::palette;
+  const Color splinters = surface == "Grass"     ? palette::kLeaf
+                          : surface == "Wood"    ? palette::kWood
+                          : surface == "Asphalt" ? palette::kAsphalt
+                                                 : palette::kConcrete;
+  AddBurst(root, splinters, 10);
+  if (surface == "Metal") AddSparks(root.AddChild("Sparks"), 8).spread = 180;
 }
 
 }  // namespace kestro

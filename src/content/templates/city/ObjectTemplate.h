@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kestro {
@@ -13,8 +14,8 @@ struct ObjectType;
 /// Gives a type of the map its look, collider, range and behaviour.
 void BuildCityObject(SceneObject& root, const bake::ObjectType& type);
 
-/// The effect of a prop that breaks.
-inline constexpr std::string_view kPropDustTemplate = "Effects/PropDust";
-void BuildPropDust(SceneObject& root);
+/// The effect of a prop of that surface that breaks: splinters of its own colour, and sparks only from metal.
+std::string PropDustTemplate(std::string_view surface);
+void BuildPropDust(SceneObject& root, std::string_view surface);
 
 }  // namespace kestro

@@ -1,5 +1,7 @@
 #include "game/ui/map/MiniMap_Render.h"
 
+#include <algorithm>
+
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiText.h"
 #include "engine/platform/Display.h"
@@ -30,10 +32,12 @@ namespace {
 Quat LookingDown() { return Quat::FromEuler(90, 0, 0); }
 
 /// Pulls a point back into the unit square, along the line from its middle.
-Vec2 KeptInView(Vec2 point) {
+/// `margin` keeps it that far inside each edge (shares of the view).
+Vec2 KeptInView(Vec2 point, Vec2 margin) {
   constexpr Vec2 kMiddle{0.5f, 0.5f};
-  const Vec2 offset = point - kMiddle;
-  return kMiddle + offset / Max(2 * Max(std::abs(offset.x), std::abs(offset.y)), 1);
+  constexpr float kLeastReach = 0.05f;
+  const Vec2 offset = point - kMiddle, reach = Max(kMiddle - margin, {kLeastReach, kLeastReach});
+  return kMiddle + offset / Max(Max(std::abs(offset.x) / reach.x, std::abs(offset.y) / reach.y), 1);
 }
 
 /// How much wider than laid out the full map is on a phone.
@@ -162,6 +166,27 @@ void MiniMap_Render::UpIcons() {
     if (icon->isNeedRotate) SetImgRot(*marker, icon->rotation());
     if (!isMiniMap && icon->ShowTextOnMap) UpLabel(*marker);
   }
+  if (!isMiniMap) GiveWayToPlaces();
+}
+
+void MiniMap_Render::GiveWayToPlaces() {
+  const auto area = [](const UiRect& rect) {
+    const auto corners = rect.WorldCorners();
+    return Rect::FromCorners(corners[0].XY(), corners[2].XY());
+  };
+  std::vector<Rect> places;
+  for (const MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (!icon->ShowTextOnMap || !icon->menuImg) continue;
+    places.push_back(area(icon->menuImg->Rectangle()));
+    const Ref<SceneObject> label = icon->menuImg->Object().FindChild("Label");
+    if (label && label->IsActiveInScene()) places.push_back(area(*label->Get<UiRect>()));
+  }
+  for (const MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->ShowTextOnMap || icon->type == MiniMap_Icon::Type::UserPoint || !icon->menuImg) continue;
+    const Rect mine = area(icon->menuImg->Rectangle());
+    icon->menuImg->Object().SetActive(
+        std::ranges::none_of(places, [&](const Rect& place) { return place.Overlaps(mine); }));
+  }
 }
 
 UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
@@ -198,8 +223,11 @@ void MiniMap_Render::UpLabel(const UiImage& marker) const {
 
 void MiniMap_Render::SetImgPos(UiImage& image, Vec3 position) const {
   constexpr float kLeastMove = 0.5f, kDepth = 0.005f, kDepthInVr = 1;
-  const Vec2 target = Scale(KeptInView(useCamera->WorldToViewport(position).XY()), rootSize);
   UiRect& rect = image.Rectangle();
+  // On the full map a marker stops wholly inside the frame; the minimap's edge may cut it.
+  const bool framed = !isMiniMap && rootSize.x > 0 && rootSize.y > 0;
+  const Vec2 margin = framed ? Scale(rect.Size() / 2, {1 / rootSize.x, 1 / rootSize.y}) : Vec2::kZero;
+  const Vec2 target = Scale(KeptInView(useCamera->WorldToViewport(position).XY(), margin), rootSize);
   if (DistanceBetween(target, rect.AnchoredPosition()) <= kLeastMove) return;
   const Vec3 place = image.Object().LocalPosition();
   image.Object().SetLocalPosition({place.x, place.y, hVR::isVrNoVirtualScreen() ? kDepthInVr : kDepth});

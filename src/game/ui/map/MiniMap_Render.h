@@ -45,6 +45,8 @@ class MiniMap_Render : public MenuButton {
   UiImage& CreateMarker(const MiniMap_Icon& icon);
   /// Shows the marker's child "Label" where it fits on the map.
   void UpLabel(const UiImage& marker) const;
+  /// On the full map a marker without a name stands aside while it would cover a named place or its name.
+  void GiveWayToPlaces();
   bool IsRenderDue();
   void ManualRender();
 

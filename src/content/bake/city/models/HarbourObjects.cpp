@@ -204,6 +204,9 @@ void AddHarbourObjects(Catalogue& catalogue) {
                        {"Crate", kBreakable, Solid::kBox, {1.15f, 1.1f, 1.15f}, 90, Crate},
                        {"Drum", kBreakable, Solid::kBox, {0.6f, 0.95f, 0.6f}, 80, Drum},
                    });
+  for (ObjectType& type : catalogue) {
+    if (type.name == "Crate") type.surface = "Wood";
+  }
 }
 
 }  // namespace kestro::bake

@@ -211,6 +211,7 @@ void AddPlants(Catalogue& catalogue) {
   // People walk through bushes and push against a hedge's stems, but the leaves stand out further for the camera.
   for (ObjectType& type : catalogue) {
     if (type.name == "Bush" || type.name == "RoseBush" || type.name == "Hedge") type.leaves = type.build;
+    if (type.name == "Hedge") type.surface = "Grass";
   }
 }
 
