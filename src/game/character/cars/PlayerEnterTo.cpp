@@ -170,8 +170,12 @@ void PlayerEnterTo::UpEnterTo() {
 
 bool PlayerEnterTo::isNeedIgnore() const {
   constexpr float kGraceTime = 500, kFirmPush = 0.6f;
+  // E picks a car within 8 m, and one that passed at speed is soon far beyond that: running after it down the street
+  // out of the player's hands helps nobody. The margin keeps the long way round a lorry to its far door.
+  constexpr float kLetGoDistance = 14;
   // The car may have gone back to its pool meanwhile.
   if (player->ragdoll->isRagdolled() || !enter_to_control->IsActiveAndEnabled()) return true;
+  if (GroundDistance(player->body_pos, enter_to_control->body_pos) > kLetGoDistance) return true;
   if (!player->input || nTime::GameThisFrame - start_time < kGraceTime) return false;
   const InputBut& buttons = *player->input->buts;
   return Max(std::abs(buttons.GetHorizontal()), -buttons.GetVertical()) >= kFirmPush;
