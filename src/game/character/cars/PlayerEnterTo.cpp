@@ -65,15 +65,20 @@ Ref<Sitdown> PlayerEnterTo::FindSeat(const Control& car, SitID id) {
 }
 
 Ref<Control> PlayerEnterTo::CanInterTo() const {
-  Ref<Control> nearest;
-  float reach = 8;
+  // Somebody who has just jumped out of a burning car and presses E means the sound one beside it, not to climb back
+  // into a wreck that is about to blow up; alone in reach the wreck still takes him.
+  Ref<Control> nearest, nearest_wreck;
+  float reach = 8, wreck_reach = 8;
   for (const Ref<Control>& actor : Control::controls) {
+    if (!actor->ToCar() || actor->isDead() || actor->parent_control) continue;
+    const bool wreck = actor->live() < CarControl::kBurningLife;
+    float& best = wreck ? wreck_reach : reach;
     const float distance = DistanceBetween(actor->body_pos, player->body_pos);
-    if (distance >= reach || !actor->ToCar() || actor->isDead() || actor->parent_control) continue;
-    nearest = actor;
-    reach = distance;
+    if (distance >= best) continue;
+    (wreck ? nearest_wreck : nearest) = actor;
+    best = distance;
   }
-  return nearest;
+  return nearest ? nearest : nearest_wreck;
 }
 
 PlayerEnterTo::Side PlayerEnterTo::GetSideByCar(const Control& car) const {
