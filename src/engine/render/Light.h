@@ -25,7 +25,7 @@ struct Flare {
 enum class LightType { kSun, kPoint, kSpot };
 
 /// A sun or a spot shines along its object's +z. One sun lights the scene, and only it casts shadows.
-/// The deferred path draws every point and spot light, the forward path the four that matter most.
+/// The deferred path draws every point and spot light, the forward path the two that matter most.
 class Light : public Rostered<Light> {
  public:
   explicit Light(LightType light_type = LightType::kPoint) : type(light_type) {}
