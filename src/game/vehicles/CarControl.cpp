@@ -47,9 +47,6 @@ namespace {
 
 using But = InputBut::But;
 
-/// Below this life a car is on fire.
-constexpr float kBurningLife = 15;
-
 /// How long a car may go between two steps of full physics (ms).
 float PhysicsPeriod(float dist_to_cam, bool visible) {
   if (!visible && dist_to_cam > 5) return dist_to_cam > 15 ? 70 : dist_to_cam > 10 ? 52.5f : 35;
@@ -58,7 +55,9 @@ float PhysicsPeriod(float dist_to_cam, bool visible) {
 
 Ref<SceneObject> SmokeFor(float life) {
   if (!CarData::me || life < 0.1f || life >= 50) return {};
-  return life < kBurningLife ? CarData::me->percent_15 : life < 30 ? CarData::me->percent_30 : CarData::me->percent_50;
+  return life < CarControl::kBurningLife ? CarData::me->percent_15
+         : life < 30                     ? CarData::me->percent_30
+                                         : CarData::me->percent_50;
 }
 
 /// Null unless a bot races with this controller.

@@ -31,6 +31,9 @@ class Texture;
 /// seats, doors, hood, panes and lamps are directly under its child `tr_view`.
 class CarControl : public Control {
  public:
+  /// Below this life a car is on fire and burns down until it blows up.
+  static constexpr float kBurningLife = 15;
+
   /// How menus and shops present the car.
   struct View {
     std::shared_ptr<Texture> sellImg;

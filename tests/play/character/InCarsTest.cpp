@@ -98,6 +98,38 @@ TEST_P(InCarsRules, SteeringAwayEndsTheWalk) {
   EXPECT_FALSE(player->animator->GetBool(PlayerControl::id_now_move));
 }
 
+TEST_P(InCarsRules, ACarThatDrivesOffIsLetGo) {
+  Tap(Key::E);
+  Run(600ms);
+  ASSERT_TRUE(player->enterTo->enter_to_control);
+  // As far as a car that passed him at town speed is after five seconds.
+  PutAt(*car, {4, car->body_pos.y - kYard.y, 40});
+  Run(1s);
+  EXPECT_FALSE(player->enterTo->enter_to_control);
+  EXPECT_FALSE(Reaches(State::CarStartEnter, 20s)) << "he ran all the way after it";
+  EXPECT_LT(Where().z, 10);
+}
+
+TEST_P(InCarsRules, EPassesOverABurningWreckForTheCarBesideItButTakesItWhenAlone) {
+  const Ref<Control> sound = SpawnCar("Pipit", {-5, 0, 2});
+  Run(1s);
+  car->SetLive(CarControl::kBurningLife - 1);
+  Tap(Key::E);
+  RunFrames();
+  EXPECT_EQ(player->enterTo->enter_to_control, sound) << "he went for the nearer wreck";
+
+  Run(600ms);
+  Hold(Key::S, 200ms);
+  Run(1s);
+  ASSERT_FALSE(player->enterTo->enter_to_control);
+  PutAt(*sound, {-40, sound->body_pos.y - kYard.y, 2});
+  PutAt(*player, {});
+  Run(500ms);
+  Tap(Key::E);
+  RunFrames();
+  EXPECT_EQ(player->enterTo->enter_to_control, car);
+}
+
 TEST_P(InCarsRules, AStepAsideAtTheDoorEndsTheWalkAndPushingOnTowardsTheCarDoesNot) {
   const PlayerDoorIK& hand = *player->player_ik->door_ik;
   Tap(Key::E);

@@ -65,15 +65,20 @@ Ref<Sitdown> PlayerEnterTo::FindSeat(const Control& car, SitID id) {
 }
 
 Ref<Control> PlayerEnterTo::CanInterTo() const {
-  Ref<Control> nearest;
-  float reach = 8;
+  // Somebody who has just jumped out of a burning car and presses E means the sound one beside it, not to climb back
+  // into a wreck that is about to blow up; alone in reach the wreck still takes him.
+  Ref<Control> nearest, nearest_wreck;
+  float reach = 8, wreck_reach = 8;
   for (const Ref<Control>& actor : Control::controls) {
+    if (!actor->ToCar() || actor->isDead() || actor->parent_control) continue;
+    const bool wreck = actor->live() < CarControl::kBurningLife;
+    float& best = wreck ? wreck_reach : reach;
     const float distance = DistanceBetween(actor->body_pos, player->body_pos);
-    if (distance >= reach || !actor->ToCar() || actor->isDead() || actor->parent_control) continue;
-    nearest = actor;
-    reach = distance;
+    if (distance >= best) continue;
+    (wreck ? nearest_wreck : nearest) = actor;
+    best = distance;
   }
-  return nearest;
+  return nearest ? nearest : nearest_wreck;
 }
 
 PlayerEnterTo::Side PlayerEnterTo::GetSideByCar(const Control& car) const {
@@ -170,8 +175,12 @@ void PlayerEnterTo::UpEnterTo() {
 
 bool PlayerEnterTo::isNeedIgnore() const {
   constexpr float kGraceTime = 500, kFirmPush = 0.6f;
+  // E picks a car within 8 m, and one that passed at speed is soon far beyond that: running after it down the street
+  // out of the player's hands helps nobody. The margin keeps the long way round a lorry to its far door.
+  constexpr float kLetGoDistance = 14;
   // The car may have gone back to its pool meanwhile.
   if (player->ragdoll->isRagdolled() || !enter_to_control->IsActiveAndEnabled()) return true;
+  if (GroundDistance(player->body_pos, enter_to_control->body_pos) > kLetGoDistance) return true;
   if (!player->input || nTime::GameThisFrame - start_time < kGraceTime) return false;
   const InputBut& buttons = *player->input->buts;
   return Max(std::abs(buttons.GetHorizontal()), -buttons.GetVertical()) >= kFirmPush;

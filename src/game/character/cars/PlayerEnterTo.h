@@ -38,7 +38,7 @@ class PlayerEnterTo : public Component {
   /// Nothing when the car has no such seat.
   static Ref<Sitdown> FindSeat(const Control& car, SitID id);
 
-  /// The nearest car within reach.
+  /// The nearest car within reach, passing over a burning wreck for any other car in reach.
   Ref<Control> CanInterTo() const;
   Side GetSideByCar(const Control& car) const;
   /// Prefers the driver's seat, then one on the character's side. Invalid when none fits.
@@ -73,6 +73,7 @@ class PlayerEnterTo : public Component {
   void WhenDisabled() override;
 
  private:
+  /// Whether the walk to the car ends: a ragdoll, a firm push away from it, or a car gone from reach.
   bool isNeedIgnore() const;
   bool UpMove2Point();
   void WalkOn(float distance_left);

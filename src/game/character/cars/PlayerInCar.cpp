@@ -25,10 +25,10 @@ namespace kestro {
 namespace {
 
 CarExitType ChooseExit(const PlayerControl& character) {
-  constexpr float kSafeSpeed = 40 / 3.6f, kWreckHealth = 15;
+  constexpr float kSafeSpeed = 40 / 3.6f;
   if (character.isDead()) return CarExitType::Dead;
   const Control& car = *character.parent_control;
-  const bool dangerous = std::abs(car.body_linear.z) > kSafeSpeed || car.live() < kWreckHealth;
+  const bool dangerous = std::abs(car.body_linear.z) > kSafeSpeed || car.live() < CarControl::kBurningLife;
   return NetManager::isSingleMode() && dangerous ? CarExitType::CarExit_Jump : CarExitType::Def;
 }
 
