@@ -38,9 +38,8 @@ TEST_F(PhysicsServices, EachRayPassesWhatItShould) {
   const RigidBody& body = *own.Get<RigidBody>();
   const auto reach = [&](bool found) { return found ? RoundToInt(hit.distance) : -1; };
   const auto wheel_reach = [&] {
-    const std::optional<RayHit> ground =
-        physics::RayGroup({{-1, -1, -1}, {1, 1, 21}}, hPhysics::WheelRayFilter(body)).Cast(ray, 20);
-    return ground ? RoundToInt(ground->distance) : -1;
+    const physics::RayGroup car_rays({{-1, -1, -1}, {1, 1, 21}}, hPhysics::WheelRayFilter(body));
+    return reach(hPhysics::RaycastWheel(car_rays, ray.origin, ray.direction, hit, 20));
   };
 
   EXPECT_EQ(reach(hPhysics::RaycastNoTriggers(ray, hit, 20)), 1);

@@ -53,6 +53,13 @@ physics::Filter WheelRayFilter(const RigidBody& carBody) {
   return {mask, physics::Triggers::kSkip, &carBody};
 }
 
+bool RaycastWheel(const physics::RayGroup& carRays, Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist) {
+  std::optional<RayHit> found = carRays.Cast({ray_pos, rey_dir}, dist);
+  if (!found) return false;
+  retHit = std::move(*found);
+  return true;
+}
+
 constexpr uint32_t CamMask(Leaves leaves) {
   // Leaves are met by nothing else.
   const uint32_t mask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);

@@ -54,6 +54,8 @@ struct RayShotResult {
 
 /// A wheel's ray passes the car itself, debris and respawning cars; a respawning car's ray passes all cars.
 physics::Filter WheelRayFilter(const RigidBody& carBody);
+/// A wheel's ground ray, cast through its car's group, made with `WheelRayFilter` for the car's body.
+bool RaycastWheel(const physics::RayGroup& carRays, Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist);
 /// Whether the camera keeps out of leaves. A view fixed to a car cannot: it goes where the car goes.
 enum class Leaves { kKeepOut, kPassThrough };
 /// Passes both ignored trees, debris, and characters who are not near the ray's end.

@@ -81,7 +81,7 @@ void CarPh::FindGround(bool may_cast) {
   if (casting == 0) return;
   const physics::RayGroup ground(region, hPhysics::WheelRayFilter(*body));
   for (size_t i = 0; i < wheels.size(); ++i) {
-    if (casting & uint64_t{1} << i) wheels[i]->CastRay(ground);
+    if (casting & uint64_t{1} << i) wheels[i]->DoPhysicsRayCast(ground);
   }
 }
 

@@ -76,12 +76,12 @@ Bounds CarPhWheel::RayReach() const {
   return {Min(ray.origin, end), Max(ray.origin, end)};
 }
 
-void CarPhWheel::CastRay(const physics::RayGroup& ground) {
+void CarPhWheel::DoPhysicsRayCast(const physics::RayGroup& ground) {
   skip_ray_cast_count = 0;
   lastRayCastPos = pos_WS;
   const float reach = RayLength();
-  if (std::optional<RayHit> found = ground.Cast(GroundRay(), reach)) {
-    hit = std::move(*found);
+  const Ray ray = GroundRay();
+  if (hPhysics::RaycastWheel(ground, ray.origin, ray.direction, hit, reach)) {
     contactInfo.SetHit(hit);
     mContactPointWs = hit.point;
     mContactNormalWs = hit.normal;

@@ -96,7 +96,7 @@ class alignas(64) CarPhWheel : public Component {
   /// The box that the ray spans.
   Bounds RayReach() const;
   /// Finds the ground with the car's group of rays, whose region holds `RayReach`.
-  void CastRay(const physics::RayGroup& ground);
+  void DoPhysicsRayCast(const physics::RayGroup& ground);
   void Calculate();
   void ApplyImpulses(const Control& control);
   Quat GetFinalRotForView() const { return local_rotation * Quat::AboutAxis(Vec3::kRight, rotate * 360); }
