@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace kestro {
 
@@ -55,6 +56,20 @@ inline constexpr PerBone<HumanBoneInfo> kHumanBones = {{{
     {"RightLowerArm", 14, 15}, {"LeftHand", 15, 18},     {"RightHand", 16, 17},     {"LeftFingers", 17, 20},
     {"RightFingers", 18, 19},
 }}};
+
+/// The body as straight segments from bone to bone: hips to chest, chest to head, and each arm's and leg's two.
+inline constexpr std::pair<HumanBone, HumanBone> kLimbSegments[] = {
+    {HumanBone::kHips, HumanBone::kChest},
+    {HumanBone::kChest, HumanBone::kHead},
+    {HumanBone::kLeftUpperArm, HumanBone::kLeftLowerArm},
+    {HumanBone::kLeftLowerArm, HumanBone::kLeftHand},
+    {HumanBone::kRightUpperArm, HumanBone::kRightLowerArm},
+    {HumanBone::kRightLowerArm, HumanBone::kRightHand},
+    {HumanBone::kLeftUpperLeg, HumanBone::kLeftLowerLeg},
+    {HumanBone::kLeftLowerLeg, HumanBone::kLeftFoot},
+    {HumanBone::kRightUpperLeg, HumanBone::kRightLowerLeg},
+    {HumanBone::kRightLowerLeg, HumanBone::kRightFoot},
+};
 
 /// The node whose track in a clip carries the whole body over the ground.
 inline constexpr std::string_view kRootMotionNode = "RootMotion";

@@ -279,21 +279,10 @@ TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
   // A building: he goes through the windscreen, hits it and drops between it and the car's nose.
   AddBlock({4, 2, Where().z + 10}, {20, 4, 1});
   ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isUsed(); }, 3s));
-  using enum HumanBone;
-  const std::pair<HumanBone, HumanBone> limbs[] = {{kHips, kChest},
-                                                   {kChest, kHead},
-                                                   {kLeftUpperArm, kLeftLowerArm},
-                                                   {kLeftLowerArm, kLeftHand},
-                                                   {kRightUpperArm, kRightLowerArm},
-                                                   {kRightLowerArm, kRightHand},
-                                                   {kLeftUpperLeg, kLeftLowerLeg},
-                                                   {kLeftLowerLeg, kLeftFoot},
-                                                   {kRightUpperLeg, kRightLowerLeg},
-                                                   {kRightLowerLeg, kRightFoot}};
   float nearest = kInfinity;
   for (int frame = 0; frame < 6 * 60; ++frame) {
     RunFrames();
-    for (const auto& [from, to] : limbs) {
+    for (const auto& [from, to] : kLimbSegments) {
       const Vec3 a = player->animator->Bone(from)->Position(), along = player->animator->Bone(to)->Position() - a;
       const Vec3 eye = Cam::me->last_set_tr.tr.pos;
       const float t = Clamp01(Dot(eye - a, along) / Dot(along, along));

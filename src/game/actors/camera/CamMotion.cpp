@@ -311,28 +311,17 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   // The camera does not see the person it follows, so a wall or a car close behind him would pull it into his back,
   // or, as he lies or gets up against it after a fall, into an arm. It rises until every limb is out of its picture.
   constexpr float kClearance = 0.5f, kStep = 0.05f, kHighest = 2;
-  using enum HumanBone;
-  static constexpr std::pair<HumanBone, HumanBone> kLimbs[] = {{kHips, kChest},
-                                                               {kChest, kHead},
-                                                               {kLeftUpperArm, kLeftLowerArm},
-                                                               {kLeftLowerArm, kLeftHand},
-                                                               {kRightUpperArm, kRightLowerArm},
-                                                               {kRightLowerArm, kRightHand},
-                                                               {kLeftUpperLeg, kLeftLowerLeg},
-                                                               {kLeftLowerLeg, kLeftFoot},
-                                                               {kRightUpperLeg, kRightLowerLeg},
-                                                               {kRightLowerLeg, kRightFoot}};
   constexpr float kBodyReach = 1.2f;  // From the hips to a hand or a foot, stretched out.
   const auto* person = dynamic_cast<const PlayerControl*>(&control);
   const float lastRise = std::exchange(limbsRise, 0.f);
   if (!person || !person->animator || IsStatikCurSlot()) return;
-  if (const Ref<SceneObject> hips = person->animator->Bone(kHips);
+  if (const Ref<SceneObject> hips = person->animator->Bone(HumanBone::kHips);
       !hips || DistanceBetween(world.GetPos(), hips->Position()) > kBodyReach + kClearance)
     return;
-  std::array<std::pair<Vec3, Vec3>, std::size(kLimbs)> limbs;
+  std::array<std::pair<Vec3, Vec3>, std::size(kLimbSegments)> limbs;
   for (size_t i = 0; i < limbs.size(); ++i) {
-    const Ref<SceneObject> from = person->animator->Bone(kLimbs[i].first),
-                           to = person->animator->Bone(kLimbs[i].second);
+    const Ref<SceneObject> from = person->animator->Bone(kLimbSegments[i].first),
+                           to = person->animator->Bone(kLimbSegments[i].second);
     if (!from || !to) return;
     limbs[i] = {from->Position(), to->Position()};
   }
