@@ -21,5 +21,6 @@ kestro_copy_asset(${fonts}/materialdesignicons-webfont/materialdesignicons-webfo
 add_custom_target(assets DEPENDS ${copies})
 
 # The baker keeps its own record of what it has written, in data/baked.stamp, and bakes whatever that shows missing: a
-# generator that has not run with this build of the baker, or whose files have gone or changed size since.
+# generator that has not run with this build of the baker, whose files have gone or changed size since, or whose paths
+# that assets/ also holds have changed. It never writes over a copy from assets/ (kestro-bake's main).
 add_custom_target(data ALL COMMAND kestro-bake --needed USES_TERMINAL COMMENT "Checking that the data is baked")

@@ -1,5 +1,6 @@
 #include "content/bake/BakeRecord.h"
 
+#include <algorithm>
 #include <charconv>
 #include <sstream>
 
@@ -8,11 +9,17 @@
 
 namespace kestro::bake {
 
-BakeRecord::BakeRecord(std::filesystem::path folder, std::string baker)
-    : folder_(std::move(folder)), baker_(std::move(baker)) {
+namespace {
+
+constexpr std::string_view kHandMade = " hand-made ";
+
+}  // namespace
+
+BakeRecord::BakeRecord(std::filesystem::path folder, std::string baker, HandMadeFiles hand_made)
+    : folder_(std::move(folder)), baker_(std::move(baker)), hand_made_(std::move(hand_made)) {
   const std::optional<Bytes> text = files::Read(folder_ / kFileName);
   if (!text) return;
-  // "generator baker" on a line, then " size path" for each of its files.
+  // "generator baker" on a line, then " size path" for each of its files and " hand-made path" for each that it left.
   std::istringstream lines{std::string(AsText(*text))};
   Entry* entry = nullptr;
   for (std::string line; std::getline(lines, line);) {
@@ -21,6 +28,10 @@ BakeRecord::BakeRecord(std::filesystem::path folder, std::string baker)
       const size_t space = line.find(' ');
       entry = &entries_[line.substr(0, space)];
       entry->baker = space == line.npos ? "" : line.substr(space + 1);
+      continue;
+    }
+    if (entry && line.starts_with(kHandMade)) {
+      entry->hand_made.insert(line.substr(kHandMade.size()));
       continue;
     }
     const char* const line_end = line.data() + line.size();
@@ -37,7 +48,10 @@ BakeRecord::BakeRecord(std::filesystem::path folder, std::string baker)
 bool BakeRecord::IsBaked(std::string_view generator) const {
   const auto found = entries_.find(generator);
   if (found == entries_.end() || found->second.baker != baker_) return false;
+  const auto is_hand_made = [&](const std::string& path) { return hand_made_.contains(path); };
+  if (!std::ranges::all_of(found->second.hand_made, is_hand_made)) return false;
   for (const auto& [path, size] : found->second.sizes) {
+    if (is_hand_made(path)) return false;
     std::error_code error;
     if (std::filesystem::file_size(folder_ / path, error) != size || error) return false;
   }
@@ -52,18 +66,20 @@ void BakeRecord::Forget(std::span<const std::string_view> generators) {
 }
 
 void BakeRecord::Add(std::string_view generator, const WrittenFiles& files) {
-  entries_[std::string(generator)] = {baker_, files.Sizes()};
+  entries_[std::string(generator)] = {baker_, files.Sizes(), files.HandMade()};
   Save();
 }
 
 void BakeRecord::Save() const {
   std::string text =
       "# What kestro-bake has written here: each generator, the build of the baker that ran it, and the size of each\n"
-      "# of its files. `kestro-bake --needed` runs again a generator that is missing here, was run by another build,\n"
-      "# or whose files are missing or of another size.\n";
+      "# of its files, or \"hand-made\" where it left an artist's file in place. `kestro-bake --needed` runs again a\n"
+      "# generator that is missing here, was run by another build, whose files are missing or of another size, or\n"
+      "# whose files have become an artist's or have stopped being one.\n";
   for (const auto& [generator, entry] : entries_) {
     text += Format("{} {}\n", generator, entry.baker);
     for (const auto& [path, size] : entry.sizes) text += Format(" {} {}\n", size, path);
+    for (const std::string& path : entry.hand_made) text += Format("{}{}\n", kHandMade, path);
   }
   files::Replace(folder_ / kFileName, AsBytes(text));
 }

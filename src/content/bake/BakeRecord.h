@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,17 +13,17 @@
 namespace kestro::bake {
 
 /// What the data folder holds of each generator's work, kept in its file `baked.stamp`. A generator counts as baked
-/// only while its entry is there, was written by the same build of the baker, and every file that the entry lists is
-/// there with the size that it was written with. An entry is dropped before its generator runs and written once the
-/// generator has ended well, each time by replacing the whole file, so that a bake that stops half way leaves what it
-/// had not finished unbaked.
+/// only while its entry is there, was written by the same build of the baker, every file that the entry lists is
+/// there with the size that it was written with, and the files that it left to an artist's are the artist's still. An
+/// entry is dropped before its generator runs and written once the generator has ended well, each time by replacing the
+/// whole file, so that a bake that stops half way leaves what it had not finished unbaked.
 class BakeRecord {
  public:
   static constexpr std::string_view kFileName = "baked.stamp";
 
   /// Reads the record of `folder`; one that is missing or unreadable holds nothing. `baker` names the build of the
-  /// baker, as `BakerBuild` does.
-  BakeRecord(std::filesystem::path folder, std::string baker);
+  /// baker, as `BakerBuild` does, and `hand_made` the artist's files of this bake.
+  BakeRecord(std::filesystem::path folder, std::string baker, HandMadeFiles hand_made = {});
 
   bool IsBaked(std::string_view generator) const;
   /// Drops these generators' entries.
@@ -33,12 +34,14 @@ class BakeRecord {
   struct Entry {
     std::string baker;
     std::map<std::string, uintmax_t> sizes;
+    std::set<std::string> hand_made;
   };
 
   void Save() const;
 
   std::filesystem::path folder_;
   std::string baker_;
+  HandMadeFiles hand_made_;
   std::map<std::string, Entry, std::less<>> entries_;
 };
 

@@ -1,6 +1,5 @@
 #include "content/templates/MiscScene.h"
 
-#include "content/templates/FrameRateCounter.h"
 #include "content/templates/Surfaces.h"
 #include "content/templates/actors/ActorManagers.h"
 #include "content/templates/cars/CarEffects.h"
@@ -9,6 +8,7 @@
 #include "content/templates/people/PeopleTemplates.h"
 #include "content/templates/startup/Startup.h"
 #include "content/templates/traffic/TrafficManagers.h"
+#include "content/templates/ui/FrameRateCounter.h"
 #include "content/templates/ui/Menus.h"
 #include "content/templates/ui/hud/Hud.h"
 #include "content/templates/weapons/WeaponTemplates.h"

@@ -1,5 +1,7 @@
 #include "engine/scene/Ref.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +16,8 @@ constinit Slot empty_slot;
 /// The slots of all entities. It is never destroyed, so that static references stay safe to test until the very end.
 struct Table {
   std::vector<Slot> entries{Slot{}};
+  /// A heap with the lowest slot on top: what is made together, like a copied car, lies together in the table, and
+  /// following its references reads few cache lines and pages.
   std::vector<uint32_t> free;
   std::vector<Handle> counterparts;  ///< By the original's slot, during a tree copy.
   std::vector<uint32_t> reserved;    ///< The originals' slots.
@@ -24,6 +28,7 @@ struct Table {
       entries.push_back(Slot(1));
       slots = entries.data();
     }
+    std::ranges::pop_heap(free, std::greater{});
     const uint32_t slot = free.back();
     free.pop_back();
     return {slot, entries[slot].Generation()};
@@ -39,6 +44,7 @@ struct Table {
     }
     slot = Slot(handle.generation + 1);
     free.push_back(handle.slot);
+    std::ranges::push_heap(free, std::greater{});
   }
 };
 

@@ -92,5 +92,22 @@ TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
   }
 }
 
+// Containers, cranes and a ship's deck ring and spark as steel under shots, heels and tyres; houses stay stone.
+TEST_F(CityColliders, FixedSteelIsStruckAsMetal) {
+  const std::map<std::string, std::string> made_of = {
+      {"Container", "Metal"}, {"ContainersHigh", "Metal"}, {"CraneRed", "Metal"},      {"Tank", "Metal"},
+      {"Freighter", "Metal"}, {"Bollard", "Metal"},        {"BillboardSoda", "Metal"}, {"BigWheel", "Metal"},
+      {"ShedRust", "Paving"}, {"Hospital", "Paving"},      {"Fountain", "Paving"},
+  };
+  RegisterSurfaces();
+  RegisterCity();
+  for (const auto& [name, surface] : made_of) {
+    SCOPED_TRACE(name);
+    const Ref<Collider> collider = templates::Require(CityObjectTemplate(name)).Get<Collider>();
+    ASSERT_TRUE(collider && collider->Surface());
+    EXPECT_EQ(collider->Surface()->name, surface);
+  }
+}
+
 }  // namespace
 }  // namespace kestro::bake

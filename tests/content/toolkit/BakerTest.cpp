@@ -105,6 +105,33 @@ TEST(Baker, WhenNeededOnlyBakesWhatAFailureLeftUndoneOrWhatHasGoneSince) {
   }
 }
 
+TEST(Baker, LeavesAnArtistsFilesInPlaceOfTheBakedOnesAndBakesAgainWhenTheyComeOrGo) {
+  const TemporaryFolder data;
+  const TemporaryFolder hand_made;
+  const std::string folder = hand_made.Path().native();
+  // The build copies the artist's files into the data folder.
+  const auto paint = [&](const char* path, std::string_view text) {
+    for (const TemporaryFolder* into : {&hand_made, &data}) files::Write(into->Path() / path, AsBytes(text));
+  };
+  const auto text_of = [&](const char* path) { return std::string(AsText(*files::Read(data.Path() / path))); };
+
+  paint("Sea/Waves.txt", "painted by hand");
+  EXPECT_EQ(Baked(data, {"--hand-made", folder}), "sky sea sand");
+  EXPECT_EQ(text_of("Sea/Waves.txt"), "painted by hand");
+  EXPECT_EQ(text_of("Sea/Foam.txt"), "white");
+  EXPECT_EQ(Baked(data, {"--needed", "--hand-made", folder}), "");
+
+  // Of the same size as the baked one, so only the record can tell.
+  paint("Sky.txt", "pink");
+  EXPECT_EQ(Baked(data, {"--needed", "--hand-made", folder}), "sky");
+  EXPECT_EQ(text_of("Sky.txt"), "pink");
+
+  std::filesystem::remove(hand_made.Path() / "Sea/Waves.txt");
+  EXPECT_EQ(Baked(data, {"--needed", "--hand-made", folder}), "sea");
+  EXPECT_EQ(text_of("Sea/Waves.txt"), "grey");
+  EXPECT_EQ(Baked(data, {"--needed", "--hand-made", folder}), "");
+}
+
 TEST(Baker, ABakeKilledHalfWayIsFinishedByTheNextAndNoMore) {
   const TemporaryFolder folder;
   const std::filesystem::path stamp = folder.Path() / BakeRecord::kFileName;

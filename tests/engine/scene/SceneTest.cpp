@@ -96,14 +96,26 @@ TEST_F(Objects, AReferenceStaysDeadHoweverOftenItsSlotIsReused) {
   SceneObject& first = SceneObject::Create("first");
   const Ref<SceneObject> ref = first;
   first.DestroyNow();
-  // More successors than a slot has generations: each new object takes the slot that the last one freed.
-  int revived = 0;
+  // More successors than a slot has generations: each new object takes the lowest free slot, the one just freed.
+  int revived = 0, successors = 0;
   for (int i = 0; i < 1 << 17; ++i) {
     SceneObject& next = SceneObject::Create("next");
     if (ref) ++revived;
+    if (next.GetHandle().slot == ref.GetHandle().slot) ++successors;
     next.DestroyNow();
   }
   EXPECT_EQ(revived, 0);
+  EXPECT_GT(successors, 1 << 15);
+}
+
+TEST_F(Objects, NewObjectsTakeTheLowestFreeSlots) {
+  std::vector<SceneObject*> made;
+  for (int i = 0; i < 6; ++i) made.push_back(&SceneObject::Create("made"));
+  const uint32_t second = made[1]->GetHandle().slot, fifth = made[4]->GetHandle().slot;
+  made[1]->DestroyNow();
+  made[4]->DestroyNow();
+  EXPECT_EQ(SceneObject::Create("again").GetHandle().slot, second);
+  EXPECT_EQ(SceneObject::Create("again").GetHandle().slot, fifth);
 }
 
 /// Counts the moves of its object while it is enabled.

@@ -10,6 +10,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/vehicles/CarControl.h"
+#include "game/weapons/props/Destruction.h"
 #include "harness/VirtualPad.h"
 #include "harness/YardTest.h"
 
@@ -189,6 +190,39 @@ TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
       tree.DestroyNow();
     }
   }
+}
+
+TEST_F(PlayerCamera, KeepsOutOfABrokenHedgesPiecesAsOutOfAWholeOne) {
+  constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down to the height of the pieces.
+  EnterYard();
+  SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, -2}, {});
+  hedge.SetActive(true);
+  const Ref<SceneObject> broken = hedge.Get<Destruction>()->DestractIt(hedge.Position());
+  ASSERT_TRUE(broken);
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({0, kLookUp / 10});
+    RunFrames();
+  }
+  Run(1s);
+  const auto among_pieces = [&] {
+    const Vec3 eye = Eye().Position();
+    for (const SceneObject* piece : broken->Children()) {
+      const Ref<BoxCollider> box = piece->Get<BoxCollider>();
+      if (!box) continue;
+      const Vec3 local = piece->PointToLocal(eye) - box->Center();
+      const Vec3 half = box->Size() / 2;
+      if (std::abs(local.x) < half.x && std::abs(local.y) < half.y && std::abs(local.z) < half.z) return true;
+    }
+    return false;
+  };
+  int inside = 0;
+  for (int turn = 0; turn < 48; ++turn) {
+    MoveMouseBy({15, 0});
+    RunFrames(2);
+    inside += among_pieces();
+  }
+  EXPECT_EQ(inside, 0);
+  broken->DestroyNow();
 }
 
 TEST_F(PlayerCamera, ACarsChaseViewGoesThroughTheCrownsOfTheTreesAlongItsRoadWithoutPullingIn) {

@@ -79,14 +79,9 @@ TEST_P(Bodies, AFallingBodyIsAsBigAsTheLivingOne) {
 }
 
 // Lying on his front or his back, a stout one rests on his belly, not on a slim one's trunk inside it, on his hair
-// and on his insteps. Arms and legs are as slim for everyone.
-TEST_P(Bodies, NobodysTrunkHeadOrFeetLieInTheGround) {
+// and on his insteps; sleeves, hands and a skirt rest on the ground too.
+TEST_P(Bodies, NoPartOfABodyLiesInTheGround) {
   constexpr float kSunk = 0.035f;  // The clothes and the hair give, and the thighs draw the seat along with them.
-  const auto counted = [](std::string_view bone) {
-    using enum HumanBone;
-    return std::ranges::any_of(std::array{kHips, kSpine, kChest, kNeck, kHead, kLeftFoot, kRightFoot},
-                               [&](HumanBone counted_bone) { return kHumanBones[counted_bone].name == bone; });
-  };
   const auto lowest_skin = [&](const PlayerControl& person, const bake::Look& look) {
     const Model& model = assets::RequireModel(look.ModelPath());
     const Model::Node& body = model.RequireNode(bake::kNearMesh);
@@ -105,7 +100,7 @@ TEST_P(Bodies, NobodysTrunkHeadOrFeetLieInTheGround) {
       for (int i = 0; i < 4; ++i)
         at += skinning[weights.bones[i]].TransformPoint(skin.positions[vertex]) * weights.weights[i];
       const std::string& bone = model.nodes[body.joints[weights.bones[0]]].name;
-      if (counted(bone) && at.y < lowest.first) lowest = {at.y, bone};
+      if (at.y < lowest.first) lowest = {at.y, bone};
     }
     return lowest;
   };

@@ -17,12 +17,38 @@ void WrittenFiles::Add(std::string_view path, uintmax_t size) {
   sizes_[std::string(path)] = size;
 }
 
+void WrittenFiles::AddHandMade(std::string_view path) {
+  const std::lock_guard lock(mutex_);
+  hand_made_.emplace(path);
+}
+
 std::map<std::string, uintmax_t> WrittenFiles::Sizes() const {
   const std::lock_guard lock(mutex_);
   return sizes_;
 }
 
+std::set<std::string> WrittenFiles::HandMade() const {
+  const std::lock_guard lock(mutex_);
+  return hand_made_;
+}
+
+HandMadeFiles HandMadeFilesIn(const std::filesystem::path& folder) {
+  HandMadeFiles paths;
+  if (!std::filesystem::is_directory(folder)) return paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) paths.insert(entry.path().lexically_relative(folder).generic_string());
+  }
+  return paths;
+}
+
+bool Output::IsHandMade(std::string_view path) const {
+  if (!hand_made_ || !hand_made_->contains(path)) return false;
+  if (written_) written_->AddHandMade(path);
+  return true;
+}
+
 void Output::WriteBytes(std::string_view path, std::span<const uint8_t> bytes) const {
+  if (IsHandMade(path)) return;
   files::Write(folder_ / path, bytes);
   if (written_) written_->Add(path, bytes.size());
 }
@@ -30,6 +56,7 @@ void Output::WriteBytes(std::string_view path, std::span<const uint8_t> bytes) c
 void Output::WriteText(std::string_view path, std::string_view text) const { WriteBytes(path, AsBytes(text)); }
 
 void Output::WriteImage(std::string_view path, const Painter& picture) const {
+  if (IsHandMade(path)) return;
   std::vector<Color8> pixels;
   for (int y = picture.Height() - 1; y >= 0; --y) {
     for (int x = 0; x < picture.Width(); ++x) pixels.push_back(Color8::From(picture.At(x, y)));
@@ -44,7 +71,9 @@ void Output::WriteImage(std::string_view path, const Painter& picture) const {
   WriteText(path, png);
 }
 
-void Output::WriteModel(std::string_view path, const ModelFile& model) const { WriteText(path, model.Encode(path)); }
+void Output::WriteModel(std::string_view path, const ModelFile& model) const {
+  if (!IsHandMade(path)) WriteText(path, model.Encode(path));
+}
 
 Random RandomFor(std::string_view name) {
   // FNV-1a: the standard library's hash differs from one system to the next.

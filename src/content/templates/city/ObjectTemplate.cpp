@@ -116,6 +116,9 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
   destruction.maxImpulce = type.size.y > 3 ? kSturdy : kFlimsy;
   destruction.Particles = templates::Require(PropDustTemplate(type.Surface())).Get<ParticleSystem>();
 
+  // Debris is passed through by wheels and the camera; but the leaves of a broken hedge are still leaves, which the
+  // camera keeps out of as it does out of a whole one's.
+  const bool leafy = model.FindNode("Leaves") != nullptr;
   SceneObject& broken = root.AddChild("Broken");
   broken.SetLayer(layers::kWheelsIgnore);
   broken.SetActive(false);
@@ -124,8 +127,13 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
     if (node.name != "Piece") continue;
     SceneObject& piece = broken.AddChild(node.name, node.position);
     const Bounds bounds = piece.Add<MeshRenderer>(node.mesh, node.materials).SharedMesh()->LocalBounds();
-    piece.Add<BoxCollider>(Max(bounds.Size() * 0.9f, Vec3::kOne * 0.15f));
+    const Vec3 size = Max(bounds.Size() * 0.9f, Vec3::kOne * 0.15f);
+    piece.Add<BoxCollider>(size);
     piece.Add<RigidBody>().SetMass(kDebrisMass);
+    if (!leafy) continue;
+    SceneObject& leaves = piece.AddChild("Leaves");
+    leaves.SetLayer(layers::kFoliage);
+    leaves.Add<BoxCollider>(size);
   }
 }
 

@@ -63,14 +63,19 @@ Piece Mirrored(Piece piece) {
           piece.box_z};
 }
 
-Collider& AddShape(SceneObject& object, const Piece& piece) {
-  if (piece.box != Vec3::kZero) return object.Add<BoxCollider>(piece.box, Vec3{0, piece.box_y, piece.box_z});
+/// How far a round piece reaches from its joint along its bone, down for a limb and up for the head (m).
+float Reach(const Piece& piece) {
   const skeleton::BoneShape& shape = skeleton::kShapes[piece.bone];
   // The last piece of a limb takes in the hand or the foot.
   const bool is_end = kHumanBones[piece.parent].opposite != static_cast<int>(piece.parent) || piece.bone == kHead;
   const float reach = shape.end.y - shape.joint.y;
-  const float length = std::abs(reach) + (is_end ? 0.09f : 0);
-  return object.Add<CapsuleCollider>(shape.radius, length, Vec3::kUp * (Sign(reach) * length / 2));
+  return reach + Sign(reach) * (is_end ? 0.09f : 0);
+}
+
+Collider& AddShape(SceneObject& object, const Piece& piece) {
+  if (piece.box != Vec3::kZero) return object.Add<BoxCollider>(piece.box, Vec3{0, piece.box_y, piece.box_z});
+  const float reach = Reach(piece);
+  return object.Add<CapsuleCollider>(skeleton::kShapes[piece.bone].radius, std::abs(reach), Vec3::kUp * (reach / 2));
 }
 
 RagDoll_Bone& AddPiece(SceneObject& root, const Piece& piece, RagDoll_Bone* parent) {
@@ -105,6 +110,7 @@ Bounds CapsuleAround(std::span<const Vec3> points, const Bounds& box) {
 
 PerBone<Bounds> BodyGirth(const Model& model) {
   constexpr float kGive = 0.005f;  // Of the clothes, under the weight (m).
+  constexpr float kBetweenLegs = 0.01f;
   PerBone<Bounds> girth;
   girth.fill(Bounds::Empty());
   const Model::Node& body = model.RequireNode(bake::kNearMesh);
@@ -115,26 +121,52 @@ PerBone<Bounds> BodyGirth(const Model& model) {
       throw std::runtime_error(Format("{} has no bone {}", model.path, kHumanBones[bone].name));
     return static_cast<int>(joint - body.joints.begin());
   };
+  // The piece that carries each bone: its own, or that of the nearest bone above it that has one.
+  PerBone<bool> has_piece{};
+  for (const Piece& piece : kPieces) has_piece[piece.bone] = has_piece[Mirrored(piece).bone] = true;
+  std::vector<HumanBone> carrier(body.joints.size(), kHips);
+  for (size_t joint = 0; joint < body.joints.size(); ++joint) {
+    const auto named = std::ranges::find(kHumanBones, model.nodes[body.joints[joint]].name, &HumanBoneInfo::name);
+    int bone = named == std::end(kHumanBones) ? 0 : static_cast<int>(named - std::begin(kHumanBones));
+    while (bone > 0 && !has_piece[bone]) bone = kHumanBones[bone].parent;
+    carrier[joint] = static_cast<HumanBone>(bone);
+  }
   const int belly = joint_of(kSpine);
   const MeshData& skin = body.mesh->Data();
-  for (const Piece& piece : kPieces) {
-    if (kHumanBones[piece.bone].opposite != static_cast<int>(piece.bone)) continue;
+  const auto fit = [&](const Piece& piece) {
     const int joint = joint_of(piece.bone);
     const bool trunk = piece.box != Vec3::kZero;
     const float low = piece.box_y - piece.box.y / 2, high = piece.box_y + piece.box.y / 2;
     std::vector<Vec3> flesh;
     for (size_t vertex = 0; vertex < skin.positions.size(); ++vertex) {
       const int bone = skin.bone_weights[vertex].bones[0];
-      // What lies between the trunk's pieces goes to the one at its height.
-      if (bone != joint && !(trunk && bone == belly)) continue;
+      // What lies between the trunk's pieces goes to the one at its height; a limb's piece takes in the hand below it.
+      if (trunk ? bone != joint && bone != belly : carrier[bone] != piece.bone) continue;
       const Vec3 local = body.bind_poses[joint].TransformPoint(skin.positions[vertex]);
       if (!trunk || (local.y >= low && local.y <= high)) flesh.push_back(local);
     }
-    if (flesh.empty()) continue;
+    if (flesh.empty()) return;
     Bounds& around = girth[piece.bone];
     for (const Vec3 point : flesh) around.Include(point);
+    const bool limb = kHumanBones[piece.bone].opposite != static_cast<int>(piece.bone);
+    if (limb) {
+      // From its joint to the far end of the bone or of the flesh, whichever lies further: the knee and the elbow are
+      // filled by the pieces on both sides.
+      around.max.y = Max(around.max.y, 0.f);
+      around.min.y = Min(around.min.y, Reach(piece));
+    }
     if (!trunk) around = CapsuleAround(flesh, around);
     around = around.Grown(-kGive);
+    if (!limb) return;
+    // A skirt would make each thigh as wide as both: the two keep apart by the middle of the body.
+    const float middle = body.bind_poses[joint].TransformPoint(Vec3::kZero).x;
+    const float room = std::abs(around.Center().x - middle) - kBetweenLegs / 2;
+    if (around.HalfSize().x > room) around = Bounds::Around(around.Center(), {2 * room, around.Size().y, 2 * room});
+  };
+  for (const Piece& piece : kPieces) {
+    if (piece.box != Vec3::kZero && kHumanBones[piece.bone].opposite != static_cast<int>(piece.bone)) continue;
+    fit(piece);
+    if (const Piece left = Mirrored(piece); left.bone != piece.bone) fit(left);
   }
   return girth;
 }

@@ -204,8 +204,12 @@ void AddHarbourObjects(Catalogue& catalogue) {
                        {"Crate", kBreakable, Solid::kBox, {1.15f, 1.1f, 1.15f}, 90, Crate},
                        {"Drum", kBreakable, Solid::kBox, {0.6f, 0.95f, 0.6f}, 80, Drum},
                    });
+  // Steel rings under a heel and sparks under a shot; the sheds, the factory and the silos are walls of stone.
   for (ObjectType& type : catalogue) {
     if (type.name == "Crate") type.surface = "Wood";
+    if (type.name.starts_with("Container") || type.name.starts_with("Crane") || type.name == "Tank" ||
+        type.name == "Freighter" || type.name == "Bollard")
+      type.surface = "Metal";
   }
 }
 

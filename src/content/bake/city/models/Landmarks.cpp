@@ -291,6 +291,9 @@ void AddLandmarks(Catalogue& catalogue) {
                        {"BridgePier", kFixture, Solid::kNone, {1, 1, 3}, 130, BridgePier},
                        {"Grandstand", kFixture, Solid::kMesh, {40, 9, 9}, 500, Grandstand, kChalk},
                    });
+  for (ObjectType& type : catalogue) {
+    if (type.name == "BigWheel") type.surface = "Metal";
+  }
 }
 
 }  // namespace kestro::bake

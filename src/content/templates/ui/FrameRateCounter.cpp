@@ -1,4 +1,4 @@
-#include "content/templates/FrameRateCounter.h"
+#include "content/templates/ui/FrameRateCounter.h"
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiText.h"
