@@ -369,8 +369,7 @@ TEST_P(InCars, RunOverHeIsHurtWithAThudAndGetsUp) {
   ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isRagdolled(); }, 1s));
   EXPECT_LT(player->live(), Control::kStartHealth);
   EXPECT_TRUE(std::ranges::any_of(PlayerSoundCollision::arr, [](auto& voice) { return voice->sound->IsPlaying(); }));
-  // Unseen, he lies on for a while: a foot of a lying body can twitch at a metre a second for seconds.
-  EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 15s)) << player->live();
+  EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s)) << player->live();
 }
 
 TEST_P(InCarsRules, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
