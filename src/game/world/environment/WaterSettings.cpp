@@ -21,8 +21,9 @@ void WaterSettings::WhenEnabled() {
 }
 
 void WaterSettings::WhenStarted() {
+  constexpr float kAboveSurface = 1.1f;
   me = this;
-  fallDown = y = Object().Position().y + surfaceAboveObject;
+  fallDown = y = Object().Position().y + kAboveSurface;
   UpQuality();
 }
 
