@@ -139,7 +139,11 @@ SceneObject& AddMainPanel(SceneObject& root, SceneObject& pages, MenuEsc& menu) 
   menu.resume_label = IconLabel("play", "menu_resume");
   menu.play_button = entries.AddAction("Play", IconLabel("play", "menu_play"), &MenuEsc::LoadGame);
   AddMapPage(pages, entries, menu);
-  // TODO(garage, missions, online, fly camera): the entries of their pages, and the photo mode.
+  // TODO(garage): the entries and pages of the cars, the guns and the street garage.
+  // TODO(missions): the story events' entry and page.
+  // TODO(online): the online play's entry and page.
+  // TODO(fly camera): the photo mode's entry.
+  // TODO(touch): the touch layout editor's entry.
   menu.timeWeather =
       widgets::MakeChoice(entries.AddRow("TimeWeather"), IconLabel("weather-partlycloudy", "menu_weather"), kEntryText);
   menu.timeWeather->isSkipSaves = true;

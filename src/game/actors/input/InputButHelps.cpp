@@ -62,7 +62,11 @@ bool InputButHelps::isButForKeyboard(But b) {
 }
 
 bool InputButHelps::isButPlayable(But b) {
-  // TODO(car weapons, bombs, races, online): their buttons join the settings once those are built.
+  // Buttons of what is not built yet stay out of the settings.
+  // TODO(car weapons): Car_Fire, Car_Weapone, Car_Nitro and Car_Mine join them.
+  // TODO(bombs): Ditonator joins them.
+  // TODO(races): Car_Respaum joins them.
+  // TODO(online): OnlineListPlayers joins them.
   constexpr But kNotYetPlayable[] = {But::Ditonator, But::OnlineListPlayers, But::Car_Fire,   But::Car_Weapone,
                                      But::Car_Nitro, But::Car_Mine,          But::Car_Respaum};
   return std::ranges::find(kNotYetPlayable, b) == std::end(kNotYetPlayable);

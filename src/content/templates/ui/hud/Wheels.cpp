@@ -71,7 +71,10 @@ struct ItemDesign {
   int cost = 0;           ///< Coins.
 };
 
-// TODO(garage, car weapons, races, radio): the shops, nitro (200 coins), respawning and the stations.
+// TODO(garage): the car and gun shops' items.
+// TODO(car weapons): the nitro (200 coins) and the car's weapons.
+// TODO(races): respawning the car.
+// TODO(radio): the stations.
 constexpr ItemDesign kWeapons[] = {
     {Player_Hand, 0, "Hand"}, {Player_Gun, 2, "Gun"}, {Player_Uzi, 4, "Uzi"}, {Player_Ak47, 6, "Ak47"}};
 constexpr ItemDesign kActions[] = {
