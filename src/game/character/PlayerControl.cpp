@@ -21,6 +21,7 @@
 #include "game/core/Radurido.h"
 #include "game/core/components/OffsetManager.h"
 #include "game/core/debug/Statistics.h"
+#include "game/core/help/nHelpText.h"
 #include "game/core/nHelp.h"
 #include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
@@ -294,13 +295,21 @@ bool PlayerControl::MinusLive(Vec3 position, float val, Control* creator) {
 }
 
 void PlayerControl::ContolFallDown() {
-  if (NetManager::isServer() || (!NetManager::isOnlineClient() && isInputFromUser())) SetLive(0);
+  if (!NetManager::isServer() && (NetManager::isOnlineClient() || !isInputFromUser())) return;
+  if (isAlive()) LogInfo("{} fell in at {}", Name(), nHelp::ToStringMy(body_pos));
+  SetLive(0);
 }
 
 void PlayerControl::LiveChanget(float wasLive, bool now_dead, bool was_dead, bool isInitLive) {
   constexpr float kScratch = 5;
   if (now_dead || was_dead || isInitLive) ShowDeathInAnimator();
   if (now_dead) ragdoll->Ragdoled();
+  // Every death of the user's own man is logged, so that one that comes as a surprise can be traced.
+  if (now_dead && isInputFromUser()) {
+    LogInfo("{} died at {} with {} health before, {}", Name(), nHelp::ToStringMy(body_pos), wasLive,
+            parent_control ? Format("seated in {} at {} health", parent_control->Name(), parent_control->live())
+                           : std::string("on foot"));
+  }
   if (!isInitLive && isInputFromUser() && wasLive - live() > kScratch && GameUI::me) GameUI::me->ShowBlood();
 }
 

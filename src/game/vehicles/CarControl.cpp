@@ -16,6 +16,7 @@
 #include "game/core/Radurido.h"
 #include "game/core/debug/Statistics.h"
 #include "game/core/help/nHelpPhysics.h"
+#include "game/core/help/nHelpText.h"
 #include "game/core/math/mRandom.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/core/pools/CachParticles.h"
@@ -324,6 +325,7 @@ void CarControl::ContolFallDown() {
   if (RacerOf(driver) && Race::cur()) return;  // The race puts its own bots back.
   const bool was_user = driver && driver->isUser();
   if (was_user) EventsList::RemoveCurrentMission();
+  if (!child_controls.empty()) LogInfo("{} fell in at {}", Name(), nHelp::ToStringMy(body_pos));
 
   for (const Ref<Control>& occupant : std::vector(child_controls)) {
     if (!occupant) continue;

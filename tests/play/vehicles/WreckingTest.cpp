@@ -9,6 +9,7 @@
 #include "content/templates/Surfaces.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -339,12 +340,20 @@ TEST_F(Wrecking, ACarThatFallsOutOfTheWorldLosesItsDriverAndHarmsNoOther) {
   const Ref<Control> driver = car->child_controls.front();
   const CarControl& other = SpawnDrivenCar("Pipit", {1990, 0, 10}, InputControl::Type::Ai);
   car->Align({1990, 0, 0}, Quat::FromEuler(0, 90, 0), 5);
+  std::vector<std::string> told;
+  const LogListener log([&](LogLevel, std::string_view line) {
+    if (line.find(" fell in at ") != line.npos || line.find(" died at ") != line.npos) told.emplace_back(line);
+  });
   Push(But::Car_Gaz);
   ASSERT_TRUE(RunUntil([&] { return car->child_controls.empty(); }, 10s));
   EXPECT_TRUE(driver->isDead());
   Run(2s);
   EXPECT_GT(car->body_pos.y, -6);
   EXPECT_EQ(other.live(), Control::kStartHealth);
+  // Said once each, while the wreck lies in the water.
+  EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr(car->Name() + " fell in at "),
+                                         testing::HasSubstr(driver->Name() + " fell in at "),
+                                         testing::HasSubstr(driver->Name() + " died at ")));
 }
 
 TEST_F(Wrecking, ACarWithALostPoseIsWreckedAtTheOriginAndHarmsNoOther) {
