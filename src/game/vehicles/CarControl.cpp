@@ -179,6 +179,7 @@ void CarControl::Burn() {
   if (nTime::GameThisFrame - timeMinusLiveWhen_LiveLessThan15 <= kPeriod) return;
   timeMinusLiveWhen_LiveLessThan15 = nTime::GameThisFrame;
   SetLive(live() - kLoss);
+  if (isDead() && isContainUser()) LogInfo("{} burnt out", Name());
 }
 
 void CarControl::InputIt(InputControl* handleInput) {
@@ -376,6 +377,9 @@ void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Cont
   if (live() <= loss && live() >= kBurningLife) SetLive(kLastLife);
   if (live() <= loss) {
     MinusLive(point, loss, other);
+    if (isDead() && isContainUser()) {
+      LogInfo("{} was wrecked by a crash of impulse {} at {} km/h", Name(), impulse, body_linearW.Length() * 3.6f);
+    }
   } else {
     SetLive(live() - loss);
   }

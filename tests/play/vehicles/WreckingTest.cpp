@@ -192,6 +192,32 @@ TEST_F(Wrecking, AWreckSmokesBurnsAndExplodesAndComesBackFromThePoolWhole) {
   for (const Ref<CarDetail>& part : car->tr_view->GetAllBelow<CarDetail>()) EXPECT_EQ(part->CountFixed(), 2);
 }
 
+struct Wreck {
+  const char* name;
+  bool crash;
+  const char* told;
+};
+class WreckTold : public Wrecking, public testing::WithParamInterface<Wreck> {};
+INSTANTIATE_TEST_SUITE_P(, WreckTold,
+                         testing::Values(Wreck{"Crash", true, "Lexi was wrecked by a crash of impulse "},
+                                         Wreck{"Fire", false, "Lexi burnt out"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A car that dies under the player kills him too: the log says how, so that a death he did not see coming can be
+// traced.
+TEST_P(WreckTold, TheLogSaysHowThePlayersCarWasWrecked) {
+  StartOnProvingGround("Lexi");
+  std::vector<std::string> told;
+  const LogListener log([&](LogLevel, std::string_view line) {
+    if (line.starts_with("Lexi ")) told.emplace_back(line);
+  });
+  if (GetParam().crash) AccelerateTo(50);
+  car->SetLive(5);
+  if (GetParam().crash) AddBlock(car->body_pos + Vec3{0, 2, 6}, {20, 8, 2}, "Paving");
+  ASSERT_TRUE(RunUntil([&] { return car->isDead(); }, 12s));
+  EXPECT_THAT(told, testing::ElementsAre(testing::StartsWith(GetParam().told)));
+}
+
 TEST_F(Wrecking, ACarMendedAtNightHasItsHeadlampsOnAtOnce) {
   StartOnProvingGround("Lexi");
   WeatherManager::me->MakeCurrentByName("Night");
