@@ -42,6 +42,7 @@
 #include "game/vehicles/sound/CarSoundCollision.h"
 #include "game/vehicles/wheels/CarWheel.h"
 #include "game/weapons/props/Destruction.h"
+#include "game/world/ground/GroundLoader.h"
 
 namespace kestro {
 namespace {
@@ -122,10 +123,11 @@ void CarControl::DestroySelf() {
 
 void CarControl::PreThread_FixedUp(bool calledFromParent) {
   const nTime::Watch watch = nTime::CurProfiler();
-  if (NetManager::isOnlineClient()) {
-    SetBodyEnable(distToCam < (is_view_visibled_in_cam ? 50 : 25));
-    if (!body->Object().IsActive() && !isUsedInMenu) return Control::PreThread_FixedUp(calledFromParent);
-  }
+  // A car left far behind the camera waits, stopped, for its ground to come back or for the pool to take it.
+  const bool grounded = isUsedInMenu || isContainUser() || GroundLoader::IsShownAt(body_pos);
+  const bool near = !NetManager::isOnlineClient() || distToCam < (is_view_visibled_in_cam ? 50 : 25);
+  SetBodyEnable(grounded && near);
+  if (!body->Object().IsActive() && !isUsedInMenu) return Control::PreThread_FixedUp(calledFromParent);
   Drive();
   Statistics::up_ph_time += watch.Ms();
 
