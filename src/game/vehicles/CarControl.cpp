@@ -124,7 +124,7 @@ void CarControl::DestroySelf() {
 void CarControl::PreThread_FixedUp(bool calledFromParent) {
   const nTime::Watch watch = nTime::CurProfiler();
   // A car left far behind the camera waits, stopped, for its ground to come back or for the pool to take it.
-  const bool grounded = isUsedInMenu || isContainUser() || GroundLoader::IsShownAt(body_pos);
+  const bool grounded = isUsedInMenu || GroundLoader::IsShownAt(body_pos) || isContainUser();
   const bool near = !NetManager::isOnlineClient() || distToCam < (is_view_visibled_in_cam ? 50 : 25);
   SetBodyEnable(grounded && near);
   if (!body->Object().IsActive() && !isUsedInMenu) return Control::PreThread_FixedUp(calledFromParent);
