@@ -34,6 +34,7 @@
 #include "game/weapons/held/PlayerWeaponeGun.h"
 #include "game/weapons/held/PlayerWeaponeUzi.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
+#include "game/world/ground/GroundLoader.h"
 
 namespace kestro {
 
@@ -166,7 +167,9 @@ void PlayerControl::PreThread_FixedUp(bool calledFromParent) {
     }
     if (InCar->exit_when_seated && InCar->carState() == CarState::InCar) InCar->ExitFromParent();
   } else {
-    SetBodyEnable(!NetManager::lastWasOnlineClient || Dist2CamType == DistType2Cam::Near);
+    // Far behind the camera the ground is put away: whoever is left there waits for it.
+    const bool grounded = GroundLoader::IsShownAt(body_pos) || isInputFromUser();
+    SetBodyEnable(grounded && (!NetManager::lastWasOnlineClient || Dist2CamType == DistType2Cam::Near));
     if (unseen_remote) return;
     do_physics = StepOnFoot();
   }

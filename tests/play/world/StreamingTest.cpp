@@ -160,5 +160,41 @@ TEST_F(Streaming, ACarLeftFarBehindWaitsOnItsRoadUntilTheCameraComesBack) {
   EXPECT_LT(DistanceBetween(car.body_pos, parked), 0.1f);
 }
 
+TEST_F(Streaming, WalkersLeftFarBehindStayOnTheirPavementUntilTheCameraComesBack) {
+  Boot();
+  EnterStreet();
+  Run(5s);
+  PlayerControl& player = *InputControl::firstUser->currentPlayer();
+  const Vec3 home = player.body_pos;
+  std::vector<Ref<Control>> walkers;
+  for (const Ref<Control>& actor : Control::controls) {
+    if (actor->ToCar() || actor->parent_control || actor->isInputFromUser()) continue;
+    if (DistanceBetween(actor->body_pos, home) > 60) continue;
+    actor->Object().Get<TrafficItem>()->holdNotBackToCach = true;
+    walkers.push_back(actor);
+  }
+  ASSERT_GE(walkers.size(), 3u);
+  const auto sunk = [&] {
+    return std::ranges::count_if(walkers, [](const Ref<Control>& walker) { return walker->body_pos.y < -1; });
+  };
+
+  const auto go_to = [&](Vec3 place) {
+    const Ref<PlayerTeleport> trip = PlayerTeleport::CreatGo("Trip");
+    trip->Object().SetPose(place, {});
+    trip->Init(/*setNeedAutoFade=*/false, /*isClearParentControl=*/false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return trip->WasFinish(); }, 60s));
+    trip->Object().Destroy();
+  };
+  go_to(places::kDowntown.position);
+  Run(5s);
+  EXPECT_EQ(sunk(), 0);
+
+  go_to(home);
+  Run(2s);
+  EXPECT_EQ(sunk(), 0);
+  EXPECT_TRUE(
+      std::ranges::all_of(walkers, [](const Ref<Control>& walker) { return walker->body->Object().IsActive(); }));
+}
+
 }  // namespace
 }  // namespace kestro
