@@ -21,6 +21,7 @@
 #include "game/core/Radurido.h"
 #include "game/core/components/OffsetManager.h"
 #include "game/core/debug/Statistics.h"
+#include "game/core/help/nHelpText.h"
 #include "game/core/nHelp.h"
 #include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
@@ -33,6 +34,7 @@
 #include "game/weapons/held/PlayerWeaponeGun.h"
 #include "game/weapons/held/PlayerWeaponeUzi.h"
 #include "game/weapons/melee/PlayerWeaponeHand.h"
+#include "game/world/ground/GroundLoader.h"
 
 namespace kestro {
 
@@ -165,7 +167,9 @@ void PlayerControl::PreThread_FixedUp(bool calledFromParent) {
     }
     if (InCar->exit_when_seated && InCar->carState() == CarState::InCar) InCar->ExitFromParent();
   } else {
-    SetBodyEnable(!NetManager::lastWasOnlineClient || Dist2CamType == DistType2Cam::Near);
+    // Far behind the camera the ground is put away: whoever is left there waits for it.
+    const bool grounded = GroundLoader::IsShownAt(body_pos) || isInputFromUser();
+    SetBodyEnable(grounded && (!NetManager::lastWasOnlineClient || Dist2CamType == DistType2Cam::Near));
     if (unseen_remote) return;
     do_physics = StepOnFoot();
   }
@@ -294,13 +298,21 @@ bool PlayerControl::MinusLive(Vec3 position, float val, Control* creator) {
 }
 
 void PlayerControl::ContolFallDown() {
-  if (NetManager::isServer() || (!NetManager::isOnlineClient() && isInputFromUser())) SetLive(0);
+  if (!NetManager::isServer() && (NetManager::isOnlineClient() || !isInputFromUser())) return;
+  if (isAlive()) LogInfo("{} fell in at {}", Name(), nHelp::ToStringMy(body_pos));
+  SetLive(0);
 }
 
 void PlayerControl::LiveChanget(float wasLive, bool now_dead, bool was_dead, bool isInitLive) {
   constexpr float kScratch = 5;
   if (now_dead || was_dead || isInitLive) ShowDeathInAnimator();
   if (now_dead) ragdoll->Ragdoled();
+  // Every death of the user's own man is logged, so that one that comes as a surprise can be traced.
+  if (now_dead && isInputFromUser()) {
+    LogInfo("{} died at {} with {} health before, {}", Name(), nHelp::ToStringMy(body_pos), wasLive,
+            parent_control ? Format("seated in {} at {} health", parent_control->Name(), parent_control->live())
+                           : std::string("on foot"));
+  }
   if (!isInitLive && isInputFromUser() && wasLive - live() > kScratch && GameUI::me) GameUI::me->ShowBlood();
 }
 

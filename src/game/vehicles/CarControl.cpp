@@ -16,6 +16,7 @@
 #include "game/core/Radurido.h"
 #include "game/core/debug/Statistics.h"
 #include "game/core/help/nHelpPhysics.h"
+#include "game/core/help/nHelpText.h"
 #include "game/core/math/mRandom.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/core/pools/CachParticles.h"
@@ -41,6 +42,7 @@
 #include "game/vehicles/sound/CarSoundCollision.h"
 #include "game/vehicles/wheels/CarWheel.h"
 #include "game/weapons/props/Destruction.h"
+#include "game/world/ground/GroundLoader.h"
 
 namespace kestro {
 namespace {
@@ -121,10 +123,11 @@ void CarControl::DestroySelf() {
 
 void CarControl::PreThread_FixedUp(bool calledFromParent) {
   const nTime::Watch watch = nTime::CurProfiler();
-  if (NetManager::isOnlineClient()) {
-    SetBodyEnable(distToCam < (is_view_visibled_in_cam ? 50 : 25));
-    if (!body->Object().IsActive() && !isUsedInMenu) return Control::PreThread_FixedUp(calledFromParent);
-  }
+  // A car left far behind the camera waits, stopped, for its ground to come back or for the pool to take it.
+  const bool grounded = isUsedInMenu || GroundLoader::IsShownAt(body_pos) || isContainUser();
+  const bool near = !NetManager::isOnlineClient() || distToCam < (is_view_visibled_in_cam ? 50 : 25);
+  SetBodyEnable(grounded && near);
+  if (!body->Object().IsActive() && !isUsedInMenu) return Control::PreThread_FixedUp(calledFromParent);
   Drive();
   Statistics::up_ph_time += watch.Ms();
 
@@ -178,6 +181,7 @@ void CarControl::Burn() {
   if (nTime::GameThisFrame - timeMinusLiveWhen_LiveLessThan15 <= kPeriod) return;
   timeMinusLiveWhen_LiveLessThan15 = nTime::GameThisFrame;
   SetLive(live() - kLoss);
+  if (isDead() && isContainUser()) LogInfo("{} burnt out", Name());
 }
 
 void CarControl::InputIt(InputControl* handleInput) {
@@ -324,6 +328,7 @@ void CarControl::ContolFallDown() {
   if (RacerOf(driver) && Race::cur()) return;  // The race puts its own bots back.
   const bool was_user = driver && driver->isUser();
   if (was_user) EventsList::RemoveCurrentMission();
+  if (!child_controls.empty()) LogInfo("{} fell in at {}", Name(), nHelp::ToStringMy(body_pos));
 
   for (const Ref<Control>& occupant : std::vector(child_controls)) {
     if (!occupant) continue;
@@ -374,6 +379,9 @@ void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Cont
   if (live() <= loss && live() >= kBurningLife) SetLive(kLastLife);
   if (live() <= loss) {
     MinusLive(point, loss, other);
+    if (isDead() && isContainUser()) {
+      LogInfo("{} was wrecked by a crash of impulse {} at {} km/h", Name(), impulse, body_linearW.Length() * 3.6f);
+    }
   } else {
     SetLive(live() - loss);
   }

@@ -2,10 +2,15 @@
 // The short soak always plays the same game; the long ones a new one each time. Each prints its seed, and
 // KESTRO_SOAK_SEED=<seed> plays that game again.
 
+#include <gmock/gmock.h>
+
 #include <random>
 
 #include "RandomPlayer.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/EnumNames.h"
+#include "game/actors/Control.h"
+#include "game/actors/input/InputControl.h"
 #include "harness/PlayTest.h"
 #include "support/ResidentMemory.h"
 
@@ -28,6 +33,15 @@ class Soak : public PlayTest {
     Boot({.graphics = graphics, .seed = seed});
     EnterStreet();
     player.emplace(*this, seed);
+    // Only he falls into the sea, on purpose, and his car with him: nobody else goes through the ground.
+    falls.emplace([&](LogLevel, std::string_view line) {
+      const size_t end = line.find(" fell in at ");
+      if (end == line.npos) return;
+      const Ref<Control> he = InputControl::firstUser->current;
+      const std::string_view who = line.substr(0, end);
+      if (he && (who == he->Name() || (he->parent_control && who == he->parent_control->Name()))) return;
+      fallen.emplace_back(line);
+    });
   }
 
   /// Traffic and falls spoil some tries, so it plays on, up to `limit`, for whatever has not come off yet.
@@ -40,12 +54,15 @@ class Soak : public PlayTest {
   }
 
   std::optional<RandomPlayer> player;
+  std::optional<LogListener> falls;
+  std::vector<std::string> fallen;
 };
 
 TEST_F(Soak, AFewMinutesOfEverything) {
   Begin(/*graphics=*/false, /*new_game=*/false);
   player->PlayUntil(4min);
   ExpectEveryDeed(1, 15min);
+  EXPECT_THAT(fallen, testing::IsEmpty());
 }
 
 using LongSoak = Soak;
@@ -59,6 +76,7 @@ TEST_F(LongSoak, AnHourLeavesMemoryLevel) {
     std::printf("%2.0f min: %.1f MB\n", time / 1min, megabytes.back());
   }
   ExpectEveryDeed(5, 1h);
+  EXPECT_THAT(fallen, testing::IsEmpty());
   if (kSanitized) return;  // A sanitizer holds freed memory back.
   EXPECT_LT(megabytes.back(), megabytes.front() * 1.1);
   EXPECT_LT(std::ranges::max(megabytes), 150);

@@ -9,6 +9,7 @@
 #include "content/templates/Surfaces.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -191,6 +192,32 @@ TEST_F(Wrecking, AWreckSmokesBurnsAndExplodesAndComesBackFromThePoolWhole) {
   for (const Ref<CarDetail>& part : car->tr_view->GetAllBelow<CarDetail>()) EXPECT_EQ(part->CountFixed(), 2);
 }
 
+struct Wreck {
+  const char* name;
+  bool crash;
+  const char* told;
+};
+class WreckTold : public Wrecking, public testing::WithParamInterface<Wreck> {};
+INSTANTIATE_TEST_SUITE_P(, WreckTold,
+                         testing::Values(Wreck{"Crash", true, "Lexi was wrecked by a crash of impulse "},
+                                         Wreck{"Fire", false, "Lexi burnt out"}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A car that dies under the player kills him too: the log says how, so that a death he did not see coming can be
+// traced.
+TEST_P(WreckTold, TheLogSaysHowThePlayersCarWasWrecked) {
+  StartOnProvingGround("Lexi");
+  std::vector<std::string> told;
+  const LogListener log([&](LogLevel, std::string_view line) {
+    if (line.starts_with("Lexi ")) told.emplace_back(line);
+  });
+  if (GetParam().crash) AccelerateTo(50);
+  car->SetLive(5);
+  if (GetParam().crash) AddBlock(car->body_pos + Vec3{0, 2, 6}, {20, 8, 2}, "Paving");
+  ASSERT_TRUE(RunUntil([&] { return car->isDead(); }, 12s));
+  EXPECT_THAT(told, testing::ElementsAre(testing::StartsWith(GetParam().told)));
+}
+
 TEST_F(Wrecking, ACarMendedAtNightHasItsHeadlampsOnAtOnce) {
   StartOnProvingGround("Lexi");
   WeatherManager::me->MakeCurrentByName("Night");
@@ -339,12 +366,20 @@ TEST_F(Wrecking, ACarThatFallsOutOfTheWorldLosesItsDriverAndHarmsNoOther) {
   const Ref<Control> driver = car->child_controls.front();
   const CarControl& other = SpawnDrivenCar("Pipit", {1990, 0, 10}, InputControl::Type::Ai);
   car->Align({1990, 0, 0}, Quat::FromEuler(0, 90, 0), 5);
+  std::vector<std::string> told;
+  const LogListener log([&](LogLevel, std::string_view line) {
+    if (line.find(" fell in at ") != line.npos || line.find(" died at ") != line.npos) told.emplace_back(line);
+  });
   Push(But::Car_Gaz);
   ASSERT_TRUE(RunUntil([&] { return car->child_controls.empty(); }, 10s));
   EXPECT_TRUE(driver->isDead());
   Run(2s);
   EXPECT_GT(car->body_pos.y, -6);
   EXPECT_EQ(other.live(), Control::kStartHealth);
+  // Said once each, while the wreck lies in the water.
+  EXPECT_THAT(told, testing::ElementsAre(testing::HasSubstr(car->Name() + " fell in at "),
+                                         testing::HasSubstr(driver->Name() + " fell in at "),
+                                         testing::HasSubstr(driver->Name() + " died at ")));
 }
 
 TEST_F(Wrecking, ACarWithALostPoseIsWreckedAtTheOriginAndHarmsNoOther) {

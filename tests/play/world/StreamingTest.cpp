@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "content/bake/city/Places.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -9,10 +10,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
+#include "game/actors/ControlArray.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
+#include "game/ai/TrafficItem.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/spawn/PlayerTeleport.h"
 #include "game/core/physics/hPhysics.h"
+#include "game/vehicles/CarControl.h"
 #include "game/world/environment/WaterSettings.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"
@@ -121,6 +126,74 @@ TEST_F(Streaming, WithoutGraphicsTheStreetAroundThePlayerIsSolid) {
   }
   EXPECT_GT(solid, 30);
   EXPECT_EQ(found, solid);
+}
+
+TEST_F(Streaming, ACarLeftFarBehindWaitsOnItsRoadUntilTheCameraComesBack) {
+  Boot();
+  EnterStreet();
+  PlayerControl& player = *InputControl::firstUser->currentPlayer();
+  Ref<TrafficItem> item;
+  ASSERT_TRUE(RunUntil(
+      [&] { return (item = ControlArray::byType(ControlArray::Type::Car)->GetOrCreateByName("Lexi")) != nullptr; }));
+  item->holdNotBackToCach = true;
+  CarControl& car = *item->control->ToCar();
+  car.Align(player.body_pos + Vec3{8, 0, 0}, {}, 5);
+  Run(2s);
+  const Vec3 parked = car.body_pos;
+
+  const auto go_to = [&](Vec3 place) {
+    const Ref<PlayerTeleport> trip = PlayerTeleport::CreatGo("Trip");
+    trip->Object().SetPose(place, {});
+    trip->Init(/*setNeedAutoFade=*/false, /*isClearParentControl=*/false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return trip->WasFinish(); }, 60s));
+    trip->Object().Destroy();
+  };
+  go_to(places::kDowntown.position);
+  car.WakeUpBody();  // As a car on the move would be.
+  Run(5s);
+  EXPECT_FALSE(GroundLoader::IsShownAt(parked));
+  EXPECT_LT(DistanceBetween(car.body_pos, parked), 0.1f);
+
+  go_to(parked + Vec3{-8, 0.1f, 0});
+  Run(2s);
+  EXPECT_TRUE(car.body->Object().IsActive());
+  EXPECT_LT(DistanceBetween(car.body_pos, parked), 0.1f);
+}
+
+TEST_F(Streaming, WalkersLeftFarBehindStayOnTheirPavementUntilTheCameraComesBack) {
+  Boot();
+  EnterStreet();
+  Run(5s);
+  PlayerControl& player = *InputControl::firstUser->currentPlayer();
+  const Vec3 home = player.body_pos;
+  std::vector<Ref<Control>> walkers;
+  for (const Ref<Control>& actor : Control::controls) {
+    if (actor->ToCar() || actor->parent_control || actor->isInputFromUser()) continue;
+    if (DistanceBetween(actor->body_pos, home) > 60) continue;
+    actor->Object().Get<TrafficItem>()->holdNotBackToCach = true;
+    walkers.push_back(actor);
+  }
+  ASSERT_GE(walkers.size(), 3u);
+  const auto sunk = [&] {
+    return std::ranges::count_if(walkers, [](const Ref<Control>& walker) { return walker->body_pos.y < -1; });
+  };
+
+  const auto go_to = [&](Vec3 place) {
+    const Ref<PlayerTeleport> trip = PlayerTeleport::CreatGo("Trip");
+    trip->Object().SetPose(place, {});
+    trip->Init(/*setNeedAutoFade=*/false, /*isClearParentControl=*/false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return trip->WasFinish(); }, 60s));
+    trip->Object().Destroy();
+  };
+  go_to(places::kDowntown.position);
+  Run(5s);
+  EXPECT_EQ(sunk(), 0);
+
+  go_to(home);
+  Run(2s);
+  EXPECT_EQ(sunk(), 0);
+  EXPECT_TRUE(
+      std::ranges::all_of(walkers, [](const Ref<Control>& walker) { return walker->body->Object().IsActive(); }));
 }
 
 }  // namespace

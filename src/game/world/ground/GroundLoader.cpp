@@ -20,6 +20,12 @@ namespace kestro {
 
 int GroundLoader::PosToInt(float position) { return MapPro::FloatToIndex(position, stepSize); }
 
+bool GroundLoader::IsShownAt(Vec3 point) {
+  if (!me || me->fullMeshLoaded) return true;
+  const auto tile = me->items.find({PosToInt(point.x), PosToInt(point.z)});
+  return tile != me->items.end() && tile->second.isLoaded && tile->second.isVisibled;
+}
+
 void GroundLoader::CamWasMovedFar() {
   hCamera::UpdateCamerasInfo();
   if (!me) return;

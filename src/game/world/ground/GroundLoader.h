@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
 #include "game/world/ground/GroundItem.h"
 
@@ -49,6 +50,9 @@ class GroundLoader : public Component {
 
   /// The column or row of the tile that holds a coordinate.
   static int PosToInt(float position);
+  /// Whether the tile under a point is in the scene. Beyond the tiles around the camera there is no ground to stand
+  /// on, and whatever is left there falls through. Without a loader nothing is missing.
+  static bool IsShownAt(Vec3 point);
   /// Steps at once, so that the flags speak of the camera's new place.
   static void CamWasMovedFar();
   /// For tools: blocks until the ground in range is there, for at most four seconds.
