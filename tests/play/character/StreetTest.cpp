@@ -1,5 +1,6 @@
 #include "CharacterTest.h"
 #include "content/bake/city/Places.h"
+#include "content/bake/city/plan/StreetPlan.h"
 #include "content/bake/city/scenery/Scenery.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/character/spawn/PlayerTeleport.h"
@@ -82,6 +83,41 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
     EXPECT_LT(player->body_pos.y, places::kSeaLevel + 1.5f);
     ExpectToWakeAtTheHospital();
   }
+}
+
+// The wet sand above the waterline is still the beach: only the sea drowns.
+TEST_P(InTheStreet, WhoStandsOrParksOnTheWetSandLives) {
+  const auto& shore = bake::StreetPlan::Island().shore;
+  const bake::ShorePoint& beach = *std::ranges::max_element(shore, {}, [](const bake::ShorePoint& point) {
+    return point.profile.kind == bake::ShoreKind::kBeach ? point.profile.run : 0;
+  });
+  const float yaw = std::atan2(beach.foot.direction.x, beach.foot.direction.y) * kRadToDeg;
+  // Shares of the way from the foot of the dry sand to the waterline.
+  for (const float share : {0.8f, 0.9f, 0.97f}) {
+    const Vec2 spot = beach.Out(beach.profile.width + beach.profile.run * share);
+    for (const bool drives : {false, true}) {
+      SCOPED_TRACE(testing::Message() << share << (drives ? " in a car" : " on foot"));
+      TravelTo({FromXZ(spot, places::kSeaLevel + 1), yaw});
+      ASSERT_TRUE(Near(player->body_pos.WithY(0), FromXZ(spot, 0), 1));
+      if (drives) {
+        player->SetParentControl(&SpawnCar("Lexi", player->body_pos - kYard, yaw));
+        Run(500ms);
+      }
+      Run(3s);
+      ASSERT_TRUE(player->isAlive());
+      ASSERT_TRUE(Near(player->body_pos.WithY(0), FromXZ(spot, 0), 1));
+      if (!drives) continue;
+      player->ExitFromParent();
+      ASSERT_TRUE(Reaches(State::None));
+    }
+  }
+  // On into the sea, he drowns as off the quay, as soon as he stands in it.
+  Cam::me->ResetRotation(Quat::FromEuler(0, yaw, 0));
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return player->isDead(); }, 15s));
+  Release(Key::W);
+  EXPECT_NEAR(DistanceBetween(player->body_pos.XZ(), beach.foot.point), beach.profile.width + beach.profile.run, 1);
+  ExpectToWakeAtTheHospital();
 }
 
 // Whether he walks into it or jumps, he stays at the rim: its water is no floor.

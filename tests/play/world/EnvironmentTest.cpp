@@ -574,7 +574,7 @@ TEST_F(CityDrive, ARammedTreeSwaysAndStands) {
 }
 
 TEST_F(CityDrive, ACarOffTheQuayHasFallenAndLosesItsDriver) {
-  EXPECT_FLOAT_EQ(WaterSettings::fallDown, places::kSeaLevel + 1.1f);
+  EXPECT_FLOAT_EQ(WaterSettings::fallDown, places::kSeaLevel);
   CamCurrent::CreateCamForLoad(nullptr, places::kQuay.position, {});
   WaitForWorld(*this);
   Launch(places::kQuay.position, places::kQuay.Rotation() * Vec3::kForward * 15);

@@ -26,8 +26,10 @@ void AddImpostors(SceneObject& object) {
 void AddEnvironment(SceneObject& scene) {
   AddImpostors(scene.AddChild("Impostors"));
   scene.AddChild("Weather").Add<WeatherManager>();
-  scene.AddChild("Sea", Vec3::kUp * places::kSeaLevel).Add<WaterSettings>().waterPrefab =
-      templates::Require(kSeaTemplate);
+  WaterSettings& sea = scene.AddChild("Sea", Vec3::kUp * places::kSeaLevel).Add<WaterSettings>();
+  sea.waterPrefab = templates::Require(kSeaTemplate);
+  // The sea's model has its surface at its origin, so the wet sand above the waterline is dry land.
+  sea.surfaceAboveObject = 0;
 
   DecalRendererSystem& decals = scene.AddChild("Decals").Add<DecalRendererSystem>();
   decals.diffuse_fd = Shader::Find("Decal");

@@ -21,9 +21,8 @@ void WaterSettings::WhenEnabled() {
 }
 
 void WaterSettings::WhenStarted() {
-  constexpr float kAboveSurface = 1.1f;
   me = this;
-  fallDown = y = Object().Position().y + kAboveSurface;
+  fallDown = y = Object().Position().y + surfaceAboveObject;
   UpQuality();
 }
 

@@ -20,11 +20,12 @@ class WaterSurface : public Component {
 class WaterSettings : public Component {
  public:
   static inline Ref<WaterSettings> me;
-  static inline float y = -20;           ///< A little above the surface (m).
+  static inline float y = -20;           ///< The surface (m).
   static inline float fallDown = y - 2;  ///< An actor below this height has fallen in (m).
 
   Ref<SceneObject> waterPrefab;
   Ref<SceneObject> created;
+  float surfaceAboveObject = 1.1f;  ///< Where the surface of `waterPrefab` stands, above its origin (m).
 
   /// Follows the reflection setting.
   void UpQuality();
