@@ -26,7 +26,7 @@ enum class LightType { kSun, kPoint, kSpot };
 
 /// A sun or a spot shines along its object's +z. One sun lights the scene, and only it casts shadows.
 /// The deferred path draws every point and spot light. The forward path lights by the two that matter most as it draws,
-/// then brightens the finished picture by the others.
+/// the foremost first, then brightens the finished picture by the others.
 class Light : public Rostered<Light> {
  public:
   explicit Light(LightType light_type = LightType::kPoint) : type(light_type) {}
@@ -40,6 +40,9 @@ class Light : public Rostered<Light> {
   /// Only the forward path has it, and only to brighten its finished picture: it stands in there for a light that the
   /// forward path would find too dear, such as a street lamp's.
   bool stand_in = false;
+  /// Always among the lights that the forward path draws by, while it lights some of the view: the lamps that light the
+  /// way ahead of the eye, such as those of the car that the camera follows, should not give way to others.
+  bool foremost = false;
   std::shared_ptr<const Flare> flare;
 };
 

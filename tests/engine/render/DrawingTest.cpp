@@ -401,6 +401,35 @@ TEST_F(Drawing, TwoCarsHeadlampsLightTheRoadAlikeOnBothPaths) {
   }
 }
 
+TEST_F(Drawing, AForemostLampLightsTheForwardPictureWhereNearerLampsShine) {
+  render::GetEnvironment().ambient_intensity = 0.15f;
+  AddFloor();
+  // Two lamps by the eye, which matter more to the forward path than a farther one that lights the same floor.
+  for (const float side : {-1.f, 1.f}) {
+    Light& near = SceneObject::Create("Near").Add<Light>();
+    near.Object().SetPosition({side * 3, 2, -2});
+    near.color = Color::kRed;
+    near.range = 12;
+    near.intensity = 4;  // Bright enough that the floor under them counts as shining by itself.
+  }
+  Light& far = SceneObject::Create("Far").Add<Light>(LightType::kSpot);
+  far.Object().SetPose({0, 3, 3}, Quat::FromEuler(90, 0, 0));
+  far.color = Color::kGreen;
+  far.range = 8;
+  camera->path = RenderPath::kForward;
+  const Vec3 floor{0, 0, 2};
+  const auto green_of_far = [&] {
+    const float lit = ColorAt(floor).g;
+    far.SetEnabled(false);
+    const float unlit = ColorAt(floor).g;
+    far.SetEnabled(true);
+    return lit - unlit;
+  };
+  EXPECT_LT(green_of_far(), 0.02f) << "left to brighten the finished picture, it adds nothing where others shone";
+  far.foremost = true;
+  EXPECT_GT(green_of_far(), 0.2f);
+}
+
 TEST_F(Drawing, NightLightsTheWindows) {
   render::GetEnvironment().ambient_intensity = 0;
   AddBox({0, 0, 4}, Vec3::kOne, Material::Create("Lit")).SharedMaterial()->SetColor("_NightEmission", {0.6f, 0.4f, 0});

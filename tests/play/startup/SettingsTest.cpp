@@ -161,6 +161,16 @@ TEST_F(Preferences, TheFirstStartSuitsTheDevice) {
   expect({.system = kIPhone, .dpi = 0, .displays = {{1136, 640}}}, {{"Quality", "Beautiful"}, {"Resolution", "100"}});
 }
 
+TEST_F(Preferences, TheStartingTrafficDensityGivesAsMuchTrafficAsWhenItIsSetAgain) {
+  Start();
+  ASSERT_EQ(Get("TrafficDencity"), "50");
+  const float at_start = SettingsValues::Render::TrafficDencity::alpha;
+  Set("TrafficDencity", "0");
+  Set("TrafficDencity", "50");
+  EXPECT_FLOAT_EQ(at_start, SettingsValues::Render::TrafficDencity::alpha);  // It was 0.5 against 0.65.
+  EXPECT_FLOAT_EQ(at_start, 0.65f);
+}
+
 TEST_F(Preferences, TexturesAreHalvedOnALowMemoryDeviceAndWithoutAGraphicsCard) {
   const struct {
     DeviceDescription device;

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/input/InputControl.h"
@@ -543,6 +544,43 @@ TEST_F(CityView, AtNightOnTheForwardPathALampLightsTheWallBehindIt) {
   const Bitmap unlit = Picture();
   switch_lamps(true);
   EXPECT_GT(BrighterPixels(lit, unlit), lit.width * lit.height / 8);
+}
+
+TEST_F(CityView, AtNightOnTheForwardPathThePlayersHeadlampsLightTheRoadWhateverBeamsAreNearer) {
+  BootCity(*this, Preset::Fastest);
+  const Ref<CarControl> car = DowntownDrive(*this).car;
+  const Vec3 ahead = car->body_dir, aside = Cross(Vec3::kUp, ahead), road = car->body_pos.WithY(0);
+  // Two cars coming the other way on either side, beside the street lamps, whose beams lie nearer to the chase camera
+  // than his own and light the road before him.
+  for (const float side : {-1.f, 1.f}) {
+    SceneObject& other = *templates::Require("Actors/Cars/Lexi").Clone();
+    other.SetActive(true);
+    other.Get<CarControl>()->Align(road + ahead * 22 + aside * (side * 3), Quat::Looking(-ahead), 5);
+  }
+  SetWeather("Night");
+  const std::vector<Ref<Light>> beams = car->Object().GetAllBelow<Light>();
+  ASSERT_EQ(beams.size(), 2u);
+  const Bitmap lit = Picture();
+  Photograph("own_headlamps_among_others");
+  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
+  const Bitmap unlit = Picture();
+  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
+
+  // The road within a metre of the car's line, from 4 to 14 m before its nose.
+  const Camera& camera = *Cam::me->engineCam;
+  float gain = 0;
+  int samples = 0;
+  for (float forward = 4; forward <= 14; forward += 0.5f) {
+    for (float across = -1; across <= 1; across += 0.25f) {
+      const Vec3 at = camera.WorldToViewport(road + ahead * (forward + 2.4f) + aside * across);
+      const int x = static_cast<int>(at.x * lit.width), y = static_cast<int>(at.y * lit.height);
+      ASSERT_TRUE(x >= 0 && x < lit.width && y >= 0 && y < lit.height);
+      gain += Brightness(lit.At(x, y)) - Brightness(unlit.At(x, y));
+      ++samples;
+    }
+  }
+  // When his beams were left to brighten the finished picture, they added 0.016 where the others' already shone.
+  EXPECT_GT(gain / samples, 0.025f);
 }
 
 class CityDrive : public PlayTest {

@@ -95,9 +95,9 @@ bool LocalLights::Source::HoldsEye(Vec3 eye) const {
 }
 
 bool LocalLights::Source::IsTwinOf(const Source& other) const {
-  return stand_in == other.stand_in && DistanceBetween(position, other.position) < kTwinSpacing &&
-         Dot(forward, other.forward) > kTwinAlignment && std::abs(cone - other.cone) < 0.01f &&
-         std::abs(range - other.range) < 0.1f * range;
+  return stand_in == other.stand_in && foremost == other.foremost &&
+         DistanceBetween(position, other.position) < kTwinSpacing && Dot(forward, other.forward) > kTwinAlignment &&
+         std::abs(cone - other.cone) < 0.01f && std::abs(range - other.range) < 0.1f * range;
 }
 
 void LocalLights::Source::Merge(const Source& twin) {
@@ -116,7 +116,7 @@ void LocalLights::Collect(View& view, uint32_t layer_mask, bool deferred) {
         light->type == LightType::kSpot ? std::cos(Clamp(light->spot_angle, 1, 179) * kDegToRad / 2) : kNoCone;
     const Source source{object.Position(), object.Forward(), ToLight(light->color) * (light->intensity * kGain),
                         light->intensity,  light->range,     cone,
-                        light->stand_in};
+                        light->stand_in,   light->foremost};
     if (!(source.position + source.forward).IsFinite()) continue;
     const auto twin = std::ranges::find_if(sources_, [&](const Source& other) { return other.IsTwinOf(source); });
     if (twin == sources_.end()) {
@@ -135,11 +135,12 @@ void LocalLights::Collect(View& view, uint32_t layer_mask, bool deferred) {
     const gl::Instance packed{{Extend(source.position - view.eye, 1 / source.range),
                                Extend(source.amount, 2 / (1 - source.cone)), Extend(source.forward, source.cone)}};
     lights_.push_back({packed, center, radius, source.intensity * radius / (radius + DistanceBetween(center, view.eye)),
-                       source.HoldsEye(view.eye), source.stand_in});
+                       source.HoldsEye(view.eye), source.stand_in, source.foremost});
   }
-  // The lights proper first, each part by importance.
+  // The lights proper first, the foremost of them ahead of the rest; each part by importance.
   std::ranges::sort(lights_, [](const Entry& a, const Entry& b) {
-    return a.stand_in != b.stand_in ? b.stand_in : a.importance > b.importance;
+    if (a.stand_in != b.stand_in) return b.stand_in;
+    return a.foremost != b.foremost ? a.foremost : a.importance > b.importance;
   });
   forward_count_ =
       static_cast<int>(std::min(std::ranges::count(lights_, false, &Entry::stand_in), std::ptrdiff_t{kForwardLights}));

@@ -8,8 +8,8 @@ namespace kestro {
 /// The point and spot lights in a view.
 class LocalLights {
  public:
-  /// Finds them, and puts those that matter most into the view's uniforms for the forward passes. Stand-ins are
-  /// left out of those, and out of a deferred view altogether.
+  /// Finds them, and puts those that matter most into the view's uniforms for the forward passes, the foremost first.
+  /// Stand-ins are left out of those, and out of a deferred view altogether.
   void Collect(View& view, uint32_t layer_mask, bool deferred);
   int Count() const { return static_cast<int>(lights_.size()); }
   /// Whether one of the forward passes' lights reaches the box.
@@ -29,6 +29,7 @@ class LocalLights {
     Vec3 amount;  ///< Colour times intensity, in the shaders' units.
     float intensity, range, cone;
     bool stand_in;
+    bool foremost;
 
     /// Whether the eye is in the volume that the deferred path lights it through, or near it.
     bool HoldsEye(Vec3 eye) const;
@@ -42,6 +43,7 @@ class LocalLights {
     float importance;
     bool holds_eye;
     bool stand_in;
+    bool foremost;
   };
 
   /// Those lights' volumes, with the pass of that name from outside and its "_AROUND_EYE" from inside.

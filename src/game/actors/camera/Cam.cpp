@@ -23,6 +23,8 @@
 #include "game/startup/services/Ads.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/wheels/WeaponeSelect.h"
+#include "game/vehicles/CarControl.h"
+#include "game/vehicles/lights/CarLights.h"
 #include "game/weapons/Weapone.h"
 
 namespace kestro {
@@ -99,6 +101,7 @@ void Cam::ApplyToRealCam() {
   engineCam->field_of_view = view.field_of_view;
   if (hVR::isVrNoVirtualScreen()) ParentTr->SetRotation(Quat::FromEuler(0, last_set_tr.tr.rot.Euler().y, 0));
   NameRiders();
+  PutFollowedLampsForemost();
   hCamera::UpdateCamerasInfo();
 }
 
@@ -112,6 +115,15 @@ void Cam::NameRiders() const {
   const Ref<PlayerControl> player = user ? user->currentPlayer() : nullptr;
   if (player && player != camSetupForControl && player->parent_control == camSetupForControl)
     effects->riders.emplace_back(&player->Object());
+}
+
+void Cam::PutFollowedLampsForemost() {
+  if (lamps_foremost_for == camSetupForControl) return;
+  for (const Ref<Control>& control : {lamps_foremost_for, camSetupForControl}) {
+    const Ref<CarControl> car = control ? control->ToCar() : nullptr;
+    if (car && car->lights) car->lights->SetForemost(control == camSetupForControl);
+  }
+  lamps_foremost_for = camSetupForControl;
 }
 
 void Cam::CheckMainCameraState() {

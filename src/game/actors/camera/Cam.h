@@ -82,6 +82,7 @@ class Cam : public Component {
   std::vector<Slot> slots;
   int current_slot = -1;
   Ref<Control> camSetupForControl;  ///< Whom the slots were built for.
+  Ref<Control> lamps_foremost_for;  ///< Whose headlamps are foremost.
   float last_pitch = 0;             ///< Degrees.
   float last_yaw = 0;               ///< Degrees.
   float last_time_touch = 0;        ///< The last strong turning input (game ms).
@@ -104,6 +105,8 @@ class Cam : public Component {
   void ApplyToRealCam();
   /// Tells the camera's effects that the followed actor, and whoever sits in it, move with the camera.
   void NameRiders() const;
+  /// The headlamps of the car that the camera follows light what lies ahead of the eye before any other lamps do.
+  void PutFollowedLampsForemost();
   /// Gives the last computed pose to the camera of `currentForPlayer`.
   void PlacePlayerSource();
   void InitCams();

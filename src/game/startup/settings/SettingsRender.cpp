@@ -178,7 +178,7 @@ void Render::DefferedRendering::Set(bool on) {
   RefreshHud();
 }
 
-void Render::TrafficDencity::Changed() { alpha = static_cast<float>(val) / 100 * 0.7f + 0.3f; }
+void Render::TrafficDencity::Changed() { alpha = AlphaOf(val); }
 
 void Render::ObjectsDencity::Changed() {
   if (MapProLoader::me) MapProLoader::me->mapPro->UpdateObjectsDencity();

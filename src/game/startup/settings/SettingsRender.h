@@ -137,11 +137,16 @@ class SettingsValues::Render : public Values {
 
   class TrafficDencity : public IntegerValue {
    public:
-    static inline float alpha = 0.5f;  ///< Multiplies the most cars and people about.
+    static constexpr int kAtStart = 50;  ///< (%)
+    /// The share of the most cars and people about that a density gives.
+    static float AlphaOf(int percent) { return static_cast<float>(percent) / 100 * 0.7f + 0.3f; }
+    /// Multiplies the most cars and people about. It starts as the starting density gives it, since setting that
+    /// density changes nothing: left at 0.5, the default of 50 gave fewer than 50 set after another value.
+    static inline float alpha = AlphaOf(kAtStart);
 
     explicit TrafficDencity(Values& parent) : IntegerValue(parent, "TrafficDencity", val) {}
 
-    int val = 50;  ///< (%)
+    int val = kAtStart;  ///< (%)
 
    private:
     void Changed() override;

@@ -27,6 +27,12 @@ void CarLights::SetEnableFront(bool is_enable) {
   }
 }
 
+void CarLights::SetForemost(bool is_foremost) {
+  for (const Ref<CarLight>& lamp : lights) {
+    if (!lamp->IsBack && lamp->useLight) lamp->useLight->foremost = is_foremost;
+  }
+}
+
 bool CarLights::IsBeamInView() const {
   for (const Ref<CarLight>& lamp : lights) {
     if (lamp->IsBack || !lamp->useLight || !lamp->useLight->IsActiveAndEnabled()) continue;

@@ -21,6 +21,9 @@ class CarLights : public Component {
   void SetInputFromUser(bool isInputFromUser);
   void SetEnableFront(bool is_enable);
   void SetEnableFrontLow(bool is_enable) { SetEnableFront(is_enable); }
+  /// While the camera follows the car, its headlamps are among the few lamps that every picture is lit by as it is
+  /// drawn, whatever other lamps are nearer to the eye.
+  void SetForemost(bool is_foremost);
   /// Whether a lit headlamp's beam may reach into the camera's picture, which it does well beyond the car itself.
   bool IsBeamInView() const;
 };
