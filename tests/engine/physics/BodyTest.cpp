@@ -209,5 +209,35 @@ TEST_F(Bodies, NestedBodiesLandTogetherAndSleep) {
   }
 }
 
+TEST_F(Bodies, AHeapSettlesAsItWouldAloneWhateverElseTheWorldHolds) {
+  Ground();
+  const auto heap = [&](const std::function<void()>& after_first_frame) {
+    std::vector<RigidBody*> crates;
+    for (int i = 0; i < 5; ++i) {
+      crates.push_back(&Crate({0.3f * static_cast<float>(i % 2), 0.6f + 1.05f * static_cast<float>(i), 0.2f * i}));
+      crates.back()->Object().SetRotation(Quat::AboutAxis(Vec3::kUp, 0.3f * static_cast<float>(i)));
+    }
+    RunFrames(1);
+    after_first_frame();
+    RunFrames(150);
+    std::vector<Vec3> rest;
+    for (RigidBody* crate : crates) {
+      rest.push_back(crate->Position());
+      crate->Object().DestroyNow();
+    }
+    return rest;
+  };
+  const std::vector<Vec3> alone = heap([] {});
+
+  std::vector<RigidBody*> others;
+  for (int i = 0; i < 12; ++i) others.push_back(&Crate({40.f + 2 * static_cast<float>(i), 0.5f, 40}));
+  RunFrames(30);
+  // Those that go after the heap has met the ground leave gaps that later pairs fill.
+  const std::vector<Vec3> beside_others = heap([&] {
+    for (size_t i = 0; i < others.size(); i += 2) others[i]->Object().DestroyNow();
+  });
+  for (size_t i = 0; i < alone.size(); ++i) EXPECT_EQ(alone[i], beside_others[i]) << i;
+}
+
 }  // namespace
 }  // namespace kestro

@@ -135,7 +135,7 @@ void World::Step() {
 
 void World::DetectContacts() {
   broadphase_.calculateOverlappingPairs(&dispatcher_);
-  dynamics_.manifolds.clear();
+  touching_.clear();
   btBroadphasePairArray& pairs = broadphase_.getOverlappingPairCache()->getOverlappingPairArray();
   for (int i = 0; i < pairs.size(); ++i) {
     ColliderState* a = &ColliderState::Of(pairs[i].m_pProxy0);
@@ -144,6 +144,11 @@ void World::DetectContacts() {
     if (a->shape->Native().isConcave() || (!a->IsDynamic() && b->shape->Native().isConvex())) std::swap(a, b);
     Collide(pairs[i], *a, *b);
   }
+  // The solver works through the contacts in turn, so their order shapes the outcome. The pairs come in an order that
+  // the whole world's history sets; sorted, how a heap of bodies settles depends on those bodies alone.
+  std::ranges::sort(touching_, {}, [](const Touching& t) { return std::pair(t.first, t.second); });
+  dynamics_.manifolds.clear();
+  for (const Touching& t : touching_) dynamics_.manifolds.push_back(t.manifold);
   ++clock_;
 }
 
@@ -180,7 +185,7 @@ void World::Collide(btBroadphasePair& pair, ColliderState& a, ColliderState& b) 
     if (body && disturbed) body->Wake();
   }
   ApplySurfaces(a.owner, b.owner, *manifold);
-  dynamics_.manifolds.push_back(manifold);
+  touching_.push_back({std::min(a.serial, b.serial), std::max(a.serial, b.serial), manifold});
   touches_.AddContact(a, b, *manifold);
 }
 

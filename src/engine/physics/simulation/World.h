@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/simulation/ColliderState.h"
@@ -81,6 +83,12 @@ class World : private btOverlapFilterCallback {
   std::vector<BodyState*> moved_bodies_;
   std::vector<const btDbvtNode*> search_stack_;
   btManifoldArray found_manifolds_;
+  /// This step's touching pairs, by the serials of their colliders.
+  struct Touching {
+    uint64_t first, second;
+    btPersistentManifold* manifold;
+  };
+  std::vector<Touching> touching_;
 };
 
 void World::Search(auto&& enters, auto&& visit) {
