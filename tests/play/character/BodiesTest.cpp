@@ -82,6 +82,8 @@ TEST_P(Bodies, AFallingBodyIsAsBigAsTheLivingOne) {
 // and on his insteps; sleeves, hands and a skirt rest on the ground too.
 TEST_P(Bodies, NoPartOfABodyLiesInTheGround) {
   constexpr float kSunk = 0.035f;  // The clothes and the hair give, and the thighs draw the seat along with them.
+  // A skirt hangs wider than the thighs, whose bodies must keep clear of each other: lying on it, it gives more.
+  constexpr float kSkirtSunk = 0.045f;
   const auto lowest_skin = [&](const PlayerControl& person, const bake::Look& look) {
     const Model& model = assets::RequireModel(look.ModelPath());
     const Model::Node& body = model.RequireNode(bake::kNearMesh);
@@ -114,7 +116,9 @@ TEST_P(Bodies, NoPartOfABodyLiesInTheGround) {
       ASSERT_TRUE(person.ragdoll->isRagdolled());
       Run(3s);
       const auto [height, bone] = lowest_skin(person, look);
-      EXPECT_GT(height - kYard.y, -kSunk) << bone;
+      const bool thigh =
+          bone == kHumanBones[HumanBone::kLeftUpperLeg].name || bone == kHumanBones[HumanBone::kRightUpperLeg].name;
+      EXPECT_GT(height - kYard.y, -(thigh ? kSkirtSunk : kSunk)) << bone;
       person.ragdoll->ForceReset();
       person.Object().DestroyNow();
     }
