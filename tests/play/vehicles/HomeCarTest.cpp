@@ -41,15 +41,20 @@ TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
     knocks += begins && !contact.other_body;  // Only what stands still: traffic may well cross his way.
   };
 
-  // Along the street, the way he turns; he keeps the car on that heading as a driver does, by A and D.
+  // Along the street, the way he turns, down the middle of the pavement between the gardens' hedges and the street
+  // trees; he keeps to it as a driver does, by A and D, looking some way ahead.
+  constexpr float kPavementMiddle = 3.5f, kLookingAhead = 10;  // m
   const Vec2 street = (places::kHomeCar.Rotation() * Vec3{GetParam().key == Key::A ? -1.f : 1.f, 0, 0}).XZ();
+  const Vec2 line = (places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{0, 0, kPavementMiddle}).XZ();
   Press(Key::W);
   Run(GetParam().after);
   Key held = Key::W;
   for (int frame = 0; frame < 6 * 60; ++frame) {
     const Vec2 heading = car.body_dir.XZ().Normalized();
+    const Vec2 at = car.body_pos.XZ();
+    const Vec2 aim = (line + street * (Dot(at - line, street) + kLookingAhead) - at).Normalized();
     Key wanted = Key::W;
-    if (Dot(heading, street) < 0.99f) wanted = Cross(heading, street) < 0 ? Key::D : Key::A;
+    if (Dot(heading, aim) < 0.995f) wanted = Cross(heading, aim) < 0 ? Key::D : Key::A;
     if (wanted != held) {
       if (held != Key::W) Release(held);
       if (wanted != Key::W) Press(wanted);

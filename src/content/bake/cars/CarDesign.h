@@ -100,6 +100,12 @@ struct CarDesign {
     float travel = 0.14f;         ///< Of the suspension.
     float damper = 0.13f;
     float toughness = 1;  ///< Divides the damage of a crash.
+    /// The share of a falling spin lost in each step while the driver does not steer. Keyboard steering is full lock
+    /// or nothing, and with the tyres alone the car turns on long after the key comes up.
+    float spin_damping = 0.15f;
+    /// How hard the spin is held back just after the steering is let go or thrown to the other side, 0..1: the hold
+    /// settles at this / (1 - this) times (0.01 + the speed in m/s / 1000) of the spin a step. 0 is none.
+    float swerve_hold = 0.9f;
 
     float RearGrip() const { return grip * tail_grip; }
   };

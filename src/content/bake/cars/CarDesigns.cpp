@@ -41,7 +41,8 @@ std::vector<CarDesign> AllDesigns() {
      .extras = {kLipSpoiler, kTwinExhausts, kAerial}},
 
     {.name = "Pipit", .plate = "PT 318 E", .category = kTown, .price = 7000, .color = Color::Hex(0xf2bd2c),
-     .handling = {.mass = 950, .drive = kFrontWheels, .power = 0.8f, .top_speed = 165, .grip = 1.95f, .toughness = 0.85f},
+     .handling = {.mass = 950, .drive = kFrontWheels, .power = 0.8f, .top_speed = 165, .grip = 1.95f,
+                  .toughness = 0.85f, .spin_damping = 0.25f},
      .voice = {3, 92, 270, 0.25f, 0.35f, 0, "Small"},
      .wheels = {.base = 2.42f, .radius = 0.3f, .width = 0.2f, .rim = 0.66f, .spokes = 6},
      .body = {.half_width = 0.84f, .belt = 0.92f, .rear_belt = 1, .flare = 0.03f,
@@ -65,7 +66,7 @@ std::vector<CarDesign> AllDesigns() {
 
     {.name = "Vesper", .plate = "VS 900 R", .category = kSport, .price = 95000, .color = Color::Hex(0xd9301f),
      .handling = {.mass = 1200, .power = 1.7f, .top_speed = 265, .grip = 2.4f, .tail_grip = 1.06f, .top_heaviness = 0.28f,
-                  .travel = 0.11f, .toughness = 0.8f},
+                  .travel = 0.11f, .toughness = 0.8f, .spin_damping = 0.25f},
      .voice = {10, 128, 330, 0.2f, 0.8f, 0, "Town"},
      .wheels = {.base = 2.6f, .radius = 0.335f, .width = 0.29f, .rim = 0.76f, .spokes = 5, .clearance = 0.035f},
      .body = {.half_width = 0.9f, .sill = 0.14f, .belt = 0.85f, .rear_belt = 0.93f, .flare = 0.055f,
@@ -167,7 +168,7 @@ std::vector<CarDesign> AllDesigns() {
 
     {.name = "Mammet", .plate = "MM 610 T", .category = kLorry, .price = 60000, .color = Color::Hex(0xb8352c),
      .handling = {.mass = 4800, .drive = kRearWheels, .power = 0.62f, .top_speed = 120, .grip = 1.15f, .tail_grip = 1.2f,
-                  .top_heaviness = 0.62f, .travel = 0.2f, .toughness = 4},
+                  .top_heaviness = 0.62f, .travel = 0.2f, .toughness = 4, .spin_damping = 0.08f, .swerve_hold = 0.8f},
      .voice = {6, 44, 95, 0.3f, 0.3f, 1, "Air"},
      .wheels = {.base = 3.9f, .radius = 0.45f, .width = 0.32f, .rim = 0.58f, .spokes = 8, .clearance = 0.07f},
      .body = {.half_width = 1.04f, .sill = 0.42f, .belt = 1.46f, .rear_belt = 1.46f, .flare = 0.04f,

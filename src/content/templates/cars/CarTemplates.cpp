@@ -21,6 +21,7 @@
 #include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CenterOfMassPosition.h"
+#include "game/vehicles/physics/ParamCar.h"
 #include "game/world/packages/MeshesLoader.h"
 
 namespace kestro {
@@ -106,6 +107,14 @@ void AddWalkingObstacle(SceneObject& body, Bounds hull, float ground) {
   obstacle.Add<BoxCollider>(hull.Size(), hull.Center());
 }
 
+/// The body's physics finds them on its own object.
+void AddAids(SceneObject& body, const CarDesign::Handling& handling) {
+  ParamCar::YawControl& yaw = body.Add<ParamCar>().yaw_control;
+  yaw.damping = handling.spin_damping;
+  yaw.after_up = handling.swerve_hold > 0;
+  yaw.yaw_cof = handling.swerve_hold;
+}
+
 void AddBody(CarControl& car, const CarDesign& design, const Model& model) {
   constexpr float kNoseHeaviness = 0.045f;  // Of the wheelbase: a car balanced in the middle wanders at speed.
   const Vec3 center_of_mass{0, design.body.half_width * design.handling.top_heaviness - design.OriginHeight(),
@@ -119,6 +128,7 @@ void AddBody(CarControl& car, const CarDesign& design, const Model& model) {
   body.Add<CenterOfMassPosition>().CenterOfMass = center_of_mass;
   car.body_collider =
       body.Add<MeshCollider>(model.RequireNode(bake::car_node::kHull).mesh, MeshCollider::Form::kConvex);
+  AddAids(body, design.handling);
   car.ph_car = body.Add<CarPh>();
   car.ph_car->engine = templates::Require(design.EnginePath()).Get<CarEngine>();
   AddSensor(body, car.body_collider->LocalBounds());
