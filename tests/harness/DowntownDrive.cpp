@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "content/bake/city/Places.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Templates.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/input/InputControl.h"
+#include "game/core/physics/Layers.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/physics/CarPh.h"
@@ -64,8 +66,15 @@ void DowntownDrive::Steer() {
   constexpr float kSpeed = 70 / kMpsToKmh, kLookAhead = 30;
   const Vec3 goal = start_.position + start_.Rotation() * Vec3::kForward * (Travelled() + kLookAhead);
   const float to_the_right = SignedAngle(car->body_dir, goal - car->body_pos.WithY(0), Vec3::kUp) / 20;
+  // Like a driver, it keeps its distance from a car ahead in its lane.
+  constexpr float kGap = 12, kSeen = 30;
+  const Ray ahead(car->body_pos + Vec3::kUp * 0.6f, car->body_dir);
+  const std::optional<RayHit> next =
+      physics::CastRay(ahead, kSeen, {.layers = physics::LayerBit(layers::kCar), .skipped_body = car->body.Get()});
+  const bool close = next && next->distance < kGap + car->linM;
   InputBut& buttons = *car->GetHandleInput()->buts;
-  buttons.SetValExternal(InputBut::But::Car_Gaz, car->linM < kSpeed);
+  buttons.SetValExternal(InputBut::But::Car_Gaz, !close && car->linM < kSpeed);
+  buttons.SetValExternal(InputBut::But::Car_Tormoz, close && next->distance < kGap);
   buttons.SetValExternal(InputBut::But::Car_Left, Clamp01(-to_the_right));
   buttons.SetValExternal(InputBut::But::Car_Right, Clamp01(to_the_right));
 }

@@ -23,7 +23,7 @@ class DowntownDrive {
 
   /// Puts the car at the start of another lane, facing along it, and waits for the world there.
   void MoveTo(const places::Place& start);
-  /// Keeps the car in its lane at about 70 km/h. Call it before each picture.
+  /// Keeps the car in its lane at about 70 km/h, and a gap to the car ahead. Call it before each picture.
   void Steer();
   /// How far it has come from its start (m).
   float Travelled() const;
