@@ -8,7 +8,6 @@
 
 int main(int argc, char** argv) try {
   using namespace kestro;
-  process::UseLargePages(argv);
   process::SetArguments({argv + 1, argv + argc});
   const Options options = ParseOptions(process::Arguments());
   if (!options.answer.empty()) {

@@ -20,7 +20,6 @@ class ChildProcess {
   /// Its exit code, or minus the signal that killed it.
   int Wait();
   void Signal(int number) const;
-  pid_t Id() const { return id_; }
 
  private:
   pid_t id_ = 0;

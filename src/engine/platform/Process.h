@@ -22,12 +22,6 @@ class StartupError : public std::runtime_error {
 /// This run of the program: its command line, its end, and what the operating system tells it.
 namespace kestro::process {
 
-/// Starts this program again in its place with the heap on large pages, unless it already is, cannot be, or is being
-/// watched by a memory checker. A city's small objects spread over more pages than the processor keeps translations
-/// for, and a step over many cars spends much of its time finding their pages. Call it first in `main`, before
-/// anything else starts: on success it does not return.
-void UseLargePages(char** argv);
-
 /// Without the program's name.
 const std::vector<std::string>& Arguments();
 void SetArguments(std::vector<std::string> arguments);

@@ -1,8 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
-#include <fstream>
-#include <iterator>
 
 #include "engine/platform/Files.h"
 #include "support/ChildProcess.h"
@@ -71,26 +69,6 @@ TEST_F(Program, SigtermClosesTheWindowAndSaves) {
   EXPECT_TRUE(said_goodbye);
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_TRUE(std::filesystem::exists(store));
-}
-
-std::string Contents(const std::filesystem::path& file) {
-  std::ifstream stream(file);
-  return {std::istreambuf_iterator<char>(stream), {}};
-}
-
-TEST_F(Program, RunsWithItsHeapOnLargePagesWhereTheSystemGivesThem) {
-  const std::string offer = Contents("/sys/kernel/mm/transparent_hugepage/enabled");
-  if (offer.find("[madvise]") == std::string::npos && offer.find("[always]") == std::string::npos)
-    GTEST_SKIP() << "The system has no large pages";
-  ChildProcess game = Start({"-u", "GLIBC_TUNABLES"}, {"--headless"});
-  constexpr int kLinesUntilTheMenu = 200;
-  int lines = 0;
-  while (game.ReadLine().find("SetOnlineState") == std::string::npos) ASSERT_LT(++lines, kLinesUntilTheMenu);
-
-  const std::filesystem::path own = "/proc/" + std::to_string(game.Id());
-  EXPECT_THAT(Contents(own / "environ"), testing::HasSubstr("glibc.malloc.hugetlb=1"));
-  game.Signal(SIGTERM);
-  EXPECT_EQ(game.Wait(), 0);
 }
 
 }  // namespace
