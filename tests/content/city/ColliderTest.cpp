@@ -19,6 +19,17 @@ namespace {
 class CityColliders : public SceneTest {
  protected:
   ~CityColliders() override { assets::Clear(); }
+
+  /// The city's templates, with the surfaces that their colliders name.
+  static void RegisterCityAndSurfaces() {
+    RegisterSurfaces();
+    RegisterCity();
+  }
+  /// What the collider of the city object `name` is made of; empty when it has none.
+  static std::string SurfaceOf(std::string_view name) {
+    const Ref<Collider> collider = templates::Require(CityObjectTemplate(name)).Get<Collider>();
+    return collider && collider->Surface() ? collider->Surface()->name : "";
+  }
 };
 
 /// The farthest from the upright axis that the model's faces cross the level `height`.
@@ -73,15 +84,13 @@ TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
       {"ParasolRed", "Wood"}, {"Planter", "Paving"},   {"TrafficCone", "Asphalt"}, {"TyreStack", "Asphalt"},
       {"Railing", "Metal"},   {"StreetLamp", "Metal"}, {"Skip", "Metal"},
   };
-  RegisterSurfaces();
-  RegisterCity();
+  RegisterCityAndSurfaces();
   for (const ObjectType& type : ObjectTypes()) {
     if (!type.Breaks()) continue;
     SCOPED_TRACE(type.name);
     const SceneObject& prop = templates::Require(CityObjectTemplate(type.name));
-    const Ref<Collider> collider = prop.Get<Collider>();
-    ASSERT_TRUE(collider && collider->Surface());
-    const std::string& surface = collider->Surface()->name;
+    const std::string surface = SurfaceOf(type.name);
+    ASSERT_FALSE(surface.empty());
     EXPECT_TRUE(templates::IsRegistered(Format("Surfaces/{}/Shot", surface))) << surface << " has no effects";
     const Ref<Destruction> breaking = prop.Get<Destruction>();
     ASSERT_TRUE(breaking && breaking->Particles);
@@ -99,14 +108,8 @@ TEST_F(CityColliders, FixedSteelIsStruckAsMetal) {
       {"Freighter", "Metal"}, {"Bollard", "Metal"},        {"BillboardSoda", "Metal"}, {"BigWheel", "Metal"},
       {"ShedRust", "Paving"}, {"Hospital", "Paving"},      {"Fountain", "Paving"},
   };
-  RegisterSurfaces();
-  RegisterCity();
-  for (const auto& [name, surface] : made_of) {
-    SCOPED_TRACE(name);
-    const Ref<Collider> collider = templates::Require(CityObjectTemplate(name)).Get<Collider>();
-    ASSERT_TRUE(collider && collider->Surface());
-    EXPECT_EQ(collider->Surface()->name, surface);
-  }
+  RegisterCityAndSurfaces();
+  for (const auto& [name, surface] : made_of) EXPECT_EQ(SurfaceOf(name), surface) << name;
 }
 
 }  // namespace

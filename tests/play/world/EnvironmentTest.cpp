@@ -41,6 +41,30 @@ using But = InputBut::But;
 
 float Brightness(Color8 color) { return (color.r + color.g + color.b) / 765.f; }
 
+/// What a car's beams add to the road within a metre of its line, from 4 to 14 m before its nose, seen by the game's
+/// camera in two pictures with and without them; and the brightest point with them.
+struct BeamsOnTheRoad {
+  float gain = 0, brightest = 0;
+};
+BeamsOnTheRoad BeamsSeen(const Bitmap& lit, const Bitmap& unlit, Vec3 road, Vec3 ahead, Vec3 aside) {
+  const Camera& camera = *Cam::me->engineCam;
+  BeamsOnTheRoad seen;
+  int samples = 0;
+  for (float forward = 4; forward <= 14; forward += 0.5f) {
+    for (float across = -1; across <= 1; across += 0.25f) {
+      const Vec3 at = camera.WorldToViewport(road + ahead * (forward + 2.4f) + aside * across);
+      const int x = static_cast<int>(at.x * lit.width), y = static_cast<int>(at.y * lit.height);
+      EXPECT_TRUE(x >= 0 && x < lit.width && y >= 0 && y < lit.height);
+      if (x < 0 || x >= lit.width || y < 0 || y >= lit.height) continue;
+      seen.gain += Brightness(lit.At(x, y)) - Brightness(unlit.At(x, y));
+      seen.brightest = Max(seen.brightest, Brightness(lit.At(x, y)));
+      ++samples;
+    }
+  }
+  seen.gain /= Max(samples, 1);
+  return seen;
+}
+
 /// How many pixels are clearly brighter in the first picture.
 int BrighterPixels(const Bitmap& a, const Bitmap& b) {
   int count = 0;
@@ -471,22 +495,9 @@ TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
   for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
   const Bitmap unlit = Picture();
 
-  // The road within a metre of the car's line, from 4 to 14 m before its nose.
-  const Camera& camera = *Cam::me->engineCam;
-  float gain = 0, brightest = 0;
-  int samples = 0;
-  for (float forward = 4; forward <= 14; forward += 0.5f) {
-    for (float across = -1; across <= 1; across += 0.25f) {
-      const Vec3 at = camera.WorldToViewport(road + ahead * (forward + 2.4f) + aside * across);
-      const int x = static_cast<int>(at.x * lit.width), y = static_cast<int>(at.y * lit.height);
-      ASSERT_TRUE(x >= 0 && x < lit.width && y >= 0 && y < lit.height);
-      gain += Brightness(lit.At(x, y)) - Brightness(unlit.At(x, y));
-      brightest = Max(brightest, Brightness(lit.At(x, y)));
-      ++samples;
-    }
-  }
-  EXPECT_GT(gain / samples, 0.05f);
-  EXPECT_LT(brightest, 0.75f);  // Under the first, harsher beam the lane marking in the pool came to 0.86.
+  const BeamsOnTheRoad seen = BeamsSeen(lit, unlit, road, ahead, aside);
+  EXPECT_GT(seen.gain, 0.05f);
+  EXPECT_LT(seen.brightest, 0.75f);  // Under the first, harsher beam the lane marking in the pool came to 0.86.
 }
 
 TEST_F(CityView, AtNightTheEyeBesideALampSeesItsPoolWhole) {
@@ -566,21 +577,8 @@ TEST_F(CityView, AtNightOnTheForwardPathThePlayersHeadlampsLightTheRoadWhateverB
   const Bitmap unlit = Picture();
   for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
 
-  // The road within a metre of the car's line, from 4 to 14 m before its nose.
-  const Camera& camera = *Cam::me->engineCam;
-  float gain = 0;
-  int samples = 0;
-  for (float forward = 4; forward <= 14; forward += 0.5f) {
-    for (float across = -1; across <= 1; across += 0.25f) {
-      const Vec3 at = camera.WorldToViewport(road + ahead * (forward + 2.4f) + aside * across);
-      const int x = static_cast<int>(at.x * lit.width), y = static_cast<int>(at.y * lit.height);
-      ASSERT_TRUE(x >= 0 && x < lit.width && y >= 0 && y < lit.height);
-      gain += Brightness(lit.At(x, y)) - Brightness(unlit.At(x, y));
-      ++samples;
-    }
-  }
   // When his beams were left to brighten the finished picture, they added 0.016 where the others' already shone.
-  EXPECT_GT(gain / samples, 0.025f);
+  EXPECT_GT(BeamsSeen(lit, unlit, road, ahead, aside).gain, 0.025f);
 }
 
 class CityDrive : public PlayTest {

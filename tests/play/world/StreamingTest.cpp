@@ -28,7 +28,17 @@
 namespace kestro {
 namespace {
 
-class Streaming : public PlayTest {};
+class Streaming : public PlayTest {
+ protected:
+  /// Takes the player there as the game's own teleport does, without the fade, and waits for the world there.
+  void Travel(Vec3 place) {
+    const Ref<PlayerTeleport> trip = PlayerTeleport::CreatGo("Trip");
+    trip->Object().SetPose(place, {});
+    trip->Init(/*setNeedAutoFade=*/false, /*isClearParentControl=*/false, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return trip->WasFinish(); }, 60s));
+    trip->Object().Destroy();
+  }
+};
 
 struct CityCount {
   int separated_cells = 0;
@@ -141,20 +151,13 @@ TEST_F(Streaming, ACarLeftFarBehindWaitsOnItsRoadUntilTheCameraComesBack) {
   Run(2s);
   const Vec3 parked = car.body_pos;
 
-  const auto go_to = [&](Vec3 place) {
-    const Ref<PlayerTeleport> trip = PlayerTeleport::CreatGo("Trip");
-    trip->Object().SetPose(place, {});
-    trip->Init(/*setNeedAutoFade=*/false, /*isClearParentControl=*/false, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return trip->WasFinish(); }, 60s));
-    trip->Object().Destroy();
-  };
-  go_to(places::kDowntown.position);
+  Travel(places::kDowntown.position);
   car.WakeUpBody();  // As a car on the move would be.
   Run(5s);
   EXPECT_FALSE(GroundLoader::IsShownAt(parked));
   EXPECT_LT(DistanceBetween(car.body_pos, parked), 0.1f);
 
-  go_to(parked + Vec3{-8, 0.1f, 0});
+  Travel(parked + Vec3{-8, 0.1f, 0});
   Run(2s);
   EXPECT_TRUE(car.body->Object().IsActive());
   EXPECT_LT(DistanceBetween(car.body_pos, parked), 0.1f);
@@ -178,18 +181,11 @@ TEST_F(Streaming, WalkersLeftFarBehindStayOnTheirPavementUntilTheCameraComesBack
     return std::ranges::count_if(walkers, [](const Ref<Control>& walker) { return walker->body_pos.y < -1; });
   };
 
-  const auto go_to = [&](Vec3 place) {
-    const Ref<PlayerTeleport> trip = PlayerTeleport::CreatGo("Trip");
-    trip->Object().SetPose(place, {});
-    trip->Init(/*setNeedAutoFade=*/false, /*isClearParentControl=*/false, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return trip->WasFinish(); }, 60s));
-    trip->Object().Destroy();
-  };
-  go_to(places::kDowntown.position);
+  Travel(places::kDowntown.position);
   Run(5s);
   EXPECT_EQ(sunk(), 0);
 
-  go_to(home);
+  Travel(home);
   Run(2s);
   EXPECT_EQ(sunk(), 0);
   EXPECT_TRUE(
