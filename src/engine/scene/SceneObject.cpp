@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/platform/DenseHeap.h"
 #include "engine/scene/ObjectStore.h"
 #include "engine/scene/Timing.h"
 
@@ -58,6 +59,7 @@ Ref<SceneObject> SceneObject::Clone(Vec3 position, Quat rotation, SceneObject* p
 }
 
 SceneObject& SceneObject::CopyTree(SceneObject* parent) const {
+  const dense::Scope dense;
   detail::TreeCopy tree_copy;
   Visit(Inactive::kInclude, [&](const SceneObject& object) {
     tree_copy.Reserve(object);
@@ -96,6 +98,7 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActivity() {
+  const dense::Scope dense;
   std::vector<Ref<Component>> affected;
   SpreadActivity(affected);
   for (Component* component : affected) {

@@ -1,9 +1,11 @@
 #include "engine/physics/simulation/World.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/physics/simulation/JointState.h"
 #include "engine/physics/simulation/SmoothContacts.h"
+#include "engine/platform/DenseHeap.h"
 #include "engine/scene/Timing.h"
 
 namespace kestro::physics {
@@ -49,6 +51,25 @@ std::optional<ShapeHit> CastAt(const ColliderState& collider, const Ray& ray, fl
   return hit;
 }
 
+namespace {
+
+void* NativeAllocate(size_t size) {
+  if (dense::InScope()) {
+    if (void* block = dense::Allocate(size)) return block;
+  }
+  return std::malloc(size);
+}
+
+void NativeFree(void* block) {
+  if (dense::Owns(block)) {
+    dense::Free(block);
+  } else {
+    std::free(block);
+  }
+}
+
+}  // namespace
+
 World::World() : dynamics_(dispatcher_, unused_broadphase_, solver_, configuration_, [this] { DetectContacts(); }) {
   // The default scales each contact's reach by its bodies' shapes, and ours have none.
   dispatcher_.setDispatcherFlags(btCollisionDispatcher::CD_STATIC_STATIC_REPORTED);
@@ -57,6 +78,7 @@ World::World() : dynamics_(dispatcher_, unused_broadphase_, solver_, configurati
   broadphase_.setVelocityPrediction(1);
   scenery_.forceActivationState(ISLAND_SLEEPING);
   layer_matrix_.fill(kAllLayers);
+  btAlignedAllocSetCustom(NativeAllocate, NativeFree);
 }
 
 World& World::Get() {
@@ -108,6 +130,7 @@ void World::Sync() {
     for (ColliderState* collider : all) collider->Reattach();
   }
   if (pending_bodies.IsEmpty() && pending_colliders.IsEmpty()) return;
+  const dense::Scope dense;
   // Colliders are placed relative to their bodies, and then give them their centres of mass.
   pending_bodies.Drain([](BodyState& body) { body.Refresh(); });
   pending_colliders.Drain([](ColliderState& collider) { collider.Refresh(); });
