@@ -4,11 +4,13 @@
 #include "content/templates/cars/CarTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/BoxProjector.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Templates.h"
+#include "game/actors/camera/hCamera.h"
 #include "game/garage/CarMaterial.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarDoor.h"
@@ -146,6 +148,20 @@ TEST_F(Cars, ThePackageHoldsWhatThePlaceholdersName) {
       EXPECT_EQ(named, renderer.SharedMaterials());
     }
   });
+}
+
+TEST_F(Cars, EachCarsShadowOnTheRoadShowsOnlyNearTheCamera) {
+  const Ref<SceneObject> original = templates::Require("Actors/Cars/" + bake::CarDesigns().front().name);
+  const Ref<SceneObject> near = original->Clone(), far = original->Clone();
+  far->SetPosition({0, 0, 60});
+  hCamera::firstCamPos = {0, 2, -6};
+  RunFrames();
+  const Ref<BoxProjector> near_shadow = near->GetBelow<BoxProjector>(), far_shadow = far->GetBelow<BoxProjector>();
+  ASSERT_TRUE(near_shadow && far_shadow);
+  EXPECT_TRUE(near_shadow->IsEnabled());
+  EXPECT_FALSE(far_shadow->IsEnabled());
+  EXPECT_NE(near_shadow->material, far_shadow->material);
+  hCamera::firstCamPos = {};
 }
 
 TEST_F(Cars, RepaintingOneCarLeavesItsTwinAlone) {

@@ -1,9 +1,14 @@
 // The small components of the environment.
 #include "engine/math/Geometry.h"
+#include "engine/render/BoxProjector.h"
 #include "engine/render/Material.h"
+#include "engine/render/Rendering.h"
+#include "game/actors/camera/hCamera.h"
+#include "game/startup/settings/Settings.h"
 #include "game/world/environment/BlurBehind.h"
 #include "game/world/environment/MatLods.h"
 #include "game/world/environment/MoveUpDown.h"
+#include "game/world/environment/ProjectorCulling.h"
 #include "game/world/environment/TreeMatFix.h"
 #include "support/SceneTest.h"
 
@@ -26,6 +31,46 @@ TEST_F(Surroundings, ATreeSwaysByTheImpulseOverItsSizeAndThenRests) {
     for (float last = 0; std::exchange(last, tree.Object().Up().z) != tree.Object().Up().z; RunFrames()) ++frames;
     EXPECT_EQ(frames, hit.frames);
   }
+}
+
+TEST_F(Surroundings, AProjectedShadowShowsOnlyNearAndInViewAndFadesTowardsTheEndOfItsRange) {
+  const Frustum everywhere = hCamera::cameraPlanes;
+  SceneObject& object = SceneObject::Create("Shadow");
+  BoxProjector& projector = object.Add<BoxProjector>();
+  const std::shared_ptr<Material> shared = Material::Create("BlobShadow");
+  projector.material = shared;
+  const ProjectorCulling& culling = object.Add<ProjectorCulling>();
+  ASSERT_NE(projector.material, shared);  // Each fades on its own.
+  ASSERT_EQ(culling.ViewDistance(), 40);
+
+  const Frustum looking_away = {{Plane{Vec3::kBack, -50}, {}, {}, {}, {}, {}}};
+  const struct {
+    float distance;
+    int density;
+    float lod_bias;
+    const Frustum& planes;
+    bool shown;
+    float alpha;
+  } kCases[] = {
+      {10, 100, 1, everywhere, true, 1},    {36, 100, 1, everywhere, true, 0.25f}, {40, 100, 1, everywhere, false, 0},
+      {10, 4, 1, everywhere, false, 0},     {10, 5, 1, everywhere, true, 1},       {45, 100, 2, everywhere, true, 1},
+      {10, 100, 1, looking_away, false, 1},
+  };
+  for (const auto& at : kCases) {
+    hCamera::firstCamPos = {0, 0, at.distance};
+    Settings::objects_dencity = at.density;
+    render::Quality().lod_bias = at.lod_bias;
+    hCamera::cameraPlanes = at.planes;
+    RunFrames();
+    EXPECT_EQ(projector.IsEnabled(), at.shown) << at.distance << " m, density " << at.density;
+    if (at.shown) {
+      EXPECT_NEAR(projector.material->MainColor().a, at.alpha, 0.01f) << at.distance << " m";
+    }
+  }
+  hCamera::cameraPlanes = everywhere;
+  hCamera::firstCamPos = {};
+  Settings::objects_dencity = 100;
+  render::Quality() = {};
 }
 
 TEST_F(Surroundings, BobbingRepeatsItsCurve) {
