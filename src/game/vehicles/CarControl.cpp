@@ -464,8 +464,9 @@ void CarControl::Explode() {
   body->AddImpulseAt({0, 20, 0}, body->Position() + Vec3{-2, 0, 2});
   body->AddAngularImpulse({2800, 0, 0});
   body->SetVelocity(body->Velocity() + Vec3{0, 2, 0});
-  const auto roll = static_cast<float>(mRandom::Range(2, 6));
-  const Vec3 tumble{2, 2, mRandom::Range(0, 10) < 5 ? roll : -roll};
+  // Upper bounds exclusive: a roll of 2 to 4, to one side five times in nine.
+  const auto roll = static_cast<float>(mRandom::Range(2, 5));
+  const Vec3 tumble{2, 2, mRandom::Range(0, 9) < 5 ? roll : -roll};
   nHelp::SetLocalAngularVelocity(*body, nHelp::GetLocalAnglarVeloctiy(*body) + tumble);
 
   // A skipped step would write the motion from before the blast back over it.
