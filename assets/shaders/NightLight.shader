@@ -3,8 +3,9 @@
 @include include/Common.glsl
 @global _Night -> NIGHT
 @property _FadeIn 0
-// 1: the pool of a lamp that lights the ground with its own light while the eye is within _LampReach (m), and that
-// only stands in for it beyond. An added colour takes nothing from what it falls on, and turned dark asphalt cream.
+// 1: what lies flat is the pool of a lamp that lights the ground with its own light while the eye is within
+// _LampReach (m), and that only stands in for it beyond; what stands upright, its halo, always shows. An added colour
+// takes nothing from what it falls on, and turned dark asphalt cream.
 @property _Pool 0 -> POOL
 @order 300
 @pass FORWARD blend=add depth_write=off cull=off
@@ -23,8 +24,9 @@ void main() {
   // As a lamp's light fades out over the last quarter of its reach, its pool fades in. Nearer, it would only add
   // black; one corner of a pool lies within its width of the others.
   const float kPoolWidth = 12.0;
-  float shown = _LampReach > 0.0 ? smoothstep(0.75 * _LampReach, _LampReach, gl_Position.w) : 1.0;
-  if (gl_Position.w < 0.75 * _LampReach - kPoolWidth) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+  bool pool = abs(a_normal.y) > 0.5 && _LampReach > 0.0;
+  float shown = pool ? smoothstep(0.75 * _LampReach, _LampReach, gl_Position.w) : 1.0;
+  if (pool && gl_Position.w < 0.75 * _LampReach - kPoolWidth) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
 #else
   float shown = _FadeIn > 0.0 ? smoothstep(0.8 * _FadeIn, _FadeIn, gl_Position.w) : 1.0;
   // Well short of where it shows it would only add black to every pixel that it covers. A triangle is far smaller

@@ -40,9 +40,9 @@ MeshBuilder PoolOf(Vec3 bulb, int sides) { return GlowDisc(3.5f + bulb.y, 0.6f, 
 /// What a lamp shows at night: a halo, and a pool on the ground where its light is no longer drawn.
 MeshBuilder GlowOf(Vec3 bulb) {
   MeshBuilder glow;
+  glow.Add(PoolOf(bulb, 10), bulb.WithY(0.05f));
   for (const float yaw : {0.f, 90.f}) glow.Add(GlowDisc(1.3f, 0.45f, 6), bulb, Quat::FromEuler(90, yaw, 0));
-  glow.UseMaterial("Glow");
-  return glow.Add(PoolOf(bulb, 10).UseMaterial("Pool"), bulb.WithY(0.05f));
+  return glow.UseMaterial("Glow");
 }
 
 /// Every lamp's pool in one coarse mesh, for the eye beyond the lamps' own range: from the air at night the streets
@@ -69,8 +69,7 @@ ModelFile ModelOf(const ObjectType& type) {
   if (type.hit) model.AddMesh("Hit", type.hit().UseMaterial(model.materials.front().name));
   if (type.leaves) model.AddMesh("Leaves", type.leaves().UseMaterial(model.materials.front().name));
   if (type.kind == ObjectType::Kind::kLamp) {
-    model.materials.push_back({.name = "Glow", .shader = "NightLight"});
-    model.materials.push_back({.name = "Pool", .shader = "NightLight", .floats = {{"_Pool", 1}}});
+    model.materials.push_back({.name = "Glow", .shader = "NightLight", .floats = {{"_Pool", 1}}});
     model.AddMesh("Glow", GlowOf(type.light));
   }
   return model;
