@@ -176,6 +176,8 @@ void BuildPropDust(SceneObject& root, std::string_view surface) {
   const Color splinters = surface == "Grass"     ? palette::kLeaf
                           : surface == "Wood"    ? palette::kWood
                           : surface == "Asphalt" ? palette::kAsphalt
+                          : surface == "Plastic" ? palette::kOrange
+                          : surface == "Rubber"  ? palette::kRubber
                                                  : palette::kConcrete;
   AddBurst(root, splinters, 10);
   if (surface == "Metal") AddSparks(root.AddChild("Sparks"), 8).spread = 180;
