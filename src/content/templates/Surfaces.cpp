@@ -49,6 +49,8 @@ constexpr Surface kSurfaces[] = {
     {"Metal", 0.7f, false, kTyreSmoke, kRubber, kSparks, {}, sprites::kBulletHole, 0.08f},
     {"Wood", 0.75f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xb0824f), sprites::kBulletHole, 0.1f},
     {"Glass", 0.6f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xd8f0ff), sprites::kGlassHole, 0.2f},
+    {"Plastic", 0.6f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xee8130), sprites::kBulletHole, 0.07f},
+    {"Rubber", 0.95f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0x2a2b2e), sprites::kBulletHole, 0.07f},
 };
 // clang-format on
 

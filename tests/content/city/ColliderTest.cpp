@@ -76,13 +76,13 @@ TEST_F(CityColliders, EveryPostHoldsItsStemFromTheGroundUp) {
   }
 }
 
-// A shot into a hedge throws leaves rather than sparks, and a bench knocks like wood under a heel; only metal sparks
-// as it breaks.
+// A shot into a hedge throws leaves rather than sparks, a bench knocks like wood under a heel, and a cone is struck
+// as plastic and a stack of tyres as rubber, not as the road; only metal sparks as it breaks.
 TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
   const std::map<std::string, std::string> made_of = {
-      {"Hedge", "Grass"},     {"Bench", "Wood"},       {"PicketFence", "Wood"},    {"Crate", "Wood"},
-      {"ParasolRed", "Wood"}, {"Planter", "Paving"},   {"TrafficCone", "Asphalt"}, {"TyreStack", "Asphalt"},
-      {"Railing", "Metal"},   {"StreetLamp", "Metal"}, {"Skip", "Metal"},
+      {"Hedge", "Grass"},      {"Bench", "Wood"},     {"PicketFence", "Wood"},    {"Crate", "Wood"},
+      {"ParasolRed", "Wood"},  {"Planter", "Paving"}, {"TrafficCone", "Plastic"}, {"CourseCone", "Plastic"},
+      {"TyreStack", "Rubber"}, {"Railing", "Metal"},  {"StreetLamp", "Metal"},    {"Skip", "Metal"},
   };
   RegisterCityAndSurfaces();
   for (const ObjectType& type : ObjectTypes()) {
@@ -101,12 +101,14 @@ TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
   }
 }
 
-// Containers, cranes and a ship's deck ring and spark as steel under shots, heels and tyres; houses stay stone.
-TEST_F(CityColliders, FixedSteelIsStruckAsMetal) {
+// Containers, cranes and a ship's deck ring and spark as steel under shots, heels and tyres, and the beach huts knock
+// as timber; houses stay stone.
+TEST_F(CityColliders, FixturesAreStruckAsWhatTheyAreMadeOf) {
   const std::map<std::string, std::string> made_of = {
       {"Container", "Metal"}, {"ContainersHigh", "Metal"}, {"CraneRed", "Metal"},      {"Tank", "Metal"},
       {"Freighter", "Metal"}, {"Bollard", "Metal"},        {"BillboardSoda", "Metal"}, {"BigWheel", "Metal"},
-      {"ShedRust", "Paving"}, {"Hospital", "Paving"},      {"Fountain", "Paving"},
+      {"HutBlue", "Wood"},    {"HutCoral", "Wood"},        {"ShedRust", "Paving"},     {"Hospital", "Paving"},
+      {"Fountain", "Paving"},
   };
   RegisterCityAndSurfaces();
   for (const auto& [name, surface] : made_of) EXPECT_EQ(SurfaceOf(name), surface) << name;

@@ -78,7 +78,7 @@ TEST(Loops, StartWithoutAClickAndGoRoundWithoutASeam) {
   std::vector<std::string> loops;
   for (const CarDesign& design : CarDesigns()) loops.push_back(design.EngineSoundPath());
   for (const car_sounds::Horn& horn : car_sounds::kHorns) loops.emplace_back(horn.path);
-  for (const char* surface : {"Asphalt", "Paving", "Grass", "Sand", "Metal", "Glass", "Wood"})
+  for (const char* surface : {"Asphalt", "Paving", "Grass", "Sand", "Metal", "Glass", "Wood", "Plastic", "Rubber"})
     loops.push_back(surface_sounds::Tyre(surface));
   for (const std::string& path : loops) {
     SCOPED_TRACE(path);

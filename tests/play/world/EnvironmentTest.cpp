@@ -500,8 +500,13 @@ TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
   EXPECT_LT(seen.brightest, 0.75f);  // Under the first, harsher beam the lane marking in the pool came to 0.86.
 }
 
-TEST_F(CityView, AtNightTheEyeBesideALampSeesItsPoolWhole) {
-  Start(Preset::Fastest);
+/// Each drawing path.
+class CityViewOnEachPath : public CityView, public testing::WithParamInterface<Preset> {};
+INSTANTIATE_TEST_SUITE_P(Paths, CityViewOnEachPath, testing::Values(Preset::Fastest, Preset::Good),
+                         [](const auto& preset) { return std::string(EnumName(preset.param)); });
+
+TEST_P(CityViewOnEachPath, AtNightTheEyeBesideALampSeesItsPoolWholeAsLitAsphalt) {
+  Start(GetParam());
   const Vec3 kerb = KerbBeside(places::kDowntown).position;
   GoAndLook(kerb + Vec3::kUp * 20, kerb);
   SetWeather("Night");
@@ -510,23 +515,26 @@ TEST_F(CityView, AtNightTheEyeBesideALampSeesItsPoolWhole) {
     return placed ? -DistanceBetween(each.Object().Position(), kerb) : -kInfinity;
   });
   ASSERT_TRUE(bulb->nightLight && bulb->Object().IsActiveInScene());
-  MeshRenderer& glow = *bulb->Object().Parent()->FindChild("Glow")->Get<MeshRenderer>();
-  // Just behind the middle of its pool, looking down into it, so that the middle lies behind the eye.
+  // Just behind the middle of its pool on the road, looking down into it, so that the middle lies behind the eye.
   const Vec3 middle = bulb->Object().Position().WithY(kerb.y);
   const Vec3 ahead = (middle - bulb->Object().Parent()->Position()).WithY(0).Normalized();
   Look(middle - ahead + Vec3::kUp * 1.7f, middle + ahead * 1.5f);
-  const Bitmap lit = Picture();
-  Photograph("beside_a_lamp");
-  glow.SetEnabled(false);
-  const Bitmap unlit = Picture();
-  glow.SetEnabled(true);
-  // The lowest quarter of the picture, the ground nearest to the eye.
+  // The lowest quarter of the picture, the road nearest to the eye.
   const auto lowest = [](const Bitmap& picture) {
     return Bitmap{picture.width,
                   picture.height / 4,
                   {picture.pixels.begin(), picture.pixels.begin() + std::ssize(picture.pixels) / 4}};
   };
-  EXPECT_GT(BrighterPixels(lowest(lit), lowest(unlit)), 0.95f * lit.width * lit.height / 4);
+  const Bitmap lit = lowest(Picture());
+  Photograph(Format("beside_a_lamp_{}", EnumName(GetParam())));
+  bulb->nightLight->SetCanEnabled(false);
+  bulb->nightStandIn->SetCanEnabled(false);
+  const Bitmap unlit = lowest(Picture());
+  EXPECT_GT(BrighterPixels(lit, unlit), 0.95f * lit.width * lit.height);
+  float brightness = 0;
+  for (const Color8 pixel : lit.pixels) brightness += Brightness(pixel) / lit.pixels.size();
+  // Under the pool of added lamplight on top of the lamp's own light, the asphalt came to 0.72, a pale cream.
+  EXPECT_LT(brightness, 0.55f);
 }
 
 TEST_F(CityView, AtNightOnTheForwardPathALampLightsTheWallBehindIt) {

@@ -37,7 +37,7 @@ MeshBuilder GlowDisc(float radius, float strength, int sides) {
 /// The pool that a lamp with this bulb casts on the ground.
 MeshBuilder PoolOf(Vec3 bulb, int sides) { return GlowDisc(3.5f + bulb.y, 0.6f, sides); }
 
-/// What a lamp shows at night where real lights are too dear: a pool on the ground, and a halo.
+/// What a lamp shows at night: a halo, and a pool on the ground where its light is no longer drawn.
 MeshBuilder GlowOf(Vec3 bulb) {
   MeshBuilder glow;
   glow.Add(PoolOf(bulb, 10), bulb.WithY(0.05f));
@@ -69,7 +69,7 @@ ModelFile ModelOf(const ObjectType& type) {
   if (type.hit) model.AddMesh("Hit", type.hit().UseMaterial(model.materials.front().name));
   if (type.leaves) model.AddMesh("Leaves", type.leaves().UseMaterial(model.materials.front().name));
   if (type.kind == ObjectType::Kind::kLamp) {
-    model.materials.push_back({.name = "Glow", .shader = "NightLight"});
+    model.materials.push_back({.name = "Glow", .shader = "NightLight", .floats = {{"_Pool", 1}}});
     model.AddMesh("Glow", GlowOf(type.light));
   }
   return model;

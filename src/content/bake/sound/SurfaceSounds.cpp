@@ -25,6 +25,9 @@ std::vector<Timbre> Timbres() {
       {"Metal", 2600, 0.004f, 1150, {{410, 0.7f, 0.04f}, {1130, 0.6f, 0.035f}, {2350, 0.4f, 0.025f}}},
       {"Glass", 4200, 0.004f, 1300, {{2700, 0.4f, 0.02f}, {4350, 0.4f, 0.015f}}},
       {"Wood", 1500, 0.008f, 900, {{260, 0.5f, 0.018f}, {620, 0.35f, 0.012f}}},
+      // A hollow shell that knocks briefly; and a heavy, soft one that only thuds.
+      {"Plastic", 1900, 0.005f, 940, {{480, 0.35f, 0.01f}, {1270, 0.25f, 0.007f}}},
+      {"Rubber", 600, 0.022f, 700, {}},
   };
 }
 

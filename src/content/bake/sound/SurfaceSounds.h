@@ -7,7 +7,7 @@ namespace kestro::bake {
 
 class Output;
 
-/// `surface` is "Asphalt", "Paving", "Grass", "Sand", "Metal", "Glass" or "Wood".
+/// `surface` is "Asphalt", "Paving", "Grass", "Sand", "Metal", "Glass", "Wood", "Plastic" or "Rubber".
 namespace surface_sounds {
 std::string Step(std::string_view surface);
 std::string Shot(std::string_view surface);

@@ -79,13 +79,20 @@ SceneObject& AddBobbingHull(SceneObject& root) {
 
 void AddLamplight(SceneObject& root, const ObjectType& type, const Model& model) {
   constexpr float kShownWithin = 70;  // (m)
+  // Near, the lamp's own light draws its pool, in the colour of what it falls on, so that the road under it reads as
+  // lit asphalt; farther out, a pool of added colour stands in for it. It shines down, and so lights the walls beside
+  // it less than the ground.
+  constexpr float kBrightness = 2.5f, kCone = 150;  // (degrees)
   model.AddNodeTo(root, "Glow").Get<MeshRenderer>()->shadows = ShadowCasting::kOff;
   const Vec3 place = type.light + Vec3::kDown * 0.4f;
-  SceneObject& bulb = root.AddChild("Light", place);
-  SceneObject& stand_in = root.AddChild("StandIn", place);
+  const Quat down = Quat::Looking(Vec3::kDown, Vec3::kForward);
+  SceneObject& bulb = root.AddChild("Light", place, down);
+  SceneObject& stand_in = root.AddChild("StandIn", place, down);
   for (SceneObject* lamp : {&bulb, &stand_in}) {
-    Light& light = lamp->Add<Light>();
+    Light& light = lamp->Add<Light>(LightType::kSpot);
     light.color = bake::palette::kLamplight;
+    light.intensity = kBrightness;
+    light.spot_angle = kCone;
     light.range = 6 + 1.4f * type.light.y;
   }
   // The forward path has no room for the lamp's own light, which lights the ground's pool and the walls beside it as
@@ -169,6 +176,8 @@ void BuildPropDust(SceneObject& root, std::string_view surface) {
   const Color splinters = surface == "Grass"     ? palette::kLeaf
                           : surface == "Wood"    ? palette::kWood
                           : surface == "Asphalt" ? palette::kAsphalt
+                          : surface == "Plastic" ? palette::kOrange
+                          : surface == "Rubber"  ? palette::kRubber
                                                  : palette::kConcrete;
   AddBurst(root, splinters, 10);
   if (surface == "Metal") AddSparks(root.AddChild("Sparks"), 8).spread = 180;

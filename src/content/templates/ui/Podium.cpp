@@ -105,13 +105,14 @@ Animator& AddPerson(SceneObject& place) {
   return person.Add<Animator>(IdleGraph());
 }
 
-void AddGuns(SceneObject& rack) {
+void AddGuns(SceneObject& rack, MenuPodium& podium) {
   constexpr std::pair<const char*, Vec2> kGuns[] = {
       {"Ak47", {0.2f, 1.14f}}, {"Uzi", {-0.2f, 0.78f}}, {"Gun", {0.33f, 0.78f}}};
   assets::RequireModel(bake::kPodiumModelPath).AddNodeTo(rack, "GunRack");
   for (const auto& [name, place] : kGuns) {
-    assets::RequireModel(Format("Models/Guns/{}.glb", name))
-        .AddTo(rack.AddChild(name, {place.x, place.y, -0.04f}, Yaw(-90)));
+    SceneObject& gun = rack.AddChild(name, {place.x, place.y, -0.04f}, Yaw(-90));
+    assets::RequireModel(Format("Models/Guns/{}.glb", name)).AddTo(gun);
+    podium.rackedGuns.push_back(&gun);
   }
   AddContactShadow(rack, {1.8f, 0.95f});
 }
@@ -155,7 +156,7 @@ void BuildPodium(SceneObject& root) {
   podium.pos_human = root.AddChild("PersonPlace", kPersonPlace, Yaw(kPersonYaw));
   podium.figure = AddPerson(*podium.pos_human);
   podium.guns = root.AddChild("Guns", kRackPlace, Yaw(kRackYaw));
-  AddGuns(*podium.guns);
+  AddGuns(*podium.guns, podium);
 
   podium.sprites = root.AddChild("Glows");
   const auto add_glow = [&](Vec3 place, float size) -> MeshRenderer& {

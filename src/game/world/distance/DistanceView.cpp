@@ -51,6 +51,11 @@ void DistanceViewLight::WhenDestroyed() {
   if (useLight) useLight->SetEnabled(true);
 }
 
+void DistanceViewStandIn::UpLoadBias() {
+  DistanceView::UpLoadBias();
+  render::Globals().SetFloat("_LampReach", distUse);
+}
+
 void DistanceViewStandIn::WhenStarted() {
   useLight = Object().Get<Light>();
   useLight->stand_in = true;

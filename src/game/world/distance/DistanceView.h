@@ -23,7 +23,7 @@ class DistanceView : public Component {
   bool canEnabled() const { return _canEnabled; }
   void SetCanEnabled(bool allowed) { _canEnabled = allowed; }
   /// Fits the range to the level-of-detail bias.
-  void UpLoadBias();
+  virtual void UpLoadBias();
   /// Wakes a view that put itself to sleep on the forward path.
   void ActualRenderPathChange();
 
@@ -54,6 +54,9 @@ class DistanceViewStandIn : public DistanceView {
   Ref<Light> useLight;
   float intensity = 1;  ///< At full strength; taken from the light in the first frame.
 
+  /// Also tells the shaders, as "_LampReach", how far lamps light by their own lights on either path, so that the
+  /// pools which stand in for them beyond take over there. Every lamp has the same range.
+  void UpLoadBias() override;
   void WhenStarted() override;
   void FrameStep() override;
 };

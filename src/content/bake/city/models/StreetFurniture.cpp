@@ -221,12 +221,15 @@ void AddStreetFurniture(Catalogue& catalogue) {
           {"HutYellow", kFixture, Solid::kBox, kHut, 220, [] { return BeachHut(kYellow); }},
           {"HutCoral", kFixture, Solid::kBox, kHut, 220, [] { return BeachHut(kTerracotta); }},
       });
-  // The rest of the street's furniture is metal, the billboards too. Cones and tyres give dully, as the road does.
+  // The rest of the street's furniture is metal, the billboards too.
   for (ObjectType& type : catalogue) {
     if (type.name.starts_with("Billboard")) type.surface = "Metal";
-    if (type.name == "Bench" || type.name == "PicketFence" || type.name.starts_with("Parasol")) type.surface = "Wood";
+    if (type.name == "Bench" || type.name == "PicketFence" || type.name.starts_with("Parasol") ||
+        type.name.starts_with("Hut"))
+      type.surface = "Wood";
     if (type.name == "Planter") type.surface = "Paving";
-    if (type.name.ends_with("Cone") || type.name == "TyreStack") type.surface = "Asphalt";
+    if (type.name.ends_with("Cone")) type.surface = "Plastic";
+    if (type.name == "TyreStack") type.surface = "Rubber";
   }
 }
 
