@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/platform/DenseHeap.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Timing.h"
 #include "game/startup/InitializeScene.h"
@@ -65,6 +66,7 @@ void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
   }
   state.counters["rss_end_mb"] = ResidentMegabytes();
   state.counters["rss_peak_mb"] = PeakResidentMegabytes();
+  state.counters["dense_mb"] = static_cast<double>(dense::CurrentUsage().carved) / (1 << 20);
   state.counters["programs"] = render::Counters().programs;
   state.counters["rounds"] = rounds;
   state.counters["wrecks"] = wrecks;

@@ -4,11 +4,12 @@
 
 namespace kestro::dense {
 
-/// A heap of its own for the state that a step walks through object by object: the scene trees of actors and the
-/// physics states made for them. It lies on large pages, so that a hundred cars' state costs the processor a few
-/// address translations rather than one for each of their thousand ordinary pages, which are scattered over the
-/// general heap. Within a `Scope`, every small allocation on this thread comes from here; what lies here goes back
-/// here whichever thread frees it. Builds with a memory checker leave it off, so that the checker sees every block.
+/// A heap of its own for the state that a step walks through object by object: copied scene trees, what their
+/// activation makes, and the physics states and the physics library's objects made for them. It lies on large pages,
+/// so that a hundred cars' state costs the processor a few address translations rather than one for each of the
+/// thousand ordinary pages that it would cover, scattered over the general heap. Within a `Scope`, every allocation of
+/// up to 16 KB on this thread comes from here; what lies here goes back here whichever thread frees it. Builds with a
+/// memory checker leave it off, so that the checker sees every block.
 class Scope {
  public:
   Scope();
@@ -26,8 +27,8 @@ void Free(void* block);
 
 struct Usage {
   size_t reserved = 0;  ///< Bytes of address space set aside.
-  size_t carved = 0;    ///< Bytes ever handed out, headers included: the part of the reserve that is in use.
-  size_t in_use = 0;    ///< Bytes held now, headers included.
+  size_t carved = 0;    ///< Bytes of the reserve ever given to blocks: what of it is memory.
+  size_t in_use = 0;    ///< Bytes in the blocks held now.
 };
 Usage CurrentUsage();
 
