@@ -1,16 +1,20 @@
 #include "harness/GameDriver.h"
 
+#include <unistd.h>
+
 #include <atomic>
 
 #include "content/templates/Content.h"
 #include "engine/app/Application.h"
 #include "engine/input/InputFeed.h"
+#include "engine/platform/Format.h"
 #include "engine/platform/Process.h"
 #include "engine/scene/Timing.h"
 #include "game/actors/input/InputControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/math/mRandom.h"
 #include "game/core/time/nTime.h"
+#include "game/startup/Configuration.h"
 #include "game/startup/Loading.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/widgets/MenuFocusManager.h"
@@ -34,6 +38,11 @@ int FramesIn(GameDriver::Duration time) { return ToInt(std::round(time.count() /
 
 }  // namespace
 
+std::string GameDriver::OwnLoopbackAddress() {
+  const pid_t id = getpid();
+  return Format("127.{}.{}.{}", 1 + (id >> 16), id >> 8 & 255, id & 255);
+}
+
 GameDriver::GameDriver() = default;
 GameDriver::~GameDriver() { Quit(); }
 
@@ -56,6 +65,10 @@ void GameDriver::Boot(const BootOptions& options) {
       .repeatable = true,
   });
   RegisterContent();
+  // The start-up gate waits for a master server. Its stand-in on a loopback address of this process's own answers
+  // it, and not another test's, which may be busy or quitting.
+  Configuration::Get().master_servers = {OwnLoopbackAddress()};
+  Configuration::Get().game_server = OwnLoopbackAddress();
   if (options.prepare) options.prepare();
   application_->LoadFirstScene(kFirstScene);
 }

@@ -40,6 +40,9 @@ class GameDriver {
   GameDriver();
   ~GameDriver();
 
+  /// Of this process alone, for the master server that the start-up gate asks: the game's stand-in answers on it.
+  static std::string OwnLoopbackAddress();
+
   /// Loads the first scene. No frame has run yet.
   void Boot(const BootOptions& options = {});
   /// After `Boot`: runs until the main menu takes input. Throws if it never does.

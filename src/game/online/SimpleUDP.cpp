@@ -58,14 +58,21 @@ void SimpleUDP::Receive() {
     const auto datagram = newsock->Receive(kReceiveTimeout);
     const std::scoped_lock lock(syncLock);
     if (isEnd) return;
-    if (datagram && !datagram->bytes.empty())
+    if (datagram && !datagram->bytes.empty()) {
       listNewMessages.push_back({this, datagram->from, ToAscii(datagram->bytes)});
+      arrived.notify_all();
+    }
   }
 }
 
 std::vector<SimpleUDP::Message> SimpleUDP::GetNewMessages() {
   const std::scoped_lock lock(syncLock);
   return std::exchange(listNewMessages, {});
+}
+
+bool SimpleUDP::WaitForMessage(std::chrono::milliseconds patience) {
+  std::unique_lock lock(syncLock);
+  return arrived.wait_for(lock, patience, [&] { return !listNewMessages.empty(); });
 }
 
 void SimpleUDP::Destroy(bool /*waitTreadClosed*/) {

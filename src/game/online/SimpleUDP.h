@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -39,6 +41,9 @@ class SimpleUDP {
   void SendString2Server(std::string_view data, int toPort, std::string_view use_server_ip) const;
   /// What arrived since the last call.
   std::vector<Message> GetNewMessages();
+  /// Waits until something has arrived that `GetNewMessages` would give, or `patience` has passed. Returns whether it
+  /// has.
+  bool WaitForMessage(std::chrono::milliseconds patience);
   /// Closes the socket. The thread is woken and ends at once, so the flag makes no difference.
   void Destroy(bool waitTreadClosed = false);
 
@@ -51,6 +56,7 @@ class SimpleUDP {
   void Receive();
 
   static inline std::mutex syncLock;  ///< Guards the list and the flag of every endpoint.
+  std::condition_variable arrived;
 
   std::unique_ptr<UdpSocket> newsock;
   std::vector<Message> listNewMessages;

@@ -191,6 +191,26 @@ TEST_F(Bodies, AJointKeepsItsLimitsFromTheBindPoseInACopyThatIsPosedBeforeItCome
   EXPECT_TRUE(Near(doll->Child(0).Forward(), {std::sqrt(0.75f), -0.5f, 0}, 0.03f));
 }
 
+TEST_F(Bodies, TwoBodiesJointedToTheSameParentMayOverlapThere) {
+  RigidBody& trunk = FloatingCrate({0, 5, 0}, 10);
+  trunk.SetKinematic(true);
+  // Two thighs in one skirt: each as wide as both, they hang as their joints hold them and push nothing apart.
+  std::vector<Ref<SceneObject>> legs;
+  for (const float x : {-0.05f, 0.05f}) {
+    SceneObject& leg = trunk.Object().AddChild("Leg", {x, -0.5f, 0});
+    leg.Add<CapsuleCollider>(0.12f, 1, Vec3{0, -0.5f, 0});
+    leg.Add<RigidBody>();
+    leg.Add<Joint>().Connect(trunk, {.low = {-60, -30, -60}, .high = {60, 30, 60}});
+    legs.emplace_back(leg);
+  }
+  RunFrames(120);
+  for (const Ref<SceneObject>& leg : legs) EXPECT_TRUE(Near(leg->Up(), Vec3::kUp, 0.01f));
+  // Anything else that comes between them is pushed out.
+  RigidBody& stranger = FloatingCrate({0.2f, 3.6f, 0}, 1);
+  RunFrames(30);
+  EXPECT_GT(stranger.Position().x, 0.4f);
+}
+
 TEST_F(Bodies, NestedBodiesLandTogetherAndSleep) {
   Ground();
   RigidBody* parent = &Crate({0, 3, 0}, {.mass = 10});

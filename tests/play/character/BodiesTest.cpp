@@ -4,6 +4,7 @@
 #include "CharacterTest.h"
 #include "content/bake/people/People.h"
 #include "engine/assets/Assets.h"
+#include "engine/math/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Templates.h"
@@ -79,11 +80,9 @@ TEST_P(Bodies, AFallingBodyIsAsBigAsTheLivingOne) {
 }
 
 // Lying on his front or his back, a stout one rests on his belly, not on a slim one's trunk inside it, on his hair
-// and on his insteps; sleeves, hands and a skirt rest on the ground too.
+// and on his insteps; sleeves, hands, heels and a skirt rest on the ground too.
 TEST_P(Bodies, NoPartOfABodyLiesInTheGround) {
   constexpr float kSunk = 0.035f;  // The clothes and the hair give, and the thighs draw the seat along with them.
-  // A skirt hangs wider than the thighs, whose bodies must keep clear of each other: lying on it, it gives more.
-  constexpr float kSkirtSunk = 0.045f;
   const auto lowest_skin = [&](const PlayerControl& person, const bake::Look& look) {
     const Model& model = assets::RequireModel(look.ModelPath());
     const Model::Node& body = model.RequireNode(bake::kNearMesh);
@@ -106,21 +105,24 @@ TEST_P(Bodies, NoPartOfABodyLiesInTheGround) {
     }
     return lowest;
   };
+  // Each fall flails the limbs at random: a few of them, for every look, with what he held in his hands.
   for (const bake::Look& look : bake::Looks()) {
     for (const float push : {3.f, -3.f}) {
-      SCOPED_TRACE(testing::Message() << look.name << (push > 0 ? " on his front" : " on his back"));
-      PlayerControl& person = Person(look, {3, 0, 0});
-      Run(200ms);
-      person.ragdoll->velocity_when_ragdolled = {0, 0, push};
-      person.ragdoll->Faint();
-      ASSERT_TRUE(person.ragdoll->isRagdolled());
-      Run(3s);
-      const auto [height, bone] = lowest_skin(person, look);
-      const bool thigh =
-          bone == kHumanBones[HumanBone::kLeftUpperLeg].name || bone == kHumanBones[HumanBone::kRightUpperLeg].name;
-      EXPECT_GT(height - kYard.y, -(thigh ? kSkirtSunk : kSunk)) << bone;
-      person.ragdoll->ForceReset();
-      person.Object().DestroyNow();
+      for (const uint64_t spins : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << look.name << (push > 0 ? " on his front" : " on his back") << ", spins "
+                                        << spins);
+        PlayerControl& person = Person(look, {3, 0, 0});
+        Run(200ms);
+        Random::Shared() = Random(spins);
+        person.ragdoll->velocity_when_ragdolled = {0, 0, push};
+        person.ragdoll->Faint();
+        ASSERT_TRUE(person.ragdoll->isRagdolled());
+        Run(3s);
+        const auto [height, bone] = lowest_skin(person, look);
+        EXPECT_GT(height - kYard.y, -kSunk) << bone;
+        person.ragdoll->ForceReset();
+        person.Object().DestroyNow();
+      }
     }
   }
 }

@@ -5,6 +5,7 @@
 #include "game/core/physics/hPhysics.h"
 #include "game/startup/Loading.h"
 #include "game/startup/gate/AlwaysOnline.h"
+#include "game/startup/gate/LoopbackMaster.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/world/ground/GroundLoader.h"
@@ -40,6 +41,16 @@ TEST_F(Booting, LeadsThroughTheGateAndTheLoadingScreenLiftsOnAFinishedStreet) {
   const Vec3 feet = InputControl::firstUser->currentPlayer()->body_pos;
   RayHit ground;
   EXPECT_TRUE(hPhysics::RaycastOnlyStatic({feet + Vec3::kUp, Vec3::kDown}, ground, 1.2f));
+}
+
+// Were the game to go on while the answer travels, it would hold for as long as the machine is busy, and every run
+// would play out differently.
+TEST_F(Booting, TheGateHasItsOwnStandInsAnswerInTheStepThatAsks) {
+  Boot();
+  ASSERT_TRUE(RunUntil([] { return AlwaysOnline::buildVersion != 0; }));
+  EXPECT_TRUE(LoopbackMaster::AnswersHere());
+  EXPECT_TRUE(AlwaysOnline::me->isRecive());
+  EXPECT_FALSE(AlwaysOnline::isTimeScaleZero());
 }
 
 TEST_F(Booting, ALowObjectDensityThinsTheStreetAndTheFastestPresetDoesNot) {

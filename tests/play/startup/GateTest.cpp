@@ -1,11 +1,8 @@
-#include <unistd.h>
-
 #include <thread>
 
 #include "StartupTest.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/UdpSocket.h"
-#include "game/startup/Configuration.h"
 #include "game/startup/Validate.h"
 #include "game/startup/gate/AlwaysOnline.h"
 #include "game/startup/gate/BuildVersion.h"
@@ -16,13 +13,10 @@ namespace {
 
 class Gate : public StartupTest {
  protected:
-  /// With the master's port taken by the test, on a loopback address that no other test process has.
+  /// With the master's port taken by the test, on the loopback address of this process.
   void StartGate(DeviceDescription device = {}) {
-    const std::string address = Format("127.{}.{}.{}", 1 + (getpid() >> 16), getpid() >> 8 & 255, getpid() & 255);
-    master.emplace(IpVersion::kV4, BuildVersion::kGatePort, address);
+    master.emplace(IpVersion::kV4, BuildVersion::kGatePort, OwnLoopbackAddress());
     Boot({.scene = "Gate", .device = std::move(device), .prepare = [&] {
-            Configuration::Get().master_servers = {address};
-            Configuration::Get().game_server = address;
             scene::Register("Gate", [](SceneObject& scene) {
               AddStartupManagers(scene);
               AddStartGate(scene).SetActive(true);

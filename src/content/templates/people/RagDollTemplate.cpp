@@ -110,7 +110,6 @@ Bounds CapsuleAround(std::span<const Vec3> points, const Bounds& box) {
 
 PerBone<Bounds> BodyGirth(const Model& model) {
   constexpr float kGive = 0.005f;  // Of the clothes, under the weight (m).
-  constexpr float kBetweenLegs = 0.01f;
   PerBone<Bounds> girth;
   girth.fill(Bounds::Empty());
   const Model::Node& body = model.RequireNode(bake::kNearMesh);
@@ -157,16 +156,24 @@ PerBone<Bounds> BodyGirth(const Model& model) {
     }
     if (!trunk) around = CapsuleAround(flesh, around);
     around = around.Grown(-kGive);
-    if (!limb) return;
-    // A skirt would make each thigh as wide as both: the two keep apart by the middle of the body.
-    const float middle = body.bind_poses[joint].TransformPoint(Vec3::kZero).x;
-    const float room = std::abs(around.Center().x - middle) - kBetweenLegs / 2;
-    if (around.HalfSize().x > room) around = Bounds::Around(around.Center(), {2 * room, around.Size().y, 2 * room});
+  };
+  // A foot keeps at least the sole and the toes of the template's box, and takes in a shoe's heel below it.
+  const auto fit_foot = [&](const Piece& piece) {
+    const int joint = joint_of(piece.bone);
+    Bounds& around = girth[piece.bone];
+    for (size_t vertex = 0; vertex < skin.positions.size(); ++vertex) {
+      if (carrier[skin.bone_weights[vertex].bones[0]] != piece.bone) continue;
+      around.Include(body.bind_poses[joint].TransformPoint(skin.positions[vertex]));
+    }
+    if (around.IsEmpty()) return;
+    around = around.Grown(-kGive);
+    around.Include(Bounds::Around({0, piece.box_y, piece.box_z}, piece.box));
   };
   for (const Piece& piece : kPieces) {
-    if (piece.box != Vec3::kZero && kHumanBones[piece.bone].opposite != static_cast<int>(piece.bone)) continue;
-    fit(piece);
-    if (const Piece left = Mirrored(piece); left.bone != piece.bone) fit(left);
+    const bool foot = piece.box != Vec3::kZero && kHumanBones[piece.bone].opposite != static_cast<int>(piece.bone);
+    const auto fit_piece = [&](const Piece& each) { foot ? fit_foot(each) : fit(each); };
+    fit_piece(piece);
+    if (const Piece left = Mirrored(piece); left.bone != piece.bone) fit_piece(left);
   }
   return girth;
 }

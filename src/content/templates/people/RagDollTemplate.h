@@ -11,8 +11,8 @@ class SceneObject;
 /// Makes `root`, an empty template, the physical ragdoll that fits every person.
 void BuildRagDoll(SceneObject& root);
 
-/// For each piece of the ragdoll but the feet, the box of a person's skin and clothes around it at rest, in its bone's
-/// frame: what a ragdoll item's `girth` takes. A round piece's box is that of a capsule. Empty for the feet.
+/// For each piece of the ragdoll, the box of a person's skin and clothes around it at rest, in its bone's frame: what a
+/// ragdoll item's `girth` takes. A round piece's box is that of a capsule; a foot's holds the template's too.
 PerBone<Bounds> BodyGirth(const Model& model);
 
 }  // namespace kestro

@@ -32,9 +32,9 @@ btTypedConstraint* JointState::Prepare() {
     return &*constraint_;
   }
 
-  constexpr int kSolverIterations = 20;  // A chain of limbs stretches with the usual ten.
+  // It takes as many passes of the solver as the contacts do: with more, its last ones would undo what the contacts
+  // did, and hold a limb in the ground.
   constraint_.emplace(parent.native, body.native, in_parent, in_body);
-  constraint_->setOverrideNumSolverIterations(kSolverIterations);
   // It measures the parent's turn as seen from the child.
   constraint_->setAngularLowerLimit(ToBullet(limits.high * -kDegToRad));
   constraint_->setAngularUpperLimit(ToBullet(limits.low * -kDegToRad));

@@ -14,8 +14,11 @@ namespace {
 /// What a trigger pair remembers of its last test, in the broad phase's spare field.
 enum Overlap { kUntested = 0, kApart, kOverlapping };
 
+/// A joint's two bodies, or two that joints hold to the same parent (a ragdoll's thighs), which may overlap there.
 bool ArePinned(const BodyState* a, const BodyState* b) {
-  return a && b && (a->pinned_to == b->owner.GetHandle() || b->pinned_to == a->owner.GetHandle());
+  return a && b &&
+         (a->pinned_to == b->owner.GetHandle() || b->pinned_to == a->owner.GetHandle() ||
+          (a->pinned_to != Handle{} && a->pinned_to == b->pinned_to));
 }
 
 void ApplySurfaces(const Collider& a, const Collider& b, btPersistentManifold& manifold) {

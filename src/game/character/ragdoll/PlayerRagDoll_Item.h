@@ -21,8 +21,8 @@ class PlayerRagDoll_Item : public ImpactHandler {
   Quat storedRotation;  ///< Its local rotation when the character began to stand up.
   bool isUsed = false;  ///< Only while the tree is pruned.
   /// Of the trunk's bones: across and front to back, the box of this person's body around it, in its own frame; of
-  /// the head, the box of an upright capsule around it, as wide as it is deep. Its ragdoll piece takes these, so that a
-  /// stout one lies on his belly; empty keeps the template's.
+  /// the head and the limbs, the box of a capsule around them; of the feet, the box round the shoes. Its ragdoll piece
+  /// takes these, so that a stout one lies on his belly; empty keeps the template's.
   Bounds girth = Bounds::Empty();
 
   /// Calls `visitor` for this bone and those below it, depth first.

@@ -1,5 +1,7 @@
 #include "game/character/ragdoll/RagDoll.h"
 
+#include "engine/animation/Animator.h"
+#include "engine/scene/Timing.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
@@ -41,6 +43,19 @@ void RagDoll::PhysicsStep() {
 void RagDoll::FrameStep() {
   if (!rootBodyParts->player) return Object().Destroy();
   rootBodyParts->UpdateBonePos(true);
+  LetGoWithTheHands(*rootBodyParts->player);
+}
+
+/// The hands have no bodies of their own: the forearms' take them in as they hang at rest. A grip or a bent wrist kept
+/// from the living pose would reach out of them and lie in the ground.
+void RagDoll::LetGoWithTheHands(PlayerControl& player) {
+  using enum HumanBone;
+  constexpr float kLettingGo = 360;  // Degrees a second.
+  const float turn = kLettingGo * timing::FrameTime();
+  for (const HumanBone bone : {kLeftHand, kRightHand, kLeftFingers, kRightFingers}) {
+    if (const Ref<SceneObject> hand = player.animator->Bone(bone))
+      hand->SetLocalRotation(RotateTowards(hand->LocalRotation(), Quat::kIdentity, turn));
+  }
 }
 
 void RagDoll::WhenDestroyed() {

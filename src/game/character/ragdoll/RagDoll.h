@@ -25,6 +25,8 @@ class RagDoll : public Component {
   void WhenDestroyed() override;
 
  private:
+  static void LetGoWithTheHands(PlayerControl& player);
+
   int slow_steps_ = 0;  ///< For how long every bone has been all but still.
 };
 

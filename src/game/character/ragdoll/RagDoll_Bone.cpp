@@ -26,7 +26,11 @@ void RagDoll_Bone::Init2animator(PlayerControl& character, bool andSetPos) {
 
 void RagDoll_Bone::TakeGirth(const Bounds& girth) {
   if (girth.IsEmpty()) return;
-  if (const Ref<BoxCollider> box = Object().Get<BoxCollider>()) {
+  const bool foot = boneType == HumanBone::kLeftFoot || boneType == HumanBone::kRightFoot;
+  if (const Ref<BoxCollider> box = Object().Get<BoxCollider>(); box && foot) {
+    box->SetSize(girth.Size());
+    box->SetCenter(girth.Center());
+  } else if (box) {
     // Its height stays the template's, which shares the trunk out between the pieces.
     box->SetSize(girth.Size().WithY(box->Size().y));
     box->SetCenter(girth.Center().WithY(box->Center().y));

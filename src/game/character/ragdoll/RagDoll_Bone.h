@@ -39,7 +39,7 @@ class RagDoll_Bone : public ImpactHandler {
  private:
   /// Stills a ragdoll that has left the world, so that it does not fall for ever.
   void Park(Vec3 position);
-  /// A box is sized to the person's trunk across and front to back, a capsule to his head.
+  /// A box is sized to the person's trunk across and front to back, or to his shoe; a capsule to his head or limb.
   void TakeGirth(const Bounds& girth);
 };
 

@@ -14,6 +14,7 @@
 #include "game/startup/Platform.h"
 #include "game/startup/gate/BuildVersion.h"
 #include "game/startup/gate/GetHostEntryAsync.h"
+#include "game/startup/gate/LoopbackMaster.h"
 #include "game/startup/services/Analitics.h"
 #include "game/ui/menus/AskBoxUI.h"
 
@@ -122,6 +123,10 @@ void AlwaysOnline::UpReciveAnsver(SimpleUDP* endpoint, int port) {
   if (endpoint->lastSendMsgAsk == 0 || nTime::Ms() - endpoint->lastSendMsgAsk > resend) {
     endpoint->lastSendMsgAsk = nTime::Ms();
     endpoint->SendString2Server(platfromString, port, getHost ? getHost->getResutIpAddress() : "");
+    // The stand-in in this copy answers at once: waited for, its answer comes in this step however busy the machine,
+    // and the game holds for as long on every run.
+    constexpr std::chrono::milliseconds kStandInPatience{1000};
+    if (!endpoint->useIpV6 && LoopbackMaster::AnswersHere()) endpoint->WaitForMessage(kStandInPatience);
   }
   if (endpoint->GetNewMessages().empty()) return;
 

@@ -51,13 +51,15 @@ class LoopbackMaster::Responder {
   std::jthread thread_;
 };
 
+bool LoopbackMaster::AnswersHere() { return !answering_.expired(); }
+
 void LoopbackMaster::WhenCreated() { FrameStep(); }
 
 void LoopbackMaster::FrameStep() {
   if (nTime::Ms() < next_attempt_ms_) return;
   next_attempt_ms_ = nTime::Ms() + kRetryMs;
   try {
-    if (const auto address = LoopbackAddress()) responder_ = std::make_shared<Responder>(*address);
+    if (const auto address = LoopbackAddress()) answering_ = responder_ = std::make_shared<Responder>(*address);
     SetEnabled(false);
   } catch (const std::system_error&) {
     // Another copy holds the port, and answers for us until it quits.
