@@ -67,7 +67,8 @@ class Heap {
   }
 
   bool Owns(const void* block) const {
-    return static_cast<const char*>(block) >= base_ && static_cast<const char*>(block) < base_ + kReserve;
+    const auto address = reinterpret_cast<uintptr_t>(block), base = reinterpret_cast<uintptr_t>(base_);
+    return base_ && address - base < kReserve;
   }
 
   void* Allocate(size_t size) {
@@ -81,7 +82,7 @@ class Heap {
       usage_.in_use += block_size;
       return block;
     }
-    if (free.cursor + block_size > free.end) {
+    if (static_cast<size_t>(free.end - free.cursor) < block_size) {
       if (runs_used_ == kRuns) return nullptr;
       run_class_[runs_used_] = static_cast<uint8_t>(size_class);
       free.cursor = base_ + runs_used_ * kRun;
