@@ -131,6 +131,17 @@ TEST_F(Street, CarsQueueForThePlayerAndDriveOnWhenHeStepsAside) {
   EXPECT_TRUE(RunUntil([&] { return second.body_pos.z > kLane.position.z + 10; }, 20s));
 }
 
+TEST_F(Street, ACarThatStoppedForThePlayerWaitsWhileHeWalksToItsDoor) {
+  GoAloneTo({kLane.position + Vec3::kRight * 0.5f, 180});
+  CarControl& car = SendCar(40);
+  ASSERT_TRUE(RunUntil([&] { return car.linM > 5; }, 10s));
+  ASSERT_TRUE(RunUntil([&] { return car.linM < 0.3f; }, 20s));
+  TravelTo(*this, KerbBeside(kLane));
+  Tap(Key::E);
+  EXPECT_TRUE(RunUntil([&] { return car.GetHandleInput() == player->input; }, 15s)) << "it drove off without him";
+  EXPECT_LT(DistanceBetween(car.body_pos, kLane.position), 8) << "it was waiting where it stopped";
+}
+
 TEST_F(Street, ACarQueuesBehindALorryWithoutTouchingIt) {
   GoAloneTo({kLane.position + Vec3::kRight * 0.5f, 180});
   CarControl &lorry = SendCar(40, "Mammet"), &car = SendCar(55);

@@ -191,12 +191,37 @@ TEST_F(HudRoot, APauseFreezesTheBloodButNotAPopup) {
   Hud().ShowPopup("Coins", 1, false);
   EXPECT_EQ(PopupText(), "Coins");
   Run(200ms);
-  EXPECT_EQ(PopupText(), "") << "the same text again does not prolong it";
+  EXPECT_NE(PopupText(), "Coins") << "the same text again does not prolong it";
   EXPECT_GT(blood.color.a, 0.85f);
 
   Radurido::me()->SetIsPaused(false);
   Run(550ms);
   EXPECT_FALSE(blood.IsActiveAndEnabled());
+}
+
+TEST_F(HudRoot, APauseWithoutTheMenuSaysSoUntilItEnds) {
+  const std::string paused = Localize::ReplaceAll("#[game_paused]");
+  Tap(Key::KeypadEnter);
+  RunFrames(2);
+  ASSERT_TRUE(Radurido::me()->isPaused());
+  EXPECT_EQ(PopupText(), paused) << "the game stands still without a word";
+  Run(30s);
+  EXPECT_EQ(PopupText(), paused);
+
+  Tap(Key::Escape);
+  Run(500ms);
+  EXPECT_EQ(PopupText(), "") << "the menu says where the player is";
+  Tap(Key::Escape);
+  Run(1s);
+  EXPECT_FALSE(Radurido::me()->isPaused());
+  EXPECT_EQ(PopupText(), "");
+
+  Tap(Key::KeypadEnter);
+  RunFrames(2);
+  Tap(Key::KeypadEnter);
+  RunFrames(2);
+  EXPECT_FALSE(Radurido::me()->isPaused());
+  EXPECT_EQ(PopupText(), "");
 }
 
 TEST_F(HudRoot, GainsAreAnnouncedSavedAndCountedUp) {

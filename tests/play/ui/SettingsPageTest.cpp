@@ -163,6 +163,20 @@ TEST_F(SettingsPageTest, AKeyIsReboundAndAClashTurnsBothRowsRed) {
   EXPECT_EQ(Shown("Car_Horn").GetValue(), "H");
 }
 
+// Right from the tabs goes into the page; Left comes back from wherever it has no value to step.
+TEST_F(SettingsPageTest, LeftFromARowWithoutAValueToStepGoesBackToTheTabs) {
+  OpenMenu();
+  FocusRow("tab_keyboard", "Car_Horn");
+  TapKeys({Key::ArrowLeft});
+  EXPECT_EQ(Focused(), "tab_keyboard");
+  EXPECT_EQ(Shown("Car_Horn").GetValue(), "H");
+
+  FocusRow("tab_game", "ShowGui");
+  TapKeys({Key::ArrowLeft});
+  EXPECT_EQ(Focused(), "ShowGui");
+  EXPECT_EQ(Setting("ShowGui"), "false");
+}
+
 TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {
   OpenMenu();
   for (const char* tab : {"tab_keyboard", "tab_pad"}) {

@@ -1,5 +1,6 @@
 #include "game/ai/steering/CalcMoveToAndSpeed.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerEnterTo.h"
 #include "game/core/math/mRandom.h"
 #include "game/core/time/nTime.h"
 #include "game/vehicles/CarControl.h"
@@ -44,6 +46,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   val_break = hand_break = 0;
   up = kCruisingGas;
   const Ref<Control> obstacle = UpForwardControls(control);
+  if (std::abs(cur_speed) < kCrawl && isSomebodyComingIn(control)) up = 0;
   if (up < kLeastGas) {
     hand_break = 1;
     up = 0;
@@ -54,8 +57,17 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   WaitAfterStop(obstacle);
 }
 
+bool CalcMoveToAndSpeed::isSomebodyComingIn(const Control& control) {
+  // A car that stood for the player keeps standing while he makes for its door: he has pressed E beside it, and it
+  // would otherwise move off under his hand once it had waited its usual moment.
+  return std::ranges::any_of(Control::controls, [&](const Ref<Control>& actor) {
+    const Ref<PlayerControl> walker = actor.As<PlayerControl>();
+    return walker && walker->enterTo && walker->enterTo->enter_to_control.Get() == &control;
+  });
+}
+
 Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
-  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5, kCrawl = 1;
+  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5;
   float distance = 0;
   const Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance) : nullptr;
   const float gap = ahead ? Max(distance - StandingGap(control, *ahead), 0) : 0;

@@ -29,6 +29,7 @@ class CalcMoveToAndSpeed : public Component {
 
  private:
   static constexpr int kFramesPerTarget = 10;
+  static constexpr float kCrawl = 1;  ///< Below this it is as good as standing (m/s).
 
   void UpdateMoveTo(const Control& control);
   void UpSpeed(const Control& control);
@@ -38,6 +39,8 @@ class CalcMoveToAndSpeed : public Component {
   static float StandingGap(const Control& control, const Control& ahead);
   /// Brakes hard enough to stand at the end of the gap to the actor ahead, as fast as it comes on.
   void StopInTime(const Control& control, const Control& ahead, float gap);
+  /// Whether somebody is walking to one of its doors to get in.
+  static bool isSomebodyComingIn(const Control& control);
   /// A car that had to stop takes a moment to move off again, and longer behind a person.
   void WaitAfterStop(const Ref<Control>& obstacle);
 

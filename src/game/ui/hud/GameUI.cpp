@@ -181,6 +181,16 @@ void GameUI::UpPointerVisibility() {
   if (aiming) actor->selectWeapone->UpPointer(*weaponePointer, *wepoinePointerLive);
 }
 
+void GameUI::UpPauseNote() {
+  constexpr std::string_view kNote = "game_paused";
+  constexpr float kAsLongAsItLasts = 1e7f;  // Seconds.
+  if (!popup) return;
+  // Another word shows first, and the note comes back once it has gone.
+  const bool wanted = Radurido::me()->isPaused() && !MenuEsc::me;
+  if (wanted && !PopupMessage::used) popup->Show(kNote, kAsLongAsItLasts, false);
+  if (!wanted && popup->isShowing(kNote)) popup->Hide();
+}
+
 // ---- Steps
 
 void GameUI::FrameStep() {
@@ -192,6 +202,7 @@ void GameUI::FrameStep() {
   if (!touchs) UpTouchsIfNeed(false);
   UpOverlays();
   UpPointerVisibility();
+  UpPauseNote();
   fadeUI->ManualUpdate();
 }
 

@@ -89,6 +89,8 @@ class GameUI : public Component {
   void PlaceCanvas();
   void UpOverlays();
   void UpPointerVisibility();
+  /// A pause without the menu says so, or the player sees only a picture that has stopped.
+  void UpPauseNote();
 
   int w = 0, h = 0;                      ///< The screen's size in the last frame (pixels).
   bool disableMotionBlurFlyCam = false;  ///< The photo camera holds the game still.

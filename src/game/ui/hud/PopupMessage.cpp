@@ -43,6 +43,8 @@ void PopupMessage::Hide() {
   Object().SetActive(false);
 }
 
+bool PopupMessage::isShowing(std::string_view text) const { return Object().IsActive() && text == lastTxt; }
+
 void PopupMessage::FrameStep() {
   if (nTime::Ms() > showTime) Hide();
   hVR::UpToVr(*canvas, false);

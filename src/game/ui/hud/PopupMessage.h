@@ -18,6 +18,8 @@ class PopupMessage : public Component {
   /// `text` is a key, or a text with keys in it. Repeating the text that shows does not prolong it.
   void Show(std::string_view text, float seconds, bool bottom);
   void Hide();
+  /// Whether this text shows now.
+  bool isShowing(std::string_view text) const;
 
   void WhenCreated() override;
   void WhenEnabled() override { SetUsed(true); }

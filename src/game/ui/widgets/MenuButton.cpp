@@ -58,6 +58,12 @@ void MenuButton::MoveFocus(Vec2 by_dir) {
   }
 }
 
+void MenuButton::FailMove(Vec2 dir) {
+  const auto group = Object().GetAbove<MenuGroup>();
+  const Ref<MenuButton> tab = group ? group->BackButton : nullptr;
+  if (ToInt(dir.x) > 0 && tab && tab->Object().IsActiveInScene()) group->needPressed = tab;
+}
+
 bool MenuButton::isIntersect(const MenuButton& but, Vec2 dir, float& ret_dist) const {
   constexpr int kInset = 2;     // Keeps buttons that only touch at a corner from counting.
   constexpr int kOverlap = 10;  // How far a neighbour in a row may reach into this button.

@@ -41,8 +41,8 @@ class MenuButton : public MenuPress {
   virtual void SetValue(std::string_view /*setValue*/) {}
   virtual std::string GetValue() const { return {}; }
   virtual Values* GetSettingValuesFrom() const;
-  /// A focus move found no neighbour.
-  virtual void FailMove(Vec2 /*dir*/) {}
+  /// A focus move found no neighbour. Without a value to step, Left goes back to the tab whose page this is.
+  virtual void FailMove(Vec2 dir);
 
   /// Takes the focus.
   void MakeActive(bool isMouseKlick) override;
