@@ -8,7 +8,6 @@
 #include "engine/platform/DenseHeap.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Timing.h"
-#include "game/startup/InitializeScene.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/vehicles/CarControl.h"
@@ -36,7 +35,7 @@ void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
     return state.SkipWithError(error.what());  // Such as a second repetition in one process.
   }
   if (quality == SettingsQuality::Types::Fastest) {
-    SettingsValues::me->render->traffic_dencity.Set(InitializeScene::kTrafficWithoutGraphicsCard);
+    SettingsValues::me->render->traffic_dencity.Set(SettingsQuality::kTrafficWithoutGraphicsCard);
   }
   std::optional<DowntownDrive> drive;
   drive.emplace(game);

@@ -5,7 +5,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
 #include "game/ai/TrafficSpawner.h"
-#include "game/startup/InitializeScene.h"
+#include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "harness/GameDriver.h"
 #include "harness/Streets.h"
@@ -77,7 +77,7 @@ const bool kCrowdsRegistered = [] {
                 {"Street/Crowd/Good", Good},
                 {"Street/Crowd/Fantastic", Fantastic},
                 // What a first start without a graphics card stores.
-                {"Street/Crowd/FirstStart", Fastest, InitializeScene::kTrafficWithoutGraphicsCard}};
+                {"Street/Crowd/FirstStart", Fastest, SettingsQuality::kTrafficWithoutGraphicsCard}};
   for (const auto& [name, preset, traffic] : crowds) {
     benchmark::RegisterBenchmark(name, StreetCrowd, preset, traffic)->Iterations(1)->Unit(benchmark::kSecond);
   }

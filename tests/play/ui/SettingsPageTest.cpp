@@ -84,6 +84,30 @@ TEST_F(SettingsPageTest, APresetShowsInEveryRowThatItChanges) {
   EXPECT_EQ(Shown("Resolution").GetValue(), Setting("Resolution"));
 }
 
+// Where the processor draws the pictures, Fastest is the preset to play at: choosing it on the page, even after trying
+// a finer one, keeps the traffic that a first start gives there, and does not empty the streets.
+TEST_F(SettingsPageTest, WithoutAGraphicsCardFastestKeepsTheTrafficOfAFirstStart) {
+  const struct {
+    const char* graphics;
+    const char* traffic;
+  } cases[] = {{"llvmpipe (LLVM 15)", "50"}, {"Radeon RX 6600", "0"}};
+  for (const auto& [graphics, traffic] : cases) {
+    InEarlierRun([&] {
+      BootOptions options;
+      options.device.graphics_name = graphics;
+      OpenMenu(options);
+      OpenTab("tab_graphics");
+      ClickOn("Good");
+      ASSERT_EQ(Setting("Quality"), "Good");
+      ClickOn("Fastest");
+      ASSERT_EQ(Setting("Quality"), "Fastest");
+      EXPECT_EQ(Setting("TrafficDencity"), traffic) << graphics;
+      EXPECT_EQ(Shown("TrafficDencity").GetValue(), traffic) << graphics;
+    });
+    for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
+  }
+}
+
 TEST_F(SettingsPageTest, TheLanguageReachesHiddenPages) {
   OpenMenu();
   OpenTab("tab_keyboard");

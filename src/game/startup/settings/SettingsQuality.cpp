@@ -1,5 +1,8 @@
 #include "game/startup/settings/SettingsQuality.h"
 
+#include <algorithm>
+
+#include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
 #include "game/core/Help_Settings_iOS.h"
 #include "game/startup/Platform.h"
@@ -76,7 +79,10 @@ void ApplyPostEffects(Render& settings) {
 
 void ApplyWorld(Render& settings, Types preset) {
   const bool android = Platform::isAndroid();
-  settings.traffic_dencity.Set(android ? ByPreset({0, 15, 30, 45, 60}) : ByPreset({0, 25, 50, 75, 100}));
+  const int traffic = android ? ByPreset({0, 15, 30, 45, 60}) : ByPreset({0, 25, 50, 75, 100});
+  settings.traffic_dencity.Set(SettingsQuality::isSoftwareRasteriser()
+                                   ? std::max(traffic, SettingsQuality::kTrafficWithoutGraphicsCard)
+                                   : traffic);
   settings.objects_dencity.Set(ObjectDensity());
   settings.shadows.UpQulity(preset);
   if (Platform::isWorkOnBattarey() || SettingsQuality::isIntelGPU()) Settings::isDefferedRendering = false;
@@ -92,6 +98,8 @@ bool SettingsQuality::isIntelGPU() {
   const std::string& name = device::Get().graphics_name;
   return name.find("Intel") != std::string::npos && name.find("HD") != std::string::npos;
 }
+
+bool SettingsQuality::isSoftwareRasteriser() { return device::IsSoftwareRasteriser(device::Get().graphics_name); }
 
 SettingsQuality::SettingsQuality(Values& parent) : Value(parent, "Quality"), TypeStr(PresetNames()) {
   if (Platform::isWorkOnBattarey()) type = Types::Fast;

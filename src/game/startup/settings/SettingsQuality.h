@@ -18,6 +18,12 @@ class SettingsQuality : public Values::Value {
   static float type_1_to_2() { return static_cast<float>(type) * 0.25f + 1; }
   static Types GetType() { return type; }
   static bool isIntelGPU();
+  /// Whether the pictures are drawn by the processor, as on a machine without a graphics card.
+  static bool isSoftwareRasteriser();
+  /// The least traffic density that a preset sets when the pictures are drawn by the processor (%): Good's. There the
+  /// player plays at Fastest, whose own density has fewer than half as many cars about, and a street at night may show
+  /// none moving.
+  static constexpr int kTrafficWithoutGraphicsCard = 50;
 
   explicit SettingsQuality(Values& parent);
   std::string GetValue() const override;
