@@ -70,8 +70,11 @@ TEST_F(Damage, CarsShareTheirShellUntilOneIsDentedAndARepairSharesItAgain) {
   EXPECT_EQ(shell(*other)->Data().positions.front(), (Vec3{0, 0, 2.2f}));
   EXPECT_TRUE(shell(*other)->Data().colors.empty());
 
+  ASSERT_GT(car->damage->damage_meshs.WorkingBytes(), 0u);
   car->FixIt(false);
   EXPECT_EQ(shell(*car), shell(*other));
+  // Each car of the pool that was ever dented would otherwise hold a copy of its meshes for good.
+  EXPECT_EQ(car->damage->damage_meshs.WorkingBytes(), 0u) << "A repair keeps the dents' working copy";
   Wait(1.1f);  // Hits within a second of the last one are not shown.
   Knock({0, 0, 2.2f}, 4000);
   RunFrames(2);

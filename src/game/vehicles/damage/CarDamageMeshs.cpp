@@ -62,8 +62,10 @@ bool CarDamageMeshs::MeshData::Own() {
 void CarDamageMeshs::MeshData::Release() {
   if (renderer) renderer->SetSharedMesh(pristine);
   mesh.reset();
-  vertexes = {};
-  colors = {};
+  // Assigning {} would empty them and keep their capacity: every car of the pool that was ever dented would go on
+  // holding a working copy.
+  vertexes = std::vector<Vec3>();
+  colors = std::vector<Color8>();
   isNeedSubmit = false;
 }
 
@@ -207,6 +209,14 @@ void CarDamageMeshs::CheckOnNeedUpdate() {
 
 void CarDamageMeshs::Fix() {
   for (const auto& data : meshDatas) data->Release();
+}
+
+size_t CarDamageMeshs::WorkingBytes() const {
+  size_t bytes = 0;
+  for (const auto& data : meshDatas) {
+    bytes += data->vertexes.capacity() * sizeof(Vec3) + data->colors.capacity() * sizeof(Color8);
+  }
+  return bytes;
 }
 
 void CarDamageMeshs::DestroySelf() {

@@ -44,6 +44,8 @@ class CarDamageMeshs {
   /// The owner has frame steps only while there is work.
   void CheckOnNeedUpdate();
   void Fix();
+  /// What the working copies of the dented meshes hold (bytes): nothing while the car is whole.
+  size_t WorkingBytes() const;
   void DestroySelf();
 
  private:
