@@ -155,21 +155,24 @@ bool LocalLights::Reach(const Bounds& box) const {
 }
 
 void LocalLights::BrightenPicture(gl::Drawer& drawer, const Material& lighting) {
-  DrawVolumes(drawer, lighting, std::span(lights_).subspan(forward_count_), "BRIGHTEN");
+  // Each pixel is told what the forward passes' lamps gave it, to know how light its surface is.
+  DrawVolumes(drawer, lighting, std::span(lights_).subspan(forward_count_), "BRIGHTEN",
+              {.local_lights = forward_count_ > 0});
 }
 
 void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting) {
-  DrawVolumes(drawer, lighting, lights_, "VOLUMES");
+  DrawVolumes(drawer, lighting, lights_, "VOLUMES", {});
 }
 
 void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting, std::span<const Entry> lights,
-                              std::string_view pass) {
+                              std::string_view pass, gl::Conditions conditions) {
   drawer.ClampDepth(true);
   // From outside, a volume's near side is drawn, over what lies beyond it; from inside, its far side, over what lies
   // before it. The shader fits the cube to a spot's cone, and takes the ball as it is.
   const std::string around_eye_pass = Format("{}_AROUND_EYE", pass);
   for (const bool around_eye : {false, true}) {
-    if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass(around_eye ? around_eye_pass : pass))) continue;
+    const int drawn_pass = lighting.GetShader()->FindPass(around_eye ? around_eye_pass : pass);
+    if (!drawer.SetMaterial(lighting, drawn_pass, conditions)) continue;
     for (const bool spot : {true, false}) {
       instances_.clear();
       for (const Entry& light : lights) {

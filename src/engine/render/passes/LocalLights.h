@@ -47,7 +47,8 @@ class LocalLights {
   };
 
   /// Those lights' volumes, with the pass of that name from outside and its "_AROUND_EYE" from inside.
-  void DrawVolumes(gl::Drawer& drawer, const Material& lighting, std::span<const Entry> lights, std::string_view pass);
+  void DrawVolumes(gl::Drawer& drawer, const Material& lighting, std::span<const Entry> lights, std::string_view pass,
+                   gl::Conditions conditions);
 
   std::vector<Source> sources_;
   std::vector<Entry> lights_;
