@@ -44,6 +44,7 @@ class LocalLights {
     bool holds_eye;
     bool stand_in;
     bool foremost;
+    bool over_forward = false;  ///< Not a stand-in nor one of the forward passes' lights, but may light what they do.
   };
 
   /// Those lights' volumes, with the pass of that name from outside and its "_AROUND_EYE" from inside.
@@ -52,6 +53,7 @@ class LocalLights {
 
   std::vector<Source> sources_;
   std::vector<Entry> lights_;
+  std::vector<Entry> brightening_;
   std::vector<gl::Instance> instances_;
   int forward_count_ = 0;  ///< How many of the first lights the forward passes take.
 };
