@@ -60,11 +60,14 @@ void main() {
   normal = dot(normal, offset) > 0.0 ? -normal : normal;
   vec3 light = LocalLight(v_place, v_light, v_cone, offset, normal);
   if (max(light.r, max(light.g, light.b)) < 1e-3) discard;
-  // What lit the pixel, the ambient light and the moon, and so how light the surface is. What is brighter than white
-  // would be shines by itself, as a lit window does, and the lamp adds the less to it the brighter it is. Lamps are
-  // near, and their light is added as if there were no fog.
+  // What lit the pixel, the ambient light, the moon and the lamps of the forward passes, and so how light the surface
+  // is: taken for the ambient light alone, a road in the player's own beams read as white, and others' beams over them
+  // turned it cream. What is brighter than white would be shines by itself, as a lit window does, and the lamp adds
+  // the less to it the brighter it is. Lamps are near, and their light is added as if there were no fog.
   vec3 own = texelFetch(_ForwardPicture, pixel, 0).rgb;
-  vec3 lightness = own * own / max(Ambient(normal) + sun_light.rgb * SunFacing(normal), 1e-3);
+  vec3 lit_by = Ambient(normal) + sun_light.rgb * SunFacing(normal) + ForwardLights(offset, normal);
+  vec3 lightness = own * own / max(lit_by, 1e-3);
+  light = Lamplight(light);
   light *= min(lightness, 1.0) * Saturate(2.0 - max(lightness.r, max(lightness.g, lightness.b)));
   o_color = vec4(sqrt(own * own + light) - own, 0.0);
 #elif defined(VOLUME)
@@ -75,7 +78,7 @@ void main() {
   vec4 albedo = texelFetch(_SurfaceAlbedo, pixel, 0), specular = texelFetch(_SurfaceSpecular, pixel, 0);
   Surface surface = Surface(albedo.rgb, specular.rgb, 1.0 - specular.a, normal, texelFetch(_SurfaceEmission, pixel, 0).rgb);
 #ifdef LOCAL_LIGHTS
-  vec3 local_light = texelFetch(_LocalLight, pixel, 0).rgb * kMaxLocalLight;
+  vec3 local_light = Lamplight(texelFetch(_LocalLight, pixel, 0).rgb * kMaxLocalLight);
 #else
   vec3 local_light = vec3(0.0);
 #endif

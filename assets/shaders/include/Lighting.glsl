@@ -38,12 +38,24 @@ vec3 LocalLight(vec4 place, vec4 light, vec4 cone, vec3 offset, vec3 normal) {
   return light.rgb * (falloff * beam * Saturate(dot(normal, direction) * 0.8 + 0.2));
 }
 
+// However many lamps shine on a surface, their light comes to less than kMostLamplight, so that paving under
+// headlamps keeps its colour and grain instead of turning white. Up to kLamplightKnee it is left as it is, and the
+// light keeps its own colour: a street lamp's stays warm.
+const float kLamplightKnee = 0.6, kMostLamplight = 1.2;
+
+vec3 Lamplight(vec3 sum) {
+  const float kRoom = kMostLamplight - kLamplightKnee;
+  float most = max(sum.r, max(sum.g, sum.b)), over = max(most - kLamplightKnee, 0.0);
+  return sum * ((min(most, kLamplightKnee) + over * kRoom / (over + kRoom)) / max(most, 1e-4));
+}
+
 #ifdef FRAGMENT
 vec3 ForwardLights(vec3 offset, vec3 normal) {
   vec3 sum = vec3(0.0);
 #ifdef LOCAL_LIGHTS
   sum += LocalLight(lights[0], lights[1], lights[2], offset, normal);
   sum += LocalLight(lights[3], lights[4], lights[5], offset, normal);
+  sum = Lamplight(sum);
 #endif
   return sum;
 }

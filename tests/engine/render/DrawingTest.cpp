@@ -401,16 +401,37 @@ TEST_F(Drawing, TwoCarsHeadlampsLightTheRoadAlikeOnBothPaths) {
   }
 }
 
-TEST_F(Drawing, AForemostLampLightsTheForwardPictureWhereNearerLampsShine) {
+TEST_F(Drawing, PavingUnderABrightLampKeepsItsShadesOnBothPaths) {
+  render::GetEnvironment().ambient_intensity = 0.05f;
+  camera->Object().SetPose({0, 8, -8}, Quat::FromEuler(45, 0, 0));
+  const Vec3 pale{-1, 0, 0}, darker{1, 0, 0};
+  for (const auto& [slab, shade] : {std::pair{pale, 0.8f}, {darker, 0.65f}})
+    AddBox(slab + Vec3::kDown * 0.5f, {2, 1, 4}, Material::Create("Lit", Color{shade, shade, shade}));
+  Light& lamp = SceneObject::Create("Lamp").Add<Light>(LightType::kSpot);
+  lamp.Object().SetPose({0, 3, 0}, Quat::FromEuler(90, 0, 0));
+  lamp.range = 10;
+  lamp.intensity = 4;
+  for (const RenderPath path : kPaths) {
+    camera->path = path;
+    // Both came to white.
+    const float brightest = ColorAt(pale).g;
+    EXPECT_LT(brightest, 0.9f) << (path == RenderPath::kForward ? "forward" : "deferred");
+    EXPECT_GT(brightest - ColorAt(darker).g, 0.1f) << (path == RenderPath::kForward ? "forward" : "deferred");
+  }
+}
+
+TEST_F(Drawing, OnTheForwardPathAFartherLampLightsTheFloorWhereNearerLampsShine) {
   render::GetEnvironment().ambient_intensity = 0.15f;
   AddFloor();
-  // Two lamps by the eye, which matter more to the forward path than a farther one that lights the same floor.
+  // Two lamps by the eye, which matter more to the forward path than a farther one that lights the same floor, and
+  // so are those that light the picture as it is drawn.
   for (const float side : {-1.f, 1.f}) {
     Light& near = SceneObject::Create("Near").Add<Light>();
     near.Object().SetPosition({side * 3, 2, -2});
     near.color = Color::kRed;
     near.range = 12;
-    near.intensity = 4;  // Bright enough that the floor under them counts as shining by itself.
+    // Bright enough that, taken for lit by the ambient light alone, the floor under them would shine by itself.
+    near.intensity = 4;
   }
   Light& far = SceneObject::Create("Far").Add<Light>(LightType::kSpot);
   far.Object().SetPose({0, 3, 3}, Quat::FromEuler(90, 0, 0));
@@ -425,9 +446,10 @@ TEST_F(Drawing, AForemostLampLightsTheForwardPictureWhereNearerLampsShine) {
     far.SetEnabled(true);
     return lit - unlit;
   };
-  EXPECT_LT(green_of_far(), 0.02f) << "left to brighten the finished picture, it adds nothing where others shone";
+  // When the brightening took the floor lit by the others for a surface that shines by itself, it added nothing.
+  EXPECT_GT(green_of_far(), 0.2f) << "left to brighten the finished picture";
   far.foremost = true;
-  EXPECT_GT(green_of_far(), 0.2f);
+  EXPECT_GT(green_of_far(), 0.2f) << "foremost, lighting the picture as it is drawn";
 }
 
 TEST_F(Drawing, NightLightsTheWindows) {

@@ -13,6 +13,8 @@
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/input/InputControl.h"
+#include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerInCar.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/lights/CarLight.h"
@@ -537,6 +539,31 @@ TEST_P(CityViewOnEachPath, AtNightTheEyeBesideALampSeesItsPoolWholeAsLitAsphalt)
   EXPECT_LT(brightness, 0.55f);
 }
 
+// The first car a new player takes stands in its drive, nose to the pale pavement.
+TEST_P(CityViewOnEachPath, AtNightTheHomeCarsHeadlampsLightThePavingWithoutBleachingIt) {
+  BootCity(*this, GetParam());
+  PlayerControl& player = *InputControl::firstUser->currentPlayer();
+  Run(1s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
+  SetWeather("Night");
+  const Bitmap lit = Picture();
+  Photograph(Format("home_car_at_night_{}", EnumName(GetParam())));
+  const std::vector<Ref<Light>> beams = player.parent_control->Object().GetAllBelow<Light>();
+  ASSERT_EQ(beams.size(), 2u);
+  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
+  const Bitmap unlit = Picture();
+  int brightened = 0, white = 0;
+  for (size_t i = 0; i < lit.pixels.size(); ++i) {
+    if (Brightness(lit.pixels[i]) - Brightness(unlit.pixels[i]) < 0.06f) continue;
+    ++brightened;
+    white += Brightness(lit.pixels[i]) > 0.85f;
+  }
+  EXPECT_GT(brightened, std::ssize(lit.pixels) / 30);
+  // The pool on the paving came to an oval of near white, a tenth of what the beams lit on either path.
+  EXPECT_LT(white, brightened / 50);
+}
+
 TEST_F(CityView, AtNightOnTheForwardPathALampLightsTheWallBehindIt) {
   Start(Preset::Fastest);
   const places::Place kerb = KerbBeside(places::kDowntown);
@@ -585,8 +612,11 @@ TEST_F(CityView, AtNightOnTheForwardPathThePlayersHeadlampsLightTheRoadWhateverB
   const Bitmap unlit = Picture();
   for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
 
+  const BeamsOnTheRoad seen = BeamsSeen(lit, unlit, road, ahead, aside);
   // When his beams were left to brighten the finished picture, they added 0.016 where the others' already shone.
-  EXPECT_GT(BeamsSeen(lit, unlit, road, ahead, aside).gain, 0.025f);
+  EXPECT_GT(seen.gain, 0.025f);
+  // The others' beams, laid over his as if his had lit the asphalt white, turned it cream: 0.88.
+  EXPECT_LT(seen.brightest, 0.75f);
 }
 
 class CityDrive : public PlayTest {

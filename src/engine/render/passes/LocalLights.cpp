@@ -145,6 +145,12 @@ void LocalLights::Collect(View& view, uint32_t layer_mask, bool deferred) {
   forward_count_ =
       static_cast<int>(std::min(std::ranges::count(lights_, false, &Entry::stand_in), std::ptrdiff_t{kForwardLights}));
   for (int i = 0; i < forward_count_; ++i) view.uniforms.lights[i] = lights_[i].packed;
+  const std::span<const Entry> forward = std::span(lights_).first(forward_count_);
+  for (Entry& light : std::span(lights_).subspan(forward_count_)) {
+    light.over_forward = !light.stand_in && std::ranges::any_of(forward, [&](const Entry& other) {
+      return DistanceBetween(light.center, other.center) < light.radius + other.radius;
+    });
+  }
   view.uniforms.depth_terms.z = static_cast<float>(forward_count_);
 }
 
@@ -155,21 +161,31 @@ bool LocalLights::Reach(const Bounds& box) const {
 }
 
 void LocalLights::BrightenPicture(gl::Drawer& drawer, const Material& lighting) {
-  DrawVolumes(drawer, lighting, std::span(lights_).subspan(forward_count_), "BRIGHTEN");
+  // Where the forward passes' lamps may shine too, each pixel is told what they gave it, to know how light its surface
+  // is. That makes a pixel twice as dear, and is left out elsewhere, and for the many stand-ins: a street lamp shines
+  // down onto its own pool, and most of its pixels lie beyond the beams of the car ahead.
+  for (const bool over_forward : {false, true}) {
+    brightening_.clear();
+    for (const Entry& light : std::span(lights_).subspan(forward_count_)) {
+      if (light.over_forward == over_forward) brightening_.push_back(light);
+    }
+    if (!brightening_.empty()) DrawVolumes(drawer, lighting, brightening_, "BRIGHTEN", {.local_lights = over_forward});
+  }
 }
 
 void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting) {
-  DrawVolumes(drawer, lighting, lights_, "VOLUMES");
+  DrawVolumes(drawer, lighting, lights_, "VOLUMES", {});
 }
 
 void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting, std::span<const Entry> lights,
-                              std::string_view pass) {
+                              std::string_view pass, gl::Conditions conditions) {
   drawer.ClampDepth(true);
   // From outside, a volume's near side is drawn, over what lies beyond it; from inside, its far side, over what lies
   // before it. The shader fits the cube to a spot's cone, and takes the ball as it is.
   const std::string around_eye_pass = Format("{}_AROUND_EYE", pass);
   for (const bool around_eye : {false, true}) {
-    if (!drawer.SetMaterial(lighting, lighting.GetShader()->FindPass(around_eye ? around_eye_pass : pass))) continue;
+    const int drawn_pass = lighting.GetShader()->FindPass(around_eye ? around_eye_pass : pass);
+    if (!drawer.SetMaterial(lighting, drawn_pass, conditions)) continue;
     for (const bool spot : {true, false}) {
       instances_.clear();
       for (const Entry& light : lights) {

@@ -44,13 +44,16 @@ class LocalLights {
     bool holds_eye;
     bool stand_in;
     bool foremost;
+    bool over_forward = false;  ///< Not a stand-in nor one of the forward passes' lights, but may light what they do.
   };
 
   /// Those lights' volumes, with the pass of that name from outside and its "_AROUND_EYE" from inside.
-  void DrawVolumes(gl::Drawer& drawer, const Material& lighting, std::span<const Entry> lights, std::string_view pass);
+  void DrawVolumes(gl::Drawer& drawer, const Material& lighting, std::span<const Entry> lights, std::string_view pass,
+                   gl::Conditions conditions);
 
   std::vector<Source> sources_;
   std::vector<Entry> lights_;
+  std::vector<Entry> brightening_;
   std::vector<gl::Instance> instances_;
   int forward_count_ = 0;  ///< How many of the first lights the forward passes take.
 };
