@@ -17,7 +17,6 @@
 #include "game/core/Radurido.h"
 #include "game/core/time/hFPS.h"
 #include "game/core/time/nTime.h"
-#include "game/garage/GunShop_Item.h"
 #include "game/garage/Money.h"
 #include "game/startup/Loading.h"
 #include "game/startup/Localize.h"
@@ -152,28 +151,6 @@ TEST_F(MenuTest, ThePodiumShowsOnlyWhileTheMenuIsOpen) {
   EXPECT_FALSE(podium->Object().IsActive());
   EXPECT_NE(CamCurrent::curView, podium->camCur);
   EXPECT_TRUE(camera.layer_mask & 1);
-}
-
-// The rack on the stage is the player's, as the weapon wheel is: a new player carries his fists alone, and a gun that
-// he picks up hangs there when he next opens the menu.
-TEST_F(MenuTest, TheRackShowsTheGunsThatThePlayerCarriesAndNoOthers) {
-  const auto racked = [] {
-    std::vector<std::string> names;
-    for (const Ref<SceneObject>& gun : MenuPodium::me->rackedGuns) {
-      if (gun->IsActiveInScene()) names.push_back(gun->Name());
-    }
-    return names;
-  };
-  OpenMenu();
-  RunFrames(2);
-  EXPECT_EQ(racked(), std::vector<std::string>{});
-
-  EnterStreet();
-  ASSERT_TRUE(GunShop_Item::Take("Uzi"));
-  TapKeys({Key::Escape});
-  ASSERT_TRUE(MenuEsc::me);
-  RunFrames(2);
-  EXPECT_EQ(racked(), std::vector<std::string>{"Uzi"});
 }
 
 TEST_F(MenuTest, AQuestionKeepsTheMenuBeneathFromTakingInput) {

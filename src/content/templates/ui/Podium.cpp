@@ -105,14 +105,13 @@ Animator& AddPerson(SceneObject& place) {
   return person.Add<Animator>(IdleGraph());
 }
 
-void AddGuns(SceneObject& rack, MenuPodium& podium) {
+void AddGuns(SceneObject& rack) {
   constexpr std::pair<const char*, Vec2> kGuns[] = {
       {"Ak47", {0.2f, 1.14f}}, {"Uzi", {-0.2f, 0.78f}}, {"Gun", {0.33f, 0.78f}}};
   assets::RequireModel(bake::kPodiumModelPath).AddNodeTo(rack, "GunRack");
   for (const auto& [name, place] : kGuns) {
-    SceneObject& gun = rack.AddChild(name, {place.x, place.y, -0.04f}, Yaw(-90));
-    assets::RequireModel(Format("Models/Guns/{}.glb", name)).AddTo(gun);
-    podium.rackedGuns.push_back(&gun);
+    assets::RequireModel(Format("Models/Guns/{}.glb", name))
+        .AddTo(rack.AddChild(name, {place.x, place.y, -0.04f}, Yaw(-90)));
   }
   AddContactShadow(rack, {1.8f, 0.95f});
 }
@@ -156,7 +155,7 @@ void BuildPodium(SceneObject& root) {
   podium.pos_human = root.AddChild("PersonPlace", kPersonPlace, Yaw(kPersonYaw));
   podium.figure = AddPerson(*podium.pos_human);
   podium.guns = root.AddChild("Guns", kRackPlace, Yaw(kRackYaw));
-  AddGuns(*podium.guns, podium);
+  AddGuns(*podium.guns);
 
   podium.sprites = root.AddChild("Glows");
   const auto add_glow = [&](Vec3 place, float size) -> MeshRenderer& {

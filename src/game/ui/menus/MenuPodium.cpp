@@ -10,7 +10,6 @@
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/input/InputControl.h"
-#include "game/character/PlayerControl.h"
 #include "game/core/physics/Layers.h"
 #include "game/garage/EditCar_Preview.h"
 #include "game/garage/EditCar_UI.h"
@@ -18,8 +17,6 @@
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/menus/Menu_RotCamUI.h"
 #include "game/ui/widgets/MenuButton.h"
-#include "game/weapons/Weapone.h"
-#include "game/weapons/WeaponeInfo.h"
 #include "game/world/decals/Decal.h"
 #include "game/world/environment/DayNight.h"
 
@@ -72,22 +69,11 @@ void MenuPodium::FrameStep() {
   bodyCover->SetActive(!preview || !preview->car);
   figure->Advance(timing::UnscaledFrameTime() - timing::FrameTime());
   lamps->SetActive(!DayNight::isNowDay);
-  ShowCarriedGuns();
   FindButtons();
   if (!butPlayer) return;
   Highlight(*humanSprite, butPlayer);
   Highlight(*carSprite, butCar);
   Highlight(*gunSprite, butGun);
-}
-
-void MenuPodium::ShowCarriedGuns() {
-  const Ref<InputControl> user = InputControl::GetFirstUser();
-  const Ref<PlayerControl> player = user ? user->currentPlayer() : nullptr;
-  for (const Ref<SceneObject>& gun : rackedGuns) {
-    gun->SetActive(player && std::ranges::any_of(player->weapones, [&](const Ref<Weapone>& weapon) {
-                     return weapon && weapon->infoFrom && weapon->infoFrom->Name() == gun->Name();
-                   }));
-  }
 }
 
 void MenuPodium::FindButtons() {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/scene/Component.h"
 
 namespace kestro {
@@ -19,9 +17,6 @@ class MenuPodium : public Component {
   Ref<SceneObject> pos_human, pos_car;  ///< Where the editors put the character and the car.
   Ref<Camera> pos_cam;                  ///< Only marks a place.
   Ref<SceneObject> guns, sprites;
-  /// On the rack among `guns`, each named as the weapon that it shows. Only those that the player carries are shown:
-  /// the rack is his, as the weapon wheel is, and a new player has his fists alone.
-  std::vector<Ref<SceneObject>> rackedGuns;
   Ref<SceneObject> bodyCover;                           ///< Stands in for the car while none is previewed.
   Ref<MeshRenderer> carSprite, humanSprite, gunSprite;  ///< The glows on the floor.
   Ref<SceneObject> lamps;                               ///< Lit at night only.
@@ -40,7 +35,6 @@ class MenuPodium : public Component {
 
  private:
   void FindButtons();
-  void ShowCarriedGuns();
 
   Ref<MenuButton> butPlayer, butCar, butGun;
   float baseFovY = 0;  ///< On a wide screen (degrees).
