@@ -2,11 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/platform/DenseHeap.h"
 #include "engine/render/Rendering.h"
+#include "engine/render/gl/GpuObject.h"
 #include "engine/scene/Timing.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsRender.h"
@@ -77,6 +80,74 @@ BENCHMARK_CAPTURE(DriveRound, Fastest, SettingsQuality::Types::Fastest)
     ->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(DriveRound, Good, SettingsQuality::Types::Good)
     ->Name("Island/Memory/Good")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+
+/// Takes the resident memory and the live textures and framebuffers under one name.
+void Record(benchmark::State& state, const std::string& name) {
+  state.counters["rss_" + name] = ResidentMegabytes();
+  state.counters["tex_" + name] = gl::GpuObject::Live(gl::GpuObject::Kind::kTexture);
+  state.counters["fbo_" + name] = gl::GpuObject::Live(gl::GpuObject::Kind::kFramebuffer);
+  state.counters["prog_" + name] = gl::GpuObject::Live(gl::GpuObject::Kind::kProgram);
+}
+
+/// Drives the streets a while at the preset the game is in, drawing as a slow machine does.
+void DriveAWhile(GameDriver& game, std::optional<DowntownDrive>& drive, GameDriver::Duration time) {
+  constexpr places::Place kStreets[] = {places::kDowntown, places::kOldTown, places::kBrickQuarter};
+  for (const places::Place& street : kStreets) {
+    drive.emplace(game);
+    drive->MoveTo(street);
+    const double end = timing::GameTime() + time.count() / std::size(kStreets);
+    while (timing::GameTime() < end && drive->car && drive->car->GetHandleInput()) {
+      drive->Steer();
+      game.RunSlowPicture(8);
+    }
+  }
+}
+
+/// Boots as a first start without a graphics card does (forward drawing, the window's own scale), at one preset; with
+/// `switches`, turns Good and Fast back and forth on the settings page and ends on `preset`.
+void PresetSwitch(benchmark::State& state, SettingsQuality::Types preset, bool switches) {
+  using Types = SettingsQuality::Types;
+  GameDriver game;
+  try {
+    game.Boot({.graphics = true});
+  } catch (const std::logic_error& error) {
+    return state.SkipWithError(error.what());
+  }
+  game.WaitForMenu();
+  SettingsValues::Render& settings = *SettingsValues::me->render;
+  settings.deffered.Set(false);
+  settings.quality.SetType(switches ? Types::Fastest : preset);
+  state.counters["scale"] = settings.resolution.GetAlpha() * 100;
+  game.EnterStreet();
+  std::optional<DowntownDrive> drive;
+  for (auto _ : state) {
+    DriveAWhile(game, drive, 60s);
+    Record(state, "boot");
+    if (!switches) continue;
+    double slowest = 0;
+    const Types order[] = {Types::Good, Types::Fast, Types::Good, Types::Fast, Types::Good, Types::Fast, preset};
+    for (size_t i = 0; i < std::size(order); ++i) {
+      const auto start = std::chrono::steady_clock::now();
+      settings.quality.SetType(order[i]);
+      slowest = std::max(slowest, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      DriveAWhile(game, drive, 30s);
+      Record(state, std::to_string(i));
+    }
+    state.counters["switch_s"] = slowest;
+  }
+  state.counters["scale_end"] = settings.resolution.GetAlpha() * 100;
+  state.counters["rss_peak"] = PeakResidentMegabytes();
+}
+BENCHMARK_CAPTURE(PresetSwitch, Good, SettingsQuality::Types::Good, false)
+    ->Name("Island/Memory/FirstGood")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(PresetSwitch, Switched, SettingsQuality::Types::Good, true)
+    ->Name("Island/Memory/SwitchedToGood")
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);

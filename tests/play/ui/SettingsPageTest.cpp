@@ -108,6 +108,29 @@ TEST_F(SettingsPageTest, WithoutAGraphicsCardFastestKeepsTheTrafficOfAFirstStart
   }
 }
 
+// Where the processor draws the pictures, a preset draws no more pixels than the window shows: Good on a window of
+// 1280 pixels would otherwise draw 1920, and hold its targets at that size.
+TEST_F(SettingsPageTest, WithoutAGraphicsCardAPresetDrawsAtTheWindowsSize) {
+  const struct {
+    const char* graphics;
+    const char* resolution;
+  } cases[] = {{"llvmpipe (LLVM 15)", "100"}, {"Radeon RX 6600", "150"}};
+  for (const auto& [graphics, resolution] : cases) {
+    InEarlierRun([&] {
+      BootOptions options;
+      options.device.graphics_name = graphics;
+      OpenMenu(options);
+      OpenTab("tab_graphics");
+      ClickOn("Good");
+      ASSERT_EQ(Setting("Quality"), "Good");
+      EXPECT_EQ(Setting("Resolution"), resolution) << graphics;
+      OpenTab("tab_display");
+      EXPECT_EQ(Shown("Resolution").GetValue(), resolution) << graphics;
+    });
+    for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
+  }
+}
+
 TEST_F(SettingsPageTest, TheLanguageReachesHiddenPages) {
   OpenMenu();
   OpenTab("tab_keyboard");

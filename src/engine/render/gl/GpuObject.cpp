@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -21,6 +23,10 @@ Garbage& GetGarbage() {
   return *garbage;
 }
 
+std::array<std::atomic<int>, 5> live_counts;
+
+void Count(GpuObject::Kind kind, int change) { live_counts[static_cast<size_t>(kind)] += change; }
+
 }  // namespace
 
 GpuObject::GpuObject(Kind kind) : context_(current_context_), kind_(kind) {
@@ -29,6 +35,7 @@ GpuObject::GpuObject(Kind kind) : context_(current_context_), kind_(kind) {
   if (kind == Kind::kTexture) glGenTextures(1, &name_);
   if (kind == Kind::kFramebuffer) glGenFramebuffers(1, &name_);
   if (kind == Kind::kProgram) name_ = glCreateProgram();
+  if (name_ != 0) Count(kind, 1);
 }
 
 GpuObject::GpuObject(GpuObject&& other) noexcept { *this = std::move(other); }
@@ -42,6 +49,7 @@ GpuObject& GpuObject::operator=(GpuObject&& other) noexcept {
 
 GpuObject::~GpuObject() {
   if (name_ == 0) return;
+  Count(kind_, -1);
   const std::lock_guard lock(GetGarbage().mutex);
   if (*this) GetGarbage().objects.emplace_back(kind_, name_);
 }
@@ -63,5 +71,7 @@ void GpuObject::AbandonAll() {
   GetGarbage().objects.clear();
   ++current_context_;
 }
+
+int GpuObject::Live(Kind kind) { return live_counts[static_cast<size_t>(kind)]; }
 
 }  // namespace kestro::gl

@@ -24,6 +24,8 @@ class GpuObject {
   static void CollectGarbage();
   /// Makes every existing object empty, because its context is about to go.
   static void AbandonAll();
+  /// How many objects of a kind are owned now, whether or not their context still stands.
+  static int Live(Kind kind);
 
  private:
   static inline uint32_t current_context_ = 1;

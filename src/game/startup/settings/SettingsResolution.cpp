@@ -104,7 +104,10 @@ void SettingsResolution::Init(MenuButton& widget) {
 
 void SettingsResolution::UpQulity(SettingsQuality::Types preset) {
   constexpr float kByPreset[] = {0.8f, 0.9f, 1, 1.1f, 1.2f};
-  if (preset != SettingsQuality::Types::Unknown) InitWithMul(MemoryFactor() * kByPreset[static_cast<int>(preset)]);
+  if (preset == SettingsQuality::Types::Unknown) return;
+  InitWithMul(MemoryFactor() * kByPreset[static_cast<int>(preset)]);
+  // Where the processor draws, every pixel beyond the window's own costs frames and memory, and hardly shows.
+  if (SettingsQuality::isSoftwareRasteriser() && val > 100) Set(100);
 }
 
 void SettingsResolution::InitWithMul(float mul) {
