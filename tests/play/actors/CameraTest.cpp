@@ -248,6 +248,54 @@ TEST_F(PlayerCamera, ACarsChaseViewGoesThroughTheCrownsOfTheTreesAlongItsRoadWit
   for (SceneObject* tree : trees) tree->DestroyNow();
 }
 
+TEST_F(PlayerCamera, FromACarItComesInBeforeABushThatWouldHideTheCar) {
+  constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down behind the car to the bushes' height.
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({0, kLookUp / 10});
+    RunFrames();
+  }
+  Run(1.5s);
+  const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+  const Vec3 free = Eye().Position(), tail = car.body_pos + car.body_rot * Vec3{0, 0, box.min.z};
+  // Nearer the car, the view looks up over a bush and never meets it: that one still hides the car.
+  const struct {
+    const char* type;
+    float share;  // Of the way from the camera to the car's tail.
+  } bushes[] = {{"Bush", 0.15f}, {"Bush", 0.3f}, {"RoseBush", 0.15f}};
+  for (const auto& [type, share] : bushes) {
+    SceneObject& bush = *templates::Require(CityObjectTemplate(type)).Clone(Lerp(free, tail, share).WithY(kYard.y), {});
+    bush.SetActive(true);
+    Run(1.5s);
+    const MeshData& drawn = bush.Get<MeshRenderer>()->SharedMesh()->Data();
+    const auto hidden = [&](Vec3 point) {
+      const Vec3 eye = Eye().Position();
+      const Ray sight(eye, point - eye);
+      for (const std::vector<uint32_t>& triangles : drawn.submeshes) {
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+          const auto at = [&](size_t k) { return bush.Position() + drawn.positions[triangles[i + k]]; };
+          const auto hit = HitTriangle(sight, at(0), at(1), at(2));
+          if (hit && *hit < DistanceBetween(eye, point)) return true;
+        }
+      }
+      return false;
+    };
+    int seen = 0;
+    for (const float x : {0.2f, 0.8f}) {
+      for (const float y : {0.2f, 0.8f}) {
+        for (const float z : {0.2f, 0.8f})
+          seen += !hidden(car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {x, y, z})));
+      }
+    }
+    EXPECT_GE(seen, 4) << type << " at " << share << " of the way";
+    bush.DestroyNow();
+    Run(2s);
+  }
+}
+
 TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();

@@ -33,11 +33,12 @@ float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
   return DistanceBetween(p, a + along * t);
 }
 
-/// Whether the camera that follows `control` keeps out of trees' and hedges' leaves. A car's chase view goes through
-/// crowns: kept out of each street tree's leaves, it would be pulled in and let out again under every crown along the
-/// road. On foot the camera moves slowly enough for leaves to stop it.
+/// Which leaves the camera that follows `control` keeps out of. A car's chase view goes through crowns: kept out of
+/// each street tree's leaves, it would be pulled in and let out again under every crown along the road. A bush or a
+/// hedge between it and the car would hide the car whole, so it comes in before those. On foot the camera moves
+/// slowly enough for all leaves to stop it.
 hPhysics::Leaves LeavesFor(const Control& control) {
-  return control.ToCar() ? hPhysics::Leaves::kPassThrough : hPhysics::Leaves::kKeepOut;
+  return control.ToCar() ? hPhysics::Leaves::kKeepOutOfShrubs : hPhysics::Leaves::kKeepOut;
 }
 
 }  // namespace
