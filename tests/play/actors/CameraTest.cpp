@@ -374,6 +374,33 @@ TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
   EXPECT_GT(nearest, 2 * hCamera::kNearPlane);
 }
 
+TEST_F(PlayerCamera, WithATreeOrAWallCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsideIt) {
+  EnterYard();
+  const struct {
+    const char* what;  // A tree, or else a wall across his back.
+    Vec3 foot;
+  } behind[] = {{"Cypress", {0.3f, 0, -0.55f}},
+                {"Cypress", {0.3f, 0, -0.7f}},
+                {"Oak", {0.3f, 0, -0.7f}},
+                {nullptr, {0, 2, -0.8f}}};
+  for (const auto& [what, foot] : behind) {
+    SceneObject& obstacle =
+        what ? *templates::Require(CityObjectTemplate(what)).Clone(kYard + foot, {}) : AddBlock(foot, {10, 4, 1});
+    obstacle.SetActive(true);
+    PutAt(*player, {});
+    Run(1.5s);
+    const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position(), eye = Cam::me->last_set_tr.tr.pos;
+    const Vec3 seen = Cam::me->last_set_tr.tr.rot.Inverse() * (head - eye);
+    const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+    const char* name = what ? what : "a wall";
+    EXPECT_GT(DistanceBetween(eye, head), 2 * hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
+    EXPECT_GT(seen.z, hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
+    EXPECT_LT(std::abs(seen.y), seen.z * half_height) << name << " at " << testing::PrintToString(foot);
+    obstacle.DestroyNow();
+    Run(2s);
+  }
+}
+
 TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) {
   using enum Cam::Type;
   constexpr float kNearPlane = 0.2f, kWallZ = 12;  // Its face towards the car.
