@@ -248,6 +248,54 @@ TEST_F(PlayerCamera, ACarsChaseViewGoesThroughTheCrownsOfTheTreesAlongItsRoadWit
   for (SceneObject* tree : trees) tree->DestroyNow();
 }
 
+TEST_F(PlayerCamera, FromACarItComesInBeforeABushThatWouldHideTheCar) {
+  constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down behind the car to the bushes' height.
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({0, kLookUp / 10});
+    RunFrames();
+  }
+  Run(1.5s);
+  const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+  const Vec3 free = Eye().Position(), tail = car.body_pos + car.body_rot * Vec3{0, 0, box.min.z};
+  // Nearer the car, the view looks up over a bush and never meets it: that one still hides the car.
+  const struct {
+    const char* type;
+    float share;  // Of the way from the camera to the car's tail.
+  } bushes[] = {{"Bush", 0.15f}, {"Bush", 0.3f}, {"RoseBush", 0.15f}};
+  for (const auto& [type, share] : bushes) {
+    SceneObject& bush = *templates::Require(CityObjectTemplate(type)).Clone(Lerp(free, tail, share).WithY(kYard.y), {});
+    bush.SetActive(true);
+    Run(1.5s);
+    const MeshData& drawn = bush.Get<MeshRenderer>()->SharedMesh()->Data();
+    const auto hidden = [&](Vec3 point) {
+      const Vec3 eye = Eye().Position();
+      const Ray sight(eye, point - eye);
+      for (const std::vector<uint32_t>& triangles : drawn.submeshes) {
+        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+          const auto at = [&](size_t k) { return bush.Position() + drawn.positions[triangles[i + k]]; };
+          const auto hit = HitTriangle(sight, at(0), at(1), at(2));
+          if (hit && *hit < DistanceBetween(eye, point)) return true;
+        }
+      }
+      return false;
+    };
+    int seen = 0;
+    for (const float x : {0.2f, 0.8f}) {
+      for (const float y : {0.2f, 0.8f}) {
+        for (const float z : {0.2f, 0.8f})
+          seen += !hidden(car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {x, y, z})));
+      }
+    }
+    EXPECT_GE(seen, 4) << type << " at " << share << " of the way";
+    bush.DestroyNow();
+    Run(2s);
+  }
+}
+
 TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();
@@ -324,6 +372,33 @@ TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
     }
   }
   EXPECT_GT(nearest, 2 * hCamera::kNearPlane);
+}
+
+TEST_F(PlayerCamera, WithATreeOrAWallCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsideIt) {
+  EnterYard();
+  const struct {
+    const char* what;  // A tree, or else a wall across his back.
+    Vec3 foot;
+  } behind[] = {{"Cypress", {0.3f, 0, -0.55f}},
+                {"Cypress", {0.3f, 0, -0.7f}},
+                {"Oak", {0.3f, 0, -0.7f}},
+                {nullptr, {0, 2, -0.8f}}};
+  for (const auto& [what, foot] : behind) {
+    SceneObject& obstacle =
+        what ? *templates::Require(CityObjectTemplate(what)).Clone(kYard + foot, {}) : AddBlock(foot, {10, 4, 1});
+    obstacle.SetActive(true);
+    PutAt(*player, {});
+    Run(1.5s);
+    const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position(), eye = Cam::me->last_set_tr.tr.pos;
+    const Vec3 seen = Cam::me->last_set_tr.tr.rot.Inverse() * (head - eye);
+    const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+    const char* name = what ? what : "a wall";
+    EXPECT_GT(DistanceBetween(eye, head), 2 * hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
+    EXPECT_GT(seen.z, hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
+    EXPECT_LT(std::abs(seen.y), seen.z * half_height) << name << " at " << testing::PrintToString(foot);
+    obstacle.DestroyNow();
+    Run(2s);
+  }
 }
 
 TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) {

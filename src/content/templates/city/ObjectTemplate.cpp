@@ -57,8 +57,10 @@ Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model& mo
 void AddLeaves(SceneObject& root, const Model& model) {
   const Model::Node* leaves = model.FindNode("Leaves");
   if (!leaves) return;
+  // Leaves that come down lower than a car's chase view can stand between it and the car, as a bush or a hedge does.
+  constexpr float kCrownAbove = 2;  // (m)
   SceneObject& crown = root.AddChild("Leaves");
-  crown.SetLayer(layers::kFoliage);
+  crown.SetLayer(leaves->mesh->LocalBounds().min.y < kCrownAbove ? layers::kShrubs : layers::kFoliage);
   crown.Add<MeshCollider>(leaves->mesh, MeshCollider::Form::kConvex);
 }
 
@@ -139,7 +141,7 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
     piece.Add<RigidBody>().SetMass(kDebrisMass);
     if (!leafy) continue;
     SceneObject& leaves = piece.AddChild("Leaves");
-    leaves.SetLayer(layers::kFoliage);
+    leaves.SetLayer(layers::kShrubs);
     leaves.Add<BoxCollider>(size);
   }
 }

@@ -33,11 +33,12 @@ float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
   return DistanceBetween(p, a + along * t);
 }
 
-/// Whether the camera that follows `control` keeps out of trees' and hedges' leaves. A car's chase view goes through
-/// crowns: kept out of each street tree's leaves, it would be pulled in and let out again under every crown along the
-/// road. On foot the camera moves slowly enough for leaves to stop it.
+/// Which leaves the camera that follows `control` keeps out of. A car's chase view goes through crowns: kept out of
+/// each street tree's leaves, it would be pulled in and let out again under every crown along the road. A bush or a
+/// hedge between it and the car would hide the car whole, so it comes in before those. On foot the camera moves
+/// slowly enough for all leaves to stop it.
 hPhysics::Leaves LeavesFor(const Control& control) {
-  return control.ToCar() ? hPhysics::Leaves::kPassThrough : hPhysics::Leaves::kKeepOut;
+  return control.ToCar() ? hPhysics::Leaves::kKeepOutOfShrubs : hPhysics::Leaves::kKeepOut;
 }
 
 }  // namespace
@@ -337,10 +338,21 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   if (rise > 0 || lastRise > 0) rise = Max(rise, lastRise - kStep);
   if (rise <= 0) return;
   limbsRise = rise;
-  // Not into a ceiling over him.
-  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr))
+  // Not into a ceiling over him. Leaves give way: the low crown of a tree close behind him would otherwise hold the eye
+  // inside his head, where the picture shows nothing of him.
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       hPhysics::Leaves::kPassThrough))
     rise = Max(hit.distance - hCamera::kNearPlane, 0);
   world.SetPos(eye + Vec3::kUp * rise);
+  // Risen over him, the eye would look out over his head and show nothing of him: it tips down until his head is in
+  // the lower part of the picture.
+  constexpr float kHeadBelowTheMiddle = 20, kSteepest = 70;  // (degrees)
+  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  if (!head) return;
+  const Vec3 seen = world.GetRot().Inverse() * (head->Position() - world.GetPos());
+  const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
+  if (below > kHeadBelowTheMiddle)
+    world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - kHeadBelowTheMiddle, kSteepest), 0, 0));
 }
 
 void Cam::RayCast(const Control& control) {

@@ -5,7 +5,8 @@
 namespace kestro::layers {
 
 void SetUpCollisionMatrix() {
-  for (const int intangible : {kRayCast, kNavMesh, kMiniMap, kUi, kFoliage}) physics::SetLayerMeetsOnly(intangible, 0);
+  for (const int intangible : {kRayCast, kNavMesh, kMiniMap, kUi, kFoliage, kShrubs})
+    physics::SetLayerMeetsOnly(intangible, 0);
   physics::SetLayersMeet(kCarRespaum, kCar, false);
   physics::SetLayersMeet(kCarRespaum, kCarRespaum, false);
   physics::SetLayersMeet(kTriggers, kStatic, false);

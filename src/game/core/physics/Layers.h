@@ -19,7 +19,8 @@ inline constexpr int kIgnoreDirectionalLight = 10;  ///< Interiors, which the su
 inline constexpr int kNavMesh = 11;                 ///< Shapes that only navigation meshes are baked from.
 inline constexpr int kMiniMap = 12;                 ///< Drawn only by the map's cameras.
 inline constexpr int kPodium = 13;                  ///< The stage behind the main menu, which is drawn alone.
-inline constexpr int kFoliage = 14;                 ///< Leaves: only the player's camera meets them.
+inline constexpr int kFoliage = 14;                 ///< A tree's crown: only the player's camera meets it.
+inline constexpr int kShrubs = 15;                  ///< Leaves down to the ground: only the player's camera meets them.
 
 template <class... Layers>
 constexpr uint32_t Mask(Layers... layer) {
@@ -28,7 +29,7 @@ constexpr uint32_t Mask(Layers... layer) {
 
 inline constexpr uint32_t kEverything = ~0u;
 /// What a ray meets unless it says otherwise.
-inline constexpr uint32_t kRayMask = ~Mask(kIgnoreRaycast, kNavMesh, kFoliage);
+inline constexpr uint32_t kRayMask = ~Mask(kIgnoreRaycast, kNavMesh, kFoliage, kShrubs);
 inline constexpr uint32_t kShotMask = Mask(kCar, kDefault, kRayCast, kCarDead, kStatic);
 inline constexpr uint32_t kWorldMask = Mask(kStatic, kDefault);
 /// What the player's camera draws.

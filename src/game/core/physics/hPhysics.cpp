@@ -63,7 +63,15 @@ bool RaycastWheel(const physics::RayGroup& carRays, Vec3 ray_pos, Vec3 rey_dir, 
 constexpr uint32_t CamMask(Leaves leaves) {
   // Leaves are met by nothing else.
   const uint32_t mask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
-  return leaves == Leaves::kKeepOut ? mask | layers::Mask(layers::kFoliage) : mask;
+  switch (leaves) {
+    case Leaves::kKeepOut:
+      return mask | layers::Mask(layers::kFoliage, layers::kShrubs);
+    case Leaves::kKeepOutOfShrubs:
+      return mask | layers::Mask(layers::kShrubs);
+    case Leaves::kPassThrough:
+      break;
+  }
+  return mask;
 }
 
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,

@@ -56,8 +56,10 @@ struct RayShotResult {
 physics::Filter WheelRayFilter(const RigidBody& carBody);
 /// A wheel's ground ray, cast through its car's group, made with `WheelRayFilter` for the car's body.
 bool RaycastWheel(const physics::RayGroup& carRays, Vec3 ray_pos, Vec3 rey_dir, RayHit& retHit, float dist);
-/// Whether the camera keeps out of leaves. A view fixed to a car cannot: it goes where the car goes.
-enum class Leaves { kKeepOut, kPassThrough };
+/// Which leaves the camera keeps out of. A car's chase view passes under and through trees' crowns, but not through a
+/// bush or a hedge that stands between it and the car. A view fixed to a car keeps out of none: it goes where the car
+/// goes.
+enum class Leaves { kKeepOut, kKeepOutOfShrubs, kPassThrough };
 /// Passes both ignored trees, debris, and characters who are not near the ray's end.
 bool CamRayCast(const Ray& ray, RayHit& retHit, float dist, const SceneObject* ignoreTr,
                 const SceneObject* ignoreTrParent, Leaves leaves = Leaves::kKeepOut);
