@@ -100,5 +100,18 @@ TEST_F(Island, NamedPlacesAreOnOpenGround) {
   }
 }
 
+// A gun is seen and reached across open ground: no shrub or hedge may hide its marker.
+TEST_F(Island, PickupsLieClearOfShrubsAndHedges) {
+  constexpr float kClearance = 1;  // The marker's radius and a step.
+  for (const places::Pickup& pickup : places::kPickups) {
+    for (const Placement& placement : Scenery::Island().placements) {
+      const ObjectType& type = *placement.type;
+      if (!type.leaves || type.kind == ObjectType::Kind::kTree) continue;
+      EXPECT_FALSE(Contains(placement.Ground().Grown(kClearance).Corners(), pickup.position.XZ()))
+          << "the " << pickup.weapon << " at " << testing::PrintToString(pickup.position) << " lies in a " << type.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestro::bake

@@ -56,7 +56,7 @@ struct Pickup {
   Vec3 position;  ///< On the ground.
 };
 inline constexpr std::array<Pickup, 9> kPickups{{
-    {"Gun", {-534, kKerbHeight, -191}},
+    {"Gun", {-538.5f, kKerbHeight, -191}},  // On the lawn by the garden path, left of the home car.
     {"Uzi", {-500, kKerbHeight, -195}},
     {"Ak47", {-404, kKerbHeight, -195}},
     {"Gun", {-124, kKerbHeight, 202}},
