@@ -84,38 +84,16 @@ TEST_F(SettingsPageTest, APresetShowsInEveryRowThatItChanges) {
   EXPECT_EQ(Shown("Resolution").GetValue(), Setting("Resolution"));
 }
 
-// Where the processor draws the pictures, Fastest is the preset to play at: choosing it on the page, even after trying
-// a finer one, keeps the traffic that a first start gives there, and does not empty the streets.
-TEST_F(SettingsPageTest, WithoutAGraphicsCardFastestKeepsTheTrafficOfAFirstStart) {
+// Where the processor draws the pictures, a preset draws no more pixels than the window shows (Good on a window of 1280
+// pixels would otherwise draw 1920, and hold its targets at that size), and Fastest is the preset to play at: choosing
+// it on the page, even after trying a finer one, keeps the traffic that a first start gives there.
+TEST_F(SettingsPageTest, WithoutAGraphicsCardPresetsDrawAtTheWindowsSizeAndKeepAFirstStartsTraffic) {
   const struct {
     const char* graphics;
-    const char* traffic;
-  } cases[] = {{"llvmpipe (LLVM 15)", "50"}, {"Radeon RX 6600", "0"}};
-  for (const auto& [graphics, traffic] : cases) {
-    InEarlierRun([&] {
-      BootOptions options;
-      options.device.graphics_name = graphics;
-      OpenMenu(options);
-      OpenTab("tab_graphics");
-      ClickOn("Good");
-      ASSERT_EQ(Setting("Quality"), "Good");
-      ClickOn("Fastest");
-      ASSERT_EQ(Setting("Quality"), "Fastest");
-      EXPECT_EQ(Setting("TrafficDencity"), traffic) << graphics;
-      EXPECT_EQ(Shown("TrafficDencity").GetValue(), traffic) << graphics;
-    });
-    for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
-  }
-}
-
-// Where the processor draws the pictures, a preset draws no more pixels than the window shows: Good on a window of
-// 1280 pixels would otherwise draw 1920, and hold its targets at that size.
-TEST_F(SettingsPageTest, WithoutAGraphicsCardAPresetDrawsAtTheWindowsSize) {
-  const struct {
-    const char* graphics;
-    const char* resolution;
-  } cases[] = {{"llvmpipe (LLVM 15)", "100"}, {"Radeon RX 6600", "150"}};
-  for (const auto& [graphics, resolution] : cases) {
+    const char* good_resolution;
+    const char* fastest_traffic;
+  } cases[] = {{"llvmpipe (LLVM 15)", "100", "50"}, {"Radeon RX 6600", "150", "0"}};
+  for (const auto& [graphics, resolution, traffic] : cases) {
     InEarlierRun([&] {
       BootOptions options;
       options.device.graphics_name = graphics;
@@ -124,8 +102,12 @@ TEST_F(SettingsPageTest, WithoutAGraphicsCardAPresetDrawsAtTheWindowsSize) {
       ClickOn("Good");
       ASSERT_EQ(Setting("Quality"), "Good");
       EXPECT_EQ(Setting("Resolution"), resolution) << graphics;
+      ClickOn("Fastest");
+      ASSERT_EQ(Setting("Quality"), "Fastest");
+      EXPECT_EQ(Setting("TrafficDencity"), traffic) << graphics;
+      EXPECT_EQ(Shown("TrafficDencity").GetValue(), traffic) << graphics;
       OpenTab("tab_display");
-      EXPECT_EQ(Shown("Resolution").GetValue(), resolution) << graphics;
+      EXPECT_EQ(Shown("Resolution").GetValue(), Setting("Resolution")) << graphics;
     });
     for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
   }
