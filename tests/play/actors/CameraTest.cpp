@@ -33,6 +33,20 @@ class PlayerCamera : public YardTest {
     Run(2s);
     return AngleDifference(before, Heading());
   }
+
+  /// Whether the drawn mesh of `object` lies across the sight from `from` to `to`.
+  static bool MeshHides(const SceneObject& object, Vec3 from, Vec3 to) {
+    const MeshData& drawn = object.Get<MeshRenderer>()->SharedMesh()->Data();
+    const Ray sight(from, to - from);
+    for (const std::vector<uint32_t>& triangles : drawn.submeshes) {
+      for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const auto at = [&](size_t k) { return object.Position() + drawn.positions[triangles[i + k]]; };
+        const auto hit = HitTriangle(sight, at(0), at(1), at(2));
+        if (hit && *hit < DistanceBetween(from, to)) return true;
+      }
+    }
+    return false;
+  }
 };
 
 TEST_F(PlayerCamera, FollowsFromBehindAndOrbitsAlikeAtAnyFrameRate) {
@@ -166,18 +180,8 @@ TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
     for (const Vec3 foot : {Vec3{1.2f, 0, -1.2f}, Vec3{-1.2f, 0, 1.2f}}) {
       SceneObject& tree = *templates::Require(CityObjectTemplate(type)).Clone(kYard + foot, {});
       tree.SetActive(true);
-      const MeshData& drawn = tree.Get<MeshRenderer>()->SharedMesh()->Data();
       const auto hidden_by_leaves = [&] {
-        const Vec3 head = player->body_pos + Vec3::kUp * 1.6f, eye = Eye().Position();
-        const Ray sight(head, eye - head);
-        for (const std::vector<uint32_t>& triangles : drawn.submeshes) {
-          for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const auto at = [&](size_t k) { return tree.Position() + drawn.positions[triangles[i + k]]; };
-            const auto hit = HitTriangle(sight, at(0), at(1), at(2));
-            if (hit && *hit < DistanceBetween(head, eye)) return true;
-          }
-        }
-        return false;
+        return MeshHides(tree, player->body_pos + Vec3::kUp * 1.6f, Eye().Position());
       };
       Run(0.5s);
       int hidden = 0;
@@ -270,19 +274,7 @@ TEST_F(PlayerCamera, FromACarItComesInBeforeABushThatWouldHideTheCar) {
     SceneObject& bush = *templates::Require(CityObjectTemplate(type)).Clone(Lerp(free, tail, share).WithY(kYard.y), {});
     bush.SetActive(true);
     Run(1.5s);
-    const MeshData& drawn = bush.Get<MeshRenderer>()->SharedMesh()->Data();
-    const auto hidden = [&](Vec3 point) {
-      const Vec3 eye = Eye().Position();
-      const Ray sight(eye, point - eye);
-      for (const std::vector<uint32_t>& triangles : drawn.submeshes) {
-        for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-          const auto at = [&](size_t k) { return bush.Position() + drawn.positions[triangles[i + k]]; };
-          const auto hit = HitTriangle(sight, at(0), at(1), at(2));
-          if (hit && *hit < DistanceBetween(eye, point)) return true;
-        }
-      }
-      return false;
-    };
+    const auto hidden = [&](Vec3 point) { return MeshHides(bush, Eye().Position(), point); };
     int seen = 0;
     for (const float x : {0.2f, 0.8f}) {
       for (const float y : {0.2f, 0.8f}) {

@@ -98,6 +98,19 @@ class CityView : public PlayTest {
     WeatherManager::me->MakeCurrentByName(name);
     Run(1s);
   }
+  struct LitAndUnlit {
+    Bitmap lit, unlit;
+  };
+  /// The camera's picture as it is, left under the name given, and again with the light of `lamps` taken away; the
+  /// lamps shine again afterwards.
+  LitAndUnlit WithAndWithout(const std::vector<Ref<Light>>& lamps, std::string_view name) {
+    LitAndUnlit pictures{Picture(), {}};
+    Photograph(name);
+    for (const Ref<Light>& lamp : lamps) lamp->intensity = -lamp->intensity;
+    pictures.unlit = Picture();
+    for (const Ref<Light>& lamp : lamps) lamp->intensity = -lamp->intensity;
+    return pictures;
+  }
   /// With KESTRO_PICTURES set to a folder, leaves there what the screen shows now.
   void Photograph(std::string_view name) {
     if (const char* const folder = std::getenv("KESTRO_PICTURES")) SavePicture(Format("{}/{}.png", folder, name));
@@ -492,10 +505,7 @@ TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
   GoAndLook(road - ahead * 5 - aside * 2 + Vec3::kUp * 8, road + ahead * 9);
   const std::vector<Ref<Light>> beams = car->Object().GetAllBelow<Light>();
   ASSERT_EQ(beams.size(), 2u);
-  const Bitmap lit = Picture();
-  Photograph("headlamp_pool");
-  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
-  const Bitmap unlit = Picture();
+  const auto [lit, unlit] = WithAndWithout(beams, "headlamp_pool");
 
   const BeamsOnTheRoad seen = BeamsSeen(lit, unlit, road, ahead, aside);
   EXPECT_GT(seen.gain, 0.05f);
@@ -547,12 +557,9 @@ TEST_P(CityViewOnEachPath, AtNightTheHomeCarsHeadlampsLightThePavingWithoutBleac
   Tap(Key::E);
   ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
   SetWeather("Night");
-  const Bitmap lit = Picture();
-  Photograph(Format("home_car_at_night_{}", EnumName(GetParam())));
   const std::vector<Ref<Light>> beams = player.parent_control->Object().GetAllBelow<Light>();
   ASSERT_EQ(beams.size(), 2u);
-  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
-  const Bitmap unlit = Picture();
+  const auto [lit, unlit] = WithAndWithout(beams, Format("home_car_at_night_{}", EnumName(GetParam())));
   int brightened = 0, white = 0;
   for (size_t i = 0; i < lit.pixels.size(); ++i) {
     if (Brightness(lit.pixels[i]) - Brightness(unlit.pixels[i]) < 0.06f) continue;
@@ -606,11 +613,7 @@ TEST_F(CityView, AtNightOnTheForwardPathThePlayersHeadlampsLightTheRoadWhateverB
   SetWeather("Night");
   const std::vector<Ref<Light>> beams = car->Object().GetAllBelow<Light>();
   ASSERT_EQ(beams.size(), 2u);
-  const Bitmap lit = Picture();
-  Photograph("own_headlamps_among_others");
-  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
-  const Bitmap unlit = Picture();
-  for (const Ref<Light>& beam : beams) beam->intensity = -beam->intensity;
+  const auto [lit, unlit] = WithAndWithout(beams, "own_headlamps_among_others");
 
   const BeamsOnTheRoad seen = BeamsSeen(lit, unlit, road, ahead, aside);
   // When his beams were left to brighten the finished picture, they added 0.016 where the others' already shone.
