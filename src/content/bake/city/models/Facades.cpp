@@ -322,8 +322,30 @@ class SheetPainter {
     night_.FillRect(sign, kSignLight);
   }
 
+  /// Something seen through a pane, dark against the light of the room behind it, and faintly by day.
+  void Inside(Rect rect, Color color, float radius = 0) {
+    const Vec2 middle = rect.Center();
+    const Color behind = night_.At(ToInt(middle.x), ToInt(middle.y));
+    day_.FillRect(rect, kDarkGlass.WithAlpha(0.3f), radius);
+    night_.FillRect(rect, Lerp(behind, color, 0.5f).Shaded(0.45f), radius);
+    panes_.FillRect(rect, Color::kBlack.WithAlpha(0.35f), radius);
+  }
+
+  /// A hall behind tall glass: its pillars, a desk and two plants in tubs stand against the light, and the ceiling's
+  /// lamps run along the top, so that at night it reads as a lit room and not as a glowing panel.
   void Lobby(Rect unit) {
-    Window(Within(unit, 14, 4, 228, 156), {kIron, 4, 1, 0.85f, kDarkGlass, kBlueGlass, 0});
+    const Rect glass = Within(unit, 14, 4, 228, 156);
+    Window(glass, {kIron, 4, 1, 0.85f, kDarkGlass, kBlueGlass, 0});
+    for (const float x : {52.f, 170.f}) Inside(Within(glass, x, 0, 10, 104), kChalk);
+    Inside(Within(glass, 78, 0, 74, 40), kWood, 3);
+    for (const float x : {22.f, 206.f}) {
+      Inside(Within(glass, x - 9, 0, 18, 16), kChalk, 2);
+      Inside(Within(glass, x - 16, 16, 32, 34), kDeepGreen, 14);
+    }
+    const Vec2 top = Within(glass, 4, 130, 1, 1).Center();
+    if (night_.At(ToInt(top.x), ToInt(top.y)).r > 0) {
+      for (float x = 18; x < glass.width - 20; x += 48) night_.FillRect(Within(glass, x, 140, 28, 6), kLamplight, 2);
+    }
     Cover(Within(unit, 14, 108, 228, 5), kIron);
   }
 
