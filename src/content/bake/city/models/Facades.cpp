@@ -312,6 +312,8 @@ class SheetPainter {
                sign = Within(unit, 12, kSignBottom, 232, kSignHeight);
     Cover(Within(unit, 14, 0, 228, 142), paint.Shaded(0.8f));
     Pane(window, glazing);
+    CeilingLamps(window, 84);
+    night_.Gradient(Within(window, 0, 0, window.width, 36), kShadow, Color::kClear);  // The floor, away from the lamps.
     Wares(window);
     Bars(window, glazing);
     Window(Within(unit, door_on_left ? 24 : 186, 4, 46, 122), {glazing.frame, 1, 2, 1, glazing.low, glazing.high, 0});
@@ -331,6 +333,13 @@ class SheetPainter {
     panes_.FillRect(rect, Color::kBlack.WithAlpha(0.35f), radius);
   }
 
+  /// The lamps along the ceiling of a lit room, seen through its pane at that height.
+  void CeilingLamps(Rect pane, float height) {
+    const Vec2 inside = Within(pane, 4, height - 10, 1, 1).Center();
+    if (night_.At(ToInt(inside.x), ToInt(inside.y)).r <= 0) return;
+    for (float x = 18; x < pane.width - 20; x += 48) night_.FillRect(Within(pane, x, height, 28, 6), Color::kWhite, 2);
+  }
+
   /// A hall behind tall glass: its pillars, a desk and two plants in tubs stand against the light, and the ceiling's
   /// lamps run along the top, so that at night it reads as a lit room and not as a glowing panel.
   void Lobby(Rect unit) {
@@ -342,10 +351,7 @@ class SheetPainter {
       Inside(Within(glass, x - 9, 0, 18, 16), kChalk, 2);
       Inside(Within(glass, x - 16, 16, 32, 34), kDeepGreen, 14);
     }
-    const Vec2 top = Within(glass, 4, 130, 1, 1).Center();
-    if (night_.At(ToInt(top.x), ToInt(top.y)).r > 0) {
-      for (float x = 18; x < glass.width - 20; x += 48) night_.FillRect(Within(glass, x, 140, 28, 6), kLamplight, 2);
-    }
+    CeilingLamps(glass, 140);
     Cover(Within(unit, 14, 108, 228, 5), kIron);
   }
 
