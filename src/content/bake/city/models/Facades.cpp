@@ -319,7 +319,8 @@ class SheetPainter {
     Window(Within(unit, door_on_left ? 24 : 186, 4, 46, 122), {glazing.frame, 1, 2, 1, glazing.low, glazing.high, 0});
     Ledge(sign, paint);
     day_.StrokeRect(Widened(sign, -3), 1.5f, kCream.WithAlpha(0.7f));
-    const Rect letters = Within(sign, 14, 10, sign.width - 28, 18);
+    const Rect letters = Within(sign, 14, 7, sign.width - 28,
+                                24);  // As large as the board allows: seen close, a bigger letter shows fewer steps.
     day_.Text(name, letters, kChalk);
     night_.FillRect(sign, kSignLight);
   }
