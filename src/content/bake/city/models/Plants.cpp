@@ -139,6 +139,14 @@ MeshBuilder Lump(Vec3 radii, Color color) {
   return lump.Finish();
 }
 
+/// Two clumps of leaves, a smaller one leaning on a larger, so that it reads as a shrub and not as a green boulder.
+MeshBuilder Shrub() {
+  Assembly bush;
+  bush.AddAsIs(Clump({-0.15f, 0.42f, 0}, {0.95f, 0.8f, 0.95f}, kLeaf));
+  bush.AddAsIs(Clump({0.5f, 0.3f, 0.25f}, {0.62f, 0.55f, 0.62f}, kLeaf.Shaded(1.08f)));
+  return bush.Finish();
+}
+
 MeshBuilder RoseBush() {
   Assembly bush;
   bush.AddAsIs(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf));
@@ -188,14 +196,7 @@ void AddPlants(Catalogue& catalogue) {
       {
           {"OakGrove", kBuilding, Solid::kMesh, {19, 14, 19}, 1000, [] { return Grove(false); }, kLeaf},
           {"PineGrove", kBuilding, Solid::kMesh, {19, 18, 19}, 1300, [] { return Grove(true); }, kDeepGreen},
-          {"Bush",
-           kFixture,
-           Solid::kNone,
-           {1.8f, 1.3f, 1.8f},
-           85,
-           [] {
-             return Lump({1.1f, 0.9f, 1.1f}, kLeaf);
-           }},
+          {"Bush", kFixture, Solid::kNone, {1.8f, 1.3f, 1.8f}, 85, Shrub},
           {"RoseBush", kFixture, Solid::kNone, {1.4f, 1, 1.4f}, 75, RoseBush},
           {"Boulder",
            kFixture,
