@@ -36,10 +36,11 @@ void PaintStone(Painter& picture) {
   picture.Mottle(0.05f, 2, 2, 3);
   picture.Mottle(0.06f, 5, 5);
   picture.Grain(0.03f);
+  // A texel is 2 cm here: joints one texel wide, or close by they read as grooves a hand wide.
   for (int joint = 0; joint < kSize; joint += kSlab) {
     const auto at = static_cast<float>(joint);
-    picture.FillRect({0, at, kSize, 2}, Color::kBlack.WithAlpha(0.2f));
-    picture.FillRect({at, 0, 2, kSize}, Color::kBlack.WithAlpha(0.2f));
+    picture.FillRect({0, at, kSize, 1}, Color::kBlack.WithAlpha(0.26f));
+    picture.FillRect({at, 0, 1, kSize}, Color::kBlack.WithAlpha(0.26f));
   }
 }
 
