@@ -18,9 +18,6 @@ void DarkenCorners(MeshBuilder& mesh, const Darkening& darkening = {});
 /// Gives the mesh texture coordinates in 0..1 without overlaps and at one scale, in flat islands `margin` apart.
 void Unwrap(MeshBuilder& mesh, float margin = 0.01f);
 
-/// Halves edges until none is longer than `max_edge`, without cracks.
-void Subdivide(MeshBuilder& mesh, float max_edge);
-
 /// Cuts the faces along a plane, and returns what lies in front of it; `mesh` keeps the rest.
 MeshBuilder Split(MeshBuilder& mesh, const Plane& plane);
 /// Like `Split`, and closes both pieces over the cut, so that a solid breaks into solids and not into shells. Where the
