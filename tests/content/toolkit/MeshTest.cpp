@@ -170,15 +170,6 @@ TEST(MeshTools, UnwrappedFacesShareNoTexel) {
   EXPECT_GT(covered, kSide * kSide / 5);
 }
 
-TEST(MeshTools, AWallDarkensOnlyTheFloorBesideIt) {
-  MeshBuilder floor = Grid({8, 2}, 4, 2);
-  const MeshBuilder wall = BoxBetween({4, 0, -9}, {5, 3, 9});
-  DarkenCorners(floor, {.surroundings = &wall});
-  for (const Vertex& vertex : floor.vertices) {
-    EXPECT_NEAR(vertex.color.r, vertex.position.x > 3.9f ? 0.7f : 1, 0.05f) << vertex.position.x;
-  }
-}
-
 TEST(MeshTools, AFacetedMeshIsSimplifiedAndKeepsItsShape) {
   const MeshBuilder ball = Sphere(1, 40, 20).Smooth(0).UseMaterial("Skin");
   const MeshBuilder far = Simplified(ball, 200);

@@ -5,16 +5,6 @@
 /// The heavier operations on a finished mesh.
 namespace kestro::bake {
 
-struct Darkening {
-  float reach = 1;                            ///< Geometry further away than this casts no shade (m).
-  float strength = 0.6f;                      ///< How much of its brightness a wholly hidden vertex loses.
-  int rays = 24;                              ///< For each vertex.
-  bool on_ground = false;                     ///< Counts the plane y = 0 as geometry.
-  const MeshBuilder* surroundings = nullptr;  ///< Shades the mesh besides its own faces.
-};
-/// Darkens the vertex colours where little of the sky is seen.
-void DarkenCorners(MeshBuilder& mesh, const Darkening& darkening = {});
-
 /// Gives the mesh texture coordinates in 0..1 without overlaps and at one scale, in flat islands `margin` apart.
 void Unwrap(MeshBuilder& mesh, float margin = 0.01f);
 
