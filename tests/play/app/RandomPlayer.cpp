@@ -53,18 +53,13 @@ Ref<Control> Nearest(bool car) {
   return nearest;
 }
 
-Vec2 PointOn(const Component& widget, float share_of_width) {
-  const auto corners = widget.Object().Get<UiRect>()->WorldCorners();
-  return {Lerp(corners[0].x, corners[2].x, share_of_width), (corners[0].y + corners[2].y) / 2};
-}
-
 /// The tabs and the settings of the open page. Its other buttons rebind keys, erase saves or quit.
 std::vector<Ref<MenuButton>> HarmlessWidgets() {
   std::vector<Ref<MenuButton>> widgets;
   for (const Ref<MenuButton>& widget : scene::FindAll<MenuButton>()) {
     const bool harmless = widget.As<MenuButtonGroup>() || widget.As<MenuSettingBool>() ||
                           widget.As<MenuSettingText>() || widget.As<MenuSettingSlider>();
-    if (harmless && PointOn(*widget, 0).y > 0) widgets.push_back(widget);
+    if (harmless && GameDriver::PointOf(widget->Object(), {0, 0.5f}).y > 0) widgets.push_back(widget);
   }
   return widgets;
 }
@@ -196,7 +191,7 @@ void RandomPlayer::ChangeSettings() {
     if (widgets.empty()) break;
     const Ref<MenuButton> widget = random_.Pick(widgets);
     const std::string before = widget->GetValue();
-    game_.Click(PointOn(*widget, random_.Range(0.6f, 0.95f)));
+    game_.Click(GameDriver::PointOf(widget->Object(), {random_.Range(0.6f, 0.95f), 0.5f}));
     Wait(0.25s);
     Note(Deed::kChangedSetting, widget && widget->GetValue() != before);
   }
@@ -336,7 +331,7 @@ void RandomPlayer::CloseMenu() {
 bool RandomPlayer::ClickOn(std::string_view name) {
   for (const Ref<MenuButton>& widget : scene::FindAll<MenuButton>()) {
     if (widget->Name() != name) continue;
-    game_.Click(PointOn(*widget, 0.4f));
+    game_.Click(GameDriver::PointOf(widget->Object(), {0.4f, 0.5f}));
     Wait(0.25s);
     return true;
   }
