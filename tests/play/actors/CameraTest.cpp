@@ -393,6 +393,32 @@ TEST_F(PlayerCamera, WithATreeOrAWallCloseBehindHimHisHeadIsInThePictureAndTheEy
   }
 }
 
+TEST_F(PlayerCamera, ComingInBeforeATrunkStraightBehindHimHeKeepsHisPlaceInThePicture) {
+  EnterYard();
+  Run(1s);
+  const auto bearing = [&](HumanBone bone) {  // Degrees right of the middle of the picture.
+    const Vec3 seen = Cam::me->last_set_tr.tr.rot.Inverse() *
+                      (player->animator->Bone(bone)->Position() - Cam::me->last_set_tr.tr.pos);
+    return std::atan2(seen.x, seen.z) * kRadToDeg;
+  };
+  // The free view looks past his right shoulder, and shows him a little left of the middle.
+  constexpr float kMiddle = 15;  // Degrees either side: the middle third of a wide picture.
+  ASSERT_LT(bearing(HumanBone::kHead), -3);
+  ASSERT_GT(bearing(HumanBone::kHead), -kMiddle);
+  for (const char* type : {"Oak", "Pine", "Palm"}) {
+    for (const float behind : {0.8f, 1.4f}) {
+      SceneObject& tree = *templates::Require(CityObjectTemplate(type)).Clone(kYard + Vec3{0, 0, -behind}, {});
+      tree.SetActive(true);
+      PutAt(*player, {});
+      Run(1.5s);
+      for (const HumanBone bone : {HumanBone::kHead, HumanBone::kHips})
+        EXPECT_LT(std::abs(bearing(bone)), kMiddle) << type << " " << behind << " m behind him, " << EnumName(bone);
+      tree.DestroyNow();
+      Run(2s);
+    }
+  }
+}
+
 TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) {
   using enum Cam::Type;
   constexpr float kNearPlane = 0.2f, kWallZ = 12;  // Its face towards the car.

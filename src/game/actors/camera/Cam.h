@@ -182,7 +182,8 @@ class Cam : public Component {
   float use_fovy = 60;
   float rayCastOffset = 0;      ///< How far an obstacle has pulled the camera in (m).
   float limbsRise = 0;          ///< How far the camera last rose over the limbs of the person it follows (m).
-  float sideOffsetDropped = 0;  ///< How much of the sideways offset a solid beside the camera has taken back (0-1).
+  float sideOffsetKept = 1;     ///< The share of the sideways offset that coming in has left (0-1).
+  float sideOffsetDropped = 0;  ///< How much of the rest a solid beside the camera has taken back (0-1).
   /// The followed car's box in its body's frame; none on foot.
   std::optional<Bounds> car_box;
   SwithControlData blend;

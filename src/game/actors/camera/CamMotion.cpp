@@ -357,6 +357,7 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
 
 void Cam::RayCast(const Control& control) {
   constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
+  sideOffsetKept = 1;
   if (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast) return;
   // A view fixed to the car is kept off walls on its own line. Letting out a pull-in left from the orbit would
   // throw it metres ahead of the car for a moment after the switch.
@@ -367,20 +368,25 @@ void Cam::RayCast(const Control& control) {
   const Ray sight(world.GetPos(), world.GetRot() * Vec3::kForward);
   const Plane actor_plane = Plane::Through(to_pos, sight.direction.WithY(0));
   float wanted = 0;
-  if (const auto to_actor = actor_plane.Hit(sight)) wanted = PullInToSee(sight, sight.At(*to_actor), control);
+  const std::optional<float> to_actor = actor_plane.Hit(sight);
+  if (to_actor) wanted = PullInToSee(sight, sight.At(*to_actor), control);
   // Set beside the actor, the view's own line passes by a post that stands between the camera and him. Only what
   // stands across the view counts there: coming nearer along the view never gets past a wall alongside him, and
   // would only throw the camera forward.
   constexpr float kAcrossTheView = 0.5f;
   const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
-  if (const auto to_actor = actor_plane.Hit(centre); to_actor && offset.curOffset != Vec3::kZero)
-    wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
+  if (const auto to_middle = actor_plane.Hit(centre); to_middle && offset.curOffset != Vec3::kZero)
+    wanted = Max(wanted, PullInToSee(sight, centre.At(*to_middle), control, kAcrossTheView));
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
   if (wanted > rayCastOffset &&
       hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
     rayCastOffset = wanted;
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
-  world.SetPos(sight.At(rayCastOffset));
+  // The sideways offset sets him a little off the middle of the picture. Kept whole as the camera comes in close
+  // before a trunk behind him, it would put him out of the picture's side: it shrinks with the distance left, so the
+  // camera comes in along the line from its free place to him, and he keeps his place in the picture.
+  if (to_actor && *to_actor > kFloatEpsilon) sideOffsetKept = 1 - Clamp01(rayCastOffset / *to_actor);
+  world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
 }
 
 void Cam::KeepTheNearPlaneClear(const Control& control) {
@@ -392,7 +398,7 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
     sideOffsetDropped = 0;
     return;
   }
-  const Vec3 eye = world.GetPos(), aside = world.GetRot() * Vec3{offset.curOffset.x, 0, 0};
+  const Vec3 eye = world.GetPos(), aside = world.GetRot() * Vec3{offset.curOffset.x * sideOffsetKept, 0, 0};
   float wanted = 0;
   if (!IsNearPlaneClear(eye, world.GetRot(), control)) {
     wanted = IsNearPlaneClear(eye - aside / 2, world.GetRot(), control) ? 0.5f : 1;
