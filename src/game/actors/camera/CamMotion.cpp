@@ -131,6 +131,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   Blend();
   if (is_freeze) return;
   KeepAboveTheCarsSill();
+  RiseToSeeTheCar(control);
   RayCast(control);
   KeepClearOfTheCarsTail(control);
   KeepTheNearPlaneClear(control);
@@ -277,6 +278,50 @@ void Cam::Blend() {
   if (blend.is_pos) world.SetPos(between.pos);
   if (blend.is_rot) world.SetRot(between.rot);
   use_fovy = Lerp(blend.fov_y, use_fovy, done);
+}
+
+void Cam::RiseToSeeTheCar(const Control& car) {
+  // Looking up from low behind the car, the view's line meets the car's plane high over its roof and passes over a
+  // bush close to its tail, which hides the car whole; and coming in along that line would lift the car out of the
+  // bottom of the picture. So the camera also looks at the car itself: when a bush or a low wall stands between, the
+  // orbit rises over it, as if the view had been turned less far up, until the car is seen. Turning about the car,
+  // the picture keeps the car where it was.
+  constexpr float kSeenHeight = 0.75f;  // Of the car's box: the car is seen once the upper part of its body is.
+  // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
+  constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
+  constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
+  if (!car_box || IsStatikCurSlot() ||
+      (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast)) {
+    carRise = 0;
+    return;
+  }
+  const Vec3 middle = to_pos + to_rot * Vec3{car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight),
+                                             car_box->Center().z};
+  const Vec3 pivot = root_node.GetPosW(), eye = world.GetPos();
+  const Quat rot = world.GetRot();
+  const auto turn = [&](float degrees) { return rot * Quat::FromEuler(degrees, 0, 0) * rot.Inverse(); };
+  // Only scenery counts: bobbing over every car that drives through the line would shake the picture in traffic.
+  const auto hidden_from = [&](Vec3 from) {
+    RayHit hit;
+    const Vec3 out = from - middle;
+    return hPhysics::CamRayCast({middle, out}, hit, out.Length(), &car.Object(), nullptr, LeavesFor(car)) && !hit.body;
+  };
+  const float most = Min(kHighest - last_pitch, kMostRise);
+  float wanted = 0;
+  if (hidden_from(eye)) {
+    // A step more than it takes, so that the car is seen over the top of the bush and not through its edge.
+    for (float rise = kStep; rise <= most; rise += kStep) {
+      if (!hidden_from(pivot + turn(rise) * (eye - pivot))) {
+        wanted = Min(rise + kStep, most);
+        break;
+      }
+    }
+  }
+  carRise = nuBase::FloatStep(carRise, wanted, kEase, wanted > carRise ? kRiseShare : kSinkShare);
+  if (carRise <= 0) return;
+  const Quat turned = turn(carRise);
+  world.SetPos(pivot + turned * (eye - pivot));
+  world.SetRot(turned * rot);
 }
 
 void Cam::KeepAboveTheCarsSill() {
