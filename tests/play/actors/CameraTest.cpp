@@ -299,6 +299,20 @@ TEST_F(PlayerCamera, FromACarItComesInBeforeABushThatWouldHideTheCar) {
   }
 }
 
+TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  const Vec3 free = Eye().Position();
+  // Just behind the eye: the car is in full view, and only the pull-in has anything to do.
+  SceneObject& cypress = *templates::Require(CityObjectTemplate("Cypress"))
+                              .Clone((free + car.body_rot * Vec3{0, 0, -0.6f}).WithY(kYard.y), {});
+  cypress.SetActive(true);
+  Run(1.5s);
+  EXPECT_LT(Eye().Position().y - free.y, 0.2f);
+}
+
 TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();
