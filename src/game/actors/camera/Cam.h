@@ -169,6 +169,9 @@ class Cam : public Component {
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
+  /// How far along `sight` the camera, coming in towards the actor `to_actor` away, must come from `wanted` for its
+  /// view to be clear as far as him.
+  float ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const;
 
   Vec3 to_pos;  ///< The followed pose.
   Quat to_rot;

@@ -425,6 +425,8 @@ void Cam::RayCast(const Control& control) {
   const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
   if (const auto to_middle = actor_plane.Hit(centre); to_middle && offset.curOffset != Vec3::kZero)
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_middle), control, kAcrossTheView));
+  if (to_actor && wanted > 0 && offset.curOffset.x != 0)
+    wanted = ComeInPastWhatLiesAhead(sight, *to_actor, wanted, control);
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
   if (wanted > rayCastOffset &&
       hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
@@ -435,6 +437,23 @@ void Cam::RayCast(const Control& control) {
   // camera comes in along the line from its free place to him, and he keeps his place in the picture.
   if (to_actor && *to_actor > kFloatEpsilon) sideOffsetKept = 1 - Clamp01(rayCastOffset / *to_actor);
   world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
+}
+
+float Cam::ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const {
+  // Coming in along the line to him, the camera leaves the view's line, past which it came in. A trunk beside him can
+  // then still stand just ahead of the eye, in the middle of the picture, where the shots go: the camera comes in
+  // further, until the view is clear as far as him. Where it never is, it keeps to what the view's line asked.
+  constexpr int kPlaces = 10;
+  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  const Vec3 aside = world.GetRot() * Vec3{offset.curOffset.x, 0, 0};
+  const float step = to_actor / kPlaces;
+  for (float along = wanted; along < to_actor; along += step) {
+    const Vec3 eye = sight.At(along) - aside * (along / to_actor);
+    if (RayHit hit; !hPhysics::CamRayCast({eye, sight.direction}, hit, to_actor - along, &control.Object(), vehicle,
+                                          LeavesFor(control)))
+      return along;
+  }
+  return wanted;
 }
 
 void Cam::KeepTheNearPlaneClear(const Control& control) {
