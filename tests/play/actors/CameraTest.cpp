@@ -252,7 +252,7 @@ TEST_F(PlayerCamera, ACarsChaseViewGoesThroughTheCrownsOfTheTreesAlongItsRoadWit
   for (SceneObject* tree : trees) tree->DestroyNow();
 }
 
-TEST_F(PlayerCamera, FromACarItComesInBeforeABushThatWouldHideTheCar) {
+TEST_F(PlayerCamera, FromACarTheCarIsSeenAndInThePicturePastABushThatWouldHideIt) {
   constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down behind the car to the bushes' height.
   EnterYard();
   float x = 0;
