@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "content/bake/city/Places.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -47,9 +49,9 @@ TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
     knocks += begins && !contact.other_body;  // Only what stands still: traffic may well cross his way.
   };
 
-  // Along the street, the way he turns, down its near side (the kerb is 4.5 m ahead of the car); he keeps to it as a
+  // Along the street, the way he turns, down its near side (the kerb is 5 m ahead of the car); he keeps to it as a
   // driver does, by A and D, looking some way ahead.
-  constexpr float kNearSide = 6.5f, kLookingAhead = 10;  // m
+  constexpr float kNearSide = 7, kLookingAhead = 10;  // m
   const Vec2 street = (places::kHomeCar.Rotation() * Vec3{GetParam().key == Key::A ? -1.f : 1.f, 0, 0}).XZ();
   const Vec2 line = (places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{0, 0, kNearSide}).XZ();
   Press(Key::W);
@@ -114,6 +116,31 @@ TEST_P(HomeCarNewcomer, TurningIntoTheStreetWhenHeLikesHeComesOutWithoutAKnock) 
   ASSERT_TRUE(hPhysics::RaycastOnlyStatic({car.body_pos + Vec3::kUp, Vec3::kDown}, ground, 3));
   EXPECT_LT(ground.point.y, places::kKerbHeight / 2) << "the car is not in the street";
   EXPECT_GT(DistanceBetween(car.body_pos, places::kHomeCar.position), 30) << "the car is stuck";
+}
+
+// The car's nose stands over the middle of the pavement, where people walk past all day: they step round it, rather
+// than walk into it and mill about there.
+class HomeCarPassersBy : public PlayTest {};
+
+TEST_F(HomeCarPassersBy, PeopleWalkingPastTheCarGoOnTheirWay) {
+  constexpr float kNear = 3;                                       // From the car's middle, over its nose (m).
+  constexpr GameDriver::Duration kSampling = 0.5s, kPassing = 4s;  // The time it takes to walk past.
+  Boot({.seed = 7});
+  EnterStreet();
+  std::map<const Control*, int> samples_near;
+  for (int sample = 0; sample < 240; ++sample) {
+    Run(kSampling);
+    for (const Ref<Control>& actor : Control::controls) {
+      if (actor->ToCar() || actor->parent_control || actor->isContainUser() || actor->isDead()) continue;
+      samples_near[actor.operator->()] += DistanceBetween(actor->body_pos.XZ(), places::kHomeCar.position.XZ()) < kNear;
+    }
+  }
+  int passed = 0;
+  for (const auto& [person, samples] : samples_near) {
+    passed += samples > 0;
+    EXPECT_LE(samples * kSampling, kPassing) << "somebody stays by the car";
+  }
+  EXPECT_GT(samples_near.size(), 5u) << "nobody walks past";
 }
 
 }  // namespace
