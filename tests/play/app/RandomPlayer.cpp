@@ -120,9 +120,17 @@ void RandomPlayer::Drive() {
 
 void RandomPlayer::Fight() {
   if (!GetOnFoot() || !ChooseWeapon([] { return !IsArmed(); })) return;
-  Await([] { return !!Nearest(false); }, 5s);
-  const Ref<Control> opponent = Nearest(false);
-  if (!Approach(opponent, 1.5f)) return;
+  // The way to somebody may be blocked, by a wreck say, or he may run; then he starts again right in front of him.
+  constexpr int kTries = 2;
+  constexpr float kReach = 1.5f;
+  Ref<Control> opponent;
+  for (int attempt = 0; attempt < kTries && !opponent; ++attempt) {
+    Await([] { return !!Nearest(false); }, 5s);
+    const Ref<Control> nearest = Nearest(false);
+    if (nearest && attempt > 0) Teleport({nearest->body_pos + nearest->body_dir * kReach});
+    if (Approach(nearest, kReach)) opponent = nearest;
+  }
+  if (!opponent) return;
   const float health = opponent->live();
   game_.Press(Key::Mouse0);
   Await(
