@@ -26,6 +26,9 @@ install_packages() {
 build() {
   local preset=$1
   shift
-  [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+  if [[ ! -f build/$preset/build.ninja ]]; then
+    echo "Building Kestro for the first time and baking its data: this takes some minutes, later runs only seconds."
+    cmake --preset "$preset" --log-level=WARNING >/dev/null
+  fi
   cmake --build --preset "$preset" ${1:+--target "$@"}
 }

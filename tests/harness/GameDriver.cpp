@@ -6,6 +6,7 @@
 
 #include "content/templates/Content.h"
 #include "engine/app/Application.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/input/InputFeed.h"
 #include "engine/platform/Format.h"
 #include "engine/platform/Process.h"
@@ -157,5 +158,17 @@ void GameDriver::Click(Vec2 position, Key button) {
   RunFrames();
   Tap(button);
 }
+
+Rect GameDriver::OnScreen(const UiRect& rect) {
+  const auto corners = rect.WorldCorners();
+  return Rect::FromCorners(corners[0].XY(), corners[2].XY());
+}
+
+Vec2 GameDriver::PointOf(const UiRect& rect, Vec2 share) {
+  const Rect area = OnScreen(rect);
+  return area.Low() + Scale(area.Size(), share);
+}
+
+Vec2 GameDriver::PointOf(const SceneObject& object, Vec2 share) { return PointOf(*object.Get<UiRect>(), share); }
 
 }  // namespace kestro

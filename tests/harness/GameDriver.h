@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/input/Key.h"
+#include "engine/math/Geometry.h"
 #include "engine/math/Vector.h"
 #include "engine/platform/Device.h"
 #include "support/TemporaryFolder.h"
@@ -15,6 +16,8 @@
 namespace kestro {
 
 class Application;
+class SceneObject;
+class UiRect;
 
 using namespace std::chrono_literals;
 
@@ -86,6 +89,14 @@ class GameDriver {
   void Hold(Key key, Duration time);
   /// Hovers for a frame first, as a hand does.
   void Click(Vec2 position, Key button = Key::Mouse0);
+
+  // ---- Where the interface is on the screen, in pixels from the bottom left.
+
+  static Rect OnScreen(const UiRect& rect);
+  /// A point of the rectangle, in shares of its size.
+  static Vec2 PointOf(const UiRect& rect, Vec2 share = {0.5f, 0.5f});
+  /// Of the object's rectangle.
+  static Vec2 PointOf(const SceneObject& object, Vec2 share = {0.5f, 0.5f});
 
  private:
   TemporaryFolder profile_;

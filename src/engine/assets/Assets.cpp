@@ -122,10 +122,6 @@ std::shared_ptr<const Bytes> LoadBytes(std::string_view path) {
   return LoadFile(path, [](Bytes file) { return std::make_shared<const Bytes>(std::move(file)); });
 }
 
-std::shared_ptr<const std::string> LoadText(std::string_view path) {
-  return LoadFile(path, [](const Bytes& file) { return std::make_shared<const std::string>(AsText(file)); });
-}
-
 const Model& RequireModel(std::string_view path) {
   if (const std::shared_ptr<const Model> model = LoadModel(path)) return *model;
   throw std::runtime_error(Format("the model {} is needed", path));

@@ -19,9 +19,8 @@ namespace kestro::assets {
 std::shared_ptr<const Model> LoadModel(std::string_view path);
 /// With mipmaps, and repeating.
 std::shared_ptr<Texture> LoadTexture(std::string_view path);
-/// Bytes and texts are not cached.
+/// Bytes are not cached.
 std::shared_ptr<const Bytes> LoadBytes(std::string_view path);
-std::shared_ptr<const std::string> LoadText(std::string_view path);
 /// For a template's builder: throws when the model cannot be loaded.
 const Model& RequireModel(std::string_view path);
 
@@ -49,7 +48,6 @@ std::shared_ptr<Request> RequestBytes(std::string_view path, int priority = 0);
 
 /// Finishes waiting requests, about `budget_seconds` worth and at least one. The main loop calls it once a frame.
 void ServeRequests(double budget_seconds = 0.004);
-int PendingRequestCount();
 
 /// Frees the models, materials and textures that nothing else holds.
 void ReleaseUnused();

@@ -94,8 +94,6 @@ void ServeRequests(double budget_seconds) {
   }
 }
 
-int PendingRequestCount() { return static_cast<int>(Waiting().size()); }
-
 void DropWaitingRequests() { Waiting().clear(); }
 
 }  // namespace kestro::assets

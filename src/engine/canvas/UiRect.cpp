@@ -54,13 +54,6 @@ UiRect& UiRect::Span(Vec2 anchor_min, Vec2 anchor_max, Vec2 offset_min, Vec2 off
   return *this;
 }
 
-void UiRect::SetAnchors(Vec2 min, Vec2 max) {
-  Change([&] {
-    anchor_min_ = min;
-    anchor_max_ = max;
-  });
-}
-
 void UiRect::SetPivot(Vec2 pivot) {
   Change([&] { pivot_ = pivot; });
 }
@@ -84,11 +77,6 @@ Vec2 UiRect::SizeDelta() const {
 void UiRect::SetSizeDelta(Vec2 delta) {
   Change([&] { size_delta_ = delta; });
 }
-
-Vec2 UiRect::OffsetMin() const { return AnchoredPosition() - Scale(size_delta_, pivot_); }
-Vec2 UiRect::OffsetMax() const { return OffsetMin() + size_delta_; }
-void UiRect::SetOffsetMin(Vec2 offset) { Span(anchor_min_, anchor_max_, offset, OffsetMax()); }
-void UiRect::SetOffsetMax(Vec2 offset) { Span(anchor_min_, anchor_max_, OffsetMin(), offset); }
 
 Rect UiRect::LocalRect() const {
   Refresh();

@@ -39,7 +39,6 @@ class UiRect : public Component {
   Vec2 AnchorMin() const { return anchor_min_; }
   Vec2 AnchorMax() const { return anchor_max_; }
   Vec2 Pivot() const { return pivot_; }
-  void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 pivot);
   /// From the anchors to the pivot.
   Vec2 AnchoredPosition() const;
@@ -47,11 +46,6 @@ class UiRect : public Component {
   /// The size less the distance between the anchors: the size itself when they coincide.
   Vec2 SizeDelta() const;
   void SetSizeDelta(Vec2 delta);
-  /// From the lower anchor to the bottom left corner, and from the upper one to the top right corner.
-  Vec2 OffsetMin() const;
-  Vec2 OffsetMax() const;
-  void SetOffsetMin(Vec2 offset);
-  void SetOffsetMax(Vec2 offset);
 
   /// In the object's own space.
   Rect LocalRect() const;

@@ -15,8 +15,6 @@ UiText& UiText::AddTo(UiRect& rect, std::string text, TextStyle style, Vec2 alig
 
 float UiText::PreferredWidth() const { return MeasureText(text, style).x; }
 
-float UiText::PreferredHeight() const { return MeasureText(text, style, wrap ? Rectangle().Size().x : kInfinity).y; }
-
 const TextLayout& UiText::LayoutIn(Vec2 room) const {
   Cached& cached = cached_;
   if (cached.text == text && cached.style == style && cached.room == room && cached.wrap == wrap &&

@@ -22,8 +22,6 @@ class UiText : public UiGraphic {
 
   /// Of the longest line, neither wrapped nor shrunk.
   float PreferredWidth() const;
-  /// At the rectangle's width, not shrunk.
-  float PreferredHeight() const;
   /// The lines as they are drawn.
   const TextLayout& Layout() const { return LayoutIn(Rectangle().Size()); }
 

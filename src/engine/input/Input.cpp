@@ -135,10 +135,6 @@ bool WentDown(Key key) { return StateOf(key).changed && IsHeld(key); }
 bool WentUp(Key key) { return StateOf(key).changed && !IsHeld(key); }
 bool WentDownOrRepeated(Key key) { return WentDown(key) || StateOf(key).repeated; }
 
-bool AnyKeyWentDown() {
-  return std::ranges::any_of(state.keys, [](const KeyState& key) { return key.changed && key.held; });
-}
-
 std::string_view TypedText() { return state.motion.text; }
 
 Vec2 MousePosition() { return display::IsCursorLocked() ? display::Size() / 2 : state.levels.mouse; }

@@ -32,7 +32,6 @@ bool WentDown(Key key);
 bool WentUp(Key key);
 /// For editing text: the key went down, or is held and has repeated.
 bool WentDownOrRepeated(Key key);
-bool AnyKeyWentDown();
 /// What was typed (UTF-8), without control characters.
 std::string_view TypedText();
 

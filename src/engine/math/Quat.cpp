@@ -59,12 +59,6 @@ Vec3 Quat::Euler() const {
   return {pitch, PositiveDegrees(std::atan2(forward.x, forward.z)), PositiveDegrees(std::atan2(right.y, up.y))};
 }
 
-float Quat::AngleAndAxis(Vec3& axis) const {
-  const float sine = Vec3{x, y, z}.Length();
-  axis = sine > 0 ? Vec3{x, y, z} / sine : Vec3::kRight;
-  return 2 * std::atan2(sine, w) * kRadToDeg;
-}
-
 Quat Quat::Normalized() const {
   const float length = std::sqrt(Dot(*this, *this));
   if (length == 0) return kIdentity;

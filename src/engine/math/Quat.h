@@ -23,8 +23,6 @@ struct Quat {
 
   /// The angles of `FromEuler`, each in 0..360.
   Vec3 Euler() const;
-  /// The angle in 0..360, and its unit axis.
-  float AngleAndAxis(Vec3& axis) const;
   constexpr Quat Inverse() const { return {-x, -y, -z, w}; }
   /// The identity for a zero quaternion; NaN stays NaN.
   Quat Normalized() const;

@@ -23,11 +23,6 @@ int BinaryReader::ReadCount(size_t least_bytes_per_item) {
   return count;
 }
 
-void BinaryReader::Seek(size_t position) {
-  if (position > bytes_.size()) ThrowEndOfData();
-  position_ = position;
-}
-
 void BinaryReader::ThrowEndOfData() const {
   throw EndOfData(Format("Unexpected end of data after byte {} of {}", position_, bytes_.size()));
 }

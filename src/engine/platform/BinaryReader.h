@@ -47,7 +47,6 @@ class BinaryReader {
   int ReadCount(size_t least_bytes_per_item = 1);
 
   size_t Position() const { return position_; }
-  void Seek(size_t position);
   size_t Remaining() const { return bytes_.size() - position_; }
   bool AtEnd() const { return Remaining() == 0; }
 

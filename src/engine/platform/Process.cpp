@@ -32,8 +32,6 @@ void RequestQuit() { quit_requested = true; }
 bool IsQuitRequested() { return quit_requested; }
 void CancelQuit() { quit_requested = false; }
 
-bool HasFocus() { return has_focus; }
-
 void SetFocus(bool focused) {
   if (std::exchange(has_focus, focused) != focused) scene::AnnounceFocus(focused);
 }

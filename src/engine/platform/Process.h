@@ -33,7 +33,6 @@ bool IsQuitRequested();
 void CancelQuit();
 
 /// Components hear of a change through `WhenFocusChanged`.
-bool HasFocus();
 void SetFocus(bool focused);
 /// Raised when the system is running out of memory.
 BoundEvent<>& LowMemoryEvent();

@@ -113,7 +113,6 @@ float TimeScale() { return clocks.scale; }
 void SetTimeScale(float scale) { clocks.scale = Max(scale, 0); }
 int64_t FrameCount() { return clocks.frames; }
 int64_t PictureCount() { return clocks.pictures; }
-bool InPhysicsStep() { return clocks.in_physics_step; }
 
 }  // namespace timing
 }  // namespace kestro

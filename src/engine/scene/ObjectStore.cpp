@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/scene/Scheduler.h"
-#include "engine/scene/Timing.h"
 
 namespace kestro {
 
@@ -67,7 +66,7 @@ void ObjectStore::EnterScene(SceneObject& holder, int scene_id) {
   }
 }
 
-void ObjectStore::DestroyLater(Entity& entity, double game_time) { doomed_.push_back({entity, game_time}); }
+void ObjectStore::DestroyLater(Entity& entity) { doomed_.emplace_back(&entity); }
 
 void ObjectStore::DestroyNow(SceneObject& object) {
   const Ref<SceneObject> alive = object;
@@ -103,12 +102,11 @@ void ObjectStore::DestroyNow(Component& component) {
 
 void ObjectStore::EndFrame() {
   for (size_t i = 0; i < doomed_.size(); ++i) {  // Destruction may ask for more.
-    if (doomed_[i].game_time > timing::GameTime()) continue;
-    const Ref<Entity> entity = std::exchange(doomed_[i].entity, nullptr);
+    const Ref<Entity> entity = doomed_[i];
     if (SceneObject* object = entity.As<SceneObject>()) DestroyNow(*object);
     if (Component* component = entity.As<Component>()) DestroyNow(*component);
   }
-  std::erase_if(doomed_, [](const Doomed& doomed) { return !doomed.entity; });
+  doomed_.clear();
   Scheduler::Get().ReapRoutines();
   while (!graveyard_.empty()) std::exchange(graveyard_, {}).clear();
 }

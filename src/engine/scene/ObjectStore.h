@@ -27,7 +27,7 @@ class ObjectStore {
   /// Makes the children of a template roots of a scene: all are active before the first callback runs.
   void EnterScene(SceneObject& holder, int scene_id);
 
-  void DestroyLater(Entity& entity, double game_time = 0);
+  void DestroyLater(Entity& entity);
   void DestroyNow(SceneObject& object);
   void DestroyNow(Component& component);
   /// Destroys what is due, and frees it.
@@ -36,18 +36,13 @@ class ObjectStore {
   int current_scene = 0;  ///< Which scene a new root joins.
 
  private:
-  struct Doomed {
-    Ref<Entity> entity;
-    double game_time;
-  };
-
   SceneObject& Adopt(std::unique_ptr<SceneObject> object);
   void Bury(SceneObject& object);
 
   std::vector<std::unique_ptr<SceneObject>> by_slot_;
   std::vector<SceneObject*> roots_;  ///< Oldest first, with holes.
   size_t root_holes_ = 0;
-  std::vector<Doomed> doomed_;
+  std::vector<Ref<Entity>> doomed_;
   std::vector<std::unique_ptr<Entity>> graveyard_;
   int count_ = 0;
 };

@@ -29,7 +29,6 @@ struct Catalogue {
   std::deque<Request> requests;
   std::vector<LoadedScene> loaded;
   std::string current_name;
-  BoundEvent<const std::string&> loaded_event;
   int last_id = 0;
 };
 
@@ -75,7 +74,6 @@ void Enter(SceneObject& holder, LoadMode mode) {
   }
   catalogue.loaded.push_back(entering);
   ObjectStore::Get().EnterScene(holder, entering.id);
-  Guarded("After loading a scene", [&] { catalogue.loaded_event(entering.name); });
 }
 
 void Announce(auto callback) {
@@ -122,11 +120,7 @@ void Unload(std::string_view name) {
   std::erase_if(TheCatalogue().loaded, [&](const LoadedScene& scene) { return scene.name == name; });
 }
 
-bool IsLoaded(std::string_view name) { return std::ranges::count(TheCatalogue().loaded, name, &LoadedScene::name) > 0; }
-
 const std::string& CurrentName() { return TheCatalogue().current_name; }
-
-BoundEvent<const std::string&>& LoadedEvent() { return TheCatalogue().loaded_event; }
 
 std::vector<Ref<SceneObject>> Roots() { return ObjectStore::Get().Roots(/*templates=*/false); }
 

@@ -31,11 +31,8 @@ void Load(std::string_view name, LoadMode mode = LoadMode::kAlone);
 std::shared_ptr<const Loading> LoadOverFrames(std::string_view name, LoadMode mode);
 /// Destroys a scene's roots at the end of the frame.
 void Unload(std::string_view name);
-bool IsLoaded(std::string_view name);
 /// The scene last loaded alone.
 const std::string& CurrentName();
-/// Raised with a scene's name when its objects have been created and enabled.
-BoundEvent<const std::string&>& LoadedEvent();
 
 /// Oldest first.
 std::vector<Ref<SceneObject>> Roots();

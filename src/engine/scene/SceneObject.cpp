@@ -4,7 +4,6 @@
 
 #include "engine/platform/DenseHeap.h"
 #include "engine/scene/ObjectStore.h"
-#include "engine/scene/Timing.h"
 
 namespace kestro {
 SceneObject::SceneObject(std::string name, bool is_template) : is_template_(is_template), name_(std::move(name)) {}
@@ -82,10 +81,6 @@ SceneObject& SceneObject::CopyBranch(SceneObject* parent, bool as_template) cons
 }
 
 void SceneObject::Destroy() { ObjectStore::Get().DestroyLater(*this); }
-
-void SceneObject::DestroyAfter(float game_seconds) {
-  ObjectStore::Get().DestroyLater(*this, timing::GameTime() + game_seconds);
-}
 
 void SceneObject::DestroyNow() { ObjectStore::Get().DestroyNow(*this); }
 

@@ -42,7 +42,6 @@ class SceneObject final : public Entity {
   Ref<SceneObject> Clone(Vec3 position, Quat rotation, SceneObject* parent = nullptr) const;
   /// Destroys the tree at the end of the frame.
   void Destroy();
-  void DestroyAfter(float game_seconds);
   void DestroyNow();
   /// Makes this root survive the loading of another scene.
   void KeepAcrossScenes();

@@ -33,6 +33,5 @@ void SetTimeScale(float scale);
 int64_t FrameCount();
 /// Pictures drawn so far; one picture may stand for several logic frames.
 int64_t PictureCount();
-bool InPhysicsStep();
 
 }  // namespace kestro::timing

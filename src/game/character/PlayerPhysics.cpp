@@ -58,11 +58,6 @@ void PlayerPhysics::Capsule::UpSize() {
   collider->SetRadius(DefRad * _totalSize);
 }
 
-void PlayerPhysics::Capsule::SetFootOffsetY(float metres) {
-  _footSize = metres;
-  UpSize();
-}
-
 void PlayerPhysics::Capsule::SetSitDown(float metres) {
   _sitDown = metres;
   UpSize();

@@ -24,7 +24,6 @@ class PlayerPhysics : public Component {
     void UpSize();
     /// The gap under the capsule (m).
     float footOffsetY() const { return _footSize; }
-    void SetFootOffsetY(float metres);
     /// How much further the legs are drawn up (m).
     float sitDown() const { return _sitDown; }
     void SetSitDown(float metres);

@@ -49,14 +49,6 @@ TEST(Painter, ShapesCoverTheirArea) {
   }
 }
 
-TEST(Painter, SoftEdgesOnAClearGroundKeepTheirColour) {
-  Painter picture(16, 16);
-  picture.FillRect({4, 4, 8, 8}, Color::kRed);
-  picture.Blur(2);
-  EXPECT_NEAR(picture.At(3, 8).a, 1 / 3.f, 1e-3f);
-  EXPECT_NEAR(picture.At(3, 8).r, 1, 1e-3f);
-}
-
 TEST(Painter, NoiseTiles) {
   EXPECT_NEAR(TilingNoise({0.999f, 0.3f}, 5, 3), TilingNoise({0, 0.3f}, 5, 3), 0.01f);
   EXPECT_NE(TilingNoise({0.5f, 0.3f}, 5, 3), TilingNoise({0, 0.3f}, 5, 3));

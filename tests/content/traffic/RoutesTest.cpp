@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/bake/city/Places.h"
 #include "content/bake/city/plan/StreetPlan.h"
 #include "content/bake/city/plan/Terrain.h"
 #include "content/bake/city/scenery/Scenery.h"
@@ -52,6 +53,24 @@ TEST(IslandRoutes, NobodyMergesWithACarTurningIntoAWideRoad) {
 
 TEST(IslandRoutes, PeopleCanWalkThemAllForEver) {
   ExpectSound(PedestrianRoutes(StreetPlan::Island()), RouteType::Pedestrian);
+}
+
+// The home car's nose stands over the pavement: people step round it rather than walk into it and mill about there.
+TEST(IslandRoutes, PeopleWalkPastTheHomeCarWithoutTouchingIt) {
+  constexpr float kCarWidth = 1.9f, kCarLength = 4.8f, kBody = 0.3f;  // m
+  const places::Place& car = places::kHomeCar;
+  const Footprint reach = Footprint{car.position.XZ(), {kCarWidth, kCarLength}, car.yaw}.Grown(kBody);
+  const auto graph = WayPointsBinary::BuildBlocks(PedestrianRoutes(StreetPlan::Island()), RouteType::Pedestrian);
+  constexpr float kStep = 0.25f;
+  for (float across = -reach.size.x / 2; across <= reach.size.x / 2; across += kStep) {
+    for (float along = -reach.size.y / 2; along <= reach.size.y / 2; along += kStep) {
+      const Vec2 point = reach.At({across, along});
+      for (const auto& block : graph->blocks) {
+        ASSERT_FALSE(block->offset->quad.Intersection(point))
+            << "a walk crosses the car at " << testing::PrintToString(point);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -252,40 +252,65 @@ TEST_F(PlayerCamera, ACarsChaseViewGoesThroughTheCrownsOfTheTreesAlongItsRoadWit
   for (SceneObject* tree : trees) tree->DestroyNow();
 }
 
-TEST_F(PlayerCamera, FromACarItComesInBeforeABushThatWouldHideTheCar) {
+TEST_F(PlayerCamera, FromACarTheCarIsSeenAndInThePicturePastABushThatWouldHideIt) {
   constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down behind the car to the bushes' height.
+  EnterYard();
+  float x = 0;
+  for (const char* name : {"Lexi", "Dunlin"}) {
+    CarControl& car = SpawnCar(name, {x += 15, 0, 0});
+    player->SetParentControl(&car);
+    Run(1.5s);
+    for (int frame = 0; frame < 10; ++frame) {
+      MoveMouseBy({0, kLookUp / 10});
+      RunFrames();
+    }
+    Run(1.5s);
+    const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+    const Vec3 tail = car.body_pos + car.body_rot * Vec3{0, 0, box.min.z}, back = car.body_rot * Vec3::kBack;
+    // Close to the car, the view's line passes over the bush, which hides the car all the same; farther back it
+    // meets the view's line. Either way the car is to be seen, and in the picture.
+    const struct {
+      const char* type;
+      float behind;  // The bush's middle, in metres behind the car's tail.
+    } bushes[] = {{"Bush", 1.5f}, {"Bush", 2.9f}, {"RoseBush", 1.4f}, {"RoseBush", 3.6f}, {"Hedge", 2.5f}};
+    for (const auto& [type, behind] : bushes) {
+      SceneObject& bush =
+          *templates::Require(CityObjectTemplate(type)).Clone((tail + back * behind).WithY(kYard.y), {});
+      bush.SetActive(true);
+      Run(1.5s);
+      const auto hidden = [&](Vec3 point) { return MeshHides(bush, Eye().Position(), point); };
+      int seen = 0;
+      for (const float across : {0.2f, 0.8f}) {
+        for (const float up : {0.2f, 0.8f}) {
+          for (const float along : {0.2f, 0.8f})
+            seen += !hidden(car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {across, up, along})));
+        }
+      }
+      EXPECT_GE(seen, 4) << name << ", " << type << " " << behind << " m behind it";
+      // And in the picture: its roof's middle is not below its bottom edge.
+      const Vec3 roof = Cam::me->last_set_tr.tr.rot.Inverse() *
+                        (car.body_pos + car.body_rot * box.Center().WithY(box.max.y) - Cam::me->last_set_tr.tr.pos);
+      EXPECT_GT(roof.y, -roof.z * std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2))
+          << name << ", " << type << " " << behind << " m behind it";
+      bush.DestroyNow();
+      Run(2s);
+    }
+    player->SetParentControl(nullptr);
+  }
+}
+
+TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
   EnterYard();
   CarControl& car = SpawnCar("Lexi", {});
   player->SetParentControl(&car);
   Run(1.5s);
-  for (int frame = 0; frame < 10; ++frame) {
-    MoveMouseBy({0, kLookUp / 10});
-    RunFrames();
-  }
+  const Vec3 free = Eye().Position();
+  // Just behind the eye: the car is in full view, and only the pull-in has anything to do.
+  SceneObject& cypress = *templates::Require(CityObjectTemplate("Cypress"))
+                              .Clone((free + car.body_rot * Vec3{0, 0, -0.6f}).WithY(kYard.y), {});
+  cypress.SetActive(true);
   Run(1.5s);
-  const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
-  const Vec3 free = Eye().Position(), tail = car.body_pos + car.body_rot * Vec3{0, 0, box.min.z};
-  // Nearer the car, the view looks up over a bush and never meets it: that one still hides the car.
-  const struct {
-    const char* type;
-    float share;  // Of the way from the camera to the car's tail.
-  } bushes[] = {{"Bush", 0.15f}, {"Bush", 0.3f}, {"RoseBush", 0.15f}};
-  for (const auto& [type, share] : bushes) {
-    SceneObject& bush = *templates::Require(CityObjectTemplate(type)).Clone(Lerp(free, tail, share).WithY(kYard.y), {});
-    bush.SetActive(true);
-    Run(1.5s);
-    const auto hidden = [&](Vec3 point) { return MeshHides(bush, Eye().Position(), point); };
-    int seen = 0;
-    for (const float x : {0.2f, 0.8f}) {
-      for (const float y : {0.2f, 0.8f}) {
-        for (const float z : {0.2f, 0.8f})
-          seen += !hidden(car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {x, y, z})));
-      }
-    }
-    EXPECT_GE(seen, 4) << type << " at " << share << " of the way";
-    bush.DestroyNow();
-    Run(2s);
-  }
+  EXPECT_LT(Eye().Position().y - free.y, 0.2f);
 }
 
 TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
@@ -390,6 +415,32 @@ TEST_F(PlayerCamera, WithATreeOrAWallCloseBehindHimHisHeadIsInThePictureAndTheEy
     EXPECT_LT(std::abs(seen.y), seen.z * half_height) << name << " at " << testing::PrintToString(foot);
     obstacle.DestroyNow();
     Run(2s);
+  }
+}
+
+TEST_F(PlayerCamera, ComingInBeforeATrunkStraightBehindHimHeKeepsHisPlaceInThePicture) {
+  EnterYard();
+  Run(1s);
+  const auto bearing = [&](HumanBone bone) {  // Degrees right of the middle of the picture.
+    const Vec3 seen = Cam::me->last_set_tr.tr.rot.Inverse() *
+                      (player->animator->Bone(bone)->Position() - Cam::me->last_set_tr.tr.pos);
+    return std::atan2(seen.x, seen.z) * kRadToDeg;
+  };
+  // The free view looks past his right shoulder, and shows him a little left of the middle.
+  constexpr float kMiddle = 15;  // Degrees either side: the middle third of a wide picture.
+  ASSERT_LT(bearing(HumanBone::kHead), -3);
+  ASSERT_GT(bearing(HumanBone::kHead), -kMiddle);
+  for (const char* type : {"Oak", "Pine", "Palm"}) {
+    for (const float behind : {0.8f, 1.4f}) {
+      SceneObject& tree = *templates::Require(CityObjectTemplate(type)).Clone(kYard + Vec3{0, 0, -behind}, {});
+      tree.SetActive(true);
+      PutAt(*player, {});
+      Run(1.5s);
+      for (const HumanBone bone : {HumanBone::kHead, HumanBone::kHips})
+        EXPECT_LT(std::abs(bearing(bone)), kMiddle) << type << " " << behind << " m behind him, " << EnumName(bone);
+      tree.DestroyNow();
+      Run(2s);
+    }
   }
 }
 

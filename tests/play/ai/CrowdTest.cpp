@@ -4,9 +4,12 @@
 
 #include "engine/platform/Format.h"
 #include "game/actors/input/InputControl.h"
+#include "game/ai/AI.h"
 #include "game/ai/AI_Human_Traffic.h"
+#include "game/ai/TrafficItem.h"
 #include "game/ai/TrafficSpawner.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/look/PlayerMaterial.h"
 #include "game/world/environment/WeatherManager.h"
 #include "harness/PlayTest.h"
 #include "harness/Streets.h"
@@ -63,6 +66,37 @@ TEST_F(Crowd, APedestrianCrowdMixesManyKindsOfPeople) {
   WeatherManager::me->MakeCurrentByName("Night");
   Run(0.5s);
   Photograph("night");
+}
+
+// Two people side by side in the same clothes read as copies of one. With four to six outfits to each kind of person,
+// about one pair of neighbours in a hundred does.
+TEST_F(Crowd, NeighboursRarelyWearTheSameClothes) {
+  constexpr int kGatherings = 150;
+  constexpr float kSideBySide = 2.5f, kMostAlike = 0.015f;
+  const auto look = [](const Control& person) {
+    return std::pair(person.Object().Name(),
+                     person.Object().GetBelow<PlayerMaterial>(Inactive::kInclude)->texture.get());
+  };
+  int pairs = 0, alike = 0;
+  for (int i = 0; i < kGatherings; ++i) {
+    Gather();
+    Run(0.2s);
+    std::vector<Ref<Control>> here;
+    for (const Ref<Control>& actor : Control::controls) {
+      if (actor->input && actor->input->ai && actor->input->ai->isHumanTraffic()) here.push_back(actor);
+    }
+    for (size_t a = 0; a < here.size(); ++a) {
+      for (size_t b = a + 1; b < here.size(); ++b) {
+        if (DistanceBetween(here[a]->body_pos, here[b]->body_pos) > kSideBySide) continue;
+        ++pairs;
+        alike += look(*here[a]) == look(*here[b]);
+      }
+    }
+    for (const Ref<Control>& person : here) person->Object().Get<TrafficItem>()->MoveToCache();
+    Run(1s);
+  }
+  ASSERT_GT(pairs, kGatherings * 10);
+  EXPECT_LT(alike, pairs * kMostAlike) << alike << " of " << pairs << " neighbours look alike";
 }
 
 }  // namespace

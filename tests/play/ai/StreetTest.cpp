@@ -13,6 +13,7 @@
 #include "game/ai/spawn/SpawnCar.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/cars/PlayerEnterTo.h"
+#include "game/core/time/nTime.h"
 #include "game/vehicles/CarControl.h"
 #include "harness/PlayTest.h"
 #include "harness/Streets.h"
@@ -46,11 +47,12 @@ class Street : public PlayTest {
     car.PlaceAt(kLane.position + Vec3::kBack * behind, kLane.Rotation());
     return *car.control->ToCar();
   }
-  /// In front of the player, facing him.
-  AI_Human_Traffic& SendPedestrian(float ahead) const {
-    const Vec3 position = player->body_pos + player->body_dir * ahead;
+  /// In front of the player, and so far to his right, facing him.
+  AI_Human_Traffic& SendPedestrian(float ahead, float aside = 0) const {
+    const Vec3 offset = player->body_dir * ahead + Cross(Vec3::kUp, player->body_dir) * aside;
     return *TrafficSpawner::GetByType(Pool::Human)
-                ->SpawnPedestrian({position, Quat::Looking(-player->body_dir)}, TrafficSpawner::ignoreLikePlayer);
+                ->SpawnPedestrian({player->body_pos + offset, Quat::Looking(-offset)},
+                                  TrafficSpawner::ignoreLikePlayer);
   }
   static Ref<Control> CarAt(Vec3 place) {
     const auto found = std::ranges::find_if(Control::controls, [&](const Ref<Control>& actor) {
@@ -225,6 +227,77 @@ TEST_F(Street, APunchedPedestrianFightsBack) {
   ASSERT_TRUE(RunUntil([&] { return pedestrian->live() < health; }, 5s));
   Release(Key::Mouse0);
   EXPECT_TRUE(RunUntil([&] { return player->live() < own_health; }, 20s));
+}
+
+struct Bout {
+  float seconds = 0;
+  float health_lost = 0;
+  int blows_landed = 0;  ///< By the player.
+  bool all_down = false;
+};
+
+/// The player holds his fists up against pedestrians who fight him, until all of them are down. He is never let die, so
+/// that what they would have cost him is known whoever wins.
+Bout FistFight(GameDriver& game, PlayerControl& player, std::initializer_list<AI_Human_Traffic*> opponents) {
+  constexpr float kHealthKeptAbove = 30;
+  std::vector<Ref<Control>> bodies;
+  std::vector<float> health;
+  for (AI_Human_Traffic* mind : opponents) {
+    mind->StartFight(*player.input);
+    bodies.push_back(mind->input->current);
+    health.push_back(bodies.back()->live());
+  }
+  Bout bout;
+  float own = player.live();
+  const float start = nTime::GameThisFrame;
+  game.Press(Key::Mouse0);
+  bout.all_down = game.RunUntil(
+      [&] {
+        for (size_t i = 0; i < bodies.size(); ++i) {
+          bout.blows_landed += bodies[i]->live() < health[i];
+          health[i] = bodies[i]->live();
+        }
+        bout.health_lost += Max(own - player.live(), 0);
+        if (player.live() < kHealthKeptAbove) player.SetLive(player.live() + 50);
+        own = player.live();
+        return std::ranges::all_of(bodies, &Control::isDead);
+      },
+      60s);
+  game.Release(Key::Mouse0);
+  bout.seconds = (nTime::GameThisFrame - start) / 1000;
+  for (const Ref<Control>& body : bodies) body->Object().Get<TrafficItem>()->MoveToCache();
+  player.SetLive(Control::kStartHealth);
+  game.Run(1s);
+  return bout;
+}
+
+// Against one he needs several seconds and a few blows, and comes out of it standing; three, on the whole, beat him.
+TEST_F(Street, WithHisFistsThePlayerBeatsOnePedestrianButNotThree) {
+  constexpr int kBoutsWithOne = 3, kBoutsWithThree = 12;
+  GoAloneTo(KerbBeside(kLane));
+  const Vec3 spot = player->body_pos;
+  const auto step_back = [&] {
+    player->body->SetPose(spot, player->body_rot);
+    player->UpBodyInfo();
+  };
+  for (int i = 0; i < kBoutsWithOne; ++i) {
+    step_back();
+    const Bout bout = FistFight(*this, *player, {&SendPedestrian(2)});
+    SCOPED_TRACE(Format("{:.1f} s, {} blows, {:.0f} health lost", bout.seconds, bout.blows_landed, bout.health_lost));
+    EXPECT_TRUE(bout.all_down);
+    EXPECT_GE(bout.seconds, 2);
+    EXPECT_GE(bout.blows_landed, 3);
+    EXPECT_LE(bout.blows_landed, 9);
+    EXPECT_LT(bout.health_lost, Control::kStartHealth) << "He would have lost";
+  }
+  float lost_to_three = 0;
+  for (int i = 0; i < kBoutsWithThree; ++i) {
+    step_back();
+    lost_to_three +=
+        FistFight(*this, *player, {&SendPedestrian(2), &SendPedestrian(1, -1.2f), &SendPedestrian(1, 1.2f)})
+            .health_lost;
+  }
+  EXPECT_GT(lost_to_three / kBoutsWithThree, Control::kStartHealth) << "On average he would have outlived three";
 }
 
 TEST_F(Street, EveryKindOfPedestrianLandsABlowFromWhereHeStops) {

@@ -53,18 +53,13 @@ Ref<Control> Nearest(bool car) {
   return nearest;
 }
 
-Vec2 PointOn(const Component& widget, float share_of_width) {
-  const auto corners = widget.Object().Get<UiRect>()->WorldCorners();
-  return {Lerp(corners[0].x, corners[2].x, share_of_width), (corners[0].y + corners[2].y) / 2};
-}
-
 /// The tabs and the settings of the open page. Its other buttons rebind keys, erase saves or quit.
 std::vector<Ref<MenuButton>> HarmlessWidgets() {
   std::vector<Ref<MenuButton>> widgets;
   for (const Ref<MenuButton>& widget : scene::FindAll<MenuButton>()) {
     const bool harmless = widget.As<MenuButtonGroup>() || widget.As<MenuSettingBool>() ||
                           widget.As<MenuSettingText>() || widget.As<MenuSettingSlider>();
-    if (harmless && PointOn(*widget, 0).y > 0) widgets.push_back(widget);
+    if (harmless && GameDriver::PointOf(widget->Object(), {0, 0.5f}).y > 0) widgets.push_back(widget);
   }
   return widgets;
 }
@@ -125,9 +120,17 @@ void RandomPlayer::Drive() {
 
 void RandomPlayer::Fight() {
   if (!GetOnFoot() || !ChooseWeapon([] { return !IsArmed(); })) return;
-  Await([] { return !!Nearest(false); }, 5s);
-  const Ref<Control> opponent = Nearest(false);
-  if (!Approach(opponent, 1.5f)) return;
+  // The way to somebody may be blocked, by a wreck say, or he may run; then he starts again right in front of him.
+  constexpr int kTries = 2;
+  constexpr float kReach = 1.5f;
+  Ref<Control> opponent;
+  for (int attempt = 0; attempt < kTries && !opponent; ++attempt) {
+    Await([] { return !!Nearest(false); }, 5s);
+    const Ref<Control> nearest = Nearest(false);
+    if (nearest && attempt > 0) Teleport({nearest->body_pos + nearest->body_dir * kReach});
+    if (Approach(nearest, kReach)) opponent = nearest;
+  }
+  if (!opponent) return;
   const float health = opponent->live();
   game_.Press(Key::Mouse0);
   Await(
@@ -196,7 +199,7 @@ void RandomPlayer::ChangeSettings() {
     if (widgets.empty()) break;
     const Ref<MenuButton> widget = random_.Pick(widgets);
     const std::string before = widget->GetValue();
-    game_.Click(PointOn(*widget, random_.Range(0.6f, 0.95f)));
+    game_.Click(GameDriver::PointOf(widget->Object(), {random_.Range(0.6f, 0.95f), 0.5f}));
     Wait(0.25s);
     Note(Deed::kChangedSetting, widget && widget->GetValue() != before);
   }
@@ -336,7 +339,7 @@ void RandomPlayer::CloseMenu() {
 bool RandomPlayer::ClickOn(std::string_view name) {
   for (const Ref<MenuButton>& widget : scene::FindAll<MenuButton>()) {
     if (widget->Name() != name) continue;
-    game_.Click(PointOn(*widget, 0.4f));
+    game_.Click(GameDriver::PointOf(widget->Object(), {0.4f, 0.5f}));
     Wait(0.25s);
     return true;
   }

@@ -196,13 +196,29 @@ TEST_F(Preferences, ASoftwareRasteriserLeavesStoredSettingsAlone) {
   EXPECT_EQ(Get("Quality"), "Beautiful");
 }
 
-TEST_F(Preferences, LeavingFullScreenOpensAWindowOfThreeQuarters) {
-  Start({.displays = {{1920, 1080}}});
-  SettingsValues::me->FrameStep();
-  ASSERT_TRUE(display::IsFullScreen());
-  Set("FullScrean", "false");
-  EXPECT_FALSE(display::IsFullScreen());
-  EXPECT_EQ(display::Size(), (Vec2{1440, 810}));
+// A window that full screen replaced comes back; a run that began in full screen opens three quarters of the display.
+TEST_F(Preferences, LeavingFullScreenGivesBackTheWindowOrOpensOneOfThreeQuarters) {
+  struct Case {
+    const char* stored;
+    Vec2 window;
+  };
+  for (const auto& [stored, window] :
+       {Case{"", {1440, 810}}, Case{R"(<Settings><Render FullScrean="false"/></Settings>)", {1280, 720}}}) {
+    SCOPED_TRACE(stored);
+    InEarlierRun([&] {
+      Start({.displays = {{1920, 1080}}}, stored);
+      SettingsValues::me->FrameStep();
+      if (!display::IsFullScreen()) {
+        display::SetMode(1280, 720, false);  // As the player drew it.
+        Set("FullScrean", "true");
+      }
+      ASSERT_TRUE(display::IsFullScreen());
+      Set("FullScrean", "false");
+      EXPECT_FALSE(display::IsFullScreen());
+      EXPECT_EQ(display::Size(), window);
+    });
+    for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
+  }
 }
 
 TEST_F(Preferences, WithoutADisplayOrADpiTheModeStaysAndTheMeasuresAreFinite) {

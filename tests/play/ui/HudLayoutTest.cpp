@@ -72,7 +72,7 @@ TEST_P(HudLayout, EveryTextIsTranslatedAndFits) {
   Run(2s);
   InspectWheel("weapons", kWeaponKey, kDown);
   Tap(Key::Mouse2);
-  MoveMouseTo(MiddleOf(*Hud().WeaponeUiTool->mainItem->intersecton));
+  MoveMouseTo(PointOf(*Hud().WeaponeUiTool->mainItem->intersecton));
   Press(Key::Mouse0);
   Inspect("weapon_button_held");
   Release(Key::Mouse0);

@@ -54,8 +54,6 @@ class HudTest : public YardTest {
   }
 
   static GameUI& Hud() { return *GameUI::me; }
-  /// On the screen (pixels).
-  static Vec2 MiddleOf(const UiRect& rect) { return (rect.WorldCorners()[0] + rect.WorldCorners()[2]).XY() / 2; }
 };
 
 }  // namespace kestro

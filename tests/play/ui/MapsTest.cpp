@@ -147,13 +147,13 @@ TEST_F(Maps, HealingCostsTwoDiamondsAndIsNotSoldWhereItCannotWork) {
 
   Tap(Key::Mouse2);
   const float half_bar = Hud().miniMap->liveBar->Size().x;
-  Click(MiddleOf(*shop.live));
+  Click(PointOf(*shop.live));
   RunFrames(2);
   EXPECT_EQ(Diamonds::Count(), 33);
   EXPECT_FLOAT_EQ(Hud().miniMap->liveBar->Size().x, 2 * half_bar);
   EXPECT_FALSE(shop.live->Object().IsActive());
 
-  Click(MiddleOf(Small().rawImage->Rectangle()));
+  Click(PointOf(Small().rawImage->Rectangle()));
   EXPECT_TRUE(MenuEsc::me);
 }
 
@@ -173,9 +173,9 @@ TEST_F(Maps, AClickOnTheCornersButtonsThrowsNoBlow) {
     return fired;
   };
   EXPECT_TRUE(blow_at(display::Size() * 0.6f)) << "a free cursor still fights away from the corner";
-  EXPECT_FALSE(blow_at(MiddleOf(*shop.live)));
+  EXPECT_FALSE(blow_at(PointOf(*shop.live)));
   EXPECT_EQ(player->live(), Control::kFullHealth);
-  EXPECT_FALSE(blow_at(MiddleOf(Small().rawImage->Rectangle())));
+  EXPECT_FALSE(blow_at(PointOf(Small().rawImage->Rectangle())));
   EXPECT_TRUE(MenuEsc::me);
 }
 
@@ -246,10 +246,6 @@ class MapLabels : public Maps {
     EnterYard(folder != nullptr);
     WaitForHud();
   }
-  static Rect OnScreen(const UiRect& rect) {
-    const auto corners = rect.WorldCorners();
-    return Rect::FromCorners(corners[0].XY(), corners[2].XY());
-  }
   const char* const folder = std::getenv("KESTRO_PICTURES");
 };
 
@@ -263,7 +259,7 @@ TEST_F(MapLabels, APlacesNameOnTheFullMapIsNeverHiddenByThePlayer) {
   EscMapRender::isNeedUpZoomAtPlayer = true;
   EscMapRender::zoom = 1100;
   OpenFullMap();
-  const Vec2 player_at = MiddleOf(full->PlayerImg->Rectangle());
+  const Vec2 player_at = PointOf(full->PlayerImg->Rectangle());
   // Where the player's arrow is, from the place (pixels).
   for (const Vec2 off : {Vec2{0, 0}, Vec2{0, 20}, Vec2{0, 35}, Vec2{0, -20}, Vec2{15, 30}}) {
     SCOPED_TRACE(Format("{} {}", off.x, off.y));
@@ -293,7 +289,7 @@ TEST_F(MapLabels, AGunsMarkerStandsAsideForAPlaceAndNoMarkerLeavesTheFrame) {
   EscMapRender::zoom = 1100;
   OpenFullMap();
   const Rect frame = OnScreen(full->rawImage->Rectangle());
-  const Vec2 place = GroundUnder(MiddleOf(full->PlayerImg->Rectangle()) - Vec2{0, 120});
+  const Vec2 place = GroundUnder(PointOf(full->PlayerImg->Rectangle()) - Vec2{0, 120});
   hospital->Object().SetPosition({place.x, 0, place.y});
   const auto covers_the_place = [&] {
     const UiRect& marker = gun->menuImg->Rectangle();
@@ -311,7 +307,7 @@ TEST_F(MapLabels, AGunsMarkerStandsAsideForAPlaceAndNoMarkerLeavesTheFrame) {
   }
   EscMapRender::zoom = 120;
   RunFrames();
-  const Vec2 middle = GroundUnder(MiddleOf(full->rawImage->Rectangle()));
+  const Vec2 middle = GroundUnder(PointOf(full->rawImage->Rectangle()));
   hospital->Object().SetPosition({middle.x, 0, middle.y});
   gun->Object().SetPosition({middle.x + 40, 0, middle.y});
   RunFrames(3);

@@ -40,13 +40,6 @@ class MenuTest : public PlayTest {
     throw std::runtime_error(Format("No widget \"{}\" is shown", name));
   }
 
-  /// A point of an object's rectangle, in shares of its size.
-  static Vec2 PointOf(const SceneObject& object, Vec2 share = anchor::kCenter) {
-    const auto corners = object.Get<UiRect>()->WorldCorners();
-    return {corners[0].x + (corners[2].x - corners[0].x) * share.x,
-            corners[0].y + (corners[2].y - corners[0].y) * share.y};
-  }
-
   void ClickOn(std::string_view name) {
     Click(PointOf(Shown(name).Object()));
     RunFrames(2);

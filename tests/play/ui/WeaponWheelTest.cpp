@@ -163,7 +163,7 @@ TEST_F(WeaponWheel, AFreeCursorClicksAnItem) {
   MoveMouseTo(display::Size() / 2);  // Off the minimap, where the key would not count.
   Press(kWeaponKey);
   RunFrames(3);
-  Click(MiddleOf(*Wheel().Object().FindDescendant("Player_Gun")->Get<UiRect>()));
+  Click(PointOf(*Wheel().Object().FindDescendant("Player_Gun")->Get<UiRect>()));
   EXPECT_FALSE(WeaponeSelect::isStartSelect);
   EXPECT_EQ(Selected(), "Gun");
 }
@@ -231,7 +231,7 @@ TEST_F(WeaponWheel, HoldingTheButtonOffersHisOtherWeaponsAndTheReleaseTakesOne) 
   ASSERT_EQ(Selected(), "Uzi");
   const WeaponeUI_Tool& button = *Hud().WeaponeUiTool;
   Tap(Key::Mouse2);
-  MoveMouseTo(MiddleOf(*button.mainItem->intersecton));
+  MoveMouseTo(PointOf(*button.mainItem->intersecton));
   RunFrames(2);
   Press(Key::Mouse0);
   RunFrames(2);
@@ -243,7 +243,7 @@ TEST_F(WeaponWheel, HoldingTheButtonOffersHisOtherWeaponsAndTheReleaseTakesOne) 
   }
   EXPECT_EQ(offered, (std::vector<std::string>{"Hand", "Gun"})) << "all but the one in his hands";
   ASSERT_TRUE(pistol);
-  MoveMouseTo(MiddleOf(*pistol->intersecton));
+  MoveMouseTo(PointOf(*pistol->intersecton));
   RunFrames(2);
   Release(Key::Mouse0);
   RunFrames(2);
@@ -267,7 +267,7 @@ TEST_F(PhoneWeaponButton, ATapSkipsWhatIsEmptyOrCannotBeSelectedAndAHoldOpensThe
   weapons[1]->SetItemAdditionalsCount(0);
   weapons[1]->SetItemCount(0);
   Tap(Key::Mouse2);
-  Click(MiddleOf(*WeaponeTool::me->rectForIntersection()));
+  Click(PointOf(*WeaponeTool::me->rectForIntersection()));
   RunFrames(2);
   EXPECT_EQ(Selected(), "Uzi");
 
@@ -294,7 +294,7 @@ TEST_F(PhoneWeaponButton, InACarAHoldOpensNoShopAndStillChangesTheWeapon) {
   mines.SetItemCount(2);
   car->SetSelectWeapone(&rockets);
   Tap(Key::Mouse2);
-  MoveMouseTo(MiddleOf(*WeaponeTool::me->rectForIntersection()));
+  MoveMouseTo(PointOf(*WeaponeTool::me->rectForIntersection()));
   RunFrames(2);
   Hold(Key::Mouse0, 300ms);
   RunFrames(2);

@@ -1,10 +1,18 @@
 // The first drive of a new game: out of the home's drive, steered the way a newcomer steers, with the keys.
 
+#include <gmock/gmock.h>
+
+#include <map>
+
 #include "content/bake/city/Places.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/cars/PlayerInCar.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/vehicles/CarControl.h"
 #include "harness/PlayTest.h"
 
@@ -25,8 +33,8 @@ INSTANTIATE_TEST_SUITE_P(, HomeCar,
                                          static_cast<int>(row.param.after.count() * 1000));
                          });
 
-// Whoever turns onto the street the moment he sets off, as one does, comes out of the gate along the pavement, not
-// through the front gardens' fences and hedges.
+// Whoever turns onto the street the moment he sets off, as one does, comes out of the gate into the street, not
+// through the front gardens' fences and hedges or the street trees at the kerb.
 TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
   Boot();
   EnterStreet();
@@ -41,11 +49,11 @@ TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
     knocks += begins && !contact.other_body;  // Only what stands still: traffic may well cross his way.
   };
 
-  // Along the street, the way he turns, down the middle of the pavement between the gardens' hedges and the street
-  // trees; he keeps to it as a driver does, by A and D, looking some way ahead.
-  constexpr float kPavementMiddle = 3.5f, kLookingAhead = 10;  // m
+  // Along the street, the way he turns, down its near side (the kerb is 5 m ahead of the car); he keeps to it as a
+  // driver does, by A and D, looking some way ahead.
+  constexpr float kNearSide = 7, kLookingAhead = 10;  // m
   const Vec2 street = (places::kHomeCar.Rotation() * Vec3{GetParam().key == Key::A ? -1.f : 1.f, 0, 0}).XZ();
-  const Vec2 line = (places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{0, 0, kPavementMiddle}).XZ();
+  const Vec2 line = (places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{0, 0, kNearSide}).XZ();
   Press(Key::W);
   Run(GetParam().after);
   Key held = Key::W;
@@ -64,6 +72,75 @@ TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
   }
   EXPECT_EQ(knocks, 0);
   EXPECT_GT(DistanceBetween(car.body_pos, places::kHomeCar.position), 20) << "the car is stuck";
+}
+
+// A newcomer sets off, turns into the street when he thinks fit, and lets go of the key once the car points along it,
+// without steering back: from the first moment to the last that still leaves the street on his side, the car comes out
+// into the street without touching a kerb, a street tree or a garden.
+class HomeCarNewcomer : public PlayTest, public testing::WithParamInterface<Turn> {};
+
+INSTANTIATE_TEST_SUITE_P(, HomeCarNewcomer,
+                         testing::Values(Turn{Key::A, 0s}, Turn{Key::D, 0s}, Turn{Key::A, 0.25s}, Turn{Key::D, 0.25s},
+                                         Turn{Key::A, 0.5s}, Turn{Key::D, 0.5s}, Turn{Key::A, 1s}, Turn{Key::D, 1s}),
+                         [](const auto& row) {
+                           return Format("{}After{}ms", row.param.key == Key::A ? "Left" : "Right",
+                                         static_cast<int>(row.param.after.count() * 1000));
+                         });
+
+TEST_P(HomeCarNewcomer, TurningIntoTheStreetWhenHeLikesHeComesOutWithoutAKnock) {
+  Boot();
+  EnterStreet();
+  PlayerControl& player = *InputControl::firstUser->currentPlayer();
+  Run(1s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
+  CarControl& car = *player.parent_control->ToCar();
+  std::vector<std::string> knocked;
+  car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
+    if (begins && !contact.other_body) knocked.push_back(contact.other_collider->Object().Name());
+  };
+
+  constexpr float kAlong = 0.97f;  // The cosine of 14 degrees: as near as one judges "along the street" at a glance.
+  const Vec2 street = (places::kHomeCar.Rotation() * Vec3{GetParam().key == Key::A ? -1.f : 1.f, 0, 0}).XZ();
+  Press(Key::W);
+  Run(GetParam().after);
+  Press(GetParam().key);
+  const bool turned = RunUntil([&] { return Dot(car.body_dir.XZ().Normalized(), street) > kAlong; }, 4s);
+  Release(GetParam().key);
+  Run(3s);
+  Release(Key::W);
+
+  EXPECT_TRUE(turned);
+  EXPECT_THAT(knocked, testing::IsEmpty());
+  RayHit ground;
+  ASSERT_TRUE(hPhysics::RaycastOnlyStatic({car.body_pos + Vec3::kUp, Vec3::kDown}, ground, 3));
+  EXPECT_LT(ground.point.y, places::kKerbHeight / 2) << "the car is not in the street";
+  EXPECT_GT(DistanceBetween(car.body_pos, places::kHomeCar.position), 30) << "the car is stuck";
+}
+
+// The car's nose stands over the middle of the pavement, where people walk past all day: they step round it, rather
+// than walk into it and mill about there.
+class HomeCarPassersBy : public PlayTest {};
+
+TEST_F(HomeCarPassersBy, PeopleWalkingPastTheCarGoOnTheirWay) {
+  constexpr float kNear = 3;                                       // From the car's middle, over its nose (m).
+  constexpr GameDriver::Duration kSampling = 0.5s, kPassing = 4s;  // The time it takes to walk past.
+  Boot({.seed = 7});
+  EnterStreet();
+  std::map<const Control*, int> samples_near;
+  for (int sample = 0; sample < 240; ++sample) {
+    Run(kSampling);
+    for (const Ref<Control>& actor : Control::controls) {
+      if (actor->ToCar() || actor->parent_control || actor->isContainUser() || actor->isDead()) continue;
+      samples_near[actor.operator->()] += DistanceBetween(actor->body_pos.XZ(), places::kHomeCar.position.XZ()) < kNear;
+    }
+  }
+  int passed = 0;
+  for (const auto& [person, samples] : samples_near) {
+    passed += samples > 0;
+    EXPECT_LE(samples * kSampling, kPassing) << "somebody stays by the car";
+  }
+  EXPECT_GT(samples_near.size(), 5u) << "nobody walks past";
 }
 
 }  // namespace

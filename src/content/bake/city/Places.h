@@ -27,9 +27,10 @@ inline constexpr Place kHome{{-536, kKerbHeight, -195}, 90};
 inline constexpr Place kHomeStart{{-534, kKerbHeight, -206}, 0};
 /// Where a camera stands to show the home, looking along its heading.
 inline constexpr Place kHomeCamera{{-524, 4, -203}, 300};
-/// At the gate end of the drive, nose to the street: turned either way at once, it comes out along the pavement
-/// rather than across the front gardens.
-inline constexpr Place kHomeCar{{-533, kKerbHeight, -201.6f}, 90};
+/// At the mouth of the drive, its middle 5 m from the kerb and its nose over the pavement, which people's walk steps
+/// round: turned either way at once, or at any moment until it reaches the kerb, it comes out into the street rather
+/// than across the front gardens or down the pavement into the street trees.
+inline constexpr Place kHomeCar{{-531.5f, kKerbHeight, -201.6f}, 90};
 inline constexpr Place kHospital{{-128, kKerbHeight, 195}, 90};
 inline constexpr Place kCarLot{{-132, kKerbHeight, -195}, 90};
 /// Forecourts, facing the street.

@@ -39,6 +39,9 @@ struct Look {
   float stoutness = 0;  ///< 0 slim to 1 portly.
   float breadth = 0;    ///< Of shoulders, chest and arms: -1 narrow to 1 broad.
   int idle = 0;         ///< How he stands about: one of `clips::kIdleTypes`.
+  /// How well he takes a blow: fists hurt him in inverse proportion. With 0.45 a street fight against one man takes
+  /// some five blows, and three men together beat most.
+  float toughness = 0.45f;
   Color skin;
   Color eyes = Color::Hex(0x4a3222);
   Color hair_color;

@@ -120,29 +120,6 @@ void FillOutline(MeshBuilder& mesh, std::span<const Vertex> outline, Vec3 normal
 
 }  // namespace
 
-void Subdivide(MeshBuilder& mesh, float max_edge) {
-  // Whether an edge is halved depends on its length alone, so the faces on both its sides agree.
-  for (size_t index = 0; index < mesh.triangles.size();) {
-    Triangle triangle = mesh.triangles[index];
-    const auto length = [&](int i) {
-      return DistanceBetween(mesh.vertices[triangle.corners[i]].position,
-                             mesh.vertices[triangle.corners[(i + 1) % 3]].position);
-    };
-    const int longest = std::max({0, 1, 2}, [&](int i, int j) { return length(i) < length(j); });
-    if (length(longest) <= max_edge) {
-      ++index;
-      continue;
-    }
-    const int next = (longest + 1) % 3;
-    const uint32_t middle =
-        mesh.AddVertex(Between(mesh.vertices[triangle.corners[longest]], mesh.vertices[triangle.corners[next]], 0.5f));
-    mesh.triangles[index].corners[next] = middle;
-    triangle.corners[longest] = middle;
-    mesh.triangles.push_back(triangle);
-  }
-  mesh.Weld();
-}
-
 MeshBuilder Split(MeshBuilder& mesh, const Plane& plane) {
   constexpr float kOnPlane = 1e-4f;
   MeshBuilder front;

@@ -5,21 +5,8 @@
 /// The heavier operations on a finished mesh.
 namespace kestro::bake {
 
-struct Darkening {
-  float reach = 1;                            ///< Geometry further away than this casts no shade (m).
-  float strength = 0.6f;                      ///< How much of its brightness a wholly hidden vertex loses.
-  int rays = 24;                              ///< For each vertex.
-  bool on_ground = false;                     ///< Counts the plane y = 0 as geometry.
-  const MeshBuilder* surroundings = nullptr;  ///< Shades the mesh besides its own faces.
-};
-/// Darkens the vertex colours where little of the sky is seen.
-void DarkenCorners(MeshBuilder& mesh, const Darkening& darkening = {});
-
 /// Gives the mesh texture coordinates in 0..1 without overlaps and at one scale, in flat islands `margin` apart.
 void Unwrap(MeshBuilder& mesh, float margin = 0.01f);
-
-/// Halves edges until none is longer than `max_edge`, without cracks.
-void Subdivide(MeshBuilder& mesh, float max_edge);
 
 /// Cuts the faces along a plane, and returns what lies in front of it; `mesh` keeps the rest.
 MeshBuilder Split(MeshBuilder& mesh, const Plane& plane);

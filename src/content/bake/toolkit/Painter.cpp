@@ -176,34 +176,4 @@ void Painter::Grain(float amount, uint32_t seed) {
   }
 }
 
-void Painter::Blur(int radius) {
-  for (auto [step_x, step_y] : {std::pair(1, 0), std::pair(0, 1)}) {
-    const Painter sharp = *this;
-    for (int i = 0; i < std::ssize(pixels_); ++i) {
-      float total = 0;
-      for (int offset = -radius; offset <= radius; ++offset) {
-        const int x = i % width_ + offset * step_x;
-        const int y = i / width_ + offset * step_y;
-        const auto weight = static_cast<float>(radius + 1 - std::abs(offset));
-        const Color sample =
-            tiling ? sharp.At(x, y) : sharp.At(ClampInt(x, 0, width_ - 1), ClampInt(y, 0, height_ - 1));
-        total += weight;
-        pixels_[i] = Mix(pixels_[i], sample, weight / total);
-      }
-    }
-  }
-}
-
-Painter Painter::NormalMap(float depth) const {
-  Painter map(width_, height_);
-  for (int y = 0; y < height_; ++y) {
-    for (int x = 0; x < width_; ++x) {
-      const Vec2 fall{At(x - 1, y).r - At(x + 1, y).r, At(x, y - 1).r - At(x, y + 1).r};
-      const Vec3 packed = (Vec3{fall.x * depth, fall.y * depth, 2}.Normalized() + Vec3::kOne) / 2;
-      map.At(x, y) = {packed.x, packed.y, packed.z};
-    }
-  }
-  return map;
-}
-
 }  // namespace kestro::bake

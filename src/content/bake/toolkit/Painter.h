@@ -62,9 +62,6 @@ class Painter {
   /// Varies the brightness by up to `amount` either way: in tiling clouds, or from pixel to pixel.
   void Mottle(float amount, int cells, int octaves = 3, uint32_t seed = 0);
   void Grain(float amount, uint32_t seed = 0);
-  void Blur(int radius);
-  /// Takes red as a height of up to `depth` pixels.
-  Painter NormalMap(float depth) const;
 
  private:
   void Put(int x, int y, Color color, float coverage);

@@ -116,6 +116,7 @@ void BuildHumanActor(SceneObject& root, const PersonInfo& person) {
   actor.view = {.isMan = person.is_man,
                 .Suit = person.wears_suit,
                 .Worker = person.is_worker,
+                .Vitality = person.toughness,
                 .nikName = std::string(person.nickname)};
   actor.mul = kMoveValuePerSpeed;
   AddBody(actor);

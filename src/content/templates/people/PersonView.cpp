@@ -112,8 +112,8 @@ void BuildPackage(SceneObject& root, const Look& look) {
 std::vector<PersonInfo> AllPeople() {
   std::vector<PersonInfo> people;
   for (const Look& look : bake::Looks()) {
-    people.push_back(
-        {look.name, look.nickname, look.is_man, look.top == bake::Top::kSuit, look.top == bake::Top::kWorkVest});
+    people.push_back({look.name, look.nickname, look.is_man, look.top == bake::Top::kSuit,
+                      look.top == bake::Top::kWorkVest, look.toughness});
   }
   return people;
 }

@@ -23,6 +23,7 @@ struct PersonInfo {
   bool is_man = true;
   bool wears_suit = false;
   bool is_worker = false;
+  float toughness = 0.45f;  ///< Fists hurt him in inverse proportion.
 };
 /// "Male" comes first.
 std::vector<PersonInfo> AllPeople();

@@ -157,6 +157,7 @@ class Cam : public Component {
   void UpFreezeInterpolate();
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
   void Blend();
+  void RiseToSeeTheCar(const Control& car);
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
   void KeepOutOfHisLimbs(const Control& control);
@@ -168,6 +169,9 @@ class Cam : public Component {
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
+  /// How far along `sight` the camera, coming in towards the actor `to_actor` away, must come from `wanted` for its
+  /// view to be clear as far as him.
+  float ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const;
 
   Vec3 to_pos;  ///< The followed pose.
   Quat to_rot;
@@ -182,7 +186,9 @@ class Cam : public Component {
   float use_fovy = 60;
   float rayCastOffset = 0;      ///< How far an obstacle has pulled the camera in (m).
   float limbsRise = 0;          ///< How far the camera last rose over the limbs of the person it follows (m).
-  float sideOffsetDropped = 0;  ///< How much of the sideways offset a solid beside the camera has taken back (0-1).
+  float carRise = 0;            ///< How far the orbit has risen over what hid the followed car (degrees).
+  float sideOffsetKept = 1;     ///< The share of the sideways offset that coming in has left (0-1).
+  float sideOffsetDropped = 0;  ///< How much of the rest a solid beside the camera has taken back (0-1).
   /// The followed car's box in its body's frame; none on foot.
   std::optional<Bounds> car_box;
   SwithControlData blend;

@@ -131,6 +131,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   Blend();
   if (is_freeze) return;
   KeepAboveTheCarsSill();
+  RiseToSeeTheCar(control);
   RayCast(control);
   KeepClearOfTheCarsTail(control);
   KeepTheNearPlaneClear(control);
@@ -279,6 +280,53 @@ void Cam::Blend() {
   use_fovy = Lerp(blend.fov_y, use_fovy, done);
 }
 
+void Cam::RiseToSeeTheCar(const Control& car) {
+  // Looking up from low behind the car, the view's line meets the car's plane high over its roof and passes over a
+  // bush close to its tail, which hides the car whole; and coming in along that line would lift the car out of the
+  // bottom of the picture. So the camera also looks at the car itself: when a bush or a low wall stands between, the
+  // orbit rises over it, as if the view had been turned less far up, until the car is seen. Turning about the car,
+  // the picture keeps the car where it was.
+  constexpr float kSeenHeight = 0.75f;  // Of the car's box: the car is seen once the upper part of its body is.
+  // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
+  constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
+  constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
+  if (!car_box || IsStatikCurSlot() ||
+      (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast)) {
+    carRise = 0;
+    return;
+  }
+  const Vec3 middle = to_pos + to_rot * Vec3{car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight),
+                                             car_box->Center().z};
+  const Vec3 pivot = root_node.GetPosW(), eye = world.GetPos();
+  const Quat rot = world.GetRot();
+  const auto turn = [&](float degrees) { return rot * Quat::FromEuler(degrees, 0, 0) * rot.Inverse(); };
+  // Only scenery counts: bobbing over every car that drives through the line would shake the picture in traffic. And
+  // what the eye stands in or against is for the pull-in, which brings the camera out of it.
+  constexpr float kAtTheEye = 0.5f;  // (m)
+  const auto hidden_from = [&](Vec3 from) {
+    RayHit hit;
+    const Vec3 out = from - middle;
+    return hPhysics::CamRayCast({middle, out}, hit, out.Length() - kAtTheEye, &car.Object(), nullptr, LeavesFor(car)) &&
+           !hit.body;
+  };
+  const float most = Min(kHighest - last_pitch, kMostRise);
+  float wanted = 0;
+  if (hidden_from(eye)) {
+    // A step more than it takes, so that the car is seen over the top of the bush and not through its edge.
+    for (float rise = kStep; rise <= most; rise += kStep) {
+      if (!hidden_from(pivot + turn(rise) * (eye - pivot))) {
+        wanted = Min(rise + kStep, most);
+        break;
+      }
+    }
+  }
+  carRise = nuBase::FloatStep(carRise, wanted, kEase, wanted > carRise ? kRiseShare : kSinkShare);
+  if (carRise <= 0) return;
+  const Quat turned = turn(carRise);
+  world.SetPos(pivot + turned * (eye - pivot));
+  world.SetRot(turned * rot);
+}
+
 void Cam::KeepAboveTheCarsSill() {
   // Looking up swings the orbit down behind the car and then under the ground; pulled in along the view from there,
   // the camera would end up inside the car's tail. So it stays at sill height and only tilts further up.
@@ -357,6 +405,7 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
 
 void Cam::RayCast(const Control& control) {
   constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
+  sideOffsetKept = 1;
   if (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast) return;
   // A view fixed to the car is kept off walls on its own line. Letting out a pull-in left from the orbit would
   // throw it metres ahead of the car for a moment after the switch.
@@ -367,20 +416,44 @@ void Cam::RayCast(const Control& control) {
   const Ray sight(world.GetPos(), world.GetRot() * Vec3::kForward);
   const Plane actor_plane = Plane::Through(to_pos, sight.direction.WithY(0));
   float wanted = 0;
-  if (const auto to_actor = actor_plane.Hit(sight)) wanted = PullInToSee(sight, sight.At(*to_actor), control);
+  const std::optional<float> to_actor = actor_plane.Hit(sight);
+  if (to_actor) wanted = PullInToSee(sight, sight.At(*to_actor), control);
   // Set beside the actor, the view's own line passes by a post that stands between the camera and him. Only what
   // stands across the view counts there: coming nearer along the view never gets past a wall alongside him, and
   // would only throw the camera forward.
   constexpr float kAcrossTheView = 0.5f;
   const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
-  if (const auto to_actor = actor_plane.Hit(centre); to_actor && offset.curOffset != Vec3::kZero)
-    wanted = Max(wanted, PullInToSee(sight, centre.At(*to_actor), control, kAcrossTheView));
+  if (const auto to_middle = actor_plane.Hit(centre); to_middle && offset.curOffset != Vec3::kZero)
+    wanted = Max(wanted, PullInToSee(sight, centre.At(*to_middle), control, kAcrossTheView));
+  if (to_actor && wanted > 0 && offset.curOffset.x != 0)
+    wanted = ComeInPastWhatLiesAhead(sight, *to_actor, wanted, control);
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
   if (wanted > rayCastOffset &&
       hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
     rayCastOffset = wanted;
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
-  world.SetPos(sight.At(rayCastOffset));
+  // The sideways offset sets him a little off the middle of the picture. Kept whole as the camera comes in close
+  // before a trunk behind him, it would put him out of the picture's side: it shrinks with the distance left, so the
+  // camera comes in along the line from its free place to him, and he keeps his place in the picture.
+  if (to_actor && *to_actor > kFloatEpsilon) sideOffsetKept = 1 - Clamp01(rayCastOffset / *to_actor);
+  world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
+}
+
+float Cam::ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const {
+  // Coming in along the line to him, the camera leaves the view's line, past which it came in. A trunk beside him can
+  // then still stand just ahead of the eye, in the middle of the picture, where the shots go: the camera comes in
+  // further, until the view is clear as far as him. Where it never is, it keeps to what the view's line asked.
+  constexpr int kPlaces = 10;
+  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  const Vec3 aside = world.GetRot() * Vec3{offset.curOffset.x, 0, 0};
+  const float step = to_actor / kPlaces;
+  for (float along = wanted; along < to_actor; along += step) {
+    const Vec3 eye = sight.At(along) - aside * (along / to_actor);
+    if (RayHit hit; !hPhysics::CamRayCast({eye, sight.direction}, hit, to_actor - along, &control.Object(), vehicle,
+                                          LeavesFor(control)))
+      return along;
+  }
+  return wanted;
 }
 
 void Cam::KeepTheNearPlaneClear(const Control& control) {
@@ -392,7 +465,7 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
     sideOffsetDropped = 0;
     return;
   }
-  const Vec3 eye = world.GetPos(), aside = world.GetRot() * Vec3{offset.curOffset.x, 0, 0};
+  const Vec3 eye = world.GetPos(), aside = world.GetRot() * Vec3{offset.curOffset.x * sideOffsetKept, 0, 0};
   float wanted = 0;
   if (!IsNearPlaneClear(eye, world.GetRot(), control)) {
     wanted = IsNearPlaneClear(eye - aside / 2, world.GetRot(), control) ? 0.5f : 1;

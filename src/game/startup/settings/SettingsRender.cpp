@@ -71,9 +71,17 @@ void Render::Apply(bool isChangedCurDisplay) {
   const PixelSize native = GetMaxResolution(index).value();
   fullScrean.wasInFullScreen |= fullScrean.IsOn();
   if (fullScrean.IsOn() == display::IsFullScreen()) return;
-  if (fullScrean.IsOn()) SettingsResolution::SetDefWH(native.width, native.height);
-  const float share = !fullScrean.IsOn() && fullScrean.wasInFullScreen ? 0.75f : 1;
-  display::SetMode(ToInt(native.width * share), ToInt(native.height * share), fullScrean.IsOn());
+  if (fullScrean.IsOn()) {
+    SettingsResolution::SetDefWH(native.width, native.height);
+    return display::SetMode(native.width, native.height, true);
+  }
+  // Whoever left a window for full screen wants that window back; a run that began in full screen has none to give,
+  // and three quarters of the display leave it room beside the window.
+  if (const auto window = std::exchange(fullScrean.windowBefore, std::nullopt)) {
+    return display::SetMode(window->width, window->height, false);
+  }
+  const float share = fullScrean.wasInFullScreen ? 0.75f : 1;
+  display::SetMode(ToInt(native.width * share), ToInt(native.height * share), false);
 }
 
 void Render::BeginDisplayChange() {
@@ -81,6 +89,7 @@ void Render::BeginDisplayChange() {
   constexpr int kSettlingFrames = 8;
   isNeedChangeScreenIndex = kSettlingFrames;
   fullScrean.wasInFullScreen = false;
+  fullScrean.windowBefore.reset();
   if (display::IsFullScreen()) {
     display::SetMode(display::Width() / 2, display::Height() / 2, false);
   } else {
@@ -91,7 +100,9 @@ void Render::BeginDisplayChange() {
 bool Render::FullScrean::isMustAlwaysFullScreen() { return Platform::isWorkOnBattarey() || Platform::isEditor(); }
 
 void Render::FullScrean::Changed() {
-  if (group_.isInited) group_.Apply(false);
+  if (!group_.isInited) return;
+  if (IsOn() && !display::IsFullScreen()) windowBefore = PixelSize{display::Width(), display::Height()};
+  group_.Apply(false);
 }
 
 Render::ActiveDisplay::ActiveDisplay(Render& group)

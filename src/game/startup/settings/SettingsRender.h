@@ -23,6 +23,9 @@ class SettingsValues::Render : public Values {
     void ToDef() override { Set(true); }
 
     bool wasInFullScreen = false;
+    /// The window that full screen replaced in this run, which leaving full screen gives back; empty while full
+    /// screen came first.
+    std::optional<PixelSize> windowBefore;
 
    private:
     void Changed() override;

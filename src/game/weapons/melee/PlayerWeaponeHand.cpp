@@ -209,7 +209,7 @@ void PlayerWeaponeHand::EndStrike() {
 }
 
 void PlayerWeaponeHand::TryStrike(PlayerControl& victim) {
-  constexpr float kBodyRadius = 0.3f, kLaunchSpeed = 2.5f, kUsualVitality = 25;
+  constexpr float kBodyRadius = 0.3f, kLaunchSpeed = 2.5f, kBlowScale = 25;
   const auto bone = std::ranges::find_if(_TrakVelocities, &TrackVelocity::needTrack);
   const float off_center = bone == _TrakVelocities.end() ? kInfinity : bone->CaclDaamageBone(victim);
   if (off_center >= kBodyRadius) return;
@@ -217,7 +217,7 @@ void PlayerWeaponeHand::TryStrike(PlayerControl& victim) {
   victim.ragdoll->velocity_when_ragdolled += player->tr_view->Forward() * kLaunchSpeed;
   const float from_head = DistanceBetween(victim.anims->head->Position(), bone->oldPos);
   const Blow blow = DoBitPlayer(victim, bone->oldPos, off_center, from_head);
-  const float damage = Max(1 - from_head, 0) * (blow.power + 1) / 3 * kUsualVitality / victim.view.Vitality;
+  const float damage = Max(1 - from_head, 0) * (blow.power + 1) / 3 * kBlowScale / victim.view.Vitality;
   victim.SetLive(victim.live() - damage * (victim.isInputFromUser() ? DifficultyFactor() : 1));
   if (blow.knocks_down) victim.ragdoll->Ragdoled();
   if (const auto& effects = PlayerGlobalData::me->armShots; !effects.empty() && !NetManager::isServer()) {

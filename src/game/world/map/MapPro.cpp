@@ -99,12 +99,6 @@ void MapPro::Unload() {
   log_startUpdate = false;
 }
 
-void MapPro::RemoveCached() {
-  int count = 0;
-  for (const auto& [guid, type] : objInfos) count += type->RemoveCache();
-  LogInfo("-------------------------------------------- REM MAP CACHED {}", count);
-}
-
 // ---- Streaming
 
 void MapPro::UpdateLoading() {

@@ -55,8 +55,6 @@ class MapPro {
   void LoadBinary();
   void LoadBinary2(std::span<const uint8_t> file);
   void Unload();
-  /// Destroys the pooled objects of every type.
-  void RemoveCached();
 
   /// Each adds the cell if it is new.
   MapProXZ& xzAt(Vec3 position);
