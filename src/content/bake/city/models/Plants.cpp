@@ -142,7 +142,7 @@ MeshBuilder Lump(Vec3 radii, Color color) {
 /// Two clumps of leaves, a smaller one leaning on a larger, so that it reads as a shrub and not as a green boulder.
 MeshBuilder Shrub() {
   Assembly bush;
-  bush.AddAsIs(Clump({-0.15f, 0.42f, 0}, {0.95f, 0.8f, 0.95f}, kLeaf));
+  bush.AddAsIs(Clump({-0.15f, 0.45f, 0}, {1, 0.9f, 1}, kLeaf));
   bush.AddAsIs(Clump({0.5f, 0.3f, 0.25f}, {0.62f, 0.55f, 0.62f}, kLeaf.Shaded(1.08f)));
   return bush.Finish();
 }
