@@ -360,7 +360,8 @@ TEST_F(CityView, AFarCarLotLiesWhollyOverTheGroundBeneathIt) {
   std::vector<Slots> ground;
   for (const Ref<MeshRenderer>& each : scene::FindAll<MeshRenderer>()) {
     const std::string& name = each->Object().Name();
-    if (name != "Asphalt" && name != "Paving" && name != "Stone" && name != "Grass" && name != "Sand") continue;
+    if (name != "Asphalt" && name != "Paving" && name != "Stone" && name != "Grass" && name != "Sand" && name != "Rock")
+      continue;
     Slots& slots = ground.emplace_back(each, each->SharedMaterials());
     for (const auto& material : slots.all) slots.raised.push_back(material->depth_offset != 0 ? material : nullptr);
     slots.none.resize(slots.all.size());

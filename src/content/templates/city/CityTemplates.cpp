@@ -28,7 +28,8 @@ void BuildTile(SceneObject& root, const std::string& model_path) {
     SceneObject& part = root.AddChild(node.name);
     AddFlatRenderer(part, node);
     if (node.name == "Paint" || node.name == "Shade") continue;
-    part.Add<MeshCollider>(node.mesh).SetSurface(SurfaceNamed(node.name == "Stone" ? "Paving" : node.name));
+    part.Add<MeshCollider>(node.mesh).SetSurface(
+        SurfaceNamed(node.name == "Stone" || node.name == "Rock" ? "Paving" : node.name));
   }
 }
 

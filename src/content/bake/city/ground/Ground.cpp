@@ -173,7 +173,9 @@ void AddShore(TileSet& tiles, const StreetPlan& plan) {
   for (size_t i = 0; i < plan.shore.size(); ++i) {
     const ShorePoint &from = plan.shore[i], &to = plan.shore[(i + 1) % plan.shore.size()];
     const ShoreKind kind = from.profile.kind;
-    const Surface slope = kind == ShoreKind::kBeach ? Surface::kSand : kStone;
+    const Surface slope = kind == ShoreKind::kBeach   ? Surface::kSand
+                          : kind == ShoreKind::kRocks ? Surface::kRock
+                                                      : kStone;
     if (!from.on_bridge) {
       Join(tiles, std::array{CoverOf(kind).surface, slope, slope, slope, slope}, ShoreSection(from, kind),
            ShoreSection(to, kind));

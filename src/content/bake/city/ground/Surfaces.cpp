@@ -25,11 +25,23 @@ void PaintPaving(Painter& picture) {
   picture.Grain(0.025f);
 }
 
+/// Concrete cast in slabs of a quarter of the texture, each poured a shade apart, so that a wide apron or a drive reads
+/// as laid rather than as one grey sheet; the joints between them are darker.
 void PaintStone(Painter& picture) {
-  picture.Mottle(0.07f, 5, 5);
+  constexpr int kSlab = kSize / 4;
+  picture.Shade([](Vec2 uv, Color base) {
+    const int x = ToInt(uv.x * kSize), y = ToInt(uv.y * kSize);
+    return base.Shaded(0.96f + 0.08f * CellNoise(x / kSlab, y / kSlab, 5));
+  });
+  picture.Mottle(0.05f, 2, 2, 3);
+  picture.Mottle(0.06f, 5, 5);
   picture.Grain(0.03f);
-  picture.FillRect({0, 0, kSize, 2}, Color::kBlack.WithAlpha(0.2f));
-  picture.FillRect({0, 0, 2, kSize}, Color::kBlack.WithAlpha(0.2f));
+  // A texel is 2 cm here: joints one texel wide, or close by they read as grooves a hand wide.
+  for (int joint = 0; joint < kSize; joint += kSlab) {
+    const auto at = static_cast<float>(joint);
+    picture.FillRect({0, at, kSize, 1}, Color::kBlack.WithAlpha(0.26f));
+    picture.FillRect({at, 0, 1, kSize}, Color::kBlack.WithAlpha(0.26f));
+  }
 }
 
 void PaintGrass(Painter& picture) {
@@ -46,6 +58,18 @@ void PaintSand(Painter& picture) {
   });
   picture.Mottle(0.03f, 6);
   picture.Grain(0.04f);
+}
+
+/// The rocks of the shore: weathered stone in patches of lichen and wet darker hollows, with no joints, so that it
+/// reads as rock and not as a paved slope.
+void PaintRock(Painter& picture) {
+  picture.Shade([](Vec2 uv, Color base) {
+    const float patches = TilingNoise(uv, 3, 3, 7), hollows = TilingNoise(uv, 9, 3, 8);
+    const Color lichen = Lerp(Color::kWhite, Color{1.04f, 1.02f, 0.9f}, SmoothStep((patches - 0.55f) / 0.2f));
+    return base.Shaded(0.8f + 0.32f * hollows) * lichen;
+  });
+  picture.Mottle(0.08f, 24, 2, 9);
+  picture.Grain(0.06f);
 }
 
 }  // namespace
@@ -65,7 +89,7 @@ MaterialSpec SurfaceMaterialSpec(Surface surface, int layer) {
 float MetresPerTexture(Surface surface) { return surface == Surface::kPaving ? 6.25f : 10; }
 
 void PaintSurfaces(Textures& textures) {
-  for (int surface = 0; const auto paint : {PaintAsphalt, PaintPaving, PaintStone, PaintGrass, PaintSand}) {
+  for (int surface = 0; const auto paint : {PaintAsphalt, PaintPaving, PaintStone, PaintGrass, PaintSand, PaintRock}) {
     Painter picture(kSize, kSize, Color::kWhite.Shaded(0.93f));
     paint(picture);
     textures.emplace(SurfaceMaterialSpec(static_cast<Surface>(surface++)).texture, picture);

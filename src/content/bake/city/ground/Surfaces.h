@@ -11,8 +11,9 @@ struct MaterialSpec;
 
 /// What the ground is made of. A tile's model has one node for each surface that it uses, under that name. Paint and
 /// shade only lie on the others, and nothing collides with them.
-enum class Surface { kAsphalt, kPaving, kStone, kGrass, kSand, kPaint, kShade };
-inline constexpr std::string_view kSurfaceNames[] = {"Asphalt", "Paving", "Stone", "Grass", "Sand", "Paint", "Shade"};
+enum class Surface { kAsphalt, kPaving, kStone, kGrass, kSand, kRock, kPaint, kShade };
+inline constexpr std::string_view kSurfaceNames[] = {"Asphalt", "Paving", "Stone", "Grass",
+                                                     "Sand",    "Rock",   "Paint", "Shade"};
 
 inline constexpr float kTileSize = 200;
 inline constexpr int kTileReach = 6;  ///< Tiles run from minus this to this, in both directions.

@@ -312,18 +312,47 @@ class SheetPainter {
                sign = Within(unit, 12, kSignBottom, 232, kSignHeight);
     Cover(Within(unit, 14, 0, 228, 142), paint.Shaded(0.8f));
     Pane(window, glazing);
+    CeilingLamps(window, 84);
+    night_.Gradient(Within(window, 0, 0, window.width, 36), kShadow, Color::kClear);  // The floor, away from the lamps.
     Wares(window);
     Bars(window, glazing);
     Window(Within(unit, door_on_left ? 24 : 186, 4, 46, 122), {glazing.frame, 1, 2, 1, glazing.low, glazing.high, 0});
     Ledge(sign, paint);
     day_.StrokeRect(Widened(sign, -3), 1.5f, kCream.WithAlpha(0.7f));
-    const Rect letters = Within(sign, 14, 10, sign.width - 28, 18);
+    const Rect letters = Within(sign, 14, 7, sign.width - 28,
+                                24);  // As large as the board allows: seen close, a bigger letter shows fewer steps.
     day_.Text(name, letters, kChalk);
     night_.FillRect(sign, kSignLight);
   }
 
+  /// Something seen through a pane, dark against the light of the room behind it, and faintly by day.
+  void Inside(Rect rect, Color color, float radius = 0) {
+    const Vec2 middle = rect.Center();
+    const Color behind = night_.At(ToInt(middle.x), ToInt(middle.y));
+    day_.FillRect(rect, kDarkGlass.WithAlpha(0.3f), radius);
+    night_.FillRect(rect, Lerp(behind, color, 0.5f).Shaded(0.45f), radius);
+    panes_.FillRect(rect, Color::kBlack.WithAlpha(0.35f), radius);
+  }
+
+  /// The lamps along the ceiling of a lit room, seen through its pane at that height.
+  void CeilingLamps(Rect pane, float height) {
+    const Vec2 inside = Within(pane, 4, height - 10, 1, 1).Center();
+    if (night_.At(ToInt(inside.x), ToInt(inside.y)).r <= 0) return;
+    for (float x = 18; x < pane.width - 20; x += 48) night_.FillRect(Within(pane, x, height, 28, 6), Color::kWhite, 2);
+  }
+
+  /// A hall behind tall glass: its pillars, a desk and two plants in tubs stand against the light, and the ceiling's
+  /// lamps run along the top, so that at night it reads as a lit room and not as a glowing panel.
   void Lobby(Rect unit) {
-    Window(Within(unit, 14, 4, 228, 156), {kIron, 4, 1, 0.85f, kDarkGlass, kBlueGlass, 0});
+    const Rect glass = Within(unit, 14, 4, 228, 156);
+    Window(glass, {kIron, 4, 1, 0.85f, kDarkGlass, kBlueGlass, 0});
+    for (const float x : {52.f, 170.f}) Inside(Within(glass, x, 0, 10, 104), kChalk);
+    Inside(Within(glass, 78, 0, 74, 40), kWood, 3);
+    for (const float x : {22.f, 206.f}) {
+      Inside(Within(glass, x - 9, 0, 18, 16), kChalk, 2);
+      Inside(Within(glass, x - 16, 16, 32, 34), kDeepGreen, 14);
+    }
+    CeilingLamps(glass, 140);
     Cover(Within(unit, 14, 108, 228, 5), kIron);
   }
 

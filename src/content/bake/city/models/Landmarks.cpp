@@ -28,7 +28,10 @@ MeshBuilder Hospital() {
   const float roof = building.Storeys(podium, 4.6f, 1, kMint);
   building.FlatRoof(podium, roof, kChalk);
   building.FlatRoof(wards, building.Storeys(wards, roof, 7, Color::kWhite), kChalk);
-  building.Block({0, roof, 4}, {9, 27, 5}, kChalk);
+  // The lift tower that carries the first-aid sign has storeys of its own, in the podium's mint, so that it reads as
+  // part of the building and not as a white slab stood against it.
+  const Polygon tower = Plan({9.6f, 5}, {0, 4});
+  building.FlatRoof(tower, building.Storeys(tower, roof, 8, kMint), kChalk);
   building.Add(Box({20, 0.6f, 8}), kGreen, {0, 4.4f, 20});
   for (const float x : {-9.f, 9.f}) building.Bar({x, 0, 23}, {x, 4.2f, 23}, 0.4f, kChalk);
   // The signs are part of the building, so that its picture from afar shows them and covers none of them.

@@ -139,6 +139,14 @@ MeshBuilder Lump(Vec3 radii, Color color) {
   return lump.Finish();
 }
 
+/// Two clumps of leaves, a smaller one leaning on a larger, so that it reads as a shrub and not as a green boulder.
+MeshBuilder Shrub() {
+  Assembly bush;
+  bush.AddAsIs(Clump({-0.15f, 0.45f, 0}, {1, 0.9f, 1}, kLeaf));
+  bush.AddAsIs(Clump({0.5f, 0.3f, 0.25f}, {0.62f, 0.55f, 0.62f}, kLeaf.Shaded(1.08f)));
+  return bush.Finish();
+}
+
 MeshBuilder RoseBush() {
   Assembly bush;
   bush.AddAsIs(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf));
@@ -150,12 +158,31 @@ MeshBuilder RoseBush() {
   return bush.Finish();
 }
 
+/// Clipped, but not to a ruler: its top rises and falls a few centimetres from metre to metre, and its sides bulge
+/// and give, each face catching the light its own way, so that a row of hedges reads as leaves and not as a green kerb.
 MeshBuilder Hedge() {
+  // No higher than the leaves that give way under a jumping man's feet.
+  constexpr float kTops[] = {0.76f, 0.84f, 0.78f, 0.83f, 0.76f};
+  constexpr float kBellies[][2] = {{0.44f, 0.45f}, {0.52f, 0.47f}, {0.46f, 0.53f}, {0.53f, 0.48f}, {0.44f, 0.45f}};
+  std::vector<std::vector<Vec3>> sections;
+  for (int station = 0; station < std::ssize(kTops); ++station) {
+    const float x = -2 + station, top = kTops[station];
+    const auto [back, front] = kBellies[station];
+    sections.push_back({{x, -0.3f, -0.4f},
+                        {x, 0.3f, -back},
+                        {x, top - 0.14f, -0.44f},
+                        {x, top, -0.25f},
+                        {x, top, 0.25f},
+                        {x, top - 0.14f, 0.44f},
+                        {x, 0.3f, front},
+                        {x, -0.3f, 0.4f}});
+  }
+  MeshBuilder leaves = Loft(sections, {.crease_degrees = 0});
+  leaves.Paint([](const Vertex& vertex) {
+    return Lerp(kDeepGreen.Shaded(1.15f), kLeaf, SmoothStep((vertex.position.y - 0.1f) / 0.6f));
+  });
   Assembly hedge;
-  const Polygon foot = Plan({4, 0.8f}), shoulder = Plan({4.05f, 0.95f}), top = Plan({3.9f, 0.55f});
-  hedge.Skin(foot, -0.3f, shoulder, 0.55f, kDeepGreen.Shaded(1.15f));
-  hedge.Skin(shoulder, 0.55f, top, 0.8f, kLeaf);
-  hedge.Cap(top, 0.8f, kLeaf);
+  hedge.AddAsIs(leaves);
   return hedge.Finish();
 }
 
@@ -188,14 +215,7 @@ void AddPlants(Catalogue& catalogue) {
       {
           {"OakGrove", kBuilding, Solid::kMesh, {19, 14, 19}, 1000, [] { return Grove(false); }, kLeaf},
           {"PineGrove", kBuilding, Solid::kMesh, {19, 18, 19}, 1300, [] { return Grove(true); }, kDeepGreen},
-          {"Bush",
-           kFixture,
-           Solid::kNone,
-           {1.8f, 1.3f, 1.8f},
-           85,
-           [] {
-             return Lump({1.1f, 0.9f, 1.1f}, kLeaf);
-           }},
+          {"Bush", kFixture, Solid::kNone, {1.8f, 1.3f, 1.8f}, 85, Shrub},
           {"RoseBush", kFixture, Solid::kNone, {1.4f, 1, 1.4f}, 75, RoseBush},
           {"Boulder",
            kFixture,

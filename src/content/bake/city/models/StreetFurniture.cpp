@@ -124,8 +124,15 @@ MeshBuilder Planter() {
   Assembly planter;
   planter.Column({}, 0.5f, 0.7f, 0.55f, kLimestone);
   planter.Column({0, 0.55f, 0}, 0.62f, 0.35f, 0.25f, kLeaf);
-  for (const Vec2 spot : Circle({}, 0.36f, 5))
-    planter.Column(FromXZ(spot, 0.76f), 0.16f, 0, 0.15f, spot.x > 0 ? kYellow : kRed, 3);
+  // Round blooms among the leaves, in a ring and one in the middle, their feet down in the leaves.
+  constexpr Color kBlooms[] = {kRed, kYellow, kRose, kChalk};
+  const Polygon ring = Circle({}, 0.21f, 6);
+  for (int bloom = 0; bloom <= std::ssize(ring); ++bloom) {
+    const bool middle = bloom == std::ssize(ring);
+    const Vec2 spot = middle ? Vec2{} : ring[bloom];
+    const float base = middle ? 0.72f : 0.7f;
+    planter.Column(FromXZ(spot, base), 0.09f, 0.07f, 0.14f, kBlooms[bloom % std::size(kBlooms)], 5);
+  }
   return planter.Finish();
 }
 
@@ -173,16 +180,46 @@ MeshBuilder Parasol(Color color) {
     parasol.Add(panel, i % 2 ? color : kChalk);
     parasol.Add(panel.Flip(), i % 2 ? color : kChalk);
   }
-  parasol.Block({0.9f, -0.2f, 0.4f}, {0.7f, 0.45f, 1.9f}, Lerp(color, kChalk, 0.5f));
+  // A striped towel on the sand beside it, lying a few centimetres proud of the sand as it falls towards the water
+  // (+z); its sides run down into the sand, so that no edge floats where the beach is steeper.
+  constexpr int kStripes = 5;
+  constexpr float kLength = 1.9f, kMiddle = 0.4f, kThickness = 0.25f, kProud = 0.035f, kFallDegrees = 3;
+  const float fall = std::tan(kFallDegrees * kDegToRad);
+  for (int stripe = 0; stripe < kStripes; ++stripe) {
+    const float z = kMiddle + ((stripe + 0.5f) / kStripes - 0.5f) * kLength;
+    const Vec3 centre{0.9f, kProud - kThickness / 2 - z * fall, z};
+    parasol.Add(Box({0.7f, kThickness, kLength / kStripes}), stripe % 2 ? Lerp(color, kChalk, 0.15f) : kChalk, centre,
+                {kFallDegrees, 0, 0});
+  }
   return parasol.Finish();
 }
 
 MeshBuilder BeachHut(Color color) {
+  constexpr Vec2 kSize{3, 3.4f};
+  constexpr float kFoot = -0.6f, kEaves = 2.4f, kBoard = 0.38f;
   Building hut(Facade::kCottage, 0);
-  const Polygon plan = Plan({3, 3.4f});
-  hut.Skin(plan, -0.6f, plan, 2.4f, color);
-  hut.Quad({0.55f, 0.1f, 1.72f}, {0.55f, 2.1f, 1.72f}, {-0.55f, 2.1f, 1.72f}, {-0.55f, 0.1f, 1.72f}, kChalk);
-  hut.PitchedRoof({{}, {3, 2.6f}, 90}, 2.4f, 1.2f, 0, kChalk, color);
+  const Polygon plan = Plan(kSize);
+  // Upright boards: the front, which faces the sea (+z), all in the hut's paint, the other walls striped with white
+  // as beach huts are painted; each board a little apart in shade, so that the walls read as boards and not slabs.
+  for (size_t side = 0; side < plan.size(); ++side) {
+    const Vec2 from = plan[side], to = plan[(side + 1) % plan.size()];
+    const bool is_front = (from + to).y > kSize.y / 2;
+    const int boards = std::max(1, RoundToInt(DistanceBetween(from, to) / kBoard));
+    for (int board = 0; board < boards; ++board) {
+      const Vec2 left = Lerp(from, to, static_cast<float>(board) / boards),
+                 right = Lerp(from, to, static_cast<float>(board + 1) / boards);
+      const Color paint = is_front || board % 2 ? color : kChalk;
+      hut.Quad(FromXZ(right, kFoot), FromXZ(right, kEaves), FromXZ(left, kEaves), FromXZ(left, kFoot),
+               paint.Shaded(board % 3 == 1 ? 0.94f : 1));
+    }
+  }
+  for (const Vec2 corner : plan) hut.Bar(FromXZ(corner, kFoot), FromXZ(corner, kEaves), 0.12f, kChalk);
+  hut.Quad({0.6f, 0.1f, 1.72f}, {0.6f, 2.15f, 1.72f}, {-0.6f, 2.15f, 1.72f}, {-0.6f, 0.1f, 1.72f}, kChalk);
+  hut.Quad({0.48f, 0.2f, 1.75f}, {0.48f, 2.05f, 1.75f}, {-0.48f, 2.05f, 1.75f}, {-0.48f, 0.2f, 1.75f},
+           Lerp(color, kChalk, 0.55f));
+  // A step of boards before the door, its sides down in the sand.
+  hut.Block({0, -0.45f, 2.05f}, {1.6f, 0.55f, 0.7f}, kWood);
+  hut.PitchedRoof({{}, {3, 2.6f}, 90}, kEaves, 1.2f, 0, kChalk, color);
   return hut.Finish();
 }
 
