@@ -40,32 +40,6 @@ class Lamplight : public SceneTest {
   }
 };
 
-// A street of shops reads as a street when its neighbours differ: no two fronts side by side share a name.
-TEST(ShopFronts, NoTwoSideBySideShareAName) {
-  constexpr float kGap = 1.5f, kSameLine = 3;  // Metres between neighbours' ends, and off each other's front line.
-  std::vector<const Placement*> shops;
-  for (const Placement& placement : Scenery::Island().placements) {
-    if (!placement.type->signs.empty()) shops.push_back(&placement);
-  }
-  ASSERT_GT(shops.size(), 100u);
-  int pairs = 0;
-  for (const Placement* a : shops) {
-    for (const Placement* b : shops) {
-      if (a >= b || std::abs(std::remainder(a->euler.y - b->euler.y, 360.f)) > 5) continue;
-      const Vec3 offset = Quat::FromEuler(0, -a->euler.y, 0) * (b->position - a->position);
-      const float ends = (a->Ground().size.x + b->Ground().size.x) / 2;
-      if (std::abs(offset.z) > kSameLine || std::abs(offset.x) > ends + kGap) continue;
-      ++pairs;
-      for (const std::string_view sign : a->type->signs) {
-        EXPECT_EQ(std::ranges::count(b->type->signs, sign), 0)
-            << sign << " twice: " << a->type->name << " at " << testing::PrintToString(a->position) << " and "
-            << b->type->name << " at " << testing::PrintToString(b->position);
-      }
-    }
-  }
-  EXPECT_GT(pairs, 50);
-}
-
 TEST_F(Lamplight, TheWholeWaterEdgeOfTheContainerQuayIsLit) {
   const float edge = places::kQuay.position.x + 30;
   const std::vector<Lamp> lamps = Lamps();

@@ -5,7 +5,6 @@
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -43,8 +42,6 @@ struct ObjectType {
   std::function<MeshBuilder()> leaves;
   /// The surface that shots, feet and tyres meet on it, where that is not stone, or metal for what breaks.
   std::string_view surface;
-  /// The names over the shops along its ground floor, as its model shows them; none for a building without shops.
-  std::vector<std::string_view> signs;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
   std::string_view Surface() const { return !surface.empty() ? surface : Breaks() ? "Metal" : "Paving"; }

@@ -76,9 +76,7 @@ void Assembly::Cornice(const Polygon& plan, float bottom, float height, float ju
 }
 
 Building::Building(Facade facade, int variant)
-    : Assembly(FacadeMaterial(facade).name, {0.5f, sheet::kPlain.Center().y / sheet::kHeight}),
-      facade_(facade),
-      variant_(variant) {}
+    : Assembly(FacadeMaterial(facade).name, {0.5f, sheet::kPlain.Center().y / sheet::kHeight}), variant_(variant) {}
 
 void Building::Wall(Vec2 from, Vec2 to, float bottom, float top, Rect pixels, Color tint, float foot_shade) {
   MeshBuilder wall;
@@ -98,10 +96,6 @@ void Building::GroundFloor(const Polygon& plan, float height, Ground use, Color 
     band.x = static_cast<float>(variant_ * 3 + i * 2) * sheet::kUnit;
     band.width = CountAlong(from, to, 2 * kBayWidth) * sheet::kUnit;
     Wall(from, to, 0, height, band, tint, 0.92f);
-    if (band.y != sheet::kShops.y) continue;
-    for (float x = band.x; x < band.x + band.width; x += sheet::kUnit)
-      if (const std::string_view sign = ShopSign(facade_, ToInt(x / sheet::kUnit)); !sign.empty())
-        signs_.push_back(sign);
   }
   Skin(plan, -kFoundationDepth, plan, 0, palette::kGranite);
 }

@@ -59,8 +59,6 @@ class Building : public Assembly {
 
   /// With its foundation.
   void GroundFloor(const Polygon& plan, float height, Ground use, Color tint = Color::kWhite);
-  /// The names over the shops that its ground floors show, wall by wall.
-  const std::vector<std::string_view>& ShopSigns() const { return signs_; }
   /// Returns the height of their top.
   float Storeys(const Polygon& plan, float bottom, int count, Color tint);
   /// Sunk behind a parapet.
@@ -75,9 +73,7 @@ class Building : public Assembly {
   /// One wall from `from` to `to` and `bottom` to `top`, showing the sheet's `pixels`; darker at the foot.
   void Wall(Vec2 from, Vec2 to, float bottom, float top, Rect pixels, Color tint, float foot_shade);
 
-  Facade facade_;
   int variant_;
-  std::vector<std::string_view> signs_;
 };
 
 }  // namespace kestro::bake

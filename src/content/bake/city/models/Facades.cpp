@@ -346,7 +346,7 @@ class SheetPainter {
       RollerDoor(Within(shop, 36, 6, 184, 140), Color::kWhite);
       Entrance(entrance, index % 2 == 0, 88);
     } else {
-      Shop(shop, ShopSign(facade_, index), kAccents[(index * 3 + style) % 8]);
+      Shop(shop, kShopNames[(style * 8 + index) % std::size(kShopNames)], kAccents[(index * 3 + style) % 8]);
       if (facade_ == Facade::kRender || facade_ == Facade::kBrick)
         Entrance(entrance, index % 2 == 0, 78);
       else
@@ -378,12 +378,6 @@ Color SignBand() {
 }
 
 }  // namespace
-
-std::string_view ShopSign(Facade facade, int unit) {
-  if (facade == Facade::kCottage || facade == Facade::kWorks) return {};
-  const int units = ToInt(kWidth / kUnit), wrapped = (unit % units + units) % units;
-  return kShopNames[(static_cast<int>(facade) * units + wrapped) % std::size(kShopNames)];
-}
 
 MaterialSpec FacadeMaterial(Facade facade) {
   const std::string name(kNames[static_cast<int>(facade)]);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
 #include "content/bake/city/Textures.h"
 #include "content/bake/toolkit/ModelFile.h"
@@ -30,9 +29,6 @@ inline constexpr Rect kPlain{0, 1008, kWidth, 16};
 inline constexpr float kBayWidth = 3.2f, kStoreyHeight = 3.2f;  ///< Metres.
 
 MaterialSpec FacadeMaterial(Facade facade);
-/// The name over the shop front `unit` places along the sheet's band of shops, which repeats sideways; none where the
-/// sheet has roller doors there instead.
-std::string_view ShopSign(Facade facade, int unit);
 void PaintFacade(Facade facade, Textures& textures);
 
 }  // namespace kestro::bake

@@ -85,17 +85,11 @@ void AddCrown(Building& building, Crown crown, const Polygon& plan, float width,
   }
 }
 
-/// The lobby, with shops on every third tower.
-void AddGroundFloor(Building& building, const Tower& tower, int variant) {
-  building.GroundFloor(Plan(Vec2::kOne * tower.tiers[0].width), kLobbyHeight,
-                       variant % 3 == 0 ? Building::Ground::kShops : Building::Ground::kEntrances);
-}
-
 MeshBuilder Build(const Tower& tower, int variant) {
   Building building(tower.facade, variant);
   const Color trim = tower.facade == kGlass ? kChrome : tower.tint;
   Polygon plan = Plan(Vec2::kOne * tower.tiers[0].width);
-  AddGroundFloor(building, tower, variant);
+  building.GroundFloor(plan, kLobbyHeight, variant % 3 == 0 ? Building::Ground::kShops : Building::Ground::kEntrances);
   building.Cornice(plan, kLobbyHeight - 0.3f, 0.6f, 0.6f, trim);
   float top = kLobbyHeight, width = 0;
   for (const Tier& tier : tower.tiers) {
@@ -117,14 +111,11 @@ MeshBuilder Build(const Tower& tower, int variant) {
 
 void AddTowers(Catalogue& catalogue) {
   for (int variant = 0; const Tower& tower : kTowers) {
-    Building lobby(tower.facade, variant);
-    AddGroundFloor(lobby, tower, variant);
     catalogue.push_back({.name = std::string(tower.name),
                          .kind = ObjectType::Kind::kBuilding,
                          .size = {tower.tiers[0].width, tower.Height(), tower.tiers[0].width},
                          .build = [&tower, variant] { return Build(tower, variant); },
-                         .map_color = kSteel,
-                         .signs = lobby.ShopSigns()});
+                         .map_color = kSteel});
     ++variant;
   }
 }

@@ -128,15 +128,10 @@ void AddTop(Building& building, const TownHouse& house) {
   }
 }
 
-void AddGroundFloor(Building& building, const TownHouse& house) {
-  building.GroundFloor(Plan(house.Size()), kGroundFloor, house.ground,
-                       house.facade == kBrick ? house.tint : Color::kWhite);
-}
-
 MeshBuilder Build(const TownHouse& house, int variant) {
   Building building(house.facade, variant);
   const Polygon plan = Plan(house.Size());
-  AddGroundFloor(building, house);
+  building.GroundFloor(plan, kGroundFloor, house.ground, house.facade == kBrick ? house.tint : Color::kWhite);
   building.Cornice(plan, kGroundFloor - 0.2f, 0.4f, 0.2f, kLimestone);
   building.Storeys(plan, kGroundFloor, house.storeys, house.tint);
   if (house.ground == kShops && house.facade != kOffice) AddAwnings(building, house, variant);
@@ -149,14 +144,11 @@ MeshBuilder Build(const TownHouse& house, int variant) {
 
 void AddTownHouses(Catalogue& catalogue) {
   for (int variant = 0; const TownHouse& house : kTownHouses) {
-    Building ground_floor(house.facade, variant);
-    AddGroundFloor(ground_floor, house);
     catalogue.push_back({.name = std::string(house.name),
                          .kind = ObjectType::Kind::kBuilding,
                          .size = FromXZ(house.Size(), house.Eaves()),
                          .build = [&house, variant] { return Build(house, variant); },
-                         .map_color = house.Roofing(),
-                         .signs = ground_floor.ShopSigns()});
+                         .map_color = house.Roofing()});
     ++variant;
   }
 }

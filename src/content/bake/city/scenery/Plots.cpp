@@ -1,6 +1,5 @@
 // Fills the blocks with buildings, gardens and yards, each district in its own way.
 #include <algorithm>
-#include <ranges>
 
 #include "content/bake/city/plan/Terrain.h"
 #include "content/bake/city/scenery/Dresser.h"
@@ -60,48 +59,17 @@ void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name
   }
 }
 
-/// Two fronts side by side may not look alike: the same house twice, or the same shop twice.
-bool LookAlike(Name a, Name b) {
-  if (a.empty() || b.empty()) return false;
-  const std::vector<std::string_view>& signs = TypeNamed(b).signs;
-  return a == b || std::ranges::any_of(TypeNamed(a).signs, [&](std::string_view sign) {
-           return std::ranges::find(signs, sign) != signs.end();
-         });
-}
-
-/// The building that already stands on the plot at `along` the line, or none.
-Name BuildingAt(const Dresser& dresser, const Polyline& line, float along, float depth) {
-  const Vec2 spot = Lot(line, along - 0.5f, along + 0.5f, depth).centre;
-  for (const Placement& placement : dresser.scenery.placements | std::views::reverse) {
-    if (placement.type->kind == ObjectType::Kind::kBuilding && Contains(placement.Ground().Corners(), spot))
-      return placement.type->name;
-  }
-  return {};
-}
-
 /// Houses wall to wall between two distances, stretched or squeezed a little to fit exactly.
 void BuildTerrace(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, TypeNames types) {
-  constexpr float kNarrowest = 0.7f, kWidest = 1.35f, kNextDoor = 1.5f;
-  const float depth = TypeNamed(types[0]).size.z;
-  const Name next_door = BuildingAt(dresser, line, span.x - kNextDoor, depth);
-  const Name last_door = BuildingAt(dresser, line, span.y + kNextDoor, depth);
+  constexpr float kNarrowest = 0.7f, kWidest = 1.35f;
   std::vector<Name> row;
   float width = 0;
-  const auto fits = [&](Name type) { return width + TypeNamed(type).size.x * kNarrowest <= span.y - span.x; };
   for (int attempt = 0; attempt < 40; ++attempt) {
     const Name type = dresser.random.Pick(types);
-    if (LookAlike(row.empty() ? next_door : row.back(), type) || !fits(type)) continue;
+    const float added = TypeNamed(type).size.x;
+    if ((!row.empty() && row.back() == type) || width + added * kNarrowest > span.y - span.x) continue;
     row.push_back(type);
-    width += TypeNamed(type).size.x;
-  }
-  // The last of the row meets the house beyond it: one that looks like it gives way to the first type that fits.
-  if (!row.empty() && LookAlike(row.back(), last_door)) {
-    width -= TypeNamed(row.back()).size.x;
-    const Name before = row.size() > 1 ? row[row.size() - 2] : next_door;
-    const auto other = std::ranges::find_if(
-        types, [&](Name type) { return fits(type) && !LookAlike(before, type) && !LookAlike(type, last_door); });
-    if (other != types.end()) row.back() = *other;
-    width += TypeNamed(row.back()).size.x;
+    width += added;
   }
   for (float from = span.x; const Name type : row) {
     const Vec3 size = TypeNamed(type).size;
