@@ -367,7 +367,7 @@ void CarControl::TakeCollision(const Contact& collision, bool isEnter) {
     CarSoundCollision::NewImpact(impact.impulce, impact.point.point, *this);
   }
   constexpr float kThrowingImpulse = 5000;
-  if (impact.impulce > kThrowingImpulse && !into_prop) ThrowDriverIfHeadOn(collision, impact.point.point);
+  if (impact.impulce > kThrowingImpulse && !into_prop) ThrowDriverIfHeadOn(collision, impact);
 }
 
 void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Control* other) {
@@ -389,16 +389,21 @@ void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Cont
 
 // Only a car that was faster than 72 km/h and lost as much at once throws anyone out: a knock in town traffic never
 // does. For a saloon against a wall the impulse of 5000 falls at the same speed.
-void CarControl::ThrowDriverIfHeadOn(const Contact& collision, Vec3 point) {
+void CarControl::ThrowDriverIfHeadOn(const Contact& collision, const nHelp::Impact& impact) {
   constexpr float kSpeedLoss = 20;      // m/s.
   constexpr float kLightestMass = 400;  // What has no body counts as heavy.
   if (child_controls.empty() || body_linear.z <= kSpeedLoss) return;
   if (body_linear.z - nHelp::GetLocalVeloctiy(*body).z < kSpeedLoss) return;
   if (collision.other_body && collision.other_body->Mass() < kLightestMass) return;
 
-  const Vec3 local = body_rot_inv * (point - body_pos);
+  const Vec3 local = body_rot_inv * (impact.point.point - body_pos);
   const Ref<PlayerControl> occupant = child_controls.front().As<PlayerControl>();
-  if (local.z > 1.5f && std::abs(local.x) < 1 && occupant) occupant->physics->ExitTrougtWindow(false);
+  if (local.z <= 1.5f || std::abs(local.x) >= 1 || !occupant || !occupant->physics->ExitTrougtWindow(false)) return;
+  // Finding himself on foot after a crash, the player should be able to learn why.
+  if (occupant->isInputFromUser()) {
+    LogInfo("{} was thrown through the windscreen of {} by a crash of impulse {} at {} km/h", occupant->Name(), Name(),
+            impact.impulce, body_linear.z * 3.6f);
+  }
 }
 
 void CarControl::ImpactCallBack(ImpactHandler::Data& data) {

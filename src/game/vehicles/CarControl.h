@@ -10,6 +10,9 @@
 
 namespace kestro {
 
+namespace nHelp {
+struct Impact;
+}
 class CarBron;
 class CarCollisionParticles;
 class CarDamage;
@@ -151,7 +154,7 @@ class CarControl : public Control {
   void MoveCamera();
   void UpSleep();
   void TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Control* other);
-  void ThrowDriverIfHeadOn(const Contact& collision, Vec3 point);
+  void ThrowDriverIfHeadOn(const Contact& collision, const nHelp::Impact& impact);
   void Explode();
   void UpdateSmoke();
 

@@ -93,7 +93,7 @@ TEST_F(AnActor, TheDeadPlayerWakesAtAHospitalBehindABlackScreen) {
   EXPECT_EQ(player->live(), 100);
   EXPECT_LT(DistanceBetween(player->body_pos, hospital), 1.5f);
   EXPECT_TRUE(PopupMessage::used) << "a word says what happened";
-  EXPECT_EQ(GameUI::me->popup->txtCenter->ui()->text, "You were knocked out, and came round at the hospital.");
+  EXPECT_EQ(GameUI::me->popup->txtCenter->ui()->text, "You came round at the hospital.");
 }
 
 }  // namespace

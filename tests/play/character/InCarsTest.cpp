@@ -162,6 +162,20 @@ TEST_P(InCarsRules, GetsOutOfAnOverturnedCarAndOfOneAgainstAWall) {
   EXPECT_GT(Beside().x, 1) << "He is in the wall.";
 }
 
+// A lorry drawn up against his door is as much in the way as a wall: he does not climb out into it, nor up onto it.
+TEST_P(InCarsRules, GetsOutAwayFromALorryAgainstHisDoor) {
+  const Control& lorry = SpawnCar("Mammet", {1.6f, 0, 2});
+  player->SetParentControl(car);
+  Run(1500ms);
+  Tap(Key::E);
+  ASSERT_TRUE(Reaches(State::None));
+  ASSERT_TRUE(RunUntil([&] { return player->isCanMove(); }, 8s));
+  Run(1s);
+  EXPECT_LT(Where().y, 0.2f) << "He stands on something.";
+  EXPECT_GT(Beside().x, 1) << "He is beside the lorry.";
+  EXPECT_GT(DistanceBetween(player->body_pos.XZ(), lorry.body_pos.XZ()), 2.5f);
+}
+
 TEST_P(InCarsRules, DivesOutOfAFastOrWreckedCarAndStepsOutOfAnyOther) {
   struct Case {
     float km_h, health;

@@ -2,8 +2,12 @@
 #include "content/bake/city/Places.h"
 #include "content/bake/city/plan/StreetPlan.h"
 #include "content/bake/city/scenery/Scenery.h"
+#include "engine/canvas/UiText.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/character/spawn/PlayerTeleport.h"
+#include "game/startup/Localize.h"
+#include "game/ui/hud/GameUI.h"
+#include "game/ui/hud/PopupMessage.h"
 
 namespace kestro {
 namespace {
@@ -32,6 +36,8 @@ class InTheStreet : public CharacterTest {
     EXPECT_TRUE(Near(player->body_pos, places::kHospital.position, 0.1f));
     EXPECT_TRUE(Near(BonePosition(HumanBone::kHips), places::kHospital.position + Vec3::kUp, 0.2f));
     EXPECT_EQ(player->live(), Control::kFullHealth);
+    // Drowned, shot or crashed, the word on waking must hold for each.
+    EXPECT_EQ(GameUI::me->popup->txtCenter->ui()->text, "You came round at the hospital.");
     Hold(Key::W, 1s);
     EXPECT_GT(DistanceBetween(player->body_pos, places::kHospital.position), 3);
   }

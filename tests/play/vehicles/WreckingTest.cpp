@@ -143,9 +143,15 @@ INSTANTIATE_TEST_SUITE_P(, Windscreen, testing::Values(65.f, 90.f),
 TEST_P(Windscreen, AWallHeadOnThrowsTheDriverOutOnlyFromAboveSeventyTwoKmh) {
   const bool thrown = GetParam() > 72;
   StartOnProvingGround("Lexi");
+  std::vector<std::string> told;
+  const LogListener log([&](LogLevel, std::string_view line) {
+    if (line.find("windscreen") != std::string_view::npos) told.emplace_back(line);
+  });
   HitWallAt(GetParam());
   EXPECT_EQ(RunUntil([&] { return car->child_controls.empty(); }, 2s), thrown);
+  EXPECT_EQ(told.size(), thrown ? 1u : 0u) << testing::PrintToString(told);
   if (!thrown) return;
+  EXPECT_THAT(told[0], testing::HasSubstr("thrown through the windscreen of Lexi"));
   EXPECT_EQ(Part<CarWindow>("Pane_Front").state, CarWindow::State::Destroed);
   RunFrames(2);
   EXPECT_TRUE(IsPlaying(Radurido::me()->destruction.CrashCarWindows.big->Object()));

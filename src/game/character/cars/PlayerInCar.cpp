@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/actors/camera/Cam.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/PlayerPhysics.h"
@@ -32,13 +33,14 @@ CarExitType ChooseExit(const PlayerControl& character) {
   return NetManager::isSingleMode() && dangerous ? CarExitType::CarExit_Jump : CarExitType::Def;
 }
 
-/// Whether no wall and no ground lies between a car's middle and a body whose hips are at `hips`.
+/// Whether no wall, no ground and no other car lies between a car's middle and a body whose hips are at `hips`. A
+/// car drawn up beside the door counts: out there, the body would be pushed up its side onto its roof.
 bool HasRoomAt(const Control& car, Vec3 hips) {
   constexpr float kElbowRoom = 0.15f;
   const Vec3 middle = car.body_collider->WorldBounds().Center();
   RayHit hit;
-  return !hPhysics::RaycastOnlyStatic({middle, (hips - middle).Normalized()}, hit,
-                                      DistanceBetween(middle, hips) + kElbowRoom);
+  return !hPhysics::RaycastStaticAndCars({middle, (hips - middle).Normalized()}, hit,
+                                         DistanceBetween(middle, hips) + kElbowRoom, car.body.Get());
 }
 
 /// Where to put the hips of one whose door opens into a wall or the ground: across the car, at either end, or on top.

@@ -114,6 +114,13 @@ bool RaycastOnlyStatic(const Ray& ray, RayHit& retHit, float dist) {
   return NearestHit(ray, dist, layers::kWorldMask, nullptr, retHit, [](const RayHit& hit) { return !hit.body; });
 }
 
+bool RaycastStaticAndCars(const Ray& ray, RayHit& retHit, float dist, const RigidBody* selfBody) {
+  constexpr uint32_t kCars = layers::Mask(layers::kCar, layers::kCarDead);
+  return NearestHit(ray, dist, layers::kWorldMask | kCars, selfBody, retHit, [](const RayHit& hit) {
+    return !hit.body || (layers::Mask(hit.collider->Object().Layer()) & kCars) != 0;
+  });
+}
+
 void Explosion(Vec3 pos, float rad, Control* whoDidIt, float mul_impact) {
   constexpr float kImpactPerMetre = 130;
   JorkCams(pos, rad);

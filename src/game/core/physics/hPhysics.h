@@ -70,6 +70,8 @@ bool CamTouches(Vec3 centre, float radius, const SceneObject* ignoreTr, Leaves l
 bool RaycastNoTriggers(const Ray& ray, RayHit& retHit, float dist, const RigidBody* selfBody = nullptr);
 /// Only scenery without a body.
 bool RaycastOnlyStatic(const Ray& ray, RayHit& retHit, float dist);
+/// Scenery without a body, and every car but `selfBody`'s: what nobody walks through.
+bool RaycastStaticAndCars(const Ray& ray, RayHit& retHit, float dist, const RigidBody* selfBody);
 
 /// Meets cars by their hit meshes, characters by their bones and the rest by its colliders; never the shooter.
 RayShotResult RaycastShot(const Ray& ray, float dist, const Control* ourControl);
