@@ -22,6 +22,7 @@
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Weapone.h"
+#include "game/world/environment/DayNight.h"
 #include "game/world/environment/WeatherManager.h"
 
 namespace kestro {
@@ -87,6 +88,7 @@ void RandomPlayer::PlayUntil(GameDriver::Duration time) {
     (this->*to_come_.back())();
     to_come_.pop_back();
     WaitToWake();
+    Note(Deed::kPlayedAtNight, !DayNight::isNowDay);
   }
 }
 

@@ -32,6 +32,7 @@ class RandomPlayer {
     kChangedWeather,
     kTeleported,
     kDiedAndWoke,
+    kPlayedAtNight,  ///< An activity that ended with the street at night.
   };
 
   RandomPlayer(GameDriver& game, uint64_t seed);
