@@ -1,8 +1,11 @@
 // How much memory the drawn game holds as it sees more of the island. It boots the game, so run it on its own.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +23,20 @@
 
 namespace kestro {
 namespace {
+
+/// With KESTRO_MEMORY_ROUNDS set, writes after each round what the process holds and where.
+void LogRound(int round) {
+  static const bool enabled = std::getenv("KESTRO_MEMORY_ROUNDS") != nullptr;
+  if (!enabled) return;
+  const struct mallinfo2 heap = mallinfo2();
+  using Kind = gl::GpuObject::Kind;
+  std::fprintf(
+      stderr,
+      "round %d rss %.0f heap_used %.0f heap_free %.0f mmapped %.0f dense %.0f buffers %d textures %d programs %d\n",
+      round, ResidentMegabytes(), heap.uordblks / 1048576.0, heap.fordblks / 1048576.0, heap.hblkhd / 1048576.0,
+      static_cast<double>(dense::CurrentUsage().carved) / (1 << 20), gl::GpuObject::Live(Kind::kBuffer),
+      gl::GpuObject::Live(Kind::kTexture), gl::GpuObject::Live(Kind::kProgram));
+}
 
 /// Drives down one street after another across the island, at the given preset, and along the whole avenue every third
 /// round, drawing a picture every few frames as a slow machine does. Every other three rounds are at night. Fastest is
@@ -50,6 +67,7 @@ void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
   for (auto _ : state) {
     const double end = timing::GameTime() + kGameTime.count();
     for (; timing::GameTime() < end; ++rounds) {
+      LogRound(rounds);
       const bool avenue = rounds % 3 == 2;
       WeatherManager::me->MakeCurrentByName(rounds / 3 % 2 ? "Night" : "Day");
       const places::Place& start = avenue ? kAvenue[rounds / 3 % 2] : kStreets[rounds % std::size(kStreets)];

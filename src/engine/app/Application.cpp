@@ -149,6 +149,7 @@ void Application::Step(const FrameSystems& systems, int frames_to_picture) {
   render::SetScreenSize(display::Width(), display::Height());
   Guarded("Loading", [&] { options_.repeatable ? assets::ServeRequests(kUnhurried) : assets::ServeRequests(); });
   RunFrame(timing::kPhysicsStep, systems);
+  if (timing::FrameCount() % kFramesBetweenHandBacks == 0) assets::ReleaseUnused();
 }
 
 }  // namespace kestro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,6 +16,12 @@ namespace kestro {
 /// The running engine: starts its systems, drives them frame by frame, and ends them in order. One at a time.
 class Application {
  public:
+  /// How often the game hands back what it no longer uses: the models and textures that nothing holds since a street
+  /// was put away, and the free pages that a burst of loading left scattered through the heap, which the allocator
+  /// keeps unless asked. Left to themselves both stay with the game, and a busy machine, whose loads pile up, keeps
+  /// more.
+  static constexpr int64_t kFramesBetweenHandBacks = 600;
+
   /// Set the device's description first. Throws `StartupError`.
   explicit Application(Options options);
   Application(const Application&) = delete;

@@ -52,6 +52,12 @@ void SetState(const ShaderPass& pass, bool two_sided, float depth_offset) {
 
 Drawer::Drawer() : view_buffer_(GpuObject::Kind::kBuffer), instance_buffer_(GpuObject::Kind::kBuffer) {}
 
+Drawer::~Drawer() {
+  for (void* fence : batches_) {
+    if (fence) glDeleteSync(static_cast<GLsync>(fence));
+  }
+}
+
 void Drawer::Begin() {
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, view_buffer_.Name());
   glBlendEquation(GL_FUNC_ADD);
@@ -152,6 +158,13 @@ void Drawer::Draw(const Mesh& mesh, int submesh, std::span<const Instance> insta
 void Drawer::HandOver(int triangles) {
   if (!DrawsOnProcessor()) return;
   if (waiting_triangles_ > 0 && waiting_triangles_ + triangles > kTrianglesPerHandOver) {
+    void*& fence = batches_[next_batch_];
+    if (fence) {
+      glClientWaitSync(static_cast<GLsync>(fence), 0, GL_TIMEOUT_IGNORED);
+      glDeleteSync(static_cast<GLsync>(fence));
+    }
+    fence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    next_batch_ = (next_batch_ + 1) % kBatchesAhead;
     glFlush();
     waiting_triangles_ = 0;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 
 #include "engine/math/Geometry.h"
@@ -18,6 +19,9 @@ namespace kestro::gl {
 class Drawer {
  public:
   Drawer();
+  ~Drawer();
+  Drawer(const Drawer&) = delete;
+  Drawer& operator=(const Drawer&) = delete;
 
   /// Sets the state that is never changed here, but that others may have.
   void Begin();
@@ -62,6 +66,9 @@ class Drawer {
   /// A software rasteriser keeps every triangle that it is given, with its plane equations, until something makes it
   /// draw, and then keeps the largest store that it ever needed for good: a whole picture's worth, tens of megabytes.
   /// So before a draw would take what waits past a bound, it is told to draw what it has, and a large mesh goes alone.
+  /// Each batch that it is told to draw takes a store of its own while it waits for the drawing threads, and those
+  /// stores are kept too, so on a busy machine, where the threads fall behind, it would gather dozens of them: once
+  /// `kBatchesAhead` wait, the next hand-over waits for the oldest to be drawn.
   void HandOver(int triangles);
   /// Leaves out what the shader ignores, so that programs that would be the same are one.
   Conditions SignificantConditions(const Shader& shader, Conditions conditions);
@@ -74,6 +81,9 @@ class Drawer {
   size_t instance_capacity_ = 0;  ///< (bytes)
   size_t instance_fill_ = 0;      ///< (bytes)
   int waiting_triangles_ = 0;     ///< Given to the rasteriser since it was last told to draw.
+  static constexpr int kBatchesAhead = 4;
+  std::array<void*, kBatchesAhead> batches_{};  ///< Fences after the batches handed over, oldest next.
+  int next_batch_ = 0;
   Color default_vertex_color_;
 };
 
