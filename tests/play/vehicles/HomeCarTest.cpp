@@ -24,25 +24,36 @@ struct Turn {
   GameDriver::Duration after;
 };
 
-class HomeCar : public PlayTest, public testing::WithParamInterface<Turn> {};
+std::string TurnName(const testing::TestParamInfo<Turn>& row) {
+  return Format("{}After{}ms", row.param.key == Key::A ? "Left" : "Right",
+                static_cast<int>(row.param.after.count() * 1000));
+}
+
+// Starts a new game and seats the player in the home car, as a newcomer does: one tap of E.
+class DrivingOutOfHome : public PlayTest, public testing::WithParamInterface<Turn> {
+ protected:
+  CarControl& SeatedInTheHomeCar() {
+    Boot();
+    EnterStreet();
+    PlayerControl& player = *InputControl::firstUser->currentPlayer();
+    Run(1s);
+    Tap(Key::E);
+    EXPECT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
+    return *player.parent_control->ToCar();
+  }
+};
+
+class HomeCar : public DrivingOutOfHome {};
 
 INSTANTIATE_TEST_SUITE_P(, HomeCar,
                          testing::Values(Turn{Key::A, 0s}, Turn{Key::D, 0s}, Turn{Key::A, 0.5s}, Turn{Key::D, 0.5s}),
-                         [](const auto& row) {
-                           return Format("{}After{}ms", row.param.key == Key::A ? "Left" : "Right",
-                                         static_cast<int>(row.param.after.count() * 1000));
-                         });
+                         TurnName);
 
 // Whoever turns onto the street the moment he sets off, as one does, comes out of the gate into the street, not
 // through the front gardens' fences and hedges or the street trees at the kerb.
 TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
-  Boot();
-  EnterStreet();
-  PlayerControl& player = *InputControl::firstUser->currentPlayer();
-  Run(1s);
-  Tap(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
-  CarControl& car = *player.parent_control->ToCar();
+  CarControl& car = SeatedInTheHomeCar();
+  ASSERT_FALSE(HasFailure());
   ASSERT_LT(DistanceBetween(car.body_pos.XZ(), places::kHomeCar.position.XZ()), 0.5f) << "not the car at home";
   int knocks = 0;
   car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
@@ -77,24 +88,16 @@ TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
 // A newcomer sets off, turns into the street when he thinks fit, and lets go of the key once the car points along it,
 // without steering back: from the first moment to the last that still leaves the street on his side, the car comes out
 // into the street without touching a kerb, a street tree or a garden.
-class HomeCarNewcomer : public PlayTest, public testing::WithParamInterface<Turn> {};
+class HomeCarNewcomer : public DrivingOutOfHome {};
 
 INSTANTIATE_TEST_SUITE_P(, HomeCarNewcomer,
                          testing::Values(Turn{Key::A, 0s}, Turn{Key::D, 0s}, Turn{Key::A, 0.25s}, Turn{Key::D, 0.25s},
                                          Turn{Key::A, 0.5s}, Turn{Key::D, 0.5s}, Turn{Key::A, 1s}, Turn{Key::D, 1s}),
-                         [](const auto& row) {
-                           return Format("{}After{}ms", row.param.key == Key::A ? "Left" : "Right",
-                                         static_cast<int>(row.param.after.count() * 1000));
-                         });
+                         TurnName);
 
 TEST_P(HomeCarNewcomer, TurningIntoTheStreetWhenHeLikesHeComesOutWithoutAKnock) {
-  Boot();
-  EnterStreet();
-  PlayerControl& player = *InputControl::firstUser->currentPlayer();
-  Run(1s);
-  Tap(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
-  CarControl& car = *player.parent_control->ToCar();
+  CarControl& car = SeatedInTheHomeCar();
+  ASSERT_FALSE(HasFailure());
   std::vector<std::string> knocked;
   car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
     if (begins && !contact.other_body) knocked.push_back(contact.other_collider->Object().Name());
