@@ -9,6 +9,7 @@
 #include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/garage/GunShop_Item.h"
+#include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/props/Destruction.h"
 #include "harness/VirtualPad.h"
@@ -465,6 +466,28 @@ TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) 
     Release(Key::W);
     Tap(Key::C);
   }
+}
+
+TEST_F(PlayerCamera, OnAPhoneAtTheTwoLowestPresetsNoWallPullsItIn) {
+  constexpr float kWallZ = 12;  // Its face towards the car.
+  Boot({.scene = "Misc",
+        .device = {.system = OperatingSystem::kAndroid, .memory_mb = 3000, .displays = {{2400, 1080}}}});
+  GoToYard();
+  ASSERT_LE(SettingsQuality::type, SettingsQuality::Types::Fast);
+  AddBlock({0, 2, -3}, {20, 4, 1});  // Just behind the car.
+  AddBlock({0, 2, kWallZ + 0.5f}, {20, 4, 1});
+  CarControl& car = SpawnCar("Lexi", {0, 0, 1});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  EXPECT_LT(Eye().Position().z - kYard.z, -3.5f);  // Beyond the wall behind.
+
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car.body_pos.z - kYard.z > 5 && car.linM < 0.5f; }, 15s));
+  for (int views = 0; views < 6 && Cam::me->cur_slot()->type != Cam::Type::Bumper; ++views) Tap(Key::C);
+  ASSERT_EQ(Cam::me->cur_slot()->type, Cam::Type::Bumper);
+  Run(0.5s);
+  const Vec3 bumper = car.body_pos + car.body_rot * Cam::me->cur_slot()->pos;
+  EXPECT_LT(DistanceBetween(Cam::me->last_set_tr.tr.pos, bumper), 0.05f);
 }
 
 TEST_F(PlayerCamera, AFixedViewTakesItsPlaceAtOnceWhereAWallHadPulledTheOrbitIn) {
