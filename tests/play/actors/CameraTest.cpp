@@ -628,6 +628,53 @@ TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {
   EXPECT_EQ(std::abs(Cam::me->FirstPerson->pitch), 70);
 }
 
+TEST_F(PlayerCamera, GoesOverToACarNearTheEyeWithinASecondAndCutsToOneFarFromIt) {
+  constexpr float kNear = 9, kFar = 11;  // From the eye to the car, along the ground; the blend reaches 10 m.
+  const auto eye = [] { return Cam::me->last_set_tr.tr.pos; };
+  const auto heading = [] { return Cam::me->last_set_tr.tr.rot.Euler().y; };
+  EnterYard();
+  // Turned away from the yaw that a reset orbit takes, so that a reset shows.
+  const auto turn_away = [&] {
+    for (int frame = 0; frame < 20; ++frame) {
+      MoveMouseBy({16, 0});
+      RunFrames();
+    }
+    Run(0.5s);
+    return heading();
+  };
+  const auto car_beside_the_eye = [&](float distance) -> CarControl& {
+    CarControl& car = SpawnCar("Lexi", (eye() - kYard).WithY(0) + Vec3{distance, 0, 0}, 90);
+    Run(1s);
+    return car;
+  };
+
+  const float turned = turn_away();
+  ASSERT_GT(std::abs(AngleDifference(0, turned)), 30);
+  CarControl& near_car = car_beside_the_eye(kNear);
+  const Vec3 before = eye();
+  player->SetParentControl(&near_car);
+  RunFrames();
+  EXPECT_LT(DistanceBetween(eye(), before), 0.1f);
+  Run(0.6s);
+  const Vec3 halfway = eye();
+  Run(1s);
+  const float whole_way = DistanceBetween(eye(), before);
+  EXPECT_GT(whole_way, 4);
+  EXPECT_NEAR(DistanceBetween(halfway, before) / whole_way, 0.5f, 0.15f);
+  EXPECT_LT(std::abs(AngleDifference(turned, heading())), 10);  // The orbit kept its turn.
+
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 5s));
+  Run(2s);
+  ASSERT_GT(std::abs(AngleDifference(0, turn_away())), 30);
+  CarControl& far_car = car_beside_the_eye(kFar);
+  const Vec3 last = eye();
+  player->SetParentControl(&far_car);
+  RunFrames();
+  EXPECT_GT(DistanceBetween(eye(), last), 4);
+  EXPECT_LT(std::abs(AngleDifference(0, heading())), 5);  // The orbit starts again, unturned.
+}
+
 TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {
   constexpr Vec3 kBeside{0.4f, 0, 0}, kOverTheShoulder{0.5f, 0.4f, 0.8f};
   const auto offset = [] { return Cam::me->offset.curOffset; };
