@@ -313,7 +313,7 @@ TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
   EXPECT_LT(Eye().Position().y - free.y, 0.2f);
 }
 
-TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
+TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAboveTheGroundAndTheCarInThePicture) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();
   float x = 0;
@@ -332,6 +332,16 @@ TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGro
       // Behind the tail, and so neither inside the car nor under it.
       EXPECT_LT((car.body_rot.Inverse() * (eye - car.body_pos)).z, hull.min.z) << name << " looking " << look;
       EXPECT_GT(eye.y - kYard.y, 0.3f) << name << " looking " << look;
+      // And the whole car is in the picture, not cut off at its bottom edge.
+      const Quat rot = Cam::me->last_set_tr.tr.rot;
+      const Vec3 pos = Cam::me->last_set_tr.tr.pos;
+      const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? hull.max.x : hull.min.x, corner & 2 ? hull.max.y : hull.min.y,
+                      corner & 4 ? hull.max.z : hull.min.z};
+        const Vec3 seen = rot.Inverse() * (car.body_pos + car.body_rot * at - pos);
+        EXPECT_LT(std::abs(seen.y / seen.z), half_height) << name << " looking " << look << ", corner " << corner;
+      }
     }
   }
 }

@@ -160,6 +160,7 @@ class Cam : public Component {
   void RiseToSeeTheCar(const Control& car);
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
+  void KeepTheCarInThePicture();
   void KeepOutOfHisLimbs(const Control& control);
   void RayCast(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);

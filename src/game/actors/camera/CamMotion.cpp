@@ -134,6 +134,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   RiseToSeeTheCar(control);
   RayCast(control);
   KeepClearOfTheCarsTail(control);
+  KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
   KeepTheFixedViewOffWalls(control);
@@ -334,6 +335,24 @@ void Cam::KeepAboveTheCarsSill() {
   if (!car_box || IsStatikCurSlot()) return;
   const float lowest = to_pos.y + car_box->min.y + kAboveTheSill;
   if (const Vec3 pos = world.GetPos(); pos.y < lowest) world.SetPos(pos.WithY(lowest));
+}
+
+void Cam::KeepTheCarInThePicture() {
+  // Looked up from behind the car, the orbit comes down to its sill and the view tilts on up: the picture would be sky
+  // over a strip of its roof, or no car at all once a wall behind has pulled the camera in. The view tips down until
+  // the whole car is in the picture, just above its bottom edge.
+  constexpr float kLowest = 0.85f;  // Of the picture's half height, below its middle.
+  if (!car_box || IsStatikCurSlot()) return;
+  const Quat rot = world.GetRot();
+  const float lowest = std::atan(kLowest * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
+  float below = -kInfinity;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at{corner & 1 ? car_box->max.x : car_box->min.x, corner & 2 ? car_box->max.y : car_box->min.y,
+                  corner & 4 ? car_box->max.z : car_box->min.z};
+    const Vec3 seen = rot.Inverse() * (to_pos + to_rot * at - world.GetPos());
+    below = Max(below, std::atan2(-seen.y, seen.z) * kRadToDeg);
+  }
+  if (below > lowest) world.SetRot(rot * Quat::FromEuler(below - lowest, 0, 0));
 }
 
 void Cam::KeepClearOfTheCarsTail(const Control& car) {
