@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamFirstPerson.h"
@@ -301,14 +302,16 @@ void Cam::RiseToSeeTheCar(const Control& car) {
   const Vec3 pivot = root_node.GetPosW(), eye = world.GetPos();
   const Quat rot = world.GetRot();
   const auto turn = [&](float degrees) { return rot * Quat::FromEuler(degrees, 0, 0) * rot.Inverse(); };
-  // Only scenery counts: bobbing over every car that drives through the line would shake the picture in traffic. And
-  // what the eye stands in or against is for the pull-in, which brings the camera out of it.
+  // Only scenery and cars at rest count, such as one parked just behind the tail: bobbing over every car that drives
+  // through the line would shake the picture in traffic. And what the eye stands in or against is for the pull-in,
+  // which brings the camera out of it.
   constexpr float kAtTheEye = 0.5f;  // (m)
+  constexpr float kAtRest = 0.5f;    // (m/s)
   const auto hidden_from = [&](Vec3 from) {
     RayHit hit;
     const Vec3 out = from - middle;
     return hPhysics::CamRayCast({middle, out}, hit, out.Length() - kAtTheEye, &car.Object(), nullptr, LeavesFor(car)) &&
-           !hit.body;
+           (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
   };
   const float most = Min(kHighest - last_pitch, kMostRise);
   float wanted = 0;
