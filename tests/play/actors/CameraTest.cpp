@@ -1,5 +1,6 @@
 #include "content/templates/city/CityTemplates.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +9,7 @@
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
@@ -314,7 +316,46 @@ TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
   EXPECT_LT(Eye().Position().y - free.y, 0.2f);
 }
 
-TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
+TEST_F(PlayerCamera, FromACarTheCarIsSeenPastACarParkedBehindIt) {
+  constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down behind the car to a bonnet's height.
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({0, kLookUp / 10});
+    RunFrames();
+  }
+  Run(1.5s);
+  const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+  const struct {
+    const char* name;
+    float behind;  // Its middle, in metres behind the tail of the player's car.
+  } parked[] = {{"Lexi", 1.2f}, {"Pipit", 1}};
+  float x = 0;
+  for (const auto& [name, behind] : parked) {
+    CarControl& other = SpawnCar(name, {x -= 40, 0, 40});
+    PutAt(other, Vec3{0, other.buttomY, box.min.z - behind}, 90);
+    Run(2s);
+    int seen = 0;
+    for (const float across : {0.2f, 0.8f}) {
+      for (const float up : {0.5f, 0.9f}) {
+        for (const float along : {0.2f, 0.8f}) {
+          const Vec3 point = car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {across, up, along}));
+          const Vec3 eye = Eye().Position();
+          RayHit hit;
+          seen += !hPhysics::CamRayCast({eye, point - eye}, hit, DistanceBetween(eye, point), &car.Object(), nullptr) ||
+                  hit.body != other.body;
+        }
+      }
+    }
+    EXPECT_GE(seen, 4) << name << " parked across, " << behind << " m behind the tail";
+    PutAt(other, {x, other.buttomY, 40});
+    Run(2s);
+  }
+}
+
+TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAboveTheGroundAndTheCarInThePicture) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();
   float x = 0;
@@ -333,6 +374,16 @@ TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGro
       // Behind the tail, and so neither inside the car nor under it.
       EXPECT_LT((car.body_rot.Inverse() * (eye - car.body_pos)).z, hull.min.z) << name << " looking " << look;
       EXPECT_GT(eye.y - kYard.y, 0.3f) << name << " looking " << look;
+      // And the whole car is in the picture, not cut off at its bottom edge.
+      const Quat rot = Cam::me->last_set_tr.tr.rot;
+      const Vec3 pos = Cam::me->last_set_tr.tr.pos;
+      const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? hull.max.x : hull.min.x, corner & 2 ? hull.max.y : hull.min.y,
+                      corner & 4 ? hull.max.z : hull.min.z};
+        const Vec3 seen = rot.Inverse() * (car.body_pos + car.body_rot * at - pos);
+        EXPECT_LT(std::abs(seen.y / seen.z), half_height) << name << " looking " << look << ", corner " << corner;
+      }
     }
   }
 }

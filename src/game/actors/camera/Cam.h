@@ -160,6 +160,7 @@ class Cam : public Component {
   void RiseToSeeTheCar(const Control& car);
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
+  void KeepTheCarInThePicture();
   void KeepOutOfHisLimbs(const Control& control);
   /// Whether the view keeps out of scenery and comes in before what would hide the actor from it.
   static bool AvoidsScenery();

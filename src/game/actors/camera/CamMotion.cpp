@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamFirstPerson.h"
@@ -134,6 +135,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   RiseToSeeTheCar(control);
   RayCast(control);
   KeepClearOfTheCarsTail(control);
+  KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
   KeepTheFixedViewOffWalls(control);
@@ -299,14 +301,16 @@ void Cam::RiseToSeeTheCar(const Control& car) {
   const Vec3 pivot = root_node.GetPosW(), eye = world.GetPos();
   const Quat rot = world.GetRot();
   const auto turn = [&](float degrees) { return rot * Quat::FromEuler(degrees, 0, 0) * rot.Inverse(); };
-  // Only scenery counts: bobbing over every car that drives through the line would shake the picture in traffic. And
-  // what the eye stands in or against is for the pull-in, which brings the camera out of it.
+  // Only scenery and cars at rest count, such as one parked just behind the tail: bobbing over every car that drives
+  // through the line would shake the picture in traffic. And what the eye stands in or against is for the pull-in,
+  // which brings the camera out of it.
   constexpr float kAtTheEye = 0.5f;  // (m)
+  constexpr float kAtRest = 0.5f;    // (m/s)
   const auto hidden_from = [&](Vec3 from) {
     RayHit hit;
     const Vec3 out = from - middle;
     return hPhysics::CamRayCast({middle, out}, hit, out.Length() - kAtTheEye, &car.Object(), nullptr, LeavesFor(car)) &&
-           !hit.body;
+           (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
   };
   const float most = Min(kHighest - last_pitch, kMostRise);
   float wanted = 0;
@@ -333,6 +337,24 @@ void Cam::KeepAboveTheCarsSill() {
   if (!car_box || IsStatikCurSlot()) return;
   const float lowest = to_pos.y + car_box->min.y + kAboveTheSill;
   if (const Vec3 pos = world.GetPos(); pos.y < lowest) world.SetPos(pos.WithY(lowest));
+}
+
+void Cam::KeepTheCarInThePicture() {
+  // Looked up from behind the car, the orbit comes down to its sill and the view tilts on up: the picture would be sky
+  // over a strip of its roof, or no car at all once a wall behind has pulled the camera in. The view tips down until
+  // the whole car is in the picture, just above its bottom edge.
+  constexpr float kLowest = 0.85f;  // Of the picture's half height, below its middle.
+  if (!car_box || IsStatikCurSlot()) return;
+  const Quat rot = world.GetRot();
+  const float lowest = std::atan(kLowest * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
+  float below = -kInfinity;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at{corner & 1 ? car_box->max.x : car_box->min.x, corner & 2 ? car_box->max.y : car_box->min.y,
+                  corner & 4 ? car_box->max.z : car_box->min.z};
+    const Vec3 seen = rot.Inverse() * (to_pos + to_rot * at - world.GetPos());
+    below = Max(below, std::atan2(-seen.y, seen.z) * kRadToDeg);
+  }
+  if (below > lowest) world.SetRot(rot * Quat::FromEuler(below - lowest, 0, 0));
 }
 
 void Cam::KeepClearOfTheCarsTail(const Control& car) {
