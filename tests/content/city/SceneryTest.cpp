@@ -70,5 +70,25 @@ TEST(Trees, NoLeavesGiveBackMoreLightThanFallsOnThem) {
   }
 }
 
+// Two shops of one name side by side read as a copy, not as a street.
+TEST(ShopFronts, NeighboursDoNotRepeatAName) {
+  std::vector<const Placement*> shops;
+  for (const Placement& placement : Scenery::Island().placements) {
+    if (!placement.type->signs.empty()) shops.push_back(&placement);
+  }
+  ASSERT_GT(shops.size(), 100u);
+  for (size_t i = 0; i < shops.size(); ++i) {
+    const Footprint ground = shops[i]->Ground().Grown(1);
+    for (size_t j = i + 1; j < shops.size(); ++j) {
+      if (!ground.Overlaps(shops[j]->Ground())) continue;
+      for (const std::string_view name : shops[i]->type->signs) {
+        EXPECT_EQ(std::ranges::count(shops[j]->type->signs, name), 0)
+            << name << " on " << shops[i]->type->name << " at " << testing::PrintToString(shops[i]->position) << " and "
+            << shops[j]->type->name << " at " << testing::PrintToString(shops[j]->position);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestro::bake

@@ -85,11 +85,13 @@ void AddCrown(Building& building, Crown crown, const Polygon& plan, float width,
   }
 }
 
+bool HasShops(int variant) { return variant % 3 == 0; }
+
 MeshBuilder Build(const Tower& tower, int variant) {
   Building building(tower.facade, variant);
   const Color trim = tower.facade == kGlass ? kChrome : tower.tint;
   Polygon plan = Plan(Vec2::kOne * tower.tiers[0].width);
-  building.GroundFloor(plan, kLobbyHeight, variant % 3 == 0 ? Building::Ground::kShops : Building::Ground::kEntrances);
+  building.GroundFloor(plan, kLobbyHeight, HasShops(variant) ? Building::Ground::kShops : Building::Ground::kEntrances);
   building.Cornice(plan, kLobbyHeight - 0.3f, 0.6f, 0.6f, trim);
   float top = kLobbyHeight, width = 0;
   for (const Tier& tier : tower.tiers) {
@@ -115,7 +117,10 @@ void AddTowers(Catalogue& catalogue) {
                          .kind = ObjectType::Kind::kBuilding,
                          .size = {tower.tiers[0].width, tower.Height(), tower.tiers[0].width},
                          .build = [&tower, variant] { return Build(tower, variant); },
-                         .map_color = kSteel});
+                         .map_color = kSteel,
+                         .signs = HasShops(variant) ? Building::ShopSigns(tower.facade, variant,
+                                                                          Plan(Vec2::kOne * tower.tiers[0].width))
+                                                    : std::vector<std::string_view>{}});
     ++variant;
   }
 }
