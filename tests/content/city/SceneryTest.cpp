@@ -90,5 +90,25 @@ TEST(ShopFronts, NeighboursDoNotRepeatAName) {
   }
 }
 
+// Houses in a row touch, and on a curve run a little into each other, but no building stands in another: not one put
+// in for a shop front whose names would repeat its neighbour's, either.
+TEST(Buildings, StandClearOfEachOther) {
+  constexpr float kRunInto = 1.2f;  // Two towers' podiums at the circus meet by about a metre, in their yard.
+  std::vector<const Placement*> buildings;
+  for (const Placement& placement : Scenery::Island().placements) {
+    if (placement.type->kind == ObjectType::Kind::kBuilding && !placement.type->IsRound())
+      buildings.push_back(&placement);
+  }
+  ASSERT_GT(buildings.size(), 1000u);
+  for (size_t i = 0; i < buildings.size(); ++i) {
+    const Footprint ground = buildings[i]->Ground().Grown(-kRunInto);
+    for (size_t j = i + 1; j < buildings.size(); ++j) {
+      EXPECT_FALSE(ground.Overlaps(buildings[j]->Ground().Grown(-kRunInto)))
+          << buildings[i]->type->name << " at " << testing::PrintToString(buildings[i]->position) << " and "
+          << buildings[j]->type->name << " at " << testing::PrintToString(buildings[j]->position);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestro::bake
