@@ -48,6 +48,8 @@ constexpr Tower kTowers[] = {
     {"TowerWhite", kOffice, Color::kWhite, 0.14f, Crown::kHelipad, {{{3, 32}, {32, 28}}}},
     {"TowerEmpress", kStone, kCream, 0, Crown::kSpire, {{{8, 38.4f}, {24, 28.8f}, {12, 22.4f}, {4, 12.8f}}}},
     {"TowerNeedle", kGlass, Color::kWhite, 0.25f, Crown::kSpire, {{{3, 41.6f}, {32, 36}, {20, 28}, {8, 19}}}},
+    // Offices with lobbies, that stand in at a corner for the one tower of their width with shops.
+    {"TowerLinen", kStone, kLimestone, 0, Crown::kMast, {{{13, 28.8f}}}},
 };
 
 void AddCrown(Building& building, Crown crown, const Polygon& plan, float width, float top, Color tint) {

@@ -22,10 +22,10 @@ constexpr Name kChambersOrOffices[] = {"ChambersLime",  "ChambersSand",  "Chambe
 /// From low to high.
 constexpr Name kTowers[] = {"TowerRibbon",    "TowerSandstone", "TowerJade",   "TowerTerracotta", "TowerInk",
                             "TowerCopperTop", "TowerSlant",     "TowerBronze", "TowerWhite"};
-constexpr Name kDowntownCorners[] = {"TowerRibbon",   "TowerSandstone", "TowerJade",    "TowerTerracotta",
-                                     "TowerInk",      "TowerCopperTop", "TowerSlant",   "TowerBronze",
-                                     "TowerWhite",    "ChambersLime",   "ChambersSand", "ChambersGrey",
-                                     "ChambersBrick", "ChambersSlate",  "ChambersUmber"};
+constexpr Name kDowntownCorners[] = {"TowerRibbon",  "TowerSandstone", "TowerJade",     "TowerTerracotta",
+                                     "TowerInk",     "TowerCopperTop", "TowerSlant",    "TowerBronze",
+                                     "TowerWhite",   "TowerLinen",     "ChambersLime",  "ChambersSand",
+                                     "ChambersGrey", "ChambersBrick",  "ChambersSlate", "ChambersUmber"};
 constexpr Name kHotels[] = {"HotelWhite", "HotelCoral", "HotelMint"};
 constexpr Name kHouses[] = {"HouseBlue",  "HouseWhite", "HouseMint", "HouseRose",
                             "HouseCream", "HouseRed",   "HousePeach"};
@@ -58,12 +58,17 @@ bool TryBuild(Dresser& dresser, const Block& block, Name type, const Footprint& 
   return true;
 }
 
-/// Whether a shop of this type on the lot would bear the name of a shop in a building that it touches.
-bool RepeatsANeighboursSign(const Dresser& dresser, Name type, const Footprint& lot) {
-  constexpr float kTouching = 1;
+/// Where to look for a neighbour's shop names, and what may stand in for a house that would repeat them.
+struct StandIn {
+  float reach = 1;        ///< From the lot: a terrace's neighbours touch it.
+  bool any_width = true;  ///< A corner keeps its width, for the terraces between corners are laid out from them.
+};
+
+/// Whether a shop of this type on the lot would bear the name of a shop in a building within reach of it.
+bool RepeatsANeighboursSign(const Dresser& dresser, Name type, const Footprint& lot, float reach) {
   const std::vector<std::string_view>& signs = TypeNamed(type).signs;
   if (signs.empty()) return false;
-  const Footprint around = lot.Grown(kTouching);
+  const Footprint around = lot.Grown(reach);
   return std::ranges::any_of(dresser.scenery.placements, [&](const Placement& placement) {
     const std::vector<std::string_view>& theirs = placement.type->signs;
     if (theirs.empty() || !placement.Ground().Overlaps(around)) return false;
@@ -72,13 +77,13 @@ bool RepeatsANeighboursSign(const Dresser& dresser, Name type, const Footprint& 
 }
 
 /// The chosen type, or where its shops would repeat a neighbour's names, another of the same width whose do not, and
-/// only failing that one of another width that its lot stretches or squeezes no more than a terrace does. It is never
-/// the type `before`, lest twins stand side by side. It takes no turn of the random numbers, so that the rest of the
-/// island stands as it would.
+/// only failing that, where it may, one of another width that its lot stretches or squeezes no more than a terrace
+/// does. It is never the type `before`, lest twins stand side by side. It takes no turn of the random numbers, so that
+/// the rest of the island stands as it would.
 Name Unrepeated(const Dresser& dresser, TypeNames types, Name chosen, const std::function<Footprint(Name)>& lot_for,
-                Name before = {}) {
+                Name before = {}, StandIn rule = {}) {
   constexpr float kRounding = 1e-3f;
-  if (chosen != before && !RepeatsANeighboursSign(dresser, chosen, lot_for(chosen))) return chosen;
+  if (chosen != before && !RepeatsANeighboursSign(dresser, chosen, lot_for(chosen), rule.reach)) return chosen;
   const float width = TypeNamed(chosen).size.x;
   for (const bool same_width : {true, false}) {
     for (const Name other : types) {
@@ -86,14 +91,17 @@ Name Unrepeated(const Dresser& dresser, TypeNames types, Name chosen, const std:
       const Footprint lot = lot_for(other);
       const float stretch = lot.size.x / TypeNamed(other).size.x;
       if (stretch < kNarrowest - kRounding || stretch > kWidest + kRounding) continue;
-      if (!RepeatsANeighboursSign(dresser, other, lot)) return other;
+      if (!RepeatsANeighboursSign(dresser, other, lot, rule.reach)) return other;
     }
+    if (!rule.any_width) break;
   }
   return chosen;
 }
 
+/// A corner also keeps clear of the names of the corners across the side street, seen with it from the main one.
 void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name(Vec2)>& choose,
                   TypeNames alternatives) {
+  constexpr StandIn kAcrossASideStreet{.reach = 25, .any_width = false};
   for (const Frontage& frontage : block.frontages) {
     const Polyline& line = frontage.plot_line;
     const Name chosen = choose(line.Start().point);
@@ -103,9 +111,8 @@ void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name
         const Vec3 size = TypeNamed(type).size;
         return Lot(line, from, from + size.x, size.z);
       };
-      const Name type = Unrepeated(dresser, alternatives, chosen, lot_for);
-      if (from + TypeNamed(type).size.x < line.Length() && TryBuild(dresser, block, type, lot_for(type), height_scale))
-        break;
+      const Name type = Unrepeated(dresser, alternatives, chosen, lot_for, {}, kAcrossASideStreet);
+      if (TryBuild(dresser, block, type, lot_for(type), height_scale)) break;
     }
   }
 }
