@@ -188,11 +188,16 @@ void Cam::UpWorldPos() {
 }
 
 void Cam::Offset::CheckOffsetUsed(const Cam& cam, const Control& control, bool actor_changed) {
+  // In a fist fight the view stands wider and higher than over a gun: an opponent a step away is then seen beside and
+  // above him, rather than behind his back.
+  constexpr Vec3 kFightOffset{0.7f, 0.7f, 0.5f};
   const bool aiming = control.selectWeapone && control.selectWeapone->isNeedCamOffset();
-  if (aiming == std::exchange(isOffsetUsed, aiming) && !actor_changed) return;
+  const Vec3 aimed = control.selectWeapone && control.selectWeapone->isDefWeapone() ? kFightOffset : cam._weaponeOffset;
+  const bool other_aim = aiming && aimed != offsetB;  // From the fists to a gun, in the middle of a fight.
+  if (aiming == std::exchange(isOffsetUsed, aiming) && !other_aim && !actor_changed) return;
   setOffsetTime = nTime::GameThisFrame;
   offsetA = curOffset;
-  offsetB = aiming ? cam._weaponeOffset : control.ToCar() ? Vec3::kZero : cam.defPlayerCamOffset;
+  offsetB = aiming ? aimed : control.ToCar() ? Vec3::kZero : cam.defPlayerCamOffset;
   fovy_a = curFovY;
   fovy_b = aiming ? cam._weaponeFovYAdd : 0;
 }

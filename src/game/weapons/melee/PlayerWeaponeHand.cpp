@@ -176,8 +176,12 @@ bool PlayerWeaponeHand::NowKikOrPunchAnim() const {
   return is_attack(player->animator->CurrentState()) || is_attack(player->animator->NextState());
 }
 
+bool PlayerWeaponeHand::isNeedCamOffset() const {
+  return firePressed() || (last_time_shot > 0 && MsSinceAttack() < kIdleMs);
+}
+
 void PlayerWeaponeHand::FrameStep() {
-  constexpr float kGuardUpMs = 700, kIdleMs = 3000;
+  constexpr float kGuardUpMs = 700;
   Weapone::FrameStep();
   if (!player->AnimatorActive()) return SetEnabled(false);
   SetNowFight(firePressed() || MsSinceAttack() < kGuardUpMs);

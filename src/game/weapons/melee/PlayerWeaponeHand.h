@@ -54,6 +54,9 @@ class PlayerWeaponeHand : public Weapone {
   void CheckPlayerMoveValues(Vec2& move) override;
   bool ForceRotatePlayer() const override { return target && firePressed(); }
   bool CanCameraAutoRotateByMoveSpeed() const override { return !ForceRotatePlayer(); }
+  /// While he fights, the view looks past his shoulder as over a gun: from straight behind him, his own back would
+  /// hide the opponent who squares up to him.
+  bool isNeedCamOffset() const override;
   bool OverrideRotatePlayerIfNeed(Quat& rotation) const override;
 
   void WhenCreated() override;
@@ -62,6 +65,8 @@ class PlayerWeaponeHand : public Weapone {
   void WhenDisabled() override { AiHodl_CantFire = false; }
 
  private:
+  static constexpr float kIdleMs = 3000;  ///< So long after his last attack, the fight is over.
+
   struct Blow {
     float power;
     bool knocks_down;
