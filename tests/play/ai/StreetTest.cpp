@@ -336,6 +336,30 @@ TEST_F(Street, InAFistFightTheOpponentIsSeenPastThePlayer) {
   EXPECT_LT(unseen, pictures / 5) << unseen << " of " << pictures << " pictures show only his back";
 }
 
+// He turns on whoever is within reach, and the view comes round with him when that opponent stands out of the picture.
+TEST_F(Street, AnOpponentBesideOrBehindHimIsBroughtIntoThePicture) {
+  GoAloneTo(KerbBeside(kLane));
+  const Vec3 spot = player->body_pos;
+  const Quat facing = player->body_rot;
+  for (const Vec2 place : {Vec2{1.6f, 0}, Vec2{1.2f, -2.5f}, Vec2{-1.2f, -2.5f}, Vec2{0, -3}}) {  // (right, ahead)
+    player->body->SetPose(spot, facing);
+    player->UpBodyInfo();
+    Run(1s);
+    AI_Human_Traffic& mind = SendPedestrian(place.y, place.x);
+    Control& opponent = *mind.input->current;
+    mind.StartFight(*player->input);
+    Press(Key::Mouse0);
+    Run(1.5s);
+    const Vec3 seen = Cam::me->last_set_tr.tr.rot.Inverse() * (opponent.body_pos - Cam::me->last_set_tr.tr.pos);
+    const float half_width = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2) * 16 / 9;
+    EXPECT_GT(seen.z, 0) << testing::PrintToString(place);
+    EXPECT_LT(std::abs(seen.x), seen.z * half_width * 0.8f) << testing::PrintToString(place);
+    Release(Key::Mouse0);
+    opponent.Object().Get<TrafficItem>()->MoveToCache();
+    Run(1s);
+  }
+}
+
 TEST_F(Street, EveryKindOfPedestrianLandsABlowFromWhereHeStops) {
   constexpr float kBeyondMostBlows = 1.7f;  // Where he would wait, were he not to step in.
   GoAloneTo(KerbBeside(kLane));

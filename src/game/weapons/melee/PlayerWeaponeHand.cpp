@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "game/actors/ControlTriggers.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
 #include "game/ai/AI_Human_Traffic.h"
@@ -96,6 +97,16 @@ void PlayerWeaponeHand::PhysicsStep() {
 bool PlayerWeaponeHand::OverrideRotatePlayerIfNeed(Quat& rotation) const {
   if (!target || !player->isInputFromUser()) return false;
   rotation = Quat::Looking((target->body_pos - player->body_pos).WithY(0));
+  return true;
+}
+
+bool PlayerWeaponeHand::RotateCamOnTarget(Vec3& targetPos) const {
+  constexpr float kWellInView = 20;  // Degrees either side of the middle of the picture.
+  if (!target || !player->isInputFromUser() || !Cam::me) return false;
+  const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+  const Vec3 view = (eye.rot * Vec3::kForward).WithY(0), to_him = (target->body_pos - eye.pos).WithY(0);
+  if (AngleBetween(view, to_him) < kWellInView) return false;
+  targetPos = target->body_pos;
   return true;
 }
 

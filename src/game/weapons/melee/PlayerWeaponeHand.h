@@ -58,6 +58,9 @@ class PlayerWeaponeHand : public Weapone {
   /// hide the opponent who squares up to him.
   bool isNeedCamOffset() const override;
   bool OverrideRotatePlayerIfNeed(Quat& rotation) const override;
+  /// The user's fighter turns on an opponent beside or behind him, and the view would then show his face and nobody
+  /// else: it swings round until the opponent is well within the picture, and then leaves the mouse free again.
+  bool RotateCamOnTarget(Vec3& targetPos) const override;
 
   void WhenCreated() override;
   void PhysicsStep() override;
