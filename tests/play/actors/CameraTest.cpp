@@ -541,6 +541,25 @@ TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
   expect_cycle({Cam_BackHi, Cam_Hood, Bumper, Cam_FirstPerson, Cam_BackLow});
 }
 
+TEST_F(PlayerCamera, BackFromTheFirstPersonViewItLooksTheWayHeTurnedInIt) {
+  EnterYard();
+  Run(1s);
+  const float before = Heading();
+  Tap(Key::C);
+  ASSERT_TRUE(Cam::isFirstPerson());
+  for (int frame = 0; frame < 30; ++frame) {
+    MoveMouseBy({8, 0});
+    RunFrames();
+  }
+  Run(0.5s);
+  const float turned = player->body_rot.Euler().y;
+  ASSERT_GT(std::abs(AngleDifference(before, turned)), 45);
+  Tap(Key::C);
+  Run(0.5s);
+  ASSERT_FALSE(Cam::isFirstPerson());
+  EXPECT_LT(std::abs(AngleDifference(turned, Heading())), 10);
+}
+
 TEST_F(PlayerCamera, ACarsViewsComeFromItsBoxAndFromItsCamerasNames) {
   using enum Cam::Type;
   EnterYard();
