@@ -302,6 +302,32 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenAndInThePicturePastABushThatWouldHideIt
   }
 }
 
+// Right behind him a bush may hide his feet, but not his legs from the knees up.
+TEST_F(PlayerCamera, OnFootHisKneesAreSeenOverALowBushBetweenTheCameraAndHim) {
+  EnterYard();
+  Run(1.5s);
+  const struct {
+    const char* type;
+    float behind;  // The bush's middle, in metres behind him.
+  } bushes[] = {{"Bush", 1.1f},     {"Bush", 1.3f},  {"Bush", 1.6f},  {"RoseBush", 0.7f}, {"RoseBush", 1.0f},
+                {"RoseBush", 1.4f}, {"Hedge", 0.6f}, {"Hedge", 0.9f}, {"Hedge", 1.3f}};
+  for (const auto& [type, behind] : bushes) {
+    SceneObject& bush = *templates::Require(CityObjectTemplate(type)).Clone(kYard + Vec3{0, 0, -behind}, {});
+    bush.SetActive(true);
+    PutAt(*player, {});
+    Run(1.5s);
+    int hidden = 0;
+    for (const HumanBone bone : {HumanBone::kHips, HumanBone::kLeftLowerLeg, HumanBone::kRightLowerLeg})
+      hidden += MeshHides(bush, Eye().Position(), player->animator->Bone(bone)->Position());
+    EXPECT_EQ(hidden, 0) << type << " " << behind << " m behind him";
+    // And he is still in the picture: his feet are not below its bottom edge.
+    const Vec3 feet = Cam::me->last_set_tr.tr.rot.Inverse() * (player->body_pos - Cam::me->last_set_tr.tr.pos);
+    EXPECT_GT(feet.y, -feet.z * std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2)) << type << " " << behind;
+    bush.DestroyNow();
+    Run(2s);
+  }
+}
+
 TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
   EnterYard();
   CarControl& car = SpawnCar("Lexi", {});
@@ -587,6 +613,25 @@ TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
   player->SetParentControl(&Spawn(ControlArray::Type::Car, {4, 0.7f, 0}));
   Run(3s);
   expect_cycle({Cam_BackHi, Cam_Hood, Bumper, Cam_FirstPerson, Cam_BackLow});
+}
+
+TEST_F(PlayerCamera, BackFromTheFirstPersonViewItLooksTheWayHeTurnedInIt) {
+  EnterYard();
+  Run(1s);
+  const float before = Heading();
+  Tap(Key::C);
+  ASSERT_TRUE(Cam::isFirstPerson());
+  for (int frame = 0; frame < 30; ++frame) {
+    MoveMouseBy({8, 0});
+    RunFrames();
+  }
+  Run(0.5s);
+  const float turned = player->body_rot.Euler().y;
+  ASSERT_GT(std::abs(AngleDifference(before, turned)), 45);
+  Tap(Key::C);
+  Run(0.5s);
+  ASSERT_FALSE(Cam::isFirstPerson());
+  EXPECT_LT(std::abs(AngleDifference(turned, Heading())), 10);
 }
 
 TEST_F(PlayerCamera, ACarsViewsComeFromItsBoxAndFromItsCamerasNames) {
