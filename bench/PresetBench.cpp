@@ -1,5 +1,6 @@
 // How long the pictures take at the moments that first need new shader programs: the menu's first pictures, a preset
-// chosen on the settings page, the street after the loading screen, and the first dusk and night downtown. It boots the
+// chosen on the settings page, the street after the loading screen, and the first dusk and night downtown; and how
+// long the loading screen takes (`enter_s`). It boots the
 // game, so run it on its own. A software rasteriser keeps what it compiled on disk, so for a first start on a new
 // machine give it an empty cache (MESA_SHADER_CACHE_DIR=$(mktemp -d)).
 
@@ -47,7 +48,8 @@ void Count(benchmark::State& state, const std::string& name, const Pictures& pic
   state.counters[name + "_compiled"] = pictures.compiled;
 }
 
-void FirstUses(benchmark::State& state) {
+/// Good is chosen in the menu, and then `preset` to play at.
+void FirstUses(benchmark::State& state, SettingsQuality::Types preset) {
   using Types = SettingsQuality::Types;
   GameDriver game;
   for (auto _ : state) {
@@ -64,14 +66,14 @@ void FirstUses(benchmark::State& state) {
     game.Run(30s);
     state.counters["menu_wait_s"] = SecondsSince(waited);
     SettingsValues::Render& settings = *SettingsValues::me->render;
-    const Types first = SettingsQuality::type;
-    for (const auto& [preset, name] : {std::pair{Types::Good, "good"}, {first, "back"}}) {
-      settings.quality.SetType(preset);
+    for (const auto& [chosen, name] : {std::pair{Types::Good, "good"}, {preset, "back"}}) {
+      settings.quality.SetType(chosen);
       Count(state, std::string("switch_") + name, Draw(game, 10));
     }
     const auto entered = Clock::now();
     game.EnterStreet();
     state.counters["enter_s"] = SecondsSince(entered);
+    state.counters["street_mb"] = ResidentMegabytes();
     Count(state, "street", Draw(game, 20));
     {
       // Dusk falls once the player has gone elsewhere.
@@ -87,7 +89,16 @@ void FirstUses(benchmark::State& state) {
   }
   state.counters["rss_mb"] = ResidentMegabytes();
 }
-BENCHMARK(FirstUses)->Name("Start/FirstUses")->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FirstUses, Fastest, SettingsQuality::Types::Fastest)
+    ->Name("Start/FirstUses/Fastest")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(FirstUses, Good, SettingsQuality::Types::Good)
+    ->Name("Start/FirstUses/Good")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace kestro
