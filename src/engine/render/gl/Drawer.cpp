@@ -116,7 +116,17 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   const uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
   conditions = SignificantConditions(shader, conditions);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
-  const Program& program = programs_.try_emplace(key, shader, pass, features, conditions).first->second;
+  auto found = programs_.find(key);
+  if (found == programs_.end()) {
+    if (new_programs_left == 0) {
+      ++counters.left_out;
+      return false;
+    }
+    if (new_programs_left > 0) --new_programs_left;
+    ++counters.compiled;
+    found = programs_.try_emplace(key, shader, pass, features, conditions).first;
+  }
+  const Program& program = found->second;
   if (!program.IsUsable()) return false;
 
   program.Use(material, render::Globals());
