@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/camera/Cam.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/Loading.h"
 #include "game/world/environment/Weather.h"
@@ -20,6 +23,8 @@ constexpr int kProgramsAPicture = 3;
 constexpr int kFewestPictures = 3;
 /// Whatever it still lacks after so many, the street is not kept waiting for it.
 constexpr int kMostPictures = 60;
+/// How far the stand-in for passing headlamps reaches round the eye (m).
+constexpr float kLampReach = 40;
 /// How long it waits for the other weathers to load (ms).
 constexpr float kMostWaitMs = 5000;
 /// Frames without a picture after which it takes it that none are drawn.
@@ -73,6 +78,12 @@ bool Rehearsal::StageNext() {
     frames_without_a_picture_ = 0;
     render::LimitNewPrograms(kProgramsAPicture);
     other->MakeCurrent();
+    if (other->IsNight && Cam::me && Cam::me->engineCam) {
+      SceneObject& lamp = SceneObject::Create("Rehearsal lamp");
+      lamp.SetPosition(Cam::me->engineCam->Object().Position());
+      lamp.Add<Light>().range = kLampReach;
+      lamp_ = lamp;
+    }
     return true;
   }
   return false;
@@ -82,6 +93,8 @@ void Rehearsal::GiveBack() {
   if (!staged_) return;
   if (own_) own_->MakeCurrent();
   staged_->Object().SetActive(staged_was_active_);
+  if (lamp_) lamp_->Destroy();
+  lamp_ = nullptr;
   staged_ = nullptr;
   own_ = nullptr;
 }

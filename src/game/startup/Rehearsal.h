@@ -9,6 +9,7 @@
 
 namespace kestro {
 
+class SceneObject;
 class Weather;
 
 /// Beside the loading screen. Once the street round the player has loaded, and while the picture still hides it, each
@@ -39,6 +40,9 @@ class Rehearsal : public Component {
   std::vector<std::string> drawn_;  ///< The weathers' names.
   Ref<Weather> own_;                ///< The street's weather, while another is drawn.
   Ref<Weather> staged_;
+  /// At night, a lamp by the eye for as long as the weather is drawn: the headlamps that will pass by light much of the
+  /// street, and each thing lit by a lamp is drawn another way.
+  Ref<SceneObject> lamp_;
   bool staged_was_active_ = false;
   int64_t staged_at_ = 0;  ///< The count of pictures when it was made current.
   int64_t pictures_seen_ = 0;
