@@ -5,9 +5,14 @@
 #include "engine/canvas/UiText.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/character/spawn/PlayerTeleport.h"
+#include "game/garage/GunShop_Item.h"
+#include "game/garage/Money.h"
 #include "game/startup/Localize.h"
+#include "game/startup/settings/Settings.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/PopupMessage.h"
+#include "game/weapons/Weapone.h"
+#include "game/weapons/WeaponeInfo.h"
 
 namespace kestro {
 namespace {
@@ -58,6 +63,35 @@ TEST_P(InTheStreet, HeStartsAtHomeAndAfterDyingWakesAtTheHospital) {
   Run(1s);
   player->SetLive(0);
   ExpectToWakeAtTheHospital();
+}
+
+/// What he carries, gun by gun: its name and its rounds in and beside the magazine.
+std::vector<std::tuple<std::string, int, int>> Arms(const PlayerControl& player) {
+  std::vector<std::tuple<std::string, int, int>> arms;
+  for (const Ref<Weapone>& weapon : player.weapones)
+    arms.emplace_back(weapon->infoFrom->Object().Name(), weapon->itemCount(), weapon->itemAdditionalsCount());
+  return arms;
+}
+
+/// For what no picture can change.
+class InTheStreetUnseen : public InTheStreet {};
+RUN_HEADLESS(InTheStreetUnseen);
+
+// Only the damage he takes hangs on the difficulty: at every level he wakes with his guns, their rounds and his money.
+TEST_P(InTheStreetUnseen, AtEveryDifficultyHeWakesWithHisGunsAndMoney) {
+  for (const std::string_view gun : {"Uzi", "Ak47"}) ASSERT_TRUE(GunShop_Item::Take(gun));
+  Money::Add(1234, "test", false);
+  for (const auto level : {Settings::HardLevel::Easy, Settings::HardLevel::Normal, Settings::HardLevel::Hard}) {
+    SCOPED_TRACE(EnumName(level));
+    Settings::hardLevel = level;
+    const auto arms = Arms(*player);
+    const int money = Money::Count();
+    ASSERT_EQ(arms.size(), 3u);
+    player->SetLive(0);
+    ExpectToWakeAtTheHospital();
+    EXPECT_EQ(Arms(*player), arms);
+    EXPECT_EQ(Money::Count(), money);
+  }
 }
 
 // A newcomer has to see his car from the first moment: behind him it might as well not be there.
