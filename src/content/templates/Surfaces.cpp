@@ -42,15 +42,15 @@ constexpr std::string_view kDefaultFooting = "Paving";
 using enum Splinters;
 // clang-format off
 constexpr Surface kSurfaces[] = {
-    {"Asphalt", 0.8f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0x55565a), sprites::kBulletHole, 0.14f},
-    {"Paving", 0.8f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xc8beb0), sprites::kBulletHole, 0.14f},
-    {"Grass", 0.58f, true, Color::Hex(0xb0a474, 0.25f), Color::Hex(0x3a3016, 0.75f), kChips, Color::Hex(0x5f8a38), sprites::kBulletHole, 0.18f},
-    {"Sand", 0.5f, true, Color::Hex(0xfff0cc, 0.45f), Color::Hex(0x8a7048, 0.8f), kChips, Color::Hex(0xd8c090), sprites::kBulletHole, 0.16f},
-    {"Metal", 0.7f, false, kTyreSmoke, kRubber, kSparks, {}, sprites::kBulletHole, 0.08f},
-    {"Wood", 0.75f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xb0824f), sprites::kBulletHole, 0.1f},
+    {"Asphalt", 0.8f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0x55565a), sprites::kBulletHole, 0.2f},
+    {"Paving", 0.8f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xc8beb0), sprites::kBulletHole, 0.2f},
+    {"Grass", 0.58f, true, Color::Hex(0xb0a474, 0.25f), Color::Hex(0x3a3016, 0.75f), kChips, Color::Hex(0x5f8a38), sprites::kBulletHole, 0.24f},
+    {"Sand", 0.5f, true, Color::Hex(0xfff0cc, 0.45f), Color::Hex(0x8a7048, 0.8f), kChips, Color::Hex(0xd8c090), sprites::kBulletHole, 0.22f},
+    {"Metal", 0.7f, false, kTyreSmoke, kRubber, kSparks, {}, sprites::kBulletHole, 0.12f},
+    {"Wood", 0.75f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xb0824f), sprites::kBulletHole, 0.15f},
     {"Glass", 0.6f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xd8f0ff), sprites::kGlassHole, 0.2f},
-    {"Plastic", 0.6f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xee8130), sprites::kBulletHole, 0.07f},
-    {"Rubber", 0.95f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0x2a2b2e), sprites::kBulletHole, 0.07f},
+    {"Plastic", 0.6f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0xee8130), sprites::kBulletHole, 0.1f},
+    {"Rubber", 0.95f, false, kTyreSmoke, kRubber, kChips, Color::Hex(0x2a2b2e), sprites::kBulletHole, 0.1f},
 };
 // clang-format on
 

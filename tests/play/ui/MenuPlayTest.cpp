@@ -153,6 +153,24 @@ TEST_F(MenuTest, ThePodiumShowsOnlyWhileTheMenuIsOpen) {
   EXPECT_TRUE(camera.layer_mask & 1);
 }
 
+// A page opened by either means is where the focus lands on the way back, so that the keys carry on from there.
+TEST_F(MenuTest, BackingOutOfAPageWithTheKeysFocusesTheButtonThatOpenedIt) {
+  OpenMenu();
+  for (const bool by_mouse : {true, false}) {
+    SCOPED_TRACE(by_mouse ? "opened by mouse" : "opened by keys");
+    if (by_mouse) {
+      ClickOn("Settings");
+    } else {
+      for (int steps = 0; steps < 10 && Focused() != "Settings"; ++steps) TapKeys({Key::ArrowDown});
+      TapKeys({Key::Return});
+    }
+    ASSERT_EQ(Page(), "SettingsPage");
+    TapKeys({Key::Escape, Key::Escape});
+    ASSERT_EQ(Page(), "");
+    EXPECT_EQ(Focused(), "Settings");
+  }
+}
+
 TEST_F(MenuTest, AQuestionKeepsTheMenuBeneathFromTakingInput) {
   OpenMenu();
   ClickOn("Exit");

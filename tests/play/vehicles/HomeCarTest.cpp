@@ -8,8 +8,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "game/actors/ControlArray.h"
 #include "game/actors/input/InputControl.h"
+#include "game/ai/TrafficItem.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/cars/PlayerInCar.h"
 #include "game/core/physics/hPhysics.h"
@@ -183,6 +186,42 @@ TEST_F(HomeCarAtNight, ItsLampsShineOnlyWhileHeSitsAtTheWheel) {
   Run(1s);
   EXPECT_EQ(lit(false), 0) << "he has left it";
   EXPECT_EQ(lit(true), 0) << "he has left it";
+}
+
+// A car that the player leaves along the pavement, a few doors down from home, where no route bends round it: people
+// step round it, rather than walk into it and stand against it.
+class CarOnThePavement : public PlayTest {};
+
+TEST_F(CarOnThePavement, PeopleWalkRoundItRatherThanStandAgainstIt) {
+  constexpr GameDriver::Duration kSampling = 0.5s;
+  Boot({.seed = 7});
+  EnterStreet();
+  const Quat along = places::kHomeCar.Rotation() * Quat::FromEuler(0, 90, 0);
+  const Vec3 spot = places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{-22, 0, 2.4f};
+  CarControl& car = *ControlArray::byType(ControlArray::Type::Car)->GetOrCreateByName("Lexi")->control->ToCar();
+  car.body->SetPose(spot + Vec3::kUp * (car.buttomY + 0.05f), along);
+  car.body->SetVelocity({});
+  car.UpBodyInfo();
+  Run(2s);
+  ASSERT_LT(DistanceBetween(car.body_pos.XZ(), spot.XZ()), 0.3f) << "the car did not stay where it was put";
+
+  // Against its body: a walker's half width, and a little, from its box.
+  const Vec2 against = car.body_collider->LocalBounds().Size().XZ() / 2 + Vec2{0.35f, 0.35f};
+  constexpr float kNear = 5;  // From its middle (m).
+  std::map<const Control*, int> samples_against;
+  for (int sample = 0; sample < 720; ++sample) {
+    Run(kSampling);
+    for (const Ref<Control>& actor : Control::controls) {
+      if (actor->ToCar() || actor->parent_control || actor->isContainUser() || actor->isDead()) continue;
+      if (DistanceBetween(actor->body_pos.XZ(), car.body_pos.XZ()) > kNear) continue;
+      const Vec3 local = car.body_rot.Inverse() * (actor->body_pos - car.body_pos);
+      samples_against[actor.operator->()] += std::abs(local.x) < against.x && std::abs(local.z) < against.y;
+    }
+  }
+  int longest = 0;
+  for (const auto& [person, samples] : samples_against) longest = std::max(longest, samples);
+  EXPECT_GE(samples_against.size(), 3u) << "nobody walks past";
+  EXPECT_LE(longest * kSampling, 2s) << "somebody stands against the car";
 }
 
 }  // namespace

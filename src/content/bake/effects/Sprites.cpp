@@ -44,8 +44,9 @@ Painter Shard() {
 
 Color BulletHole(Vec2 uv) {
   const float ragged = Radius(uv) + 0.45f * (0.5f - TilingNoise(uv, 7, 2, 5));
-  const float hole = Ramp(0.34f, 0.24f, Lerp(Radius(uv), ragged, 0.4f));
-  return Grey(0.16f - 0.14f * hole, hole + 0.55f * Ramp(0.8f, 0.4f, ragged));
+  // The dark middle is two fifths of the sprite across, so that a hole still shows from the far side of a street.
+  const float hole = Ramp(0.46f, 0.34f, Lerp(Radius(uv), ragged, 0.4f));
+  return Grey(0.16f - 0.14f * hole, hole + 0.6f * Ramp(0.85f, 0.45f, ragged));
 }
 
 Painter GlassHole() {

@@ -27,6 +27,10 @@ class AI_Human_CalcMoveTo : public Component {
  private:
   static constexpr int kFramesPerDecision = 10;
 
+  /// The way to `move_to_global` goes round the cars that nobody drives: one left on the pavement is walked round, by
+  /// its corners, and not into.
+  void GoRoundCars(Vec2 pos);
+
   int last_up_inex = 99;  ///< Frames since the last decision.
 };
 

@@ -40,7 +40,9 @@ void MenuFocusManager::Focus(MenuButton* button) {
   if (curActive == button) return;
   const Ref<MenuButton> previous = std::exchange(curActive, button);
   if (previous) previous->SetContentActive(false);
-  if (button) button->SetContentActive(true);
+  if (!button) return;
+  button->SetContentActive(true);
+  if (const auto keeper = button->Object().GetAbove<MenuFocusKeeper>()) keeper->Note(*button);
 }
 
 Vec2 MenuFocusManager::PressedDirection() {
@@ -68,10 +70,14 @@ void MenuFocusKeeper::AfterFrameStep() {
   // A run of the pad's mapping lasts for as long as its hidden start button keeps the focus.
   if (!manager || JoyStick_Mapper::isMapping) return;
   if (IsShown(manager->curActive) && manager->curActive->CanUseForFocusKeyBoard()) {
-    if (remember && manager->curActive->Object().IsWithin(Object())) last_ = manager->curActive;
+    if (manager->curActive->Object().IsWithin(Object())) Note(*manager->curActive);
     return;
   }
   manager->Focus(IsShown(last_) ? last_ : IsShown(first) ? first : Object().GetBelow<MenuButton>());
+}
+
+void MenuFocusKeeper::Note(MenuButton& button) {
+  if (remember && button.CanUseForFocusKeyBoard()) last_ = button;
 }
 
 }  // namespace kestro

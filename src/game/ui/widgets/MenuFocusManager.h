@@ -46,6 +46,9 @@ class MenuFocusKeeper : public Component {
   bool remember = true;  ///< Otherwise it always starts from `first`.
 
   void AfterFrameStep() override;
+  /// The focus has come to a button of this screen. A click that opens another screen moves the focus on within the
+  /// same frame, so it is noted here and not once a frame.
+  void Note(MenuButton& button);
 
  private:
   Ref<MenuButton> last_;
