@@ -739,7 +739,7 @@ TEST_F(PlayerCamera, GoesOverToACarNearTheEyeWithinASecondAndCutsToOneFarFromIt)
     return heading();
   };
   const auto car_beside_the_eye = [&](float distance) -> CarControl& {
-    CarControl& car = SpawnCar("Lexi", (eye() - kYard).WithY(0) + Vec3{distance, 0, 0}, 270);
+    CarControl& car = SpawnCar("Lexi", (eye() - kYard).WithY(0) + Vec3{distance, 0, 0}, 90);
     Run(1s);
     return car;
   };
@@ -757,7 +757,7 @@ TEST_F(PlayerCamera, GoesOverToACarNearTheEyeWithinASecondAndCutsToOneFarFromIt)
   const float whole_way = DistanceBetween(eye(), before);
   EXPECT_GT(whole_way, 4);
   EXPECT_NEAR(DistanceBetween(halfway, before) / whole_way, 0.5f, 0.15f);
-  EXPECT_LT(std::abs(AngleDifference(270, heading())), 10);  // From behind the car, though it stands still.
+  EXPECT_LT(std::abs(AngleDifference(turned, heading())), 10);  // The orbit kept its turn.
 
   Tap(Key::E);
   ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 5s));
@@ -768,26 +768,7 @@ TEST_F(PlayerCamera, GoesOverToACarNearTheEyeWithinASecondAndCutsToOneFarFromIt)
   player->SetParentControl(&far_car);
   RunFrames();
   EXPECT_GT(DistanceBetween(eye(), last), 4);
-  EXPECT_LT(std::abs(AngleDifference(270, heading())), 5);  // The orbit starts again, behind the car.
-}
-
-// Got into a car that stands still, he sees it from behind within the blend, not side-on until it moves off.
-TEST_F(PlayerCamera, GettingIntoACarThatStandsStillTheViewComesRoundBehindIt) {
-  EnterYard();
-  CarControl& car = SpawnCar("Lexi", {2.5f, 0, 1}, 0);
-  Run(1s);
-  for (int frame = 0; frame < 20; ++frame) {
-    MoveMouseBy({-16, 0});
-    RunFrames();
-  }
-  Run(0.5s);
-  const auto off_the_car = [&] { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); };
-  ASSERT_GT(off_the_car(), 45);
-  Tap(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 12s));
-  Run(1.5s);
-  EXPECT_LT(car.body_linear.Length(), 0.1f);
-  EXPECT_LT(off_the_car(), 10);
+  EXPECT_LT(std::abs(AngleDifference(0, heading())), 5);  // The orbit starts again, unturned.
 }
 
 TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {

@@ -568,8 +568,7 @@ TEST_P(CityViewOnEachPath, AtNightTheHomeCarsHeadlampsLightThePavingWithoutBleac
     ++brightened;
     white += Brightness(lit.pixels[i]) > 0.85f;
   }
-  // Seen from behind the car, as on getting in, the car hides the middle of the beams' pool.
-  EXPECT_GT(brightened, std::ssize(lit.pixels) / 50);
+  EXPECT_GT(brightened, std::ssize(lit.pixels) / 30);
   // The pool on the paving came to an oval of near white, a tenth of what the beams lit on either path.
   EXPECT_LT(white, brightened / 50);
 }

@@ -136,14 +136,9 @@ void Cam::CheckMainCameraState() {
 
 void Cam::FromObject(Control& control) {
   constexpr float kBlendReach = 10, kBlendMs = 1200;
-  const bool near = !slots.empty() && DistanceBetween(control.body_pos, last_set_tr.tr.pos) < kBlendReach;
-  if (near) ApplyBlend(kBlendMs, true, true);
-  // The orbit follows a car's heading only while it moves: left as it was, the view of a car just got into would stay
-  // side-on, with whoever was pulled out of it in front of the lens. So it starts behind the car, and the blend swings
-  // it round from where it was.
-  if (control.ToCar()) {
-    ResetRotation(control.body_rot);
-  } else if (!near) {
+  if (!slots.empty() && DistanceBetween(control.body_pos, last_set_tr.tr.pos) < kBlendReach) {
+    ApplyBlend(kBlendMs, true, true);
+  } else {
     ResetRotation({});
   }
   slots.clear();
