@@ -73,6 +73,9 @@ RenderQuality& Quality();
 /// Values and keywords for every shader. "_Night" (0..1) lights the windows and lamps.
 Properties& Globals();
 const RenderCounters& Counters();
+/// Says that the ways of drawing changed beyond `Quality`: another render path, other effects. The compiled programs
+/// that the next pictures leave unused then go, as each holds over a megabyte on a software rasteriser.
+void ReviewPrograms();
 
 /// Runs a buffer at once, with `target` as its target until it sets another.
 void Execute(const CommandBuffer& buffer, std::shared_ptr<RenderTexture> target = nullptr);

@@ -1,6 +1,8 @@
 #include "MenuTest.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/gl/Drawer.h"
 #include "engine/render/gl/GpuObject.h"
 #include "game/actors/input/JoyStick_Mapper.h"
 #include "game/actors/input/JoySticks_Mapping.h"
@@ -130,6 +132,27 @@ TEST_F(SettingsPageTest, APresetLeftAgainLeavesTheTexturesAndTargetsAsTheyWere) 
     last = settle();
   }
   EXPECT_EQ(last, first);
+}
+
+// Each compiled program holds over a megabyte on a software rasteriser: trying another path, or an effect, and
+// going back leaves none of those that only it drew.
+TEST_F(SettingsPageTest, APathOrEffectTriedAndLeftLeavesNoProgramsBehind) {
+  OpenMenu({.graphics = true});
+  const auto programs_after = [this](int pictures) {
+    for (int i = 0; i < pictures; ++i) DrawFrame();
+    return render::Counters().programs;
+  };
+  const int first = programs_after(gl::Drawer::kReviewPictures + 2);
+  for (const char* row : {"DefferedRendering", "Aliasing", "ColorCorrection"}) {
+    FocusRow("tab_graphics", row);
+    const std::string before = Setting(row);
+    TapKeys({Key::ArrowRight});
+    ASSERT_NE(Setting(row), before) << row;
+    EXPECT_GT(programs_after(12), first) << row;  // Or the test would show nothing.
+    TapKeys({Key::ArrowLeft});
+    ASSERT_EQ(Setting(row), before) << row;
+    EXPECT_EQ(programs_after(gl::Drawer::kReviewPictures + 2), first) << row;
+  }
 }
 
 TEST_F(SettingsPageTest, TheLanguageReachesHiddenPages) {

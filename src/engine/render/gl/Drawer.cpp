@@ -81,7 +81,13 @@ void Drawer::DropOutdatedPrograms() {
   };
   if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality()))
     programs_.clear();
+  if (++pictures_ <= review_ends_ || review_ends_ == 0) return;
+  const int64_t review_start = review_ends_ - kReviewPictures;
+  std::erase_if(programs_, [&](const auto& entry) { return entry.second.last_picture <= review_start; });
+  review_ends_ = 0;
 }
+
+void Drawer::ReviewPrograms() { review_ends_ = pictures_ + kReviewPictures; }
 
 void Drawer::SetView(const ViewUniforms& view) {
   glBindBuffer(GL_UNIFORM_BUFFER, view_buffer_.Name());
@@ -116,7 +122,9 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   const uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
   conditions = SignificantConditions(shader, conditions);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
-  const Program& program = programs_.try_emplace(key, shader, pass, features, conditions).first->second;
+  KeptProgram& kept = programs_.try_emplace(key, shader, pass, features, conditions).first->second;
+  kept.last_picture = pictures_;
+  const Program& program = kept.program;
   if (!program.IsUsable()) return false;
 
   program.Use(material, render::Globals());
