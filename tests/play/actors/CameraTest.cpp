@@ -9,6 +9,7 @@
 #include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/garage/GunShop_Item.h"
+#include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/props/Destruction.h"
 #include "harness/VirtualPad.h"
@@ -467,6 +468,28 @@ TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) 
   }
 }
 
+TEST_F(PlayerCamera, OnAPhoneAtTheTwoLowestPresetsNoWallPullsItIn) {
+  constexpr float kWallZ = 12;  // Its face towards the car.
+  Boot({.scene = "Misc",
+        .device = {.system = OperatingSystem::kAndroid, .memory_mb = 3000, .displays = {{2400, 1080}}}});
+  GoToYard();
+  ASSERT_LE(SettingsQuality::type, SettingsQuality::Types::Fast);
+  AddBlock({0, 2, -3}, {20, 4, 1});  // Just behind the car.
+  AddBlock({0, 2, kWallZ + 0.5f}, {20, 4, 1});
+  CarControl& car = SpawnCar("Lexi", {0, 0, 1});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  EXPECT_LT(Eye().Position().z - kYard.z, -3.5f);  // Beyond the wall behind.
+
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car.body_pos.z - kYard.z > 5 && car.linM < 0.5f; }, 15s));
+  for (int views = 0; views < 6 && Cam::me->cur_slot()->type != Cam::Type::Bumper; ++views) Tap(Key::C);
+  ASSERT_EQ(Cam::me->cur_slot()->type, Cam::Type::Bumper);
+  Run(0.5s);
+  const Vec3 bumper = car.body_pos + car.body_rot * Cam::me->cur_slot()->pos;
+  EXPECT_LT(DistanceBetween(Cam::me->last_set_tr.tr.pos, bumper), 0.05f);
+}
+
 TEST_F(PlayerCamera, AFixedViewTakesItsPlaceAtOnceWhereAWallHadPulledTheOrbitIn) {
   EnterYard();
   AddBlock({0, 2, -3}, {20, 4, 1});  // Just behind the car.
@@ -603,6 +626,53 @@ TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {
   }
   EXPECT_EQ(Cam::me->FirstPerson->yaw, 120);
   EXPECT_EQ(std::abs(Cam::me->FirstPerson->pitch), 70);
+}
+
+TEST_F(PlayerCamera, GoesOverToACarNearTheEyeWithinASecondAndCutsToOneFarFromIt) {
+  constexpr float kNear = 9, kFar = 11;  // From the eye to the car, along the ground; the blend reaches 10 m.
+  const auto eye = [] { return Cam::me->last_set_tr.tr.pos; };
+  const auto heading = [] { return Cam::me->last_set_tr.tr.rot.Euler().y; };
+  EnterYard();
+  // Turned away from the yaw that a reset orbit takes, so that a reset shows.
+  const auto turn_away = [&] {
+    for (int frame = 0; frame < 20; ++frame) {
+      MoveMouseBy({16, 0});
+      RunFrames();
+    }
+    Run(0.5s);
+    return heading();
+  };
+  const auto car_beside_the_eye = [&](float distance) -> CarControl& {
+    CarControl& car = SpawnCar("Lexi", (eye() - kYard).WithY(0) + Vec3{distance, 0, 0}, 90);
+    Run(1s);
+    return car;
+  };
+
+  const float turned = turn_away();
+  ASSERT_GT(std::abs(AngleDifference(0, turned)), 30);
+  CarControl& near_car = car_beside_the_eye(kNear);
+  const Vec3 before = eye();
+  player->SetParentControl(&near_car);
+  RunFrames();
+  EXPECT_LT(DistanceBetween(eye(), before), 0.1f);
+  Run(0.6s);
+  const Vec3 halfway = eye();
+  Run(1s);
+  const float whole_way = DistanceBetween(eye(), before);
+  EXPECT_GT(whole_way, 4);
+  EXPECT_NEAR(DistanceBetween(halfway, before) / whole_way, 0.5f, 0.15f);
+  EXPECT_LT(std::abs(AngleDifference(turned, heading())), 10);  // The orbit kept its turn.
+
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 5s));
+  Run(2s);
+  ASSERT_GT(std::abs(AngleDifference(0, turn_away())), 30);
+  CarControl& far_car = car_beside_the_eye(kFar);
+  const Vec3 last = eye();
+  player->SetParentControl(&far_car);
+  RunFrames();
+  EXPECT_GT(DistanceBetween(eye(), last), 4);
+  EXPECT_LT(std::abs(AngleDifference(0, heading())), 5);  // The orbit starts again, unturned.
 }
 
 TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {

@@ -161,6 +161,8 @@ class Cam : public Component {
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
   void KeepOutOfHisLimbs(const Control& control);
+  /// Whether the view keeps out of scenery and comes in before what would hide the actor from it.
+  static bool AvoidsScenery();
   void RayCast(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);
   void KeepTheNearPlaneClear(const Control& control);

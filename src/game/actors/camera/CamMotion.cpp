@@ -290,8 +290,7 @@ void Cam::RiseToSeeTheCar(const Control& car) {
   // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
   constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
   constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
-  if (!car_box || IsStatikCurSlot() ||
-      (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast)) {
+  if (!car_box || IsStatikCurSlot() || !AvoidsScenery()) {
     carRise = 0;
     return;
   }
@@ -406,7 +405,7 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
 void Cam::RayCast(const Control& control) {
   constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
   sideOffsetKept = 1;
-  if (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast) return;
+  if (!AvoidsScenery()) return;
   // A view fixed to the car is kept off walls on its own line. Letting out a pull-in left from the orbit would
   // throw it metres ahead of the car for a moment after the switch.
   if (IsStatikCurSlot()) {
@@ -461,7 +460,7 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   // pull-in along the view never sees it, as the view's line runs past or starts inside it, and the picture would
   // begin inside it. The camera then gives up as much of its sideways offset as it takes to cut into nothing.
   constexpr float kStep = 0.07f, kTakeBackShare = 0.2f, kGiveBackShare = 0.05f;
-  if (IsStatikCurSlot() || std::abs(offset.curOffset.x) < kFloatEpsilon) {
+  if (IsStatikCurSlot() || std::abs(offset.curOffset.x) < kFloatEpsilon || !AvoidsScenery()) {
     sideOffsetDropped = 0;
     return;
   }
@@ -497,7 +496,7 @@ void Cam::KeepTheFixedViewOffWalls(const Control& control) {
   // begin inside the wall and show the building from within: so the view draws back along its line from the middle
   // of the car until its near plane, at any field of view it takes, stays clear of every wall.
   constexpr float kClearance = 0.4f, kStepBack = 0.1f;
-  if (!IsStatikCurSlot()) return;
+  if (!IsStatikCurSlot() || !AvoidsScenery()) return;
   const Vec3 middle = to_pos + to_rot * Vec3{0, cur_slot()->pos.y, 0};
   const Vec3 out = world.GetPos() - middle;
   const float reach = out.Length();
@@ -511,6 +510,12 @@ void Cam::KeepTheFixedViewOffWalls(const Control& control) {
   while (kept > 0 && hPhysics::CamTouches(line.At(kept), kClearance, &control.Object(), kLeaves))
     kept = Max(kept - kStepBack, 0);
   world.SetPos(line.At(kept));
+}
+
+bool Cam::AvoidsScenery() {
+  // A phone at the two lowest presets spares itself every look for what stands in the way, and lets the view pass
+  // through walls.
+  return !Platform::isWorkOnBattarey() || SettingsQuality::type > SettingsQuality::Types::Fast;
 }
 
 float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing) const {
