@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -82,8 +83,14 @@ void Drawer::DropOutdatedPrograms() {
   if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality()))
     programs_.clear();
   if (++pictures_ <= review_ends_ || review_ends_ == 0) return;
+  // Only the passes that no picture drew in go: a shader's other variants, for what is out of sight now or lit at
+  // night, would have to be compiled again, each a stall on a software rasteriser.
   const int64_t review_start = review_ends_ - kReviewPictures;
-  std::erase_if(programs_, [&](const auto& entry) { return entry.second.last_picture <= review_start; });
+  std::set<std::pair<uint32_t, int>> drawn;
+  for (const auto& [key, kept] : programs_) {
+    if (kept.last_picture > review_start) drawn.emplace(key.shader, key.pass);
+  }
+  std::erase_if(programs_, [&](const auto& entry) { return !drawn.contains({entry.first.shader, entry.first.pass}); });
   review_ends_ = 0;
 }
 

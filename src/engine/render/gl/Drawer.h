@@ -32,8 +32,8 @@ class Drawer {
   /// a software rasteriser, so a walk through the settings would otherwise leave hundreds behind.
   void DropOutdatedPrograms();
   /// After the ways of drawing changed in a way that the quality does not tell (another path, other effects), the
-  /// programs that the next `kReviewPictures` pictures do not use go. Those still used stay, and are not compiled
-  /// again; call `DropOutdatedPrograms` once a picture for the review to end.
+  /// programs of each shader's pass that the next `kReviewPictures` pictures do not draw at all go; call
+  /// `DropOutdatedPrograms` once a picture for the review to end.
   void ReviewPrograms();
   int ProgramCount() const { return static_cast<int>(programs_.size()); }
   static constexpr int kReviewPictures = 120;
