@@ -126,6 +126,7 @@ TEST_F(LongSoak, AnHourDrawnLeavesMemoryLevel) {
     if (std::fmod(time / 1min, 10) == 0) megabytes.push_back(ResidentMegabytes());
   }
   ExpectEveryDeed(3, 1h);
+  std::printf("peak: %.0f MB\n", PeakResidentMegabytes());
   if (kSanitized) return;
   EXPECT_LT(megabytes.back(), megabytes.front() * 1.1);
   EXPECT_LT(PeakResidentMegabytes(), 400);
