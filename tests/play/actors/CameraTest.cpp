@@ -1,5 +1,6 @@
 #include "content/templates/city/CityTemplates.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,6 +9,7 @@
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
@@ -300,6 +302,32 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenAndInThePicturePastABushThatWouldHideIt
   }
 }
 
+// Right behind him a bush may hide his feet, but not his legs from the knees up.
+TEST_F(PlayerCamera, OnFootHisKneesAreSeenOverALowBushBetweenTheCameraAndHim) {
+  EnterYard();
+  Run(1.5s);
+  const struct {
+    const char* type;
+    float behind;  // The bush's middle, in metres behind him.
+  } bushes[] = {{"Bush", 1.1f},     {"Bush", 1.3f},  {"Bush", 1.6f},  {"RoseBush", 0.7f}, {"RoseBush", 1.0f},
+                {"RoseBush", 1.4f}, {"Hedge", 0.6f}, {"Hedge", 0.9f}, {"Hedge", 1.3f}};
+  for (const auto& [type, behind] : bushes) {
+    SceneObject& bush = *templates::Require(CityObjectTemplate(type)).Clone(kYard + Vec3{0, 0, -behind}, {});
+    bush.SetActive(true);
+    PutAt(*player, {});
+    Run(1.5s);
+    int hidden = 0;
+    for (const HumanBone bone : {HumanBone::kHips, HumanBone::kLeftLowerLeg, HumanBone::kRightLowerLeg})
+      hidden += MeshHides(bush, Eye().Position(), player->animator->Bone(bone)->Position());
+    EXPECT_EQ(hidden, 0) << type << " " << behind << " m behind him";
+    // And he is still in the picture: his feet are not below its bottom edge.
+    const Vec3 feet = Cam::me->last_set_tr.tr.rot.Inverse() * (player->body_pos - Cam::me->last_set_tr.tr.pos);
+    EXPECT_GT(feet.y, -feet.z * std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2)) << type << " " << behind;
+    bush.DestroyNow();
+    Run(2s);
+  }
+}
+
 TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
   EnterYard();
   CarControl& car = SpawnCar("Lexi", {});
@@ -314,7 +342,46 @@ TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
   EXPECT_LT(Eye().Position().y - free.y, 0.2f);
 }
 
-TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
+TEST_F(PlayerCamera, FromACarTheCarIsSeenPastACarParkedBehindIt) {
+  constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down behind the car to a bonnet's height.
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({0, kLookUp / 10});
+    RunFrames();
+  }
+  Run(1.5s);
+  const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+  const struct {
+    const char* name;
+    float behind;  // Its middle, in metres behind the tail of the player's car.
+  } parked[] = {{"Lexi", 1.2f}, {"Pipit", 1}};
+  float x = 0;
+  for (const auto& [name, behind] : parked) {
+    CarControl& other = SpawnCar(name, {x -= 40, 0, 40});
+    PutAt(other, Vec3{0, other.buttomY, box.min.z - behind}, 90);
+    Run(2s);
+    int seen = 0;
+    for (const float across : {0.2f, 0.8f}) {
+      for (const float up : {0.5f, 0.9f}) {
+        for (const float along : {0.2f, 0.8f}) {
+          const Vec3 point = car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {across, up, along}));
+          const Vec3 eye = Eye().Position();
+          RayHit hit;
+          seen += !hPhysics::CamRayCast({eye, point - eye}, hit, DistanceBetween(eye, point), &car.Object(), nullptr) ||
+                  hit.body != other.body;
+        }
+      }
+    }
+    EXPECT_GE(seen, 4) << name << " parked across, " << behind << " m behind the tail";
+    PutAt(other, {x, other.buttomY, 40});
+    Run(2s);
+  }
+}
+
+TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAboveTheGroundAndTheCarInThePicture) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();
   float x = 0;
@@ -333,6 +400,16 @@ TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGro
       // Behind the tail, and so neither inside the car nor under it.
       EXPECT_LT((car.body_rot.Inverse() * (eye - car.body_pos)).z, hull.min.z) << name << " looking " << look;
       EXPECT_GT(eye.y - kYard.y, 0.3f) << name << " looking " << look;
+      // And the whole car is in the picture, not cut off at its bottom edge.
+      const Quat rot = Cam::me->last_set_tr.tr.rot;
+      const Vec3 pos = Cam::me->last_set_tr.tr.pos;
+      const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? hull.max.x : hull.min.x, corner & 2 ? hull.max.y : hull.min.y,
+                      corner & 4 ? hull.max.z : hull.min.z};
+        const Vec3 seen = rot.Inverse() * (car.body_pos + car.body_rot * at - pos);
+        EXPECT_LT(std::abs(seen.y / seen.z), half_height) << name << " looking " << look << ", corner " << corner;
+      }
     }
   }
 }
@@ -536,6 +613,25 @@ TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
   player->SetParentControl(&Spawn(ControlArray::Type::Car, {4, 0.7f, 0}));
   Run(3s);
   expect_cycle({Cam_BackHi, Cam_Hood, Bumper, Cam_FirstPerson, Cam_BackLow});
+}
+
+TEST_F(PlayerCamera, BackFromTheFirstPersonViewItLooksTheWayHeTurnedInIt) {
+  EnterYard();
+  Run(1s);
+  const float before = Heading();
+  Tap(Key::C);
+  ASSERT_TRUE(Cam::isFirstPerson());
+  for (int frame = 0; frame < 30; ++frame) {
+    MoveMouseBy({8, 0});
+    RunFrames();
+  }
+  Run(0.5s);
+  const float turned = player->body_rot.Euler().y;
+  ASSERT_GT(std::abs(AngleDifference(before, turned)), 45);
+  Tap(Key::C);
+  Run(0.5s);
+  ASSERT_FALSE(Cam::isFirstPerson());
+  EXPECT_LT(std::abs(AngleDifference(turned, Heading())), 10);
 }
 
 TEST_F(PlayerCamera, ACarsViewsComeFromItsBoxAndFromItsCamerasNames) {
