@@ -155,6 +155,21 @@ TEST_F(SettingsPageTest, APathOrEffectTriedAndLeftLeavesNoProgramsBehind) {
   }
 }
 
+// The menu draws a scene of its own in front of the street, and what the street draws must not be compiled again,
+// each program a stall on a software rasteriser, after an effect was tried there and left.
+TEST_F(SettingsPageTest, AnEffectTriedInThePauseMenuLeavesTheStreetsProgramsBe) {
+  Boot({.graphics = true});
+  EnterStreet();
+  for (int i = 0; i < 10; ++i) DrawFrame();
+  const int street = render::Counters().programs;
+  Tap(Key::Escape);
+  FocusRow("tab_graphics", "Aliasing");
+  TapKeys({Key::ArrowRight});
+  TapKeys({Key::ArrowLeft});
+  for (int i = 0; i < gl::Drawer::kReviewPictures + 2; ++i) DrawFrame();
+  EXPECT_GE(render::Counters().programs, street);
+}
+
 TEST_F(SettingsPageTest, TheLanguageReachesHiddenPages) {
   OpenMenu();
   OpenTab("tab_keyboard");

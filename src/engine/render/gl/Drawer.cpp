@@ -83,14 +83,15 @@ void Drawer::DropOutdatedPrograms() {
   if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality()))
     programs_.clear();
   if (++pictures_ <= review_ends_ || review_ends_ == 0) return;
-  // Only the passes that no picture drew in go: a shader's other variants, for what is out of sight now or lit at
-  // night, would have to be compiled again, each a stall on a software rasteriser.
+  // Only the kinds of pass that no picture drew go. The rest would have to be compiled again, each a stall on a
+  // software rasteriser: a shader's variants for what is out of sight, lit at night, or waiting behind the menu, which
+  // draws a scene of its own.
   const int64_t review_start = review_ends_ - kReviewPictures;
-  std::set<std::pair<uint32_t, int>> drawn;
+  std::set<std::string_view> drawn;
   for (const auto& [key, kept] : programs_) {
-    if (kept.last_picture > review_start) drawn.emplace(key.shader, key.pass);
+    if (kept.last_picture > review_start) drawn.insert(kept.pass);
   }
-  std::erase_if(programs_, [&](const auto& entry) { return !drawn.contains({entry.first.shader, entry.first.pass}); });
+  std::erase_if(programs_, [&](const auto& entry) { return !drawn.contains(entry.second.pass); });
   review_ends_ = 0;
 }
 
@@ -129,7 +130,9 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   const uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
   conditions = SignificantConditions(shader, conditions);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
-  KeptProgram& kept = programs_.try_emplace(key, shader, pass, features, conditions).first->second;
+  const auto [place, compiled] = programs_.try_emplace(key, shader, pass, features, conditions);
+  KeptProgram& kept = place->second;
+  if (compiled) kept.pass = state.name;
   kept.last_picture = pictures_;
   const Program& program = kept.program;
   if (!program.IsUsable()) return false;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 #include "engine/math/Geometry.h"
 #include "engine/render/Rendering.h"
@@ -32,7 +33,7 @@ class Drawer {
   /// a software rasteriser, so a walk through the settings would otherwise leave hundreds behind.
   void DropOutdatedPrograms();
   /// After the ways of drawing changed in a way that the quality does not tell (another path, other effects), the
-  /// programs of each shader's pass that the next `kReviewPictures` pictures do not draw at all go; call
+  /// programs of the passes, by name, that the next `kReviewPictures` pictures do not draw at all go; call
   /// `DropOutdatedPrograms` once a picture for the review to end.
   void ReviewPrograms();
   int ProgramCount() const { return static_cast<int>(programs_.size()); }
@@ -83,6 +84,7 @@ class Drawer {
     explicit KeptProgram(Arguments&&... arguments) : program(std::forward<Arguments>(arguments)...) {}
 
     Program program;
+    std::string pass;          ///< Its name.
     int64_t last_picture = 0;  ///< The last in which it was used.
   };
 
