@@ -18,6 +18,9 @@
 // 1: the main texture's alpha is one less how much of the night's light shows, so that a pane's frame and the goods
 // behind it keep their edges however coarse the night's map is.
 @property _PaneMask 0 -> PANE_MASK with EMISSION_MAP
+// The colour of the letters of the signs, in the rows that _Floodlit gives: there the texture is the bare board, and its
+// alpha how far each texel lies outside the letters, a half on their edge.
+@property _Letters 0 0 0 0 -> SIGN_LETTERS with TEXTURED
 
 // The deferred pass reads gloss, metal and the gloss mask as the values they are, zero or not: that costs it a few sums
 // a pixel, and spares a program for each mix of them. Opaque.glsl leaves them out of its features.
@@ -36,7 +39,7 @@
 @include include/Lighting.glsl
 @include include/Skinning.glsl
 
-uniform vec4 _Color, _Main_Tiling, _Emission, _NightEmission, _Data, _Floodlit;
+uniform vec4 _Color, _Main_Tiling, _Emission, _NightEmission, _Data, _Floodlit, _Letters;
 uniform vec4 _clamp;  // A hole in the surface: least and greatest x, then z, in the world.
 uniform float _Gloss, _Mettalic, _GlossMask, _Cutoff, _Night, _Killed;
 uniform sampler2D _Main, _EmissionMap;
@@ -89,19 +92,31 @@ float Wear(inout vec3 albedo) {
 
 #ifdef CRISP
 // Where the texture is magnified, the blend between two texels is squeezed into the pixel that straddles their
-// border, so that a small texture still shows sharp window frames and brick courses along a street. Magnified more
-// than four times, right by a wall, the blend widens again, or each texel would show as a block and a sign's letters
-// as steps; minified, it reads as usual.
-vec4 Sample(sampler2D map, vec2 uv) {
+// border, so that a small texture still shows sharp window frames, brick courses and the goods in a shop's window
+// along a street. Magnified more than six times, right by a wall, the blend widens again, or each texel would show as
+// a block; minified, it reads as usual. Where `plain` is 1, it is read as usual throughout.
+vec4 Sample(sampler2D map, vec2 uv, float plain) {
   vec2 size = vec2(textureSize(map, 0)), texels = uv * size;
   vec2 centre = floor(texels - 0.5) + 0.5;
   vec2 footprint = max(fwidth(texels), vec2(1e-3));  // Texels to a pixel.
-  vec2 across = min(max(footprint, smoothstep(4.0, 9.0, 1.0 / footprint)), vec2(1.0));
+  vec2 across = min(max(footprint, max(smoothstep(6.0, 12.0, 1.0 / footprint), vec2(plain))), vec2(1.0));
   vec2 blend = clamp((texels - centre - 0.5) / across + 0.5, 0.0, 1.0);
   return textureGrad(map, (centre + blend) / size, dFdx(uv), dFdy(uv));
 }
 #else
-vec4 Sample(sampler2D map, vec2 uv) { return texture(map, uv); }
+vec4 Sample(sampler2D map, vec2 uv, float plain) { return texture(map, uv); }
+#endif
+vec4 Sample(sampler2D map, vec2 uv) { return Sample(map, uv, 0.0); }
+
+#ifdef SIGN_LETTERS
+// The letters drawn from their distance, read smoothly, with an edge about a pixel wide however near they are seen.
+vec4 WithLetters(vec2 uv) {
+  float on_sign = step(_Floodlit.x, uv.y) * step(uv.y, _Floodlit.y);
+  vec4 texel = Sample(_Main, uv, on_sign);
+  float edge = max(fwidth(texel.a) * 0.7, 1e-3);
+  float letter = (1.0 - smoothstep(0.5 - edge, 0.5 + edge, texel.a)) * on_sign;
+  return vec4(mix(texel.rgb, _Letters.rgb, letter), mix(texel.a, 1.0, on_sign));
+}
 #endif
 
 // `covered`: the main texture's alpha.
@@ -133,7 +148,11 @@ float ReadSurface(out Surface surface) {
   vec4 color = v_color;
   float shine = 1.0, covered = 0.0;
 #ifdef TEXTURED
+#ifdef SIGN_LETTERS
+  vec4 texel = WithLetters(v_uv);
+#else
   vec4 texel = Sample(_Main, v_uv);
+#endif
   covered = texel.a;
 #ifdef GLOSS_MASK
   shine -= texel.a * _GlossMask;

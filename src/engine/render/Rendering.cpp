@@ -21,6 +21,7 @@ struct Graphics {
 
 std::unique_ptr<Graphics> graphics;
 RenderCounters last_counters;
+int new_programs_a_picture = -1;
 int screen_width = 1280, screen_height = 720;
 
 const std::shared_ptr<RenderTexture>& Screen() {
@@ -62,6 +63,13 @@ Properties& Globals() {
 }
 
 const RenderCounters& Counters() { return last_counters; }
+
+int64_t Pictures() { return SceneCuller::picture; }
+
+void LimitNewPrograms(int most) {
+  new_programs_a_picture = most;
+  if (graphics) graphics->drawer.new_programs_left = most;
+}
 
 void Execute(const CommandBuffer& buffer, std::shared_ptr<RenderTexture> target) {
   if (!graphics) return;
@@ -121,6 +129,7 @@ void DrawPicture(const std::function<void()>& overlay) {
   gl::GpuObject::CollectGarbage();
   drawer.Begin();
   DrawRunningCameras();
+  drawer.new_programs_left = new_programs_a_picture;
   last_counters = std::exchange(drawer.counters, {});
   last_counters.programs = drawer.ProgramCount();
 

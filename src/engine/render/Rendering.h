@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/render/Properties.h"
@@ -63,6 +64,8 @@ struct RenderCounters {
   int visible_renderers = 0;
   int lights = 0;    ///< Point and spot lights.
   int programs = 0;  ///< Compiled shader programs that are kept for drawing.
+  int compiled = 0;  ///< Programs compiled for it: each stalls a software rasteriser for a tenth of a second or more.
+  int left_out = 0;  ///< Draws left out for want of a program beyond `LimitNewPrograms`.
 };
 
 /// Drawing as a whole. Until `Start` everything here still works, and draws nothing.
@@ -72,10 +75,17 @@ Environment& GetEnvironment();
 RenderQuality& Quality();
 /// Values and keywords for every shader. "_Night" (0..1) lights the windows and lamps.
 Properties& Globals();
+/// Of the last picture.
 const RenderCounters& Counters();
 /// Says that the ways of drawing changed beyond `Quality`: another render path, other effects. The compiled programs
 /// that the next pictures leave unused then go, as each holds over a megabyte on a software rasteriser.
 void ReviewPrograms();
+/// How many pictures have been drawn.
+int64_t Pictures();
+/// From now on, each picture compiles at most `most` programs, with what is drawn before it, and leaves out the draws
+/// that would need more; below 0 for no bound. For pictures that nobody sees, so that the stalls of compiling are
+/// spread over them.
+void LimitNewPrograms(int most);
 
 /// Runs a buffer at once, with `target` as its target until it sets another.
 void Execute(const CommandBuffer& buffer, std::shared_ptr<RenderTexture> target = nullptr);

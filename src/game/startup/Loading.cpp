@@ -6,6 +6,7 @@
 #include "game/character/spawn/SpawnPos.h"
 #include "game/core/math/mRandom.h"
 #include "game/core/time/nTime.h"
+#include "game/startup/Rehearsal.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/world/ground/GroundLoader.h"
@@ -72,7 +73,9 @@ Routine Loading::Sequence() {
 
   canLoadScenes = true;
   const float shown_at = nTime::Ms();
-  while (nTime::Ms() - shown_at <= kShortestShowMs || !IsWorldReady()) co_await NextFrame();
+  const Ref<Rehearsal> rehearsal = Object().Get<Rehearsal>();
+  while (nTime::Ms() - shown_at <= kShortestShowMs || !IsWorldReady() || (rehearsal && !rehearsal->IsDone()))
+    co_await NextFrame();
 
   while (!isFaded_MoveToFadeIfNot()) co_await NextFrame();
   ShowPicture(false);

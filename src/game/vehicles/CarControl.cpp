@@ -202,6 +202,7 @@ void CarControl::InputIt(InputControl* handleInput) {
     sound->SetEnableHorn(driven && distToCam < kHornRange && controller->buts->isPressed(But::Car_Horn) &&
                          !NetManager::isServer());
   }
+  if (lights) lights->SetDriven(driven);
   wishes.UpLightBreak(lights);
 }
 

@@ -105,6 +105,33 @@ TEST_F(Drawing, EqualRenderersShareADrawAndUnseenOnesCostNone) {
   EXPECT_TRUE(behind.WasVisible());
 }
 
+TEST_F(Drawing, ABoundOnNewProgramsSpreadsThemOverPicturesAndLeavesOutWhatWaits) {
+  AddSun();
+  AddFloor();
+  AddBox({0, 1, 0}, Vec3::kOne, Material::Create("Transparent", Color::kBlue.WithAlpha(0.5f)));
+  const auto glowing = Material::Create("Lit", Color::kGrey);
+  glowing->SetColor("_NightEmission", Color::kYellow);
+  glowing->SetTexture("_EmissionMap", Texture::White());
+  AddBox({2, 1, 0}, Vec3::kOne, glowing);
+  render::LimitNewPrograms(1);
+  std::vector<int> compiled;
+  for (int i = 0; i < 10 && (compiled.empty() || render::Counters().left_out > 0); ++i) {
+    Picture();
+    compiled.push_back(render::Counters().compiled);
+  }
+  render::LimitNewPrograms(-1);
+  ASSERT_GT(compiled.size(), 2u);
+  EXPECT_TRUE(std::ranges::all_of(compiled, [](int each) { return each == 1; })) << compiled.size();
+  EXPECT_EQ(render::Counters().left_out, 0);
+
+  const Color floor = ColorAt({-3, 0, 3});
+  render::Globals().SetFloat("_Night", 1);
+  Picture();
+  EXPECT_EQ(render::Counters().compiled, 1) << "no bound once it is lifted";
+  EXPECT_EQ(render::Counters().left_out, 0);
+  EXPECT_TRUE(Near(ColorAt({-3, 0, 3}), floor));
+}
+
 TEST_F(Drawing, EditedMeshIsUploadedAndCulledAnew) {
   MeshRenderer& box = AddBox({0, 0, -5}, Vec3::kOne, Unlit(Color::kWhite));
   Mesh& mesh = *box.OwnMesh();

@@ -122,6 +122,7 @@ TEST_F(Damage, AWreckSmokesBurnsDownAndExplodesAndComesBackFromThePoolWhole) {
   EXPECT_FALSE(LooksBurnt());
   EXPECT_FALSE(car->engine_particles);
   EXPECT_EQ(Part<CarDetail>("Door").CountFixed(), 2);
+  car->lights->SetDriven(true);
   car->lights->UpdateManual(true);
   RunFrames(4);
   EXPECT_EQ(LampData("BrakeLamp"), Color::kRed);
@@ -299,33 +300,54 @@ TEST_F(Damage, ATenthOfABulletsStrengthReachesAHingeAndHalfThatOnceThePartSwings
   EXPECT_NEAR(door.second.destroy_val, 11 * 150 + 150, 1);
 }
 
+TEST_F(Damage, AnEmptyCarStandsDarkByDayAndNightWithItsHandbrakeOn) {
+  const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
+  for (const bool day : {true, false}) {
+    DayNight::SetDay(day);
+    Wait(0.5f);
+    EXPECT_EQ(LampData("BrakeLamp").r, 0) << "day " << day;
+    EXPECT_FALSE(beam.IsActiveAndEnabled()) << "day " << day;
+  }
+  DayNight::SetDay(true);
+}
+
+// With someone at the wheel. `Drive` steps the car without asking who sits in it.
 TEST_F(Damage, BrakeLampsFollowTheBrakeAndHeadlampsTheNight) {
   const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
-  EXPECT_EQ(LampData("BrakeLamp").r, 1) << "An empty car has its handbrake on";
+  car->lights->SetDriven(true);
+  car->lights->UpdateManual(true);
+  Drive({}, 0.2f);
+  EXPECT_EQ(LampData("BrakeLamp").r, 1);
   EXPECT_FALSE(beam.IsActiveAndEnabled());
 
-  DayNight::isNowDay = false;
-  car->NotUseHandBreakWhenEmpty = true;
-  Wait(0.2f);
-  DayNight::isNowDay = true;
+  DayNight::SetDay(false);
+  car->lights->UpdateManual(false);
+  Drive({}, 0.2f);
   EXPECT_LT(LampData("BrakeLamp").r, 0.11f);
+  EXPECT_TRUE(beam.IsActiveAndEnabled());
   EXPECT_EQ(beam.range, 20);
   car->lights->SetInputFromUser(true);
   EXPECT_EQ(beam.range, 40);
+
+  car->lights->SetDriven(false);
+  Drive({}, 0.5f);
+  EXPECT_FALSE(beam.IsActiveAndEnabled()) << "He got out";
+  DayNight::SetDay(true);
 }
 
 TEST_F(Damage, AHeadlampMendedAtNightShinesAgainWithoutWaitingForTheBrake) {
   const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
+  car->lights->SetDriven(true);
   DayNight::SetDay(false);
-  Wait(0.2f);
+  Drive({}, 0.2f);
   ASSERT_TRUE(beam.IsActiveAndEnabled());
   Knock({0.6f, 0, 2.1f}, 1000);
-  Wait(0.2f);
+  Drive({}, 0.2f);
   ASSERT_EQ(LampData("Headlamp").g, 1);
   ASSERT_FALSE(beam.IsActiveAndEnabled());
 
   car->FixIt(false);
-  Wait(0.2f);
+  Drive({}, 0.2f);
   EXPECT_TRUE(beam.IsActiveAndEnabled());
   EXPECT_EQ(LampData("Headlamp"), Color::kRed);
   DayNight::SetDay(true);
@@ -333,14 +355,15 @@ TEST_F(Damage, AHeadlampMendedAtNightShinesAgainWithoutWaitingForTheBrake) {
 
 TEST_F(Damage, ACarOutOfSightAtNightfallHasItsHeadlampsOnWhenItComesBack) {
   const Light& beam = *car->tr_view->GetBelow<Light>(Inactive::kInclude);
+  car->lights->SetDriven(true);
   car->SetDistType(Control::DistType2Cam::Far_Unvisible);
   DayNight::SetDay(false);
-  Wait(0.5f);
+  Drive({}, 0.5f);
   EXPECT_FALSE(beam.IsActiveAndEnabled());
 
   car->SetDistType(Control::DistType2Cam::Near);
   EXPECT_TRUE(beam.IsActiveAndEnabled());
-  Wait(0.5f);
+  Drive({}, 0.5f);
   EXPECT_TRUE(beam.IsActiveAndEnabled());
   EXPECT_EQ(LampData("Headlamp").r, 1);
   DayNight::SetDay(true);

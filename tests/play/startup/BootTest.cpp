@@ -1,4 +1,5 @@
 #include "engine/canvas/UiImage.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
@@ -8,6 +9,9 @@
 #include "game/startup/gate/LoopbackMaster.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/ui/menus/MenuEsc.h"
+#include "game/world/environment/DayNight.h"
+#include "game/world/environment/Weather.h"
+#include "game/world/environment/WeatherManager.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"
 #include "harness/PlayTest.h"
@@ -64,6 +68,29 @@ TEST_F(Booting, ALowObjectDensityThinsTheStreetAndTheFastestPresetDoesNot) {
   const int all = placed_at(140);
   EXPECT_EQ(placed_at(70), all);
   EXPECT_LT(placed_at(0), all - 20);
+}
+
+// Without a graphics card the twenty or so programs that the first dusk needs would be compiled as it falls, a stall of
+// seconds; the loading screen draws the other weathers behind its picture instead, and gives the street back its own.
+// What is left is what the home's view behind the picture does not show: here the lamps beyond the nearest two.
+TEST_F(Booting, BehindTheLoadingPictureTheOtherWeathersAreDrawnSoThatDuskFallsWithoutAStall) {
+  Boot({.graphics = true, .frames_per_picture = 6});
+  WaitForMenu();
+  EnterStreet();
+  EXPECT_EQ(Weather::lastSetCur, WeatherManager::me->cur->loaded);
+  EXPECT_EQ(WeatherManager::me->cur->name, "Main");
+  EXPECT_TRUE(DayNight::isNowDay);
+
+  WeatherManager::DoRandom();
+  ASSERT_EQ(WeatherManager::me->cur->name, "Dusk");
+  int compiled = 0, left_out = 0;
+  for (int i = 0; i < 4; ++i) {
+    DrawFrame();
+    compiled += render::Counters().compiled;
+    left_out += render::Counters().left_out;
+  }
+  EXPECT_LE(compiled, 2);
+  EXPECT_EQ(left_out, 0);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "game/character/cars/PlayerInCar.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/vehicles/CarControl.h"
+#include "game/vehicles/lights/CarLight.h"
+#include "game/vehicles/lights/CarLights.h"
+#include "game/world/environment/WeatherManager.h"
 #include "harness/PlayTest.h"
 
 namespace kestro {
@@ -144,6 +147,42 @@ TEST_F(HomeCarPassersBy, PeopleWalkingPastTheCarGoOnTheirWay) {
     EXPECT_LE(samples * kSampling, kPassing) << "somebody stays by the car";
   }
   EXPECT_GT(samples_near.size(), 5u) << "nobody walks past";
+}
+
+// Parked, the car stands dark at night; its headlamps come on once he sits at the wheel, and go out when he leaves.
+class HomeCarAtNight : public PlayTest {};
+
+TEST_F(HomeCarAtNight, ItsLampsShineOnlyWhileHeSitsAtTheWheel) {
+  Boot();
+  EnterStreet();
+  WeatherManager::me->MakeCurrentByName("Night");
+  PlayerControl& player = *InputControl::firstUser->currentPlayer();
+  Run(1s);
+  Ref<CarControl> car;
+  for (const Ref<Control>& actor : Control::controls) {
+    if (actor->ToCar() && DistanceBetween(actor->body_pos.XZ(), places::kHomeCar.position.XZ()) < 0.5f)
+      car = actor->ToCar();
+  }
+  ASSERT_TRUE(car && car->lights);
+  const auto lit = [&](bool back) {
+    int count = 0;
+    // A lamp that goes out fades to a tenth, and there its glass stays, as good as dark.
+    for (const Ref<CarLight>& lamp : car->lights->lights) count += lamp->IsBack == back && lamp->curAlpha > 0.11f;
+    return count;
+  };
+  EXPECT_EQ(lit(false), 0) << "parked, with nobody in it";
+  EXPECT_EQ(lit(true), 0) << "its handbrake is on, but nobody stands on the brake";
+
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
+  Run(0.5s);
+  EXPECT_EQ(lit(false), 2);
+
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return !player.parent_control; }, 12s));
+  Run(1s);
+  EXPECT_EQ(lit(false), 0) << "he has left it";
+  EXPECT_EQ(lit(true), 0) << "he has left it";
 }
 
 }  // namespace

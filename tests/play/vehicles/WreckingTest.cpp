@@ -227,9 +227,11 @@ TEST_P(WreckTold, TheLogSaysHowThePlayersCarWasWrecked) {
 TEST_F(Wrecking, ACarMendedAtNightHasItsHeadlampsOnAtOnce) {
   StartOnProvingGround("Lexi");
   WeatherManager::me->MakeCurrentByName("Night");
-  HitWallAt(80);
+  // Hard enough to break a headlamp, and not to throw him through the windscreen: a car that nobody drives stays dark.
+  HitWallAt(72);
   Run(1s);
   ASSERT_TRUE(IsBroken("HeadLamp_L") || IsBroken("HeadLamp_R"));
+  ASSERT_FALSE(car->child_controls.empty()) << "he was thrown out";
 
   car->FixIt(false);  // As the repair on the weapon wheel does.
   Run(0.5s);

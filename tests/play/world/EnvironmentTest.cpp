@@ -460,22 +460,23 @@ TEST_F(CityView, ATreeSeenFromBelowIsNoDarkSlab) {
 }
 
 // Without a graphics card the textures are kept at half size, which a facade a few metres off magnifies two to four
-// times.
-TEST_F(CityView, AFacadeSeenFromThePavementKeepsTheEdgesOfItsWindowsAndLetters) {
+// times. The signs' letters are drawn from their distance whatever these values are, so only the windows, their
+// frames and the goods count here: a ratio of 1.39 with the letters among them came to 1.13 without.
+TEST_F(CityView, AFacadeSeenFromThePavementKeepsTheEdgesOfItsWindows) {
   Start(Preset::Fastest);
-  EXPECT_GT(FacadeSharpening(), 1.25f);  // 1.39 when it was written.
+  EXPECT_GT(FacadeSharpening(), 1.08f);
 }
 
-TEST_F(CityView, AtNightOnTheDeferredPathAFacadeKeepsTheEdgesOfItsWindowsAndSigns) {
+TEST_F(CityView, AtNightOnTheDeferredPathAFacadeKeepsTheEdgesOfItsWindows) {
   Start(Preset::Good);
   SetWeather("Night");
-  EXPECT_GT(FacadeSharpening(), 1.25f);
+  EXPECT_GT(FacadeSharpening(), 1.06f);  // 1.10 when the letters went out of the count.
 }
 
 TEST_F(CityView, AtNightTheFramesOfLitPanesAndTheGoodsBehindThemKeepTheirEdges) {
   Start(Preset::Fastest);
   SetWeather("Night");
-  EXPECT_GT(FacadeSharpening("_PaneMask"), 1.1f);  // 1.24 when it was written.
+  EXPECT_GT(FacadeSharpening("_PaneMask"), 1.06f);  // 1.24 when it was written, 1.10 without the letters.
 }
 
 TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {

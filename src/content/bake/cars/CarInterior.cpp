@@ -6,7 +6,7 @@ namespace kestro::bake {
 namespace {
 
 constexpr float kHipsAboveFloor = 0.29f;
-constexpr float kShutLine = 0.01f;  // Wide enough to read as a line, not dots, a few metres off.
+constexpr float kShutLine = 0.016f;  // Wide enough to read as a line, not dots, ten metres off.
 constexpr float kDoorThickness = 0.05f;
 
 /// About the hips.

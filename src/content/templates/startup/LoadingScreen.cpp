@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "game/core/components/Rotate.h"
 #include "game/startup/Loading.h"
+#include "game/startup/Rehearsal.h"
 
 namespace kestro {
 namespace {
@@ -84,6 +85,7 @@ void AddCaptions(SceneObject& picture) {
 void BuildLoadingScreen(SceneObject& root) {
   Canvas::AddTo(root, theme::kDesignSize);
   Loading& loading = root.Add<Loading>();
+  root.Add<Rehearsal>();
   loading.Textures = LoadViews();
 
   SceneObject& content = UiRect::AddTo(root, "Content").Stretch().Object();

@@ -130,11 +130,19 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   const uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
   conditions = SignificantConditions(shader, conditions);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
-  const auto [place, compiled] = programs_.try_emplace(key, shader, pass, features, conditions);
-  KeptProgram& kept = place->second;
-  if (compiled) kept.pass = state.name;
-  kept.last_picture = pictures_;
-  const Program& program = kept.program;
+  auto found = programs_.find(key);
+  if (found == programs_.end()) {
+    if (new_programs_left == 0) {
+      ++counters.left_out;
+      return false;
+    }
+    if (new_programs_left > 0) --new_programs_left;
+    ++counters.compiled;
+    found = programs_.try_emplace(key, shader, pass, features, conditions).first;
+    found->second.pass = state.name;
+  }
+  found->second.last_picture = pictures_;
+  const Program& program = found->second.program;
   if (!program.IsUsable()) return false;
 
   program.Use(material, render::Globals());

@@ -57,6 +57,8 @@ class Drawer {
 
   Framebuffers framebuffers;
   RenderCounters counters;
+  /// How many more programs may be compiled before the next picture; below 0 for no bound.
+  int new_programs_left = -1;
 
  private:
   struct ProgramKey {

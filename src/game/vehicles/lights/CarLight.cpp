@@ -5,7 +5,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/lights/CarLights.h"
-#include "game/world/environment/DayNight.h"
 
 namespace kestro {
 namespace {
@@ -108,8 +107,8 @@ void CarLight::Fix(bool) {
   curColor = Color::kBlack;
   if (mesh) FindGlass();  // The repair of the bodywork has given the glass fresh materials.
   SetState(State::Def);
-  // A car mended at night would otherwise drive dark until its brake was next touched, and a parked one all night.
-  UpEnabled(carLights->wasBreak, !DayNight::isNowDay);
+  // A car mended at night would otherwise drive dark until its brake was next touched.
+  UpEnabled(carLights->BackLit(), carLights->FrontLit());
 }
 
 }  // namespace kestro

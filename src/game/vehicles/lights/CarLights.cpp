@@ -13,8 +13,14 @@ void CarLights::UpdateManual(bool setNowBreak) {
   CheckState();
 }
 
+void CarLights::SetDriven(bool is_driven) {
+  if (std::exchange(driven, is_driven) != is_driven) CheckState();
+}
+
+bool CarLights::FrontLit() const { return driven && !DayNight::isNowDay; }
+
 void CarLights::CheckState() {
-  for (const Ref<CarLight>& lamp : lights) lamp->UpEnabled(wasBreak, !DayNight::isNowDay);
+  for (const Ref<CarLight>& lamp : lights) lamp->UpEnabled(BackLit(), FrontLit());
 }
 
 void CarLights::SetInputFromUser(bool isInputFromUser) {

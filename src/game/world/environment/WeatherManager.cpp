@@ -97,6 +97,15 @@ void WeatherManager::LoadCurrent() {
   });
 }
 
+void WeatherManager::LoadAll() {
+  for (It& item : items) {
+    if (item.loaded || item.fileGUID.empty() || std::exchange(item.wasStartLoad, true)) continue;
+    DownloadAssetBundle::DownloadByGUID(item.fileGUID, [manager = Ref<WeatherManager>(this), &item](Bundle* bundle) {
+      if (manager) manager->TakeBundle(item, *bundle);
+    });
+  }
+}
+
 void WeatherManager::TakeBundle(It& item, const Bundle& bundle) {
   const Ref<SceneObject> original = bundle.FirstObject();
   if (!original) return LogWarning("WeatherManager, bundle is null, for {}", item.name);

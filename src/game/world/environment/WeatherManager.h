@@ -39,6 +39,8 @@ class WeatherManager : public Component {
   static void RandomIfNeed();
   /// Moves on to the next preset, and from the last to the first.
   static void DoRandom();
+  /// Loads every preset that is not loaded yet, and makes none of them current.
+  void LoadAll();
   /// Lists the bundles' presets, unless there is a list already.
   static void InitBundles();
   /// The sun flares only in third person, and not at the lowest object densities.

@@ -24,6 +24,7 @@ constexpr Color kShadow = Color::kBlack.WithAlpha(0.28f);
 /// Where a shop's sign runs across the ground floor's band (pixels), and the light that a lamp above it throws on it.
 constexpr float kSignBottom = 140, kSignHeight = 38;
 constexpr Color kSignLight = Color::Hex(0xfff0d8);
+constexpr Color kLetterColor = kChalk;
 constexpr Color kRoomLights[] = {kLamplight, kLamplight, Color::Hex(0xffc070), Color::Hex(0xfff1d0),
                                  Color::Hex(0xcfe4ff)};
 
@@ -60,6 +61,9 @@ class SheetPainter {
     // The day's alpha tells, sharply, how much of the night's light shows; glass takes the same for its gloss.
     for (int y = 0; y < day_.Height(); ++y) {
       for (int x = 0; x < day_.Width(); ++x) day_.At(x, y).a = 1 - panes_.At(x, y).r;
+    }
+    for (int y = 0; y < kSignHeight; ++y) {
+      for (int x = 0; x < day_.Width(); ++x) day_.At(x, SignRow(y)).a = letters_[LetterAt(x, y)];
     }
     textures.emplace(material.textures.at("_EmissionMap"), HalfSizeNight());
     textures.emplace(material.texture, std::move(day_));
@@ -297,14 +301,16 @@ class SheetPainter {
   void Wares(Rect window) {
     for (const float shelf : {4.f, 40.f}) {
       for (float x = 6; x < window.width - 20; x += random_.Range(15, 26)) {
-        const Rect item = Within(window, x, shelf, random_.Range(8, 14), random_.Range(10, 26));
+        // Square and on whole texels, so that seen close their edges stay as sharp as the pane's frame.
+        const Rect item =
+            Within(window, std::round(x), shelf, std::round(random_.Range(8, 14)), std::round(random_.Range(10, 26)));
         const Color color = random_.Chance(0.5f) ? random_.Pick(kAccents) : random_.Pick(kPastels);
-        day_.FillRect(item, color.WithAlpha(0.7f), 3);
+        day_.FillRect(item, color.WithAlpha(0.7f));
         // Lit from the shop's own light, which the half-size night map may spread a little round them.
         const Vec2 middle = item.Center();
         const Color behind = night_.At(ToInt(middle.x), ToInt(middle.y));
-        night_.FillRect(item, Lerp(behind, color, 0.55f).Shaded(0.6f), 3);
-        panes_.FillRect(item, Color::kBlack.WithAlpha(0.4f), 3);
+        night_.FillRect(item, Lerp(behind, color, 0.55f).Shaded(0.6f));
+        panes_.FillRect(item, Color::kBlack.WithAlpha(0.4f));
       }
       day_.FillRect(Within(window, 0, shelf - 3, window.width, 3), kWood.WithAlpha(0.7f));
     }
@@ -324,10 +330,43 @@ class SheetPainter {
     Window(Within(unit, door_on_left ? 24 : 186, 4, 46, 122), {glazing.frame, 1, 2, 1, glazing.low, glazing.high, 0});
     Ledge(sign, paint);
     day_.StrokeRect(Widened(sign, -3), 1.5f, kCream.WithAlpha(0.7f));
-    const Rect letters = Within(sign, 14, 7, sign.width - 28,
-                                24);  // As large as the board allows: seen close, a bigger letter shows fewer steps.
-    day_.Text(name, letters, kChalk);
+    Letters(name, sign, Within(sign, 14, 7, sign.width - 28, 24));
     night_.FillRect(sign, kSignLight);
+  }
+
+  static int SignRow(int row) { return ToInt(kShops.y + kSignBottom) + row; }
+  static size_t LetterAt(int x, int row) { return static_cast<size_t>(row) * ToInt(kWidth) + x; }
+
+  /// A sign's letters go into the alpha of its board, which is left bare, as how far each texel lies outside them: a
+  /// half on their edge, less within, and one from a few texels out. The shader draws them from that in
+  /// `kLetterColor`, with an edge as smooth and sharp at arm's length as from across the street.
+  void Letters(std::string_view name, Rect sign, Rect box) {
+    constexpr int kFine = 4;     // Finer pixels to each texel, to find the edge between texels.
+    constexpr float kReach = 3;  // Texels, either way of the edge, over which the alpha runs from 0 to 1.
+    const int width = ToInt(sign.width), height = ToInt(sign.height);
+    Painter fine(width * kFine, height * kFine);
+    fine.Text(name, {(box.x - sign.x) * kFine, (box.y - sign.y) * kFine, box.width * kFine, box.height * kFine},
+              Color::kWhite);
+    const auto inside = [&](int x, int y) {
+      return x >= 0 && y >= 0 && x < fine.Width() && y < fine.Height() && fine.At(x, y).a > 0.5f;
+    };
+    const int reach = CeilToInt(kReach * kFine);
+    for (int ty = 0; ty < height; ++ty) {
+      for (int tx = 0; tx < width; ++tx) {
+        const Vec2 middle{(tx + 0.5f) * kFine, (ty + 0.5f) * kFine};
+        const int cx = ToInt(middle.x), cy = ToInt(middle.y);
+        const bool within = inside(cx, cy);
+        float nearest = static_cast<float>(reach);
+        for (int y = cy - reach; y <= cy + reach; ++y) {
+          for (int x = cx - reach; x <= cx + reach; ++x) {
+            if (inside(x, y) != within) nearest = Min(nearest, DistanceBetween(Vec2(x + 0.5f, y + 0.5f), middle));
+          }
+        }
+        const float outside = (within ? -nearest : nearest) / kFine;
+        letters_[LetterAt(ToInt(sign.x) + tx, ToInt(sign.y - kShops.y - kSignBottom) + ty)] =
+            Clamp01(0.5f + outside / (2 * kReach));
+      }
+    }
   }
 
   /// Something seen through a pane, dark against the light of the room behind it, and faintly by day.
@@ -402,6 +441,7 @@ class SheetPainter {
   Painter day_{ToInt(kWidth), ToInt(kHeight), Color::kWhite};
   Painter night_{ToInt(kWidth), ToInt(kHeight), Color::kBlack};
   Painter panes_{ToInt(kWidth), ToInt(kHeight), Color::kBlack};  ///< How much of the light behind shows: panes white.
+  std::vector<float> letters_ = std::vector<float>(static_cast<size_t>(kWidth * kSignHeight), 1);  ///< The signs' rows.
 };
 
 /// The rows of the sheet that hold the shops' signs, and how much of the light on them they give back. At night they
@@ -415,11 +455,12 @@ Color SignBand() {
 
 MaterialSpec FacadeMaterial(Facade facade) {
   const std::string name(kNames[static_cast<int>(facade)]);
-  MaterialSpec material{.name = name,
-                        .texture = "Textures/City/" + name + ".png",
-                        .floats = {{"_Crisp", 1}, {"_PaneMask", 1}},
-                        .colors = {{"_NightEmission", Color::kWhite}, {"_Floodlit", SignBand()}},
-                        .textures = {{"_EmissionMap", "Textures/City/" + name + "Night.png"}}};
+  MaterialSpec material{
+      .name = name,
+      .texture = "Textures/City/" + name + ".png",
+      .floats = {{"_Crisp", 1}, {"_PaneMask", 1}},
+      .colors = {{"_NightEmission", Color::kWhite}, {"_Floodlit", SignBand()}, {"_Letters", kLetterColor}},
+      .textures = {{"_EmissionMap", "Textures/City/" + name + "Night.png"}}};
   if (facade == Facade::kGlass || facade == Facade::kOffice) {
     material.floats.insert({{"_Gloss", 0.9f}, {"_Mettalic", 0.5f}, {"_GlossMask", 1}});
   }

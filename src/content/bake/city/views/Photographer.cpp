@@ -224,12 +224,17 @@ class Photographer::Exposure {
   std::vector<Face> faces_;
 };
 
-const Photographer::Mipmaps* Photographer::MipmapsOf(const std::string& path) {
+const Photographer::Mipmaps* Photographer::MipmapsOf(const std::string& path, const MaterialSpec* material) {
   constexpr int kLevels = 5;
   if (path.empty()) return nullptr;
   Mipmaps& mipmaps = mipmaps_[path];
   if (!mipmaps.empty()) return &mipmaps;
   mipmaps.push_back(textures_.at(path));
+  if (material && material->colors.contains("_Letters")) {
+    const Color band = material->colors.at("_Floodlit"), letters = material->colors.at("_Letters");
+    mipmaps[0].Shade(
+        [&](Vec2 uv, Color color) { return uv.y > band.r && uv.y < band.g && color.a < 0.5f ? letters : color; });
+  }
   mipmaps[0].Shade([](Vec2, Color color) { return color.WithAlpha(1); });  // It marks panes, and hides nothing.
   while (mipmaps.size() < kLevels) {
     Painter half(mipmaps.back().Width() / 2, mipmaps.back().Height() / 2);
@@ -241,7 +246,7 @@ const Photographer::Mipmaps* Photographer::MipmapsOf(const std::string& path) {
 
 int Photographer::AddMesh(MeshBuilder mesh, const MaterialSpec& material) {
   const auto lights = material.textures.find("_EmissionMap");
-  shapes_.push_back({std::move(mesh), MipmapsOf(material.texture),
+  shapes_.push_back({std::move(mesh), MipmapsOf(material.texture, &material),
                      lights == material.textures.end() ? nullptr : MipmapsOf(lights->second),
                      material.colors.contains("_Floodlit") ? material.colors.at("_Floodlit") : Color::kClear});
   return static_cast<int>(shapes_.size()) - 1;

@@ -53,7 +53,8 @@ class Photographer {
   };
   class Exposure;
 
-  const Mipmaps* MipmapsOf(const std::string& path);
+  /// With `material`, its signs' letters are painted in, which the game draws from the alpha.
+  const Mipmaps* MipmapsOf(const std::string& path, const MaterialSpec* material = nullptr);
 
   const Textures& textures_;
   std::map<std::string, Mipmaps> mipmaps_;
