@@ -108,6 +108,10 @@ void Stop() {
 
 bool IsStarted() { return graphics != nullptr; }
 
+void ReviewPrograms() {
+  if (graphics) graphics->drawer.ReviewPrograms();
+}
+
 void SetScreenSize(int width, int height) {
   screen_width = std::max(width, 1);
   screen_height = std::max(height, 1);

@@ -77,6 +77,9 @@ RenderQuality& Quality();
 Properties& Globals();
 /// Of the last picture.
 const RenderCounters& Counters();
+/// Says that the ways of drawing changed beyond `Quality`: another render path, other effects. The compiled programs
+/// that the next pictures leave unused then go, as each holds over a megabyte on a software rasteriser.
+void ReviewPrograms();
 /// How many pictures have been drawn.
 int64_t Pictures();
 /// From now on, each picture compiles at most `most` programs, with what is drawn before it, and leaves out the draws

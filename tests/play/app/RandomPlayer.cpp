@@ -54,13 +54,22 @@ Ref<Control> Nearest(bool car) {
   return nearest;
 }
 
+/// Whether the widget lies on the display or graphics tab, or opens one.
+bool ShapesPictures(const SceneObject& widget) {
+  for (const SceneObject* at = &widget; at; at = at->Parent().Get()) {
+    if (at->Name().starts_with("tab_display") || at->Name().starts_with("tab_graphics")) return true;
+  }
+  return false;
+}
+
 /// The tabs and the settings of the open page. Its other buttons rebind keys, erase saves or quit.
-std::vector<Ref<MenuButton>> HarmlessWidgets() {
+std::vector<Ref<MenuButton>> HarmlessWidgets(bool keep_graphics) {
   std::vector<Ref<MenuButton>> widgets;
   for (const Ref<MenuButton>& widget : scene::FindAll<MenuButton>()) {
     const bool harmless = widget.As<MenuButtonGroup>() || widget.As<MenuSettingBool>() ||
                           widget.As<MenuSettingText>() || widget.As<MenuSettingSlider>();
-    if (harmless && GameDriver::PointOf(widget->Object(), {0, 0.5f}).y > 0) widgets.push_back(widget);
+    if (!harmless || GameDriver::PointOf(widget->Object(), {0, 0.5f}).y <= 0) continue;
+    if (!keep_graphics || !ShapesPictures(widget->Object())) widgets.push_back(widget);
   }
   return widgets;
 }
@@ -197,7 +206,7 @@ void RandomPlayer::ChangeSettings() {
   OpenMenu();
   ClickOn("Settings");
   for (int click = 0; click < 12; ++click) {
-    const std::vector<Ref<MenuButton>> widgets = HarmlessWidgets();
+    const std::vector<Ref<MenuButton>> widgets = HarmlessWidgets(keep_graphics_);
     if (widgets.empty()) break;
     const Ref<MenuButton> widget = random_.Pick(widgets);
     const std::string before = widget->GetValue();

@@ -40,6 +40,8 @@ class RandomPlayer {
   /// Plays whole activities until `time` has passed since the start. Throws when the game is stuck.
   void PlayUntil(GameDriver::Duration time);
   int Count(Deed deed) const { return deeds_.contains(deed) ? deeds_.at(deed) : 0; }
+  /// From now on the settings it changes leave the display and the pictures as they are.
+  void KeepGraphics() { keep_graphics_ = true; }
 
   // The activities, which a scripted player may also call in an order of its own. Each starts from whatever the one
   // before has left.
@@ -87,6 +89,7 @@ class RandomPlayer {
   double start_time_;              ///< Real time (s).
   std::vector<Activity> to_come_;  ///< What is left of this round, in which every activity has one turn.
   std::map<Deed, int> deeds_;
+  bool keep_graphics_ = false;
 };
 
 }  // namespace kestro

@@ -1,6 +1,8 @@
 #include "MenuTest.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/platform/Store.h"
+#include "engine/render/Rendering.h"
+#include "engine/render/gl/Drawer.h"
 #include "engine/render/gl/GpuObject.h"
 #include "game/actors/input/JoyStick_Mapper.h"
 #include "game/actors/input/JoySticks_Mapping.h"
@@ -130,6 +132,42 @@ TEST_F(SettingsPageTest, APresetLeftAgainLeavesTheTexturesAndTargetsAsTheyWere) 
     last = settle();
   }
   EXPECT_EQ(last, first);
+}
+
+// Each compiled program holds over a megabyte on a software rasteriser: trying another path, or an effect, and
+// going back leaves none of those that only it drew.
+TEST_F(SettingsPageTest, APathOrEffectTriedAndLeftLeavesNoProgramsBehind) {
+  OpenMenu({.graphics = true});
+  const auto programs_after = [this](int pictures) {
+    for (int i = 0; i < pictures; ++i) DrawFrame();
+    return render::Counters().programs;
+  };
+  const int first = programs_after(gl::Drawer::kReviewPictures + 2);
+  for (const char* row : {"DefferedRendering", "Aliasing", "ColorCorrection"}) {
+    FocusRow("tab_graphics", row);
+    const std::string before = Setting(row);
+    TapKeys({Key::ArrowRight});
+    ASSERT_NE(Setting(row), before) << row;
+    EXPECT_GT(programs_after(12), first) << row;  // Or the test would show nothing.
+    TapKeys({Key::ArrowLeft});
+    ASSERT_EQ(Setting(row), before) << row;
+    EXPECT_EQ(programs_after(gl::Drawer::kReviewPictures + 2), first) << row;
+  }
+}
+
+// The menu draws a scene of its own in front of the street, and what the street draws must not be compiled again,
+// each program a stall on a software rasteriser, after an effect was tried there and left.
+TEST_F(SettingsPageTest, AnEffectTriedInThePauseMenuLeavesTheStreetsProgramsBe) {
+  Boot({.graphics = true});
+  EnterStreet();
+  for (int i = 0; i < 10; ++i) DrawFrame();
+  const int street = render::Counters().programs;
+  Tap(Key::Escape);
+  FocusRow("tab_graphics", "Aliasing");
+  TapKeys({Key::ArrowRight});
+  TapKeys({Key::ArrowLeft});
+  for (int i = 0; i < gl::Drawer::kReviewPictures + 2; ++i) DrawFrame();
+  EXPECT_GE(render::Counters().programs, street);
 }
 
 TEST_F(SettingsPageTest, TheLanguageReachesHiddenPages) {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <set>
 #include <tuple>
 #include <utility>
 
@@ -81,7 +82,20 @@ void Drawer::DropOutdatedPrograms() {
   };
   if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality()))
     programs_.clear();
+  if (++pictures_ <= review_ends_ || review_ends_ == 0) return;
+  // Only the kinds of pass that no picture drew go. The rest would have to be compiled again, each a stall on a
+  // software rasteriser: a shader's variants for what is out of sight, lit at night, or waiting behind the menu, which
+  // draws a scene of its own.
+  const int64_t review_start = review_ends_ - kReviewPictures;
+  std::set<std::string_view> drawn;
+  for (const auto& [key, kept] : programs_) {
+    if (kept.last_picture > review_start) drawn.insert(kept.pass);
+  }
+  std::erase_if(programs_, [&](const auto& entry) { return !drawn.contains(entry.second.pass); });
+  review_ends_ = 0;
 }
+
+void Drawer::ReviewPrograms() { review_ends_ = pictures_ + kReviewPictures; }
 
 void Drawer::SetView(const ViewUniforms& view) {
   glBindBuffer(GL_UNIFORM_BUFFER, view_buffer_.Name());
@@ -125,8 +139,10 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
     if (new_programs_left > 0) --new_programs_left;
     ++counters.compiled;
     found = programs_.try_emplace(key, shader, pass, features, conditions).first;
+    found->second.pass = state.name;
   }
-  const Program& program = found->second;
+  found->second.last_picture = pictures_;
+  const Program& program = found->second.program;
   if (!program.IsUsable()) return false;
 
   program.Use(material, render::Globals());

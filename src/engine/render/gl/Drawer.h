@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 #include "engine/math/Geometry.h"
 #include "engine/render/Rendering.h"
@@ -31,7 +32,12 @@ class Drawer {
   /// Drops the compiled shaders when a switch that they were compiled for has changed. Each takes about a megabyte on
   /// a software rasteriser, so a walk through the settings would otherwise leave hundreds behind.
   void DropOutdatedPrograms();
+  /// After the ways of drawing changed in a way that the quality does not tell (another path, other effects), the
+  /// programs of the passes, by name, that the next `kReviewPictures` pictures do not draw at all go; call
+  /// `DropOutdatedPrograms` once a picture for the review to end.
+  void ReviewPrograms();
   int ProgramCount() const { return static_cast<int>(programs_.size()); }
+  static constexpr int kReviewPictures = 120;
 
   void SetView(const ViewUniforms& view);
   void SetViewport(Rect pixels);
@@ -75,9 +81,20 @@ class Drawer {
   /// Leaves out what the shader ignores, so that programs that would be the same are one.
   Conditions SignificantConditions(const Shader& shader, Conditions conditions);
 
-  std::map<ProgramKey, Program> programs_;
+  struct KeptProgram {
+    template <class... Arguments>
+    explicit KeptProgram(Arguments&&... arguments) : program(std::forward<Arguments>(arguments)...) {}
+
+    Program program;
+    std::string pass;          ///< Its name.
+    int64_t last_picture = 0;  ///< The last in which it was used.
+  };
+
+  std::map<ProgramKey, KeptProgram> programs_;
   std::map<uint32_t, Conditions> tested_conditions_;  ///< By shader: those that it tests, as `SignificantConditions`.
   RenderQuality programs_quality_;                    ///< What they were compiled for.
+  int64_t pictures_ = 0;                              ///< Counted by `DropOutdatedPrograms`.
+  int64_t review_ends_ = 0;                           ///< The picture after which unused programs go; 0 for none.
   GpuObject view_buffer_;
   GpuObject instance_buffer_;
   size_t instance_capacity_ = 0;  ///< (bytes)

@@ -40,6 +40,7 @@ Render::Level Render::DefaultAmbientOcclusion() { return Platform::isWorkOnBatta
 
 void Render::RefreshHud() {
   if (GameUI::me) GameUI::me->UpResolution();
+  render::ReviewPrograms();  // What only another path or effect drew is no longer needed.
 }
 
 std::optional<PixelSize> Render::GetMaxResolution(int index) {

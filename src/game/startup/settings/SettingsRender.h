@@ -181,7 +181,8 @@ class SettingsValues::Render : public Values {
   static Level DefaultAmbientOcclusion();
 
   explicit Render(Values& parent);
-  /// Has the HUD, if there is one, apply the render size, path and effects again.
+  /// Has the HUD, if there is one, apply the render size, path and effects again, and lets the programs that only
+  /// the former ones drew go.
   static void RefreshHud();
   /// A display's native size. An index that names none is logged.
   static std::optional<PixelSize> GetMaxResolution(int index);
