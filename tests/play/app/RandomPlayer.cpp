@@ -243,7 +243,7 @@ void RandomPlayer::Wreck() {
   constexpr float kWeak = 30;  // A car this weak pulls too feebly to hit anything hard.
   Ref<Control> car;
   const auto burning = [&] { return !car || car->live() < CarControl::kBurningLife; };
-  for (int run = 0; run < 10 && (!car || car->live() >= kWeak); ++run) {
+  for (int run = 0; run < 5 && (!car || car->live() >= kWeak); ++run) {
     if (!TakeCar()) break;
     car = Player().parent_control;
     Teleport(random_.Pick(kLanes));
@@ -347,10 +347,11 @@ void RandomPlayer::WaitToWake() {
 }
 
 void RandomPlayer::LookAt(Vec3 point) {
+  // A part of the way each frame; the mouse moved by +y raises the view.
   constexpr float kPixelsPerDegree = 2;
   const SceneObject& eye = Cam::me->engineCam->Object();
-  const float wanted = Quat::Looking(point - eye.Position()).Euler().y;
-  game_.MoveMouseBy({AngleDifference(eye.Rotation().Euler().y, wanted) * kPixelsPerDegree, 0});
+  const Vec3 now = eye.Rotation().Euler(), wanted = Quat::Looking(point - eye.Position()).Euler();
+  game_.MoveMouseBy(Vec2{AngleDifference(now.y, wanted.y), -AngleDifference(now.x, wanted.x)} * kPixelsPerDegree);
 }
 
 void RandomPlayer::ChooseFromWheel(Key key, const bool& is_open, Deed deed) {
