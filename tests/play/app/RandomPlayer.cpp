@@ -238,12 +238,12 @@ void RandomPlayer::Die() {
 
 // Runs off the lane at speed into whatever stands beside it, again and again, until the car is too weak to do itself
 // much more harm; thrown through the windscreen, he gets back in. Then he shoots it until it burns, or stays in a
-// burning one, and waits for it to blow up. Driving at random seldom harms a car that much.
+// burning one, and waits for it to blow up. Driving and shooting at random seldom harm a car that much.
 void RandomPlayer::Wreck() {
   constexpr float kWeak = 30;  // A car this weak pulls too feebly to hit anything hard.
   Ref<Control> car;
   const auto burning = [&] { return !car || car->live() < CarControl::kBurningLife; };
-  for (int run = 0; run < 5 && (!car || car->live() >= kWeak); ++run) {
+  for (int run = 0; run < 8 && (!car || car->live() >= kWeak); ++run) {
     if (!TakeCar()) break;
     car = Player().parent_control;
     Teleport(random_.Pick(kLanes));
@@ -256,14 +256,25 @@ void RandomPlayer::Wreck() {
   }
   if (!car) return;
   if (!burning() || random_.Chance(0.7f)) GetOnFoot();
-  if (!burning() && GetOnFoot() && ChooseWeapon([] { return IsArmed() && !Player().selectWeapone->isEmpty(); })) {
+  const auto loaded = [] { return IsArmed() && !Player().selectWeapone->isEmpty(); };
+  if (!burning() && GetOnFoot() && !ChooseWeapon(loaded)) {
+    // Without a loaded gun he fetches a rifle, and comes back to stand behind the car.
+    std::vector<places::Place> rifles;
+    for (const places::Pickup& pickup : places::kPickups) {
+      if (pickup.weapon == "Ak47") rifles.push_back({pickup.position});
+    }
+    Teleport(random_.Pick(rifles));
+    Wait(1s);
+    if (car) Teleport({car->body_pos - car->body_dir * 6});
+  }
+  if (!burning() && ChooseWeapon(loaded)) {
     game_.Press(Key::Mouse0);
     Await(
         [&] {
           if (car) LookAt(car->body_pos);
           return burning();
         },
-        15s);
+        20s);
     game_.Release(Key::Mouse0);
   }
   if (!burning()) return;
