@@ -70,5 +70,56 @@ TEST(Trees, NoLeavesGiveBackMoreLightThanFallsOnThem) {
   }
 }
 
+/// No two buildings with shops, of the types that `counts` takes, whose grounds come within `reach` of each other bear
+/// one name over their shops.
+void ExpectNoNameTwice(const std::function<bool(const ObjectType&)>& counts, float reach) {
+  std::vector<const Placement*> shops;
+  for (const Placement& placement : Scenery::Island().placements) {
+    if (!placement.type->signs.empty() && counts(*placement.type)) shops.push_back(&placement);
+  }
+  ASSERT_GT(shops.size(), 10u);
+  for (size_t i = 0; i < shops.size(); ++i) {
+    const Footprint around = shops[i]->Ground().Grown(reach);
+    for (size_t j = i + 1; j < shops.size(); ++j) {
+      if (!around.Overlaps(shops[j]->Ground())) continue;
+      for (const std::string_view name : shops[i]->type->signs) {
+        EXPECT_EQ(std::ranges::count(shops[j]->type->signs, name), 0)
+            << name << " on " << shops[i]->type->name << " at " << testing::PrintToString(shops[i]->position) << " and "
+            << shops[j]->type->name << " at " << testing::PrintToString(shops[j]->position);
+      }
+    }
+  }
+}
+
+// Two shops of one name side by side read as a copy, not as a street.
+TEST(ShopFronts, NeighboursDoNotRepeatAName) {
+  ExpectNoNameTwice([](const ObjectType&) { return true; }, 1);
+}
+
+// From the main street the towers on both corners of a side street are seen together.
+TEST(ShopFronts, TowersAcrossASideStreetDoNotRepeatAName) {
+  ExpectNoNameTwice([](const ObjectType& type) { return type.name.starts_with("Tower"); }, 25);
+}
+
+// Houses in a row touch, and on a curve run a little into each other, but no building stands in another: not one put
+// in for a shop front whose names would repeat its neighbour's, either.
+TEST(Buildings, StandClearOfEachOther) {
+  constexpr float kRunInto = 1.2f;  // Two towers' podiums at the circus meet by about a metre, in their yard.
+  std::vector<const Placement*> buildings;
+  for (const Placement& placement : Scenery::Island().placements) {
+    if (placement.type->kind == ObjectType::Kind::kBuilding && !placement.type->IsRound())
+      buildings.push_back(&placement);
+  }
+  ASSERT_GT(buildings.size(), 1000u);
+  for (size_t i = 0; i < buildings.size(); ++i) {
+    const Footprint ground = buildings[i]->Ground().Grown(-kRunInto);
+    for (size_t j = i + 1; j < buildings.size(); ++j) {
+      EXPECT_FALSE(ground.Overlaps(buildings[j]->Ground().Grown(-kRunInto)))
+          << buildings[i]->type->name << " at " << testing::PrintToString(buildings[i]->position) << " and "
+          << buildings[j]->type->name << " at " << testing::PrintToString(buildings[j]->position);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestro::bake

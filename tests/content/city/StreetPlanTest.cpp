@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "content/bake/city/Places.h"
 #include "content/bake/city/ground/Ground.h"
 #include "content/bake/city/plan/StreetPlan.h"
 #include "content/bake/city/plan/Terrain.h"
@@ -69,6 +70,22 @@ float CoveredArea(std::span<const Triangle2> triangles) {
   float area = 0;
   for (const Triangle2& triangle : triangles) area += Area(triangle);
   return area;
+}
+
+// The map zoomed right out frames this, so the whole coast and the shallows along it must lie in it, and little more.
+TEST(StreetPlan, TheLandThatTheMapKeepsInSightHoldsTheWholeCoast) {
+  constexpr float kShallows = 20, kSeaAround = 40;
+  const Rect land = places::kLand;
+  Vec2 low = Vec2::kOne * kFloatMax, high = -low;
+  for (const ShorePoint& point : Plan().shore) {
+    const Vec2 edge = point.Waterline();
+    low = {Min(low.x, edge.x), Min(low.y, edge.y)};
+    high = {Max(high.x, edge.x), Max(high.y, edge.y)};
+  }
+  for (const Vec2 gap : {low - land.Low(), land.High() - high}) {
+    EXPECT_GT(Min(gap.x, gap.y), kShallows) << testing::PrintToString(gap);
+    EXPECT_LT(Max(gap.x, gap.y), kSeaAround) << testing::PrintToString(gap);
+  }
 }
 
 TEST(Outline, TessellatesWholeWhateverCornersLieOnItsStraightRuns) {

@@ -1,5 +1,6 @@
 #include "content/templates/city/CityTemplates.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,7 +9,9 @@
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/CamFirstPerson.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/garage/GunShop_Item.h"
+#include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/props/Destruction.h"
 #include "harness/VirtualPad.h"
@@ -299,6 +302,32 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenAndInThePicturePastABushThatWouldHideIt
   }
 }
 
+// Right behind him a bush may hide his feet, but not his legs from the knees up.
+TEST_F(PlayerCamera, OnFootHisKneesAreSeenOverALowBushBetweenTheCameraAndHim) {
+  EnterYard();
+  Run(1.5s);
+  const struct {
+    const char* type;
+    float behind;  // The bush's middle, in metres behind him.
+  } bushes[] = {{"Bush", 1.1f},     {"Bush", 1.3f},  {"Bush", 1.6f},  {"RoseBush", 0.7f}, {"RoseBush", 1.0f},
+                {"RoseBush", 1.4f}, {"Hedge", 0.6f}, {"Hedge", 0.9f}, {"Hedge", 1.3f}};
+  for (const auto& [type, behind] : bushes) {
+    SceneObject& bush = *templates::Require(CityObjectTemplate(type)).Clone(kYard + Vec3{0, 0, -behind}, {});
+    bush.SetActive(true);
+    PutAt(*player, {});
+    Run(1.5s);
+    int hidden = 0;
+    for (const HumanBone bone : {HumanBone::kHips, HumanBone::kLeftLowerLeg, HumanBone::kRightLowerLeg})
+      hidden += MeshHides(bush, Eye().Position(), player->animator->Bone(bone)->Position());
+    EXPECT_EQ(hidden, 0) << type << " " << behind << " m behind him";
+    // And he is still in the picture: his feet are not below its bottom edge.
+    const Vec3 feet = Cam::me->last_set_tr.tr.rot.Inverse() * (player->body_pos - Cam::me->last_set_tr.tr.pos);
+    EXPECT_GT(feet.y, -feet.z * std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2)) << type << " " << behind;
+    bush.DestroyNow();
+    Run(2s);
+  }
+}
+
 TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
   EnterYard();
   CarControl& car = SpawnCar("Lexi", {});
@@ -313,7 +342,46 @@ TEST_F(PlayerCamera, FromACarItDoesNotRiseOverLeavesThatItStandsAgainst) {
   EXPECT_LT(Eye().Position().y - free.y, 0.2f);
 }
 
-TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGround) {
+TEST_F(PlayerCamera, FromACarTheCarIsSeenPastACarParkedBehindIt) {
+  constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down behind the car to a bonnet's height.
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  for (int frame = 0; frame < 10; ++frame) {
+    MoveMouseBy({0, kLookUp / 10});
+    RunFrames();
+  }
+  Run(1.5s);
+  const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+  const struct {
+    const char* name;
+    float behind;  // Its middle, in metres behind the tail of the player's car.
+  } parked[] = {{"Lexi", 1.2f}, {"Pipit", 1}};
+  float x = 0;
+  for (const auto& [name, behind] : parked) {
+    CarControl& other = SpawnCar(name, {x -= 40, 0, 40});
+    PutAt(other, Vec3{0, other.buttomY, box.min.z - behind}, 90);
+    Run(2s);
+    int seen = 0;
+    for (const float across : {0.2f, 0.8f}) {
+      for (const float up : {0.5f, 0.9f}) {
+        for (const float along : {0.2f, 0.8f}) {
+          const Vec3 point = car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {across, up, along}));
+          const Vec3 eye = Eye().Position();
+          RayHit hit;
+          seen += !hPhysics::CamRayCast({eye, point - eye}, hit, DistanceBetween(eye, point), &car.Object(), nullptr) ||
+                  hit.body != other.body;
+        }
+      }
+    }
+    EXPECT_GE(seen, 4) << name << " parked across, " << behind << " m behind the tail";
+    PutAt(other, {x, other.buttomY, 40});
+    Run(2s);
+  }
+}
+
+TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAboveTheGroundAndTheCarInThePicture) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();
   float x = 0;
@@ -332,6 +400,16 @@ TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAndAboveTheGro
       // Behind the tail, and so neither inside the car nor under it.
       EXPECT_LT((car.body_rot.Inverse() * (eye - car.body_pos)).z, hull.min.z) << name << " looking " << look;
       EXPECT_GT(eye.y - kYard.y, 0.3f) << name << " looking " << look;
+      // And the whole car is in the picture, not cut off at its bottom edge.
+      const Quat rot = Cam::me->last_set_tr.tr.rot;
+      const Vec3 pos = Cam::me->last_set_tr.tr.pos;
+      const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+      for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 at{corner & 1 ? hull.max.x : hull.min.x, corner & 2 ? hull.max.y : hull.min.y,
+                      corner & 4 ? hull.max.z : hull.min.z};
+        const Vec3 seen = rot.Inverse() * (car.body_pos + car.body_rot * at - pos);
+        EXPECT_LT(std::abs(seen.y / seen.z), half_height) << name << " looking " << look << ", corner " << corner;
+      }
     }
   }
 }
@@ -467,6 +545,28 @@ TEST_F(PlayerCamera, ACarsFixedViewsStayOnItsSideOfAWallThatItIsPressedAgainst) 
   }
 }
 
+TEST_F(PlayerCamera, OnAPhoneAtTheTwoLowestPresetsNoWallPullsItIn) {
+  constexpr float kWallZ = 12;  // Its face towards the car.
+  Boot({.scene = "Misc",
+        .device = {.system = OperatingSystem::kAndroid, .memory_mb = 3000, .displays = {{2400, 1080}}}});
+  GoToYard();
+  ASSERT_LE(SettingsQuality::type, SettingsQuality::Types::Fast);
+  AddBlock({0, 2, -3}, {20, 4, 1});  // Just behind the car.
+  AddBlock({0, 2, kWallZ + 0.5f}, {20, 4, 1});
+  CarControl& car = SpawnCar("Lexi", {0, 0, 1});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  EXPECT_LT(Eye().Position().z - kYard.z, -3.5f);  // Beyond the wall behind.
+
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car.body_pos.z - kYard.z > 5 && car.linM < 0.5f; }, 15s));
+  for (int views = 0; views < 6 && Cam::me->cur_slot()->type != Cam::Type::Bumper; ++views) Tap(Key::C);
+  ASSERT_EQ(Cam::me->cur_slot()->type, Cam::Type::Bumper);
+  Run(0.5s);
+  const Vec3 bumper = car.body_pos + car.body_rot * Cam::me->cur_slot()->pos;
+  EXPECT_LT(DistanceBetween(Cam::me->last_set_tr.tr.pos, bumper), 0.05f);
+}
+
 TEST_F(PlayerCamera, AFixedViewTakesItsPlaceAtOnceWhereAWallHadPulledTheOrbitIn) {
   EnterYard();
   AddBlock({0, 2, -3}, {20, 4, 1});  // Just behind the car.
@@ -513,6 +613,25 @@ TEST_F(PlayerCamera, CyclesThroughTheViewsOfAPersonAndOfACar) {
   player->SetParentControl(&Spawn(ControlArray::Type::Car, {4, 0.7f, 0}));
   Run(3s);
   expect_cycle({Cam_BackHi, Cam_Hood, Bumper, Cam_FirstPerson, Cam_BackLow});
+}
+
+TEST_F(PlayerCamera, BackFromTheFirstPersonViewItLooksTheWayHeTurnedInIt) {
+  EnterYard();
+  Run(1s);
+  const float before = Heading();
+  Tap(Key::C);
+  ASSERT_TRUE(Cam::isFirstPerson());
+  for (int frame = 0; frame < 30; ++frame) {
+    MoveMouseBy({8, 0});
+    RunFrames();
+  }
+  Run(0.5s);
+  const float turned = player->body_rot.Euler().y;
+  ASSERT_GT(std::abs(AngleDifference(before, turned)), 45);
+  Tap(Key::C);
+  Run(0.5s);
+  ASSERT_FALSE(Cam::isFirstPerson());
+  EXPECT_LT(std::abs(AngleDifference(turned, Heading())), 10);
 }
 
 TEST_F(PlayerCamera, ACarsViewsComeFromItsBoxAndFromItsCamerasNames) {
@@ -603,6 +722,53 @@ TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {
   }
   EXPECT_EQ(Cam::me->FirstPerson->yaw, 120);
   EXPECT_EQ(std::abs(Cam::me->FirstPerson->pitch), 70);
+}
+
+TEST_F(PlayerCamera, GoesOverToACarNearTheEyeWithinASecondAndCutsToOneFarFromIt) {
+  constexpr float kNear = 9, kFar = 11;  // From the eye to the car, along the ground; the blend reaches 10 m.
+  const auto eye = [] { return Cam::me->last_set_tr.tr.pos; };
+  const auto heading = [] { return Cam::me->last_set_tr.tr.rot.Euler().y; };
+  EnterYard();
+  // Turned away from the yaw that a reset orbit takes, so that a reset shows.
+  const auto turn_away = [&] {
+    for (int frame = 0; frame < 20; ++frame) {
+      MoveMouseBy({16, 0});
+      RunFrames();
+    }
+    Run(0.5s);
+    return heading();
+  };
+  const auto car_beside_the_eye = [&](float distance) -> CarControl& {
+    CarControl& car = SpawnCar("Lexi", (eye() - kYard).WithY(0) + Vec3{distance, 0, 0}, 90);
+    Run(1s);
+    return car;
+  };
+
+  const float turned = turn_away();
+  ASSERT_GT(std::abs(AngleDifference(0, turned)), 30);
+  CarControl& near_car = car_beside_the_eye(kNear);
+  const Vec3 before = eye();
+  player->SetParentControl(&near_car);
+  RunFrames();
+  EXPECT_LT(DistanceBetween(eye(), before), 0.1f);
+  Run(0.6s);
+  const Vec3 halfway = eye();
+  Run(1s);
+  const float whole_way = DistanceBetween(eye(), before);
+  EXPECT_GT(whole_way, 4);
+  EXPECT_NEAR(DistanceBetween(halfway, before) / whole_way, 0.5f, 0.15f);
+  EXPECT_LT(std::abs(AngleDifference(turned, heading())), 10);  // The orbit kept its turn.
+
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 5s));
+  Run(2s);
+  ASSERT_GT(std::abs(AngleDifference(0, turn_away())), 30);
+  CarControl& far_car = car_beside_the_eye(kFar);
+  const Vec3 last = eye();
+  player->SetParentControl(&far_car);
+  RunFrames();
+  EXPECT_GT(DistanceBetween(eye(), last), 4);
+  EXPECT_LT(std::abs(AngleDifference(0, heading())), 5);  // The orbit starts again, unturned.
 }
 
 TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {

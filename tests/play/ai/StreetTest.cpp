@@ -1,9 +1,11 @@
 // What the player does to the island's traffic and people, and they to him.
 #include "StreetWatch.h"
 #include "content/bake/city/plan/Polyline.h"
+#include "engine/animation/Animator.h"
 #include "engine/physics/Contact.h"
 #include "engine/physics/RigidBody.h"
 #include "game/actors/ControlTriggers.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
@@ -298,6 +300,64 @@ TEST_F(Street, WithHisFistsThePlayerBeatsOnePedestrianButNotThree) {
             .health_lost;
   }
   EXPECT_GT(lost_to_three / kBoutsWithThree, Control::kStartHealth) << "On average he would have outlived three";
+}
+
+// Seen from behind him, an opponent who squares up to the player stands on the camera's line, and the player's own back
+// would hide the fight.
+TEST_F(Street, InAFistFightTheOpponentIsSeenPastThePlayer) {
+  GoAloneTo(KerbBeside(kLane));
+  AI_Human_Traffic& mind = SendPedestrian(2);
+  PlayerControl& opponent = *mind.input->current.As<PlayerControl>();
+  const auto hidden = [&](HumanBone part, float body_radius) {
+    const Vec3 eye = Cam::me->last_set_tr.tr.pos, seen = opponent.animator->Bone(part)->Position();
+    const Vec3 hips = player->animator->Bone(HumanBone::kHips)->Position(),
+               head = player->animator->Bone(HumanBone::kHead)->Position();
+    constexpr int kPlaces = 20;
+    for (int i = 0; i <= kPlaces; ++i) {
+      const Vec3 on_him = Lerp(hips, head, static_cast<float>(i) / kPlaces);
+      const float along = Clamp01(Dot(on_him - eye, seen - eye) / (seen - eye).LengthSquared());
+      if (DistanceBetween(on_him, Lerp(eye, seen, along)) < body_radius) return true;
+    }
+    return false;
+  };
+  constexpr float kHeadRadius = 0.15f, kChestRadius = 0.25f;
+  mind.StartFight(*player->input);
+  Press(Key::Mouse0);
+  int pictures = 0, unseen = 0;
+  for (int frame = 0; frame < 6 * 60 && opponent.isAlive(); ++frame) {
+    RunFrames();
+    // The view takes a second to come round over his shoulder.
+    if (frame < 60 || DistanceBetween(player->body_pos, opponent.body_pos) > 1.5f) continue;
+    ++pictures;
+    unseen += hidden(HumanBone::kHead, kHeadRadius) && hidden(HumanBone::kChest, kChestRadius);
+  }
+  Release(Key::Mouse0);
+  ASSERT_GT(pictures, 60);
+  EXPECT_LT(unseen, pictures / 5) << unseen << " of " << pictures << " pictures show only his back";
+}
+
+// He turns on whoever is within reach, and the view comes round with him when that opponent stands out of the picture.
+TEST_F(Street, AnOpponentBesideOrBehindHimIsBroughtIntoThePicture) {
+  GoAloneTo(KerbBeside(kLane));
+  const Vec3 spot = player->body_pos;
+  const Quat facing = player->body_rot;
+  for (const Vec2 place : {Vec2{1.6f, 0}, Vec2{1.2f, -2.5f}, Vec2{-1.2f, -2.5f}, Vec2{0, -3}}) {  // (right, ahead)
+    player->body->SetPose(spot, facing);
+    player->UpBodyInfo();
+    Run(1s);
+    AI_Human_Traffic& mind = SendPedestrian(place.y, place.x);
+    Control& opponent = *mind.input->current;
+    mind.StartFight(*player->input);
+    Press(Key::Mouse0);
+    Run(1.5s);
+    const Vec3 seen = Cam::me->last_set_tr.tr.rot.Inverse() * (opponent.body_pos - Cam::me->last_set_tr.tr.pos);
+    const float half_width = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2) * 16 / 9;
+    EXPECT_GT(seen.z, 0) << testing::PrintToString(place);
+    EXPECT_LT(std::abs(seen.x), seen.z * half_width * 0.8f) << testing::PrintToString(place);
+    Release(Key::Mouse0);
+    opponent.Object().Get<TrafficItem>()->MoveToCache();
+    Run(1s);
+  }
 }
 
 TEST_F(Street, EveryKindOfPedestrianLandsABlowFromWhereHeStops) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "HudTest.h"
+#include "content/bake/city/Places.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Format.h"
 #include "engine/render/Camera.h"
@@ -218,6 +219,44 @@ TEST_F(Maps, TheMouseDragsZoomsAndMarksTheFullMap) {
   EXPECT_FALSE(Mark().IsEnabled());
 }
 
+// Opened at home, by the island's west shore, or out at sea, and zoomed right out, the map shows every shore at once,
+// and dragging it does not take any out of sight.
+TEST_F(Maps, ZoomedRightOutTheFullMapShowsTheWholeIsland) {
+  const auto expect_the_whole_island = [&] {
+    const auto corners = full->rawImage->Rectangle().WorldCorners();
+    const Vec2 low = GroundUnder(corners[0].XY()), high = GroundUnder(corners[2].XY());
+    EXPECT_LE(low.x, places::kLand.x);
+    EXPECT_LE(low.y, places::kLand.y);
+    EXPECT_GE(high.x, places::kLand.High().x);
+    EXPECT_GE(high.y, places::kLand.High().y);
+  };
+  for (const Vec3 opened_at : {places::kHome.position, kYard}) {
+    SCOPED_TRACE(testing::PrintToString(opened_at));
+    PutAt(*player, opened_at - kYard);
+    EscMapRender::isNeedUpZoomAtPlayer = true;
+    OpenFullMap();
+    MoveMouseTo(PointOf(full->rawImage->Rectangle()));
+    for (int turn = 0; turn < 10; ++turn) {
+      TurnWheel(-3);
+      RunFrames();
+    }
+    ASSERT_EQ(full->useCamera->orthographic_size, 1100);
+    expect_the_whole_island();
+    for (const float down : {-400.f, 400.f}) {
+      MoveMouseTo({640, 360 - down / 2});
+      Press(Key::Mouse0);
+      RunFrames();
+      MoveMouseTo({640, 360 + down / 2});
+      RunFrames();
+      Release(Key::Mouse0);
+      RunFrames(2);
+      expect_the_whole_island();
+    }
+    MenuEsc::me->BackToGame();
+    RunFrames(2);
+  }
+}
+
 TEST_F(Maps, KeysAndAPadPanZoomAndMarkTheFullMap) {
   VirtualPad pad;
   Run(4s);
@@ -255,9 +294,9 @@ TEST_F(MapLabels, APlacesNameOnTheFullMapIsNeverHiddenByThePlayer) {
     if (icon->infoText == "map_hospital") hospital = icon;
   }
   ASSERT_TRUE(hospital);
-  // Centred on the player, and far enough out that the yard is well inside the view.
+  // Centred on the player, and far out, but not so far that the view keeps to the island and leaves the yard.
   EscMapRender::isNeedUpZoomAtPlayer = true;
-  EscMapRender::zoom = 1100;
+  EscMapRender::zoom = 900;
   OpenFullMap();
   const Vec2 player_at = PointOf(full->PlayerImg->Rectangle());
   // Where the player's arrow is, from the place (pixels).

@@ -1,6 +1,7 @@
 #include "MenuTest.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/platform/Store.h"
+#include "engine/render/gl/GpuObject.h"
 #include "game/actors/input/JoyStick_Mapper.h"
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/startup/Localize.h"
@@ -111,6 +112,24 @@ TEST_F(SettingsPageTest, WithoutAGraphicsCardPresetsDrawAtTheWindowsSizeAndKeepA
     });
     for (const auto& file : std::filesystem::directory_iterator(Profile())) remove_all(file);
   }
+}
+
+// Where no one walks by with a new outfit, a preset chosen and left again leaves no texture or target behind.
+TEST_F(SettingsPageTest, APresetLeftAgainLeavesTheTexturesAndTargetsAsTheyWere) {
+  OpenMenu({.graphics = true});
+  OpenTab("tab_graphics");
+  const auto settle = [this] {
+    for (int i = 0; i < 12; ++i) DrawFrame();  // Long enough for the targets that no picture uses to go.
+    return std::pair(gl::GpuObject::Live(gl::GpuObject::Kind::kTexture),
+                     gl::GpuObject::Live(gl::GpuObject::Kind::kFramebuffer));
+  };
+  const auto first = settle();
+  std::pair<int, int> last;
+  for (const char* preset : {"Good", "Fantastic", "Fastest"}) {
+    ClickOn(preset);
+    last = settle();
+  }
+  EXPECT_EQ(last, first);
 }
 
 TEST_F(SettingsPageTest, TheLanguageReachesHiddenPages) {

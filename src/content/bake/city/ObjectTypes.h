@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Color.h"
 
@@ -42,6 +43,8 @@ struct ObjectType {
   std::function<MeshBuilder()> leaves;
   /// The surface that shots, feet and tyres meet on it, where that is not stone, or metal for what breaks.
   std::string_view surface;
+  /// The names over the shops on its street front, so that neighbours can be chosen that do not repeat them.
+  std::vector<std::string_view> signs;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
   std::string_view Surface() const { return !surface.empty() ? surface : Breaks() ? "Metal" : "Paving"; }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/math/Geometry.h"
 #include "engine/math/Quat.h"
 
 /// The island's named places, for scene builders and tests. x is east and z north; the generators keep these spots
@@ -12,6 +13,8 @@ namespace kestro::places {
 inline constexpr float kSeaLevel = -4;
 inline constexpr float kKerbHeight = 0.14f;  ///< Pavements and plots lie this far above the street.
 inline constexpr float kMapHalfSize = 1200;  ///< The map picture covers this far from the origin (m).
+/// The island with its shores and beaches, along x and z (m).
+inline constexpr Rect kLand = Rect::FromCorners({-1080, -1000}, {1040, 945});
 
 /// A spot on the ground, and a heading.
 struct Place {

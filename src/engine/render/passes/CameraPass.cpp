@@ -59,6 +59,9 @@ void CameraPass::Draw(Camera& camera, const Picture& screen) {
   const int width = target->Width(), height = target->Height();
   PostEffects* post = RunningBeside<PostEffects>(camera);
   if (post && !post->profile) post = nullptr;
+  // An eye that no longer adapts forgets what it was used to, and its texture goes.
+  PostEffects* effects = camera.Object().Get<PostEffects>();
+  if (effects && !(post && post->profile->eye_adaptation)) effects->history.brightness = nullptr;
   Job job{camera,
           View(camera.ViewMatrix(), camera.ProjectionMatrix(), width, height),
           camera.ActualPath() == RenderPath::kDeferred,

@@ -156,8 +156,7 @@ void PostPass::Finish(const PostProfile& profile, PostEffects::History& history,
   DescribeGrading(profile);
   drawer_.framebuffers.Bind({{&target}});
   drawer_.Fill(finish_, "FINISH");
-  finish_.SetTexture(kSource, nullptr);
-  finish_.SetTexture(kBloom, nullptr);
+  for (const PropertyId texture : {kSource, kBloom, kBrightness}) finish_.SetTexture(texture, nullptr);
 }
 
 PostPass::Picture PostPass::Blurred(const Picture& picture, float radius) {

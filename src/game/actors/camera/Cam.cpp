@@ -199,6 +199,10 @@ void Cam::setSlot(int i) {
 }
 
 void Cam::SelectSlotByType(Type type) {
+  // On foot the first-person view turns him, not the orbit: back from it, the orbit takes his heading, or the view
+  // would swing back to where it looked before.
+  if (isFirstPersonNow() && type != Type::Cam_FirstPerson && camSetupForControl && !camSetupForControl->ToCar())
+    ResetRotation(camSetupForControl->body_rot);
   setSlot(IndexOfSlot(type));
   FirstPerson->SetEnabled(type == Type::Cam_FirstPerson);
 }

@@ -157,10 +157,13 @@ class Cam : public Component {
   void UpFreezeInterpolate();
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
   void Blend();
-  void RiseToSeeTheCar(const Control& car);
+  void RiseToSeeTheActor(const Control& control);
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
+  void KeepTheCarInThePicture();
   void KeepOutOfHisLimbs(const Control& control);
+  /// Whether the view keeps out of scenery and comes in before what would hide the actor from it.
+  static bool AvoidsScenery();
   void RayCast(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);
   void KeepTheNearPlaneClear(const Control& control);
@@ -186,7 +189,7 @@ class Cam : public Component {
   float use_fovy = 60;
   float rayCastOffset = 0;      ///< How far an obstacle has pulled the camera in (m).
   float limbsRise = 0;          ///< How far the camera last rose over the limbs of the person it follows (m).
-  float carRise = 0;            ///< How far the orbit has risen over what hid the followed car (degrees).
+  float seenRise = 0;           ///< How far the orbit has risen over what hid the followed actor (degrees).
   float sideOffsetKept = 1;     ///< The share of the sideways offset that coming in has left (0-1).
   float sideOffsetDropped = 0;  ///< How much of the rest a solid beside the camera has taken back (0-1).
   /// The followed car's box in its body's frame; none on foot.

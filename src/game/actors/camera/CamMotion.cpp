@@ -3,6 +3,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/actors/Control.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamFirstPerson.h"
@@ -131,9 +132,10 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   Blend();
   if (is_freeze) return;
   KeepAboveTheCarsSill();
-  RiseToSeeTheCar(control);
+  RiseToSeeTheActor(control);
   RayCast(control);
   KeepClearOfTheCarsTail(control);
+  KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
   KeepTheFixedViewOffWalls(control);
@@ -188,11 +190,16 @@ void Cam::UpWorldPos() {
 }
 
 void Cam::Offset::CheckOffsetUsed(const Cam& cam, const Control& control, bool actor_changed) {
+  // In a fist fight the view stands wider and higher than over a gun: an opponent a step away is then seen beside and
+  // above him, rather than behind his back.
+  constexpr Vec3 kFightOffset{0.7f, 0.7f, 0.5f};
   const bool aiming = control.selectWeapone && control.selectWeapone->isNeedCamOffset();
-  if (aiming == std::exchange(isOffsetUsed, aiming) && !actor_changed) return;
+  const Vec3 aimed = control.selectWeapone && control.selectWeapone->isDefWeapone() ? kFightOffset : cam._weaponeOffset;
+  const bool other_aim = aiming && aimed != offsetB;  // From the fists to a gun, in the middle of a fight.
+  if (aiming == std::exchange(isOffsetUsed, aiming) && !other_aim && !actor_changed) return;
   setOffsetTime = nTime::GameThisFrame;
   offsetA = curOffset;
-  offsetB = aiming ? cam._weaponeOffset : control.ToCar() ? Vec3::kZero : cam.defPlayerCamOffset;
+  offsetB = aiming ? aimed : control.ToCar() ? Vec3::kZero : cam.defPlayerCamOffset;
   fovy_a = curFovY;
   fovy_b = aiming ? cam._weaponeFovYAdd : 0;
 }
@@ -280,39 +287,57 @@ void Cam::Blend() {
   use_fovy = Lerp(blend.fov_y, use_fovy, done);
 }
 
-void Cam::RiseToSeeTheCar(const Control& car) {
+void Cam::RiseToSeeTheActor(const Control& control) {
   // Looking up from low behind the car, the view's line meets the car's plane high over its roof and passes over a
   // bush close to its tail, which hides the car whole; and coming in along that line would lift the car out of the
   // bottom of the picture. So the camera also looks at the car itself: when a bush or a low wall stands between, the
   // orbit rises over it, as if the view had been turned less far up, until the car is seen. Turning about the car,
-  // the picture keeps the car where it was.
+  // the picture keeps the car where it was. On foot the view's line meets him at his chest and passes over a bush
+  // behind him, which leaves him cut off at the waist: there it rises until his knees are seen.
   constexpr float kSeenHeight = 0.75f;  // Of the car's box: the car is seen once the upper part of its body is.
   // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
   constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
   constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
-  if (!car_box || IsStatikCurSlot() ||
-      (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast)) {
-    carRise = 0;
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  const auto bone = [&](HumanBone which) -> Ref<SceneObject> {
+    return person && person->animator ? person->animator->Bone(which) : nullptr;
+  };
+  const Ref<SceneObject> left_knee = bone(HumanBone::kLeftLowerLeg), right_knee = bone(HumanBone::kRightLowerLeg);
+  if ((!car_box && (!left_knee || !right_knee)) || IsStatikCurSlot() || !AvoidsScenery()) {
+    seenRise = 0;
     return;
   }
-  const Vec3 middle = to_pos + to_rot * Vec3{car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight),
-                                             car_box->Center().z};
+  const Vec3 middle =
+      car_box ? to_pos + to_rot * Vec3{car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight),
+                                       car_box->Center().z}
+              : Lerp(left_knee->Position(), right_knee->Position(), 0.5f);
   const Vec3 pivot = root_node.GetPosW(), eye = world.GetPos();
   const Quat rot = world.GetRot();
   const auto turn = [&](float degrees) { return rot * Quat::FromEuler(degrees, 0, 0) * rot.Inverse(); };
-  // Only scenery counts: bobbing over every car that drives through the line would shake the picture in traffic. And
-  // what the eye stands in or against is for the pull-in, which brings the camera out of it.
+  // Only scenery and cars at rest count, such as one parked just behind the tail: bobbing over every car that drives
+  // through the line would shake the picture in traffic. And what the eye stands in or against is for the pull-in,
+  // which brings the camera out of it.
   constexpr float kAtTheEye = 0.5f;  // (m)
-  const auto hidden_from = [&](Vec3 from) {
+  constexpr float kAtRest = 0.5f;    // (m/s)
+  // The sight is followed both ways: a ray from within leaves meets nothing of them, and a person stands against a
+  // bush, or with his knees in it, as the eye can stand in a hedge.
+  const auto blocked = [&](Vec3 from, Vec3 to) {
     RayHit hit;
+    const Vec3 way = to - from;
+    return hPhysics::CamRayCast({from, way}, hit, way.Length(), &control.Object(), nullptr, LeavesFor(control)) &&
+           (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
+  };
+  const auto hidden_from = [&](Vec3 from) {
     const Vec3 out = from - middle;
-    return hPhysics::CamRayCast({middle, out}, hit, out.Length() - kAtTheEye, &car.Object(), nullptr, LeavesFor(car)) &&
-           !hit.body;
+    const float length = out.Length();
+    if (length <= kAtTheEye) return false;
+    const Vec3 short_of_the_eye = middle + out * ((length - kAtTheEye) / length);
+    return blocked(middle, short_of_the_eye) || blocked(short_of_the_eye, middle);
   };
   const float most = Min(kHighest - last_pitch, kMostRise);
   float wanted = 0;
   if (hidden_from(eye)) {
-    // A step more than it takes, so that the car is seen over the top of the bush and not through its edge.
+    // A step more than it takes, so that the car or his knees are seen over the top of the bush, not through its edge.
     for (float rise = kStep; rise <= most; rise += kStep) {
       if (!hidden_from(pivot + turn(rise) * (eye - pivot))) {
         wanted = Min(rise + kStep, most);
@@ -320,9 +345,9 @@ void Cam::RiseToSeeTheCar(const Control& car) {
       }
     }
   }
-  carRise = nuBase::FloatStep(carRise, wanted, kEase, wanted > carRise ? kRiseShare : kSinkShare);
-  if (carRise <= 0) return;
-  const Quat turned = turn(carRise);
+  seenRise = nuBase::FloatStep(seenRise, wanted, kEase, wanted > seenRise ? kRiseShare : kSinkShare);
+  if (seenRise <= 0) return;
+  const Quat turned = turn(seenRise);
   world.SetPos(pivot + turned * (eye - pivot));
   world.SetRot(turned * rot);
 }
@@ -334,6 +359,24 @@ void Cam::KeepAboveTheCarsSill() {
   if (!car_box || IsStatikCurSlot()) return;
   const float lowest = to_pos.y + car_box->min.y + kAboveTheSill;
   if (const Vec3 pos = world.GetPos(); pos.y < lowest) world.SetPos(pos.WithY(lowest));
+}
+
+void Cam::KeepTheCarInThePicture() {
+  // Looked up from behind the car, the orbit comes down to its sill and the view tilts on up: the picture would be sky
+  // over a strip of its roof, or no car at all once a wall behind has pulled the camera in. The view tips down until
+  // the whole car is in the picture, just above its bottom edge.
+  constexpr float kLowest = 0.85f;  // Of the picture's half height, below its middle.
+  if (!car_box || IsStatikCurSlot()) return;
+  const Quat rot = world.GetRot();
+  const float lowest = std::atan(kLowest * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
+  float below = -kInfinity;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 at{corner & 1 ? car_box->max.x : car_box->min.x, corner & 2 ? car_box->max.y : car_box->min.y,
+                  corner & 4 ? car_box->max.z : car_box->min.z};
+    const Vec3 seen = rot.Inverse() * (to_pos + to_rot * at - world.GetPos());
+    below = Max(below, std::atan2(-seen.y, seen.z) * kRadToDeg);
+  }
+  if (below > lowest) world.SetRot(rot * Quat::FromEuler(below - lowest, 0, 0));
 }
 
 void Cam::KeepClearOfTheCarsTail(const Control& car) {
@@ -406,7 +449,7 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
 void Cam::RayCast(const Control& control) {
   constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
   sideOffsetKept = 1;
-  if (Platform::isWorkOnBattarey() && SettingsQuality::type <= SettingsQuality::Types::Fast) return;
+  if (!AvoidsScenery()) return;
   // A view fixed to the car is kept off walls on its own line. Letting out a pull-in left from the orbit would
   // throw it metres ahead of the car for a moment after the switch.
   if (IsStatikCurSlot()) {
@@ -461,7 +504,7 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   // pull-in along the view never sees it, as the view's line runs past or starts inside it, and the picture would
   // begin inside it. The camera then gives up as much of its sideways offset as it takes to cut into nothing.
   constexpr float kStep = 0.07f, kTakeBackShare = 0.2f, kGiveBackShare = 0.05f;
-  if (IsStatikCurSlot() || std::abs(offset.curOffset.x) < kFloatEpsilon) {
+  if (IsStatikCurSlot() || std::abs(offset.curOffset.x) < kFloatEpsilon || !AvoidsScenery()) {
     sideOffsetDropped = 0;
     return;
   }
@@ -497,7 +540,7 @@ void Cam::KeepTheFixedViewOffWalls(const Control& control) {
   // begin inside the wall and show the building from within: so the view draws back along its line from the middle
   // of the car until its near plane, at any field of view it takes, stays clear of every wall.
   constexpr float kClearance = 0.4f, kStepBack = 0.1f;
-  if (!IsStatikCurSlot()) return;
+  if (!IsStatikCurSlot() || !AvoidsScenery()) return;
   const Vec3 middle = to_pos + to_rot * Vec3{0, cur_slot()->pos.y, 0};
   const Vec3 out = world.GetPos() - middle;
   const float reach = out.Length();
@@ -511,6 +554,12 @@ void Cam::KeepTheFixedViewOffWalls(const Control& control) {
   while (kept > 0 && hPhysics::CamTouches(line.At(kept), kClearance, &control.Object(), kLeaves))
     kept = Max(kept - kStepBack, 0);
   world.SetPos(line.At(kept));
+}
+
+bool Cam::AvoidsScenery() {
+  // A phone at the two lowest presets spares itself every look for what stands in the way, and lets the view pass
+  // through walls.
+  return !Platform::isWorkOnBattarey() || SettingsQuality::type > SettingsQuality::Types::Fast;
 }
 
 float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing) const {

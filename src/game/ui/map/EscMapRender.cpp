@@ -66,7 +66,16 @@ void EscMapRender::FrameStep() {
   }
   menuCamPos.x = Clamp(menuCamPos.x, -pan_limit.x, pan_limit.x);
   menuCamPos.z = Clamp(menuCamPos.z, -pan_limit.y, pan_limit.y);
+  KeepTheLandInSight();
   PlaceCamera();
+}
+
+void EscMapRender::KeepTheLandInSight() {
+  const Vec2 half{zoom * render->useCamera->Aspect(), zoom};
+  if (land.width <= 0 || land.width > 2 * half.x || land.height > 2 * half.y) return;
+  const Vec2 low = land.High() - half, high = land.Low() + half;
+  menuCamPos.x = Clamp(menuCamPos.x, low.x, high.x);
+  menuCamPos.z = Clamp(menuCamPos.z, low.y, high.y);
 }
 
 void EscMapRender::PlaceCamera() const {

@@ -14,7 +14,9 @@ class EscMapRender : public Component {
   static inline Vec3 menuCamPos{0, 100, 0};
   static inline bool isNeedUpZoomAtPlayer = true;  ///< It has not been opened yet.
 
-  Vec2 pan_limit{3800, 3700};       ///< How far from the world's middle the view goes, along x and z (m).
+  Vec2 pan_limit{3800, 3700};  ///< How far from the world's middle the view goes, along x and z (m).
+  /// The land, along x and z (m): a view large enough to hold all of it keeps all of it in sight. None when empty.
+  Rect land;
   Ref<UiRect> ingorePastUserPoint;  ///< Presses that begin here are not for the map.
 
   void WhenEnabled() override;
@@ -28,6 +30,8 @@ class EscMapRender : public Component {
 
   void InitPos();
   void PlaceCamera() const;
+  /// Zoomed out so far that all the land would fit in the view, it is not panned off any of it.
+  void KeepTheLandInSight();
   void CaptureKeyBoardMouse();
   void SetStartPress(Vec2 point, bool possibleTap);
   void Drag(Vec2 point);

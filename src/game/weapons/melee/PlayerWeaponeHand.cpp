@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/math/Random.h"
 #include "game/actors/ControlTriggers.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
 #include "game/ai/AI_Human_Traffic.h"
@@ -99,6 +100,16 @@ bool PlayerWeaponeHand::OverrideRotatePlayerIfNeed(Quat& rotation) const {
   return true;
 }
 
+bool PlayerWeaponeHand::RotateCamOnTarget(Vec3& targetPos) const {
+  constexpr float kWellInView = 20;  // Degrees either side of the middle of the picture.
+  if (!target || !player->isInputFromUser() || !Cam::me) return false;
+  const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+  const Vec3 view = (eye.rot * Vec3::kForward).WithY(0), to_him = (target->body_pos - eye.pos).WithY(0);
+  if (AngleBetween(view, to_him) < kWellInView) return false;
+  targetPos = target->body_pos;
+  return true;
+}
+
 void PlayerWeaponeHand::CheckPlayerMoveValues(Vec2& move) {
   constexpr float kDeadZone = 0.1f;
   nowMovedIgnoreShot = false;
@@ -176,8 +187,12 @@ bool PlayerWeaponeHand::NowKikOrPunchAnim() const {
   return is_attack(player->animator->CurrentState()) || is_attack(player->animator->NextState());
 }
 
+bool PlayerWeaponeHand::isNeedCamOffset() const {
+  return firePressed() || (last_time_shot > 0 && MsSinceAttack() < kIdleMs);
+}
+
 void PlayerWeaponeHand::FrameStep() {
-  constexpr float kGuardUpMs = 700, kIdleMs = 3000;
+  constexpr float kGuardUpMs = 700;
   Weapone::FrameStep();
   if (!player->AnimatorActive()) return SetEnabled(false);
   SetNowFight(firePressed() || MsSinceAttack() < kGuardUpMs);

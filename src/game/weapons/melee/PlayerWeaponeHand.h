@@ -54,7 +54,13 @@ class PlayerWeaponeHand : public Weapone {
   void CheckPlayerMoveValues(Vec2& move) override;
   bool ForceRotatePlayer() const override { return target && firePressed(); }
   bool CanCameraAutoRotateByMoveSpeed() const override { return !ForceRotatePlayer(); }
+  /// While he fights, the view looks past his shoulder as over a gun: from straight behind him, his own back would
+  /// hide the opponent who squares up to him.
+  bool isNeedCamOffset() const override;
   bool OverrideRotatePlayerIfNeed(Quat& rotation) const override;
+  /// The user's fighter turns on an opponent beside or behind him, and the view would then show his face and nobody
+  /// else: it swings round until the opponent is well within the picture, and then leaves the mouse free again.
+  bool RotateCamOnTarget(Vec3& targetPos) const override;
 
   void WhenCreated() override;
   void PhysicsStep() override;
@@ -62,6 +68,8 @@ class PlayerWeaponeHand : public Weapone {
   void WhenDisabled() override { AiHodl_CantFire = false; }
 
  private:
+  static constexpr float kIdleMs = 3000;  ///< So long after his last attack, the fight is over.
+
   struct Blow {
     float power;
     bool knocks_down;

@@ -85,19 +85,38 @@ void Building::Wall(Vec2 from, Vec2 to, float bottom, float top, Rect pixels, Co
 }
 
 void Building::GroundFloor(const Polygon& plan, float height, Ground use, Color tint) {
+  for (const GroundWall& wall : GroundWalls(plan, variant_)) {
+    Rect band = use == Ground::kShops && wall.faces_front ? sheet::kShops : sheet::kEntrances;
+    band.x = static_cast<float>(wall.first_unit) * sheet::kUnit;
+    band.width = static_cast<float>(wall.units) * sheet::kUnit;
+    Wall(wall.from, wall.to, 0, height, band, tint, 0.92f);
+  }
+  Skin(plan, -kFoundationDepth, plan, 0, palette::kGranite);
+}
+
+std::vector<Building::GroundWall> Building::GroundWalls(const Polygon& plan, int variant) {
   // Shops open onto the street that the building faces; its sides look onto alleys and neighbours, its back onto the
   // yard, and there a row of shop windows would make no sense.
   constexpr float kFacingFront = 0.3f;
   const Vec2 middle = Centroid(plan);
+  std::vector<GroundWall> walls;
   for (size_t i = 0; i < plan.size(); ++i) {
     const Vec2 from = plan[i], to = plan[(i + 1) % plan.size()];
-    const bool faces_front = ((from + to) / 2 - middle).Normalized().y > kFacingFront;
-    Rect band = use == Ground::kShops && faces_front ? sheet::kShops : sheet::kEntrances;
-    band.x = static_cast<float>(variant_ * 3 + i * 2) * sheet::kUnit;
-    band.width = CountAlong(from, to, 2 * kBayWidth) * sheet::kUnit;
-    Wall(from, to, 0, height, band, tint, 0.92f);
+    walls.push_back({from, to, ((from + to) / 2 - middle).Normalized().y > kFacingFront,
+                     variant * 3 + static_cast<int>(i) * 2, CountAlong(from, to, 2 * kBayWidth)});
   }
-  Skin(plan, -kFoundationDepth, plan, 0, palette::kGranite);
+  return walls;
+}
+
+std::vector<std::string_view> Building::ShopSigns(Facade facade, int variant, const Polygon& plan) {
+  std::vector<std::string_view> names;
+  for (const GroundWall& wall : GroundWalls(plan, variant)) {
+    for (int unit = wall.first_unit; wall.faces_front && unit < wall.first_unit + wall.units; ++unit) {
+      const std::string_view name = ShopName(facade, unit);
+      if (!name.empty() && std::ranges::find(names, name) == names.end()) names.push_back(name);
+    }
+  }
+  return names;
 }
 
 float Building::Storeys(const Polygon& plan, float bottom, int count, Color tint) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "content/bake/city/models/Facades.h"
 #include "content/bake/city/plan/Polyline.h"
@@ -59,6 +61,8 @@ class Building : public Assembly {
 
   /// With its foundation.
   void GroundFloor(const Polygon& plan, float height, Ground use, Color tint = Color::kWhite);
+  /// The names over the shops that a ground floor of `plan` with shops shows its street, each once.
+  static std::vector<std::string_view> ShopSigns(Facade facade, int variant, const Polygon& plan);
   /// Returns the height of their top.
   float Storeys(const Polygon& plan, float bottom, int count, Color tint);
   /// Sunk behind a parapet.
@@ -70,6 +74,13 @@ class Building : public Assembly {
   void Roofing(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color);
 
  private:
+  struct GroundWall {
+    Vec2 from, to;
+    bool faces_front = false;
+    int first_unit = 0, units = 1;  ///< Where it starts on the sheet's ground-floor bands, and how many it shows.
+  };
+  static std::vector<GroundWall> GroundWalls(const Polygon& plan, int variant);
+
   /// One wall from `from` to `to` and `bottom` to `top`, showing the sheet's `pixels`; darker at the foot.
   void Wall(Vec2 from, Vec2 to, float bottom, float top, Rect pixels, Color tint, float foot_shade);
 

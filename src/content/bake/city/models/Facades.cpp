@@ -11,10 +11,15 @@ using namespace palette;
 using namespace sheet;
 
 constexpr std::string_view kNames[] = {"Render", "Brick", "Stone", "Glass", "Office", "Cottage", "Works"};
-constexpr std::string_view kShopNames[] = {"BAKERY",  "CAFE ORLO", "BOOKS",    "PHARMACY", "FLOWERS",   "PIZZA",
-                                           "TAILOR",  "GELATO",    "GROCER",   "RECORDS",  "NOODLES",   "LAUNDRY",
-                                           "BARBER",  "HARDWARE",  "TAP ROOM", "CYCLES",   "JEWELLER",  "BANK",
-                                           "GALLERY", "BISTRO",    "OPTICIAN", "SHOES",    "PERFUMERY", "TRAVEL"};
+/// A row of eight for each facade with shop fronts, so that no two sheets share a name.
+constexpr std::string_view kShopNames[] = {
+    "BAKERY",   "CAFE ORLO", "BOOKS",   "PHARMACY",  "FLOWERS",  "PIZZA",    "TAILOR",    "GELATO",    //
+    "GROCER",   "RECORDS",   "NOODLES", "LAUNDRY",   "BARBER",   "HARDWARE", "TAP ROOM",  "CYCLES",    //
+    "JEWELLER", "BANK",      "GALLERY", "BISTRO",    "OPTICIAN", "SHOES",    "PERFUMERY", "TRAVEL",    //
+    "DELI",     "TOYS",      "BUTCHER", "TEA HOUSE", "CHEESE",   "PHOTO",    "SPORTS",    "WINE BAR",  //
+    "FISH",     "CLOCKS",    "PRINTS",  "CAFE MIRA", "LAMPS",    "HATS",     "FABRICS",   "DINER"};
+constexpr int kUnitsAcross = static_cast<int>(kWidth / kUnit);
+static_assert(std::size(kShopNames) == 5 * kUnitsAcross);
 constexpr Color kShadow = Color::kBlack.WithAlpha(0.28f);
 /// Where a shop's sign runs across the ground floor's band (pixels), and the light that a lamp above it throws on it.
 constexpr float kSignBottom = 140, kSignHeight = 38;
@@ -375,7 +380,7 @@ class SheetPainter {
       RollerDoor(Within(shop, 36, 6, 184, 140), Color::kWhite);
       Entrance(entrance, index % 2 == 0, 88);
     } else {
-      Shop(shop, kShopNames[(style * 8 + index) % std::size(kShopNames)], kAccents[(index * 3 + style) % 8]);
+      Shop(shop, ShopName(facade_, index), kAccents[(index * 3 + style) % 8]);
       if (facade_ == Facade::kRender || facade_ == Facade::kBrick)
         Entrance(entrance, index % 2 == 0, 78);
       else
@@ -419,6 +424,12 @@ MaterialSpec FacadeMaterial(Facade facade) {
     material.floats.insert({{"_Gloss", 0.9f}, {"_Mettalic", 0.5f}, {"_GlossMask", 1}});
   }
   return material;
+}
+
+std::string_view ShopName(Facade facade, int unit) {
+  if (facade == Facade::kCottage || facade == Facade::kWorks) return {};
+  const int wrapped = (unit % kUnitsAcross + kUnitsAcross) % kUnitsAcross;
+  return kShopNames[static_cast<int>(facade) * kUnitsAcross + wrapped];
 }
 
 void PaintFacade(Facade facade, Textures& textures) {

@@ -29,6 +29,9 @@ inline constexpr Rect kPlain{0, 1008, kWidth, 16};
 inline constexpr float kBayWidth = 3.2f, kStoreyHeight = 3.2f;  ///< Metres.
 
 MaterialSpec FacadeMaterial(Facade facade);
+/// The name over the shop in this unit of the sheet's row of shops, counting on across its edge as the sheet repeats;
+/// none for a sheet whose ground floors are roller doors.
+std::string_view ShopName(Facade facade, int unit);
 void PaintFacade(Facade facade, Textures& textures);
 
 }  // namespace kestro::bake

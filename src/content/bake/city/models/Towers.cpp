@@ -48,6 +48,8 @@ constexpr Tower kTowers[] = {
     {"TowerWhite", kOffice, Color::kWhite, 0.14f, Crown::kHelipad, {{{3, 32}, {32, 28}}}},
     {"TowerEmpress", kStone, kCream, 0, Crown::kSpire, {{{8, 38.4f}, {24, 28.8f}, {12, 22.4f}, {4, 12.8f}}}},
     {"TowerNeedle", kGlass, Color::kWhite, 0.25f, Crown::kSpire, {{{3, 41.6f}, {32, 36}, {20, 28}, {8, 19}}}},
+    // Offices with lobbies, that stand in at a corner for the one tower of their width with shops.
+    {"TowerLinen", kStone, kLimestone, 0, Crown::kMast, {{{13, 28.8f}}}},
 };
 
 void AddCrown(Building& building, Crown crown, const Polygon& plan, float width, float top, Color tint) {
@@ -85,11 +87,13 @@ void AddCrown(Building& building, Crown crown, const Polygon& plan, float width,
   }
 }
 
+bool HasShops(int variant) { return variant % 3 == 0; }
+
 MeshBuilder Build(const Tower& tower, int variant) {
   Building building(tower.facade, variant);
   const Color trim = tower.facade == kGlass ? kChrome : tower.tint;
   Polygon plan = Plan(Vec2::kOne * tower.tiers[0].width);
-  building.GroundFloor(plan, kLobbyHeight, variant % 3 == 0 ? Building::Ground::kShops : Building::Ground::kEntrances);
+  building.GroundFloor(plan, kLobbyHeight, HasShops(variant) ? Building::Ground::kShops : Building::Ground::kEntrances);
   building.Cornice(plan, kLobbyHeight - 0.3f, 0.6f, 0.6f, trim);
   float top = kLobbyHeight, width = 0;
   for (const Tier& tier : tower.tiers) {
@@ -115,7 +119,10 @@ void AddTowers(Catalogue& catalogue) {
                          .kind = ObjectType::Kind::kBuilding,
                          .size = {tower.tiers[0].width, tower.Height(), tower.tiers[0].width},
                          .build = [&tower, variant] { return Build(tower, variant); },
-                         .map_color = kSteel});
+                         .map_color = kSteel,
+                         .signs = HasShops(variant) ? Building::ShopSigns(tower.facade, variant,
+                                                                          Plan(Vec2::kOne * tower.tiers[0].width))
+                                                    : std::vector<std::string_view>{}});
     ++variant;
   }
 }

@@ -59,6 +59,9 @@ constexpr TownHouse kTownHouses[] = {
     {"HotelWhite", kOffice, 12, 16, 8, Color::kWhite, kEntrances, Top::kFlat, Front::kGalleries},
     {"HotelCoral", kOffice, 10, 16, 6, kPeach, kShops, Top::kFlat, Front::kGalleries},
     {"HotelMint", kRender, 8, 16, 5, kMint, kShops, Top::kFlat, Front::kGalleries},
+    // Offices with lobbies, that stand in downtown for chambers whose shops would repeat their neighbours'.
+    {"ChambersSlate", kStone, 8, 20, 8, kLimestone, kEntrances, Top::kFlat, Front::kPlain},
+    {"ChambersUmber", kBrick, 6, 20, 7, kBrownBrick, kEntrances, Top::kMansard, Front::kOriels},
 };
 
 void AddAwnings(Building& building, const TownHouse& house, int variant) {
@@ -148,7 +151,10 @@ void AddTownHouses(Catalogue& catalogue) {
                          .kind = ObjectType::Kind::kBuilding,
                          .size = FromXZ(house.Size(), house.Eaves()),
                          .build = [&house, variant] { return Build(house, variant); },
-                         .map_color = house.Roofing()});
+                         .map_color = house.Roofing(),
+                         .signs = house.ground == kShops
+                                      ? Building::ShopSigns(house.facade, variant, Plan(house.Size()))
+                                      : std::vector<std::string_view>{}});
     ++variant;
   }
 }

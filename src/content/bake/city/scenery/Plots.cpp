@@ -16,9 +16,16 @@ constexpr Name kOldTown[] = {"OldTownPeach", "OldTownCream", "OldTownRose",  "Ol
 constexpr Name kTenements[] = {"TenementRed", "TenementBrown", "TenementPale",
                                "TenementLow", "TenementTall",  "TenementStone"};
 constexpr Name kChambers[] = {"ChambersLime", "ChambersSand", "ChambersGrey", "ChambersBrick"};
+/// What may stand in for one of them whose shops would repeat a neighbour's: the same, and offices without shops.
+constexpr Name kChambersOrOffices[] = {"ChambersLime",  "ChambersSand",  "ChambersGrey",
+                                       "ChambersBrick", "ChambersSlate", "ChambersUmber"};
 /// From low to high.
 constexpr Name kTowers[] = {"TowerRibbon",    "TowerSandstone", "TowerJade",   "TowerTerracotta", "TowerInk",
                             "TowerCopperTop", "TowerSlant",     "TowerBronze", "TowerWhite"};
+constexpr Name kDowntownCorners[] = {"TowerRibbon",  "TowerSandstone", "TowerJade",     "TowerTerracotta",
+                                     "TowerInk",     "TowerCopperTop", "TowerSlant",    "TowerBronze",
+                                     "TowerWhite",   "TowerLinen",     "ChambersLime",  "ChambersSand",
+                                     "ChambersGrey", "ChambersBrick",  "ChambersSlate", "ChambersUmber"};
 constexpr Name kHotels[] = {"HotelWhite", "HotelCoral", "HotelMint"};
 constexpr Name kHouses[] = {"HouseBlue",  "HouseWhite", "HouseMint", "HouseRose",
                             "HouseCream", "HouseRed",   "HousePeach"};
@@ -30,6 +37,9 @@ constexpr Name kHillTrees[] = {"Pine", "Pine", "Cypress", "Oak"};
 constexpr Name kShrubs[] = {"Bush", "Bush", "RoseBush"};
 constexpr Name kParasols[] = {"ParasolRed", "ParasolTeal"};
 constexpr Name kYardClutter[] = {"Crate", "Drum", "Crate", "Skip"};
+
+/// How far a house in a terrace may be squeezed or stretched to fill it.
+constexpr float kNarrowest = 0.7f, kWidest = 1.35f;
 
 /// The ground between two distances along a plot line, from `setback` to `depth` further in, facing the road.
 Footprint Lot(const Polyline& line, float from, float to, float depth, float setback = 0) {
@@ -48,20 +58,68 @@ bool TryBuild(Dresser& dresser, const Block& block, Name type, const Footprint& 
   return true;
 }
 
-void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name(Vec2)>& choose) {
+/// Where to look for a neighbour's shop names, and what may stand in for a house that would repeat them.
+struct StandIn {
+  float reach = 1;        ///< From the lot: a terrace's neighbours touch it.
+  bool any_width = true;  ///< A corner keeps its width, for the terraces between corners are laid out from them.
+};
+
+/// Whether a shop of this type on the lot would bear the name of a shop in a building within reach of it.
+bool RepeatsANeighboursSign(const Dresser& dresser, Name type, const Footprint& lot, float reach) {
+  const std::vector<std::string_view>& signs = TypeNamed(type).signs;
+  if (signs.empty()) return false;
+  const Footprint around = lot.Grown(reach);
+  return std::ranges::any_of(dresser.scenery.placements, [&](const Placement& placement) {
+    const std::vector<std::string_view>& theirs = placement.type->signs;
+    if (theirs.empty() || !placement.Ground().Overlaps(around)) return false;
+    return std::ranges::any_of(signs, [&](std::string_view name) { return std::ranges::count(theirs, name) > 0; });
+  });
+}
+
+/// The chosen type, or where its shops would repeat a neighbour's names, another of the same width whose do not, and
+/// only failing that, where it may, one of another width that its lot stretches or squeezes no more than a terrace
+/// does. It is never the type `before`, lest twins stand side by side. It takes no turn of the random numbers, so that
+/// the rest of the island stands as it would.
+Name Unrepeated(const Dresser& dresser, TypeNames types, Name chosen, const std::function<Footprint(Name)>& lot_for,
+                Name before = {}, StandIn rule = {}) {
+  constexpr float kRounding = 1e-3f;
+  if (chosen != before && !RepeatsANeighboursSign(dresser, chosen, lot_for(chosen), rule.reach)) return chosen;
+  const float width = TypeNamed(chosen).size.x;
+  for (const bool same_width : {true, false}) {
+    for (const Name other : types) {
+      if (other == chosen || other == before || (TypeNamed(other).size.x == width) != same_width) continue;
+      const Footprint lot = lot_for(other);
+      const float stretch = lot.size.x / TypeNamed(other).size.x;
+      if (stretch < kNarrowest - kRounding || stretch > kWidest + kRounding) continue;
+      if (!RepeatsANeighboursSign(dresser, other, lot, rule.reach)) return other;
+    }
+    if (!rule.any_width) break;
+  }
+  return chosen;
+}
+
+/// A corner also keeps clear of the names of the corners across the side street, seen with it from the main one.
+void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name(Vec2)>& choose,
+                  TypeNames alternatives) {
+  constexpr StandIn kAcrossASideStreet{.reach = 25, .any_width = false};
   for (const Frontage& frontage : block.frontages) {
-    const Name type = choose(frontage.plot_line.Start().point);
-    const Vec3 size = TypeNamed(type).size;
-    for (float from = 0; from < 8 && from + size.x < frontage.plot_line.Length(); from += 1) {
+    const Polyline& line = frontage.plot_line;
+    const Name chosen = choose(line.Start().point);
+    for (float from = 0; from < 8 && from + TypeNamed(chosen).size.x < line.Length(); from += 1) {
       const float height_scale = dresser.random.Range(0.94f, 1.1f);
-      if (TryBuild(dresser, block, type, Lot(frontage.plot_line, from, from + size.x, size.z), height_scale)) break;
+      const auto lot_for = [&](Name type) {
+        const Vec3 size = TypeNamed(type).size;
+        return Lot(line, from, from + size.x, size.z);
+      };
+      const Name type = Unrepeated(dresser, alternatives, chosen, lot_for, {}, kAcrossASideStreet);
+      if (TryBuild(dresser, block, type, lot_for(type), height_scale)) break;
     }
   }
 }
 
 /// Houses wall to wall between two distances, stretched or squeezed a little to fit exactly.
-void BuildTerrace(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, TypeNames types) {
-  constexpr float kNarrowest = 0.7f, kWidest = 1.35f;
+void BuildTerrace(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, TypeNames types,
+                  TypeNames alternatives) {
   std::vector<Name> row;
   float width = 0;
   for (int attempt = 0; attempt < 40; ++attempt) {
@@ -71,15 +129,19 @@ void BuildTerrace(Dresser& dresser, const Block& block, const Polyline& line, Ve
     row.push_back(type);
     width += added;
   }
-  for (float from = span.x; const Name type : row) {
-    const Vec3 size = TypeNamed(type).size;
-    const float to = from + size.x * Min((span.y - span.x) / width, kWidest);
-    TryBuild(dresser, block, type, Lot(line, from, to, size.z), dresser.random.Range(0.96f, 1.08f));
+  Name before;
+  float from = span.x;
+  for (size_t i = 0; i < row.size(); ++i) {
+    const float to = from + TypeNamed(row[i]).size.x * Min((span.y - span.x) / width, kWidest);
+    const auto lot_for = [&](Name type) { return Lot(line, from, to, TypeNamed(type).size.z); };
+    const Name type = Unrepeated(dresser, alternatives, row[i], lot_for, before);
+    TryBuild(dresser, block, type, lot_for(type), dresser.random.Range(0.96f, 1.08f));
+    before = type;
     from = to;
   }
 }
 
-void BuildTerraces(Dresser& dresser, const Block& block, TypeNames types) {
+void BuildTerraces(Dresser& dresser, const Block& block, TypeNames types, TypeNames alternatives) {
   constexpr float kProbe = 0.2f;
   const float depth = TypeNamed(types[0]).size.z;
   for (const Frontage& frontage : block.frontages) {
@@ -90,7 +152,7 @@ void BuildTerraces(Dresser& dresser, const Block& block, TypeNames types) {
     for (float from = 0; from < line.Length(); from += kProbe) {
       float to = from;
       while (is_open(to)) to += kProbe;
-      if (to > from) BuildTerrace(dresser, block, line, {Max(from - kProbe, 0), to + kProbe}, types);
+      if (to > from) BuildTerrace(dresser, block, line, {Max(from - kProbe, 0), to + kProbe}, types, alternatives);
       from = to;
     }
   }
@@ -98,16 +160,21 @@ void BuildTerraces(Dresser& dresser, const Block& block, TypeNames types) {
 
 void DressDowntown(Dresser& dresser, const Block& block) {
   constexpr Vec2 kPeak{170, 20};
-  BuildCorners(dresser, block, [&](Vec2 corner) {
-    const float rank = 1.12f - DistanceBetween(corner, kPeak) / 330 + dresser.random.Range(-0.4f, 0.25f);
-    return rank < 0 ? dresser.random.Pick(kChambers) : kTowers[ToInt(rank * std::size(kTowers)) % std::size(kTowers)];
-  });
-  BuildTerraces(dresser, block, kChambers);
+  BuildCorners(
+      dresser, block,
+      [&](Vec2 corner) {
+        const float rank = 1.12f - DistanceBetween(corner, kPeak) / 330 + dresser.random.Range(-0.4f, 0.25f);
+        return rank < 0 ? dresser.random.Pick(kChambers)
+                        : kTowers[ToInt(rank * std::size(kTowers)) % std::size(kTowers)];
+      },
+      kDowntownCorners);
+  BuildTerraces(dresser, block, kChambers, kChambersOrOffices);
 }
 
 void DressTownBlock(Dresser& dresser, const Block& block, TypeNames types) {
-  BuildCorners(dresser, block, [&](Vec2) { return dresser.random.Pick(types); });
-  BuildTerraces(dresser, block, types);
+  BuildCorners(
+      dresser, block, [&](Vec2) { return dresser.random.Pick(types); }, types);
+  BuildTerraces(dresser, block, types, types);
   dresser.Scatter(block.plot, kGardenTrees, 900, 4);
   dresser.Scatter(block.plot, kShrubs, 400, 1);
 }

@@ -127,6 +127,7 @@ void BuildMapPage(SceneObject& root) {
   root.Add<MenuSetTopGroup>().set_text = "menu_map";
   auto& page = root.Add<EscMapRender>();
   page.pan_limit = {kPanLimit, kPanLimit};
+  page.land = places::kLand;
 
   UiRect& view = UiRect::AddTo(root, "View").Stretch(kMargin, kHintsHeight, kMargin, 18);
   UiTexture& picture = *MakeMapView(view, 28).rawImage;
