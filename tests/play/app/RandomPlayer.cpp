@@ -32,6 +32,9 @@ constexpr places::Place kDestinations[] = {places::kHome,         places::kCarLo
                                            places::kQuay,         places::kDowntown,  places::kOldTown,
                                            places::kBrickQuarter, places::kSuburb,    places::kHarbour,
                                            places::kAvenueWest,   places::kAvenueEast};
+/// Spots in a traffic lane, with houses, shops, trees and lamps along it to run into.
+constexpr places::Place kLanes[] = {places::kDowntown, places::kOldTown,    places::kBrickQuarter, places::kSuburb,
+                                    places::kHarbour,  places::kAvenueWest, places::kAvenueEast};
 
 PlayerControl& Player() { return *InputControl::firstUser->currentPlayer(); }
 bool IsSeated() { return Player().InCar->carState() == PlayerInCar::CarState::InCar; }
@@ -91,7 +94,7 @@ void RandomPlayer::PlayUntil(GameDriver::Duration time) {
   while (timing::RealTime() - start_time_ < time.count()) {
     if (to_come_.empty()) {
       to_come_ = {&Me::Walk,     &Me::Drive,          &Me::Fight,         &Me::Shoot,  &Me::UseWheels, &Me::BrowseMap,
-                  &Me::MashKeys, &Me::ChangeSettings, &Me::ChangeWeather, &Me::Travel, &Me::Die};
+                  &Me::MashKeys, &Me::ChangeSettings, &Me::ChangeWeather, &Me::Travel, &Me::Die,       &Me::Wreck};
     }
     std::swap(random_.Pick(to_come_), to_come_.back());
     (this->*to_come_.back())();
@@ -242,6 +245,52 @@ void RandomPlayer::Die() {
   }
 }
 
+// Runs off the lane at speed into whatever stands beside it, again and again, until the car is too weak to do itself
+// much more harm; thrown through the windscreen, he gets back in. Then he shoots it until it burns, or stays in a
+// burning one, and waits for it to blow up. Driving and shooting at random seldom harm a car that much.
+void RandomPlayer::Wreck() {
+  constexpr float kWeak = 30;  // A car this weak pulls too feebly to hit anything hard.
+  Ref<Control> car;
+  const auto burning = [&] { return !car || car->live() < CarControl::kBurningLife; };
+  for (int run = 0; run < 8 && (!car || car->live() >= kWeak); ++run) {
+    if (!TakeCar()) break;
+    car = Player().parent_control;
+    Teleport(random_.Pick(kLanes));
+    HoldTogether({Key::W}, Seconds(4, 8));
+    const float speed = car ? car->linM : 0;
+    HoldTogether({Key::W, random_.Chance(0.5f) ? Key::A : Key::D}, Seconds(0.3f, 0.8f));
+    game_.Press(Key::W);
+    Await([&] { return !car || car->linM < speed / 2; }, 4s);
+    game_.Release(Key::W);
+  }
+  if (!car) return;
+  if (!burning() || random_.Chance(0.7f)) GetOnFoot();
+  const auto loaded = [] { return IsArmed() && !Player().selectWeapone->isEmpty(); };
+  if (!burning() && GetOnFoot() && !ChooseWeapon(loaded)) {
+    // Without a loaded gun he fetches a rifle, and comes back to stand behind the car.
+    std::vector<places::Place> rifles;
+    for (const places::Pickup& pickup : places::kPickups) {
+      if (pickup.weapon == "Ak47") rifles.push_back({pickup.position});
+    }
+    Teleport(random_.Pick(rifles));
+    Wait(1s);
+    if (car) Teleport({car->body_pos - car->body_dir * 6});
+  }
+  if (!burning() && ChooseWeapon(loaded)) {
+    game_.Press(Key::Mouse0);
+    Await(
+        [&] {
+          if (car) LookAt(car->body_pos);
+          return burning();
+        },
+        20s);
+    game_.Release(Key::Mouse0);
+  }
+  if (!burning()) return;
+  Await([&] { return !car || car->isDead(); }, 30s);
+  Note(Deed::kWrecked, car && car->isDead());
+}
+
 // Whatever they cut short: getting in, a reload, a wheel, a fall.
 void RandomPlayer::MashKeys() {
   constexpr Key kKeys[] = {Key::W, Key::A, Key::S,   Key::D,     Key::E,         Key::E,      Key::C,     Key::Q,
@@ -286,9 +335,20 @@ bool RandomPlayer::TakeCar() {
   if (!GetOnFoot()) return false;
   if (!Nearest(true)) Teleport(places::kDowntown);
   Await([] { return !!Nearest(true); }, 10s);
-  if (!Approach(Nearest(true), 6)) return false;
+  // A fence, a wreck or the car's own bulk may stand in the way; then he starts again right behind it.
+  constexpr float kReach = 6;
+  bool reached = false;
+  for (int attempt = 0; attempt < 2 && !reached; ++attempt) {
+    const Ref<Control> car = Nearest(true);
+    if (car && attempt > 0) Teleport({car->body_pos - car->body_dir * (kReach - 1)});
+    reached = Approach(car, kReach);
+  }
+  if (!reached) return false;
   game_.Tap(Key::E);
-  return Note(Deed::kTookCar, Await(IsSeated, 12s));
+  // With the car's door against a wall he walks into the wall until he pulls back.
+  if (Await(IsSeated, 12s)) return Note(Deed::kTookCar, true);
+  HoldTogether({Key::S}, 0.5s);
+  return false;
 }
 
 bool RandomPlayer::GetOnFoot() {
@@ -307,10 +367,11 @@ void RandomPlayer::WaitToWake() {
 }
 
 void RandomPlayer::LookAt(Vec3 point) {
+  // A part of the way each frame; the mouse moved by +y raises the view.
   constexpr float kPixelsPerDegree = 2;
   const SceneObject& eye = Cam::me->engineCam->Object();
-  const float wanted = Quat::Looking(point - eye.Position()).Euler().y;
-  game_.MoveMouseBy({AngleDifference(eye.Rotation().Euler().y, wanted) * kPixelsPerDegree, 0});
+  const Vec3 now = eye.Rotation().Euler(), wanted = Quat::Looking(point - eye.Position()).Euler();
+  game_.MoveMouseBy(Vec2{AngleDifference(now.y, wanted.y), -AngleDifference(now.x, wanted.x)} * kPixelsPerDegree);
 }
 
 void RandomPlayer::ChooseFromWheel(Key key, const bool& is_open, Deed deed) {

@@ -33,6 +33,7 @@ class RandomPlayer {
     kTeleported,
     kDiedAndWoke,
     kPlayedAtNight,  ///< An activity that ended with the street at night.
+    kWrecked,        ///< A car he rammed with burnt down and blew up.
   };
 
   RandomPlayer(GameDriver& game, uint64_t seed);
@@ -55,6 +56,7 @@ class RandomPlayer {
   void ChangeWeather();
   void Travel();
   void Die();
+  void Wreck();
   void MashKeys();
 
   // Getting about.

@@ -88,7 +88,7 @@ TEST_F(LongSoak, AnHourLeavesMemoryLevel) {
     megabytes.push_back(ResidentMegabytes());
     std::printf("%2.0f min: %.1f MB\n", time / 1min, megabytes.back());
   }
-  ExpectEveryDeed(5, 1h);
+  ExpectEveryDeed(5, 80min);
   EXPECT_THAT(fallen, testing::IsEmpty());
   if (kSanitized) return;  // A sanitizer holds freed memory back.
   EXPECT_LT(megabytes.back(), megabytes.front() * 1.1);
