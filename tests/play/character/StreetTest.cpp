@@ -3,6 +3,7 @@
 #include "content/bake/city/plan/StreetPlan.h"
 #include "content/bake/city/scenery/Scenery.h"
 #include "engine/canvas/UiText.h"
+#include "engine/render/Camera.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/character/spawn/PlayerTeleport.h"
 #include "game/garage/GunShop_Item.h"
@@ -208,6 +209,44 @@ TEST_P(InTheStreet, NobodyWalksThroughThePostsOfAPorch) {
   Release(Key::W);
   EXPECT_GT(nearest, 0.25f) << "he went through it";
   EXPECT_LT(nearest, 0.6f) << "he never reached it";
+}
+
+// From the back garden he goes down the side of the house, along its wall or down the middle, out past its front
+// corner and beside the car to the pavement, steered by the mouse as a player steers, and nothing holds him up.
+TEST_P(InTheStreet, FromTheBackGardenHeWalksDownTheSideOfTheHouseToThePavement) {
+  constexpr float kMousePerDegree = 2, kClose = 0.6f;
+  constexpr float kSideWall = 8.9f;  // Across the plot from the garden path; the hedge's face is 4.1 m beyond.
+  // Across and along the home's plot, from its garden path, ahead towards the street.
+  const auto at = [](float across, float along) {
+    return places::kHome.position + places::kHome.Rotation() * Vec3{across, 0, along};
+  };
+  const SceneObject& eye = Cam::me->engineCam->Object();
+  for (const float line : {kSideWall + 0.6f, kSideWall + 2}) {
+    const Vec3 way[] = {at(line, -12), at(line, -7), at(8.3f, 1), at(8.3f, 7.5f)};
+    TravelTo({at(line, -21.5f), places::kHome.yaw});
+    Press(Key::W);
+    int reached = 0;
+    float least_moved = kFloatMax;  // In any second.
+    Vec3 second_ago = player->body_pos;
+    for (int frame = 0; frame < 20 * 60 && reached < std::ssize(way); ++frame) {
+      const Vec3 to = way[reached] - player->body_pos;
+      if (to.XZ().Length() < kClose) {
+        ++reached;
+        continue;
+      }
+      const float wanted = std::atan2(to.x, to.z) * kRadToDeg;
+      MoveMouseBy({Clamp(AngleDifference(eye.Rotation().Euler().y, wanted) * kMousePerDegree, -20, 20), 0});
+      RunFrames();
+      if (frame % 60 == 59) {
+        least_moved = Min(least_moved, DistanceBetween(player->body_pos.XZ(), second_ago.XZ()));
+        second_ago = player->body_pos;
+      }
+    }
+    Release(Key::W);
+    const Vec3 stopped = places::kHome.Rotation().Inverse() * (player->body_pos - places::kHome.position);
+    EXPECT_EQ(reached, std::ssize(way)) << line << " m across: stopped at " << testing::PrintToString(stopped);
+    EXPECT_GT(least_moved, 1) << line << " m across: held up";
+  }
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ void PlaceHome(Dresser& dresser) {
   for (const float x : {-13.4f, 13.4f}) dresser.Fence("Hedge", Polyline({home.At({x, -24}), home.At({x, 4})}));
   for (const float x : {-11.5f, -9.5f, -7.5f, -5.5f, -3.5f}) dresser.Put("RoseBush", home.At({x, 3.4f}), x * 40);
   dresser.Put("Bench", home.At({-5.4f, -9.2f}), home.yaw);
-  dresser.Put("Cypress", home.At({11, -9}), 0);
   dresser.Put("Maple", home.At({-10.5f, -17}), 0);
-  dresser.Put("Bin", home.At({9.6f, -9.5f}), 0);
+  // Against the hedge at the mouth of the side passage, which leaves 3 m clear from the house's corner.
+  dresser.Put("Cypress", home.At({12.3f, -9.6f}), 0);
+  dresser.Put("Bin", home.At({12.4f, -7.9f}), 0);
   dresser.Reserve({home.At({0, -9}), {25, 26}, home.yaw});
   dresser.Reserve({home.At({0, 16}), {44, 22}, home.yaw});  // Nothing in the way of the first view.
 }
