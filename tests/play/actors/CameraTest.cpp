@@ -37,6 +37,14 @@ class PlayerCamera : public YardTest {
     return AngleDifference(before, Heading());
   }
 
+  /// Turns the view up by `pixels` of mouse motion, made over ten pictures, as a hand would.
+  void LookUpBy(float pixels) {
+    for (int frame = 0; frame < 10; ++frame) {
+      MoveMouseBy({0, pixels / 10});
+      RunFrames();
+    }
+  }
+
   /// Whether the drawn mesh of `object` lies across the sight from `from` to `to`.
   static bool MeshHides(const SceneObject& object, Vec3 from, Vec3 to) {
     const MeshData& drawn = object.Get<MeshRenderer>()->SharedMesh()->Data();
@@ -206,10 +214,7 @@ TEST_F(PlayerCamera, KeepsOutOfABrokenHedgesPiecesAsOutOfAWholeOne) {
   hedge.SetActive(true);
   const Ref<SceneObject> broken = hedge.Get<Destruction>()->DestractIt(hedge.Position());
   ASSERT_TRUE(broken);
-  for (int frame = 0; frame < 10; ++frame) {
-    MoveMouseBy({0, kLookUp / 10});
-    RunFrames();
-  }
+  LookUpBy(kLookUp);
   Run(1s);
   const auto among_pieces = [&] {
     const Vec3 eye = Eye().Position();
@@ -263,10 +268,7 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenAndInThePicturePastABushThatWouldHideIt
     CarControl& car = SpawnCar(name, {x += 15, 0, 0});
     player->SetParentControl(&car);
     Run(1.5s);
-    for (int frame = 0; frame < 10; ++frame) {
-      MoveMouseBy({0, kLookUp / 10});
-      RunFrames();
-    }
+    LookUpBy(kLookUp);
     Run(1.5s);
     const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
     const Vec3 tail = car.body_pos + car.body_rot * Vec3{0, 0, box.min.z}, back = car.body_rot * Vec3::kBack;
@@ -348,10 +350,7 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenPastACarParkedBehindIt) {
   CarControl& car = SpawnCar("Lexi", {});
   player->SetParentControl(&car);
   Run(1.5s);
-  for (int frame = 0; frame < 10; ++frame) {
-    MoveMouseBy({0, kLookUp / 10});
-    RunFrames();
-  }
+  LookUpBy(kLookUp);
   Run(1.5s);
   const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
   const struct {
