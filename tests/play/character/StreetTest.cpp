@@ -112,8 +112,9 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
   for (const bool drives : {false, true}) {
     SCOPED_TRACE(drives);
     TravelTo(places::kQuay);
+    Ref<CarControl> car;
     if (drives) {
-      SpawnCar("Lexi", player->body_pos - kYard + Vec3{0, 0, -4}, places::kQuay.yaw);
+      car = SpawnCar("Lexi", player->body_pos - kYard + Vec3{0, 0, -4}, places::kQuay.yaw);
       Run(500ms);
       Tap(Key::E);
       ASSERT_TRUE(Reaches(State::InCar));
@@ -122,6 +123,13 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
     ASSERT_TRUE(RunUntil([&] { return player->isDead(); }, 15s));
     Release(Key::W);
     EXPECT_LT(player->body_pos.y, places::kSeaLevel + 1.5f);
+    // Both go under slowly: the car by what one step of gravity gives (0.16 m/s), the body at half a metre a second.
+    const float car_in = car ? car->body_pos.y : 0;
+    Run(1500ms);
+    if (car) {
+      EXPECT_LT(car->body_pos.y, car_in - 0.15f) << "The car hangs at the surface.";
+    }
+    EXPECT_GT(BonePosition(HumanBone::kHips).y, places::kSeaLevel - 3) << "The body plunges.";
     ExpectToWakeAtTheHospital();
   }
 }

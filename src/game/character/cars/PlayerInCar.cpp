@@ -33,16 +33,6 @@ CarExitType ChooseExit(const PlayerControl& character) {
   return NetManager::isSingleMode() && dangerous ? CarExitType::CarExit_Jump : CarExitType::Def;
 }
 
-/// Whether no wall, no ground and no other car lies between a car's middle and a body whose hips are at `hips`. A
-/// car drawn up beside the door counts: out there, the body would be pushed up its side onto its roof.
-bool HasRoomAt(const Control& car, Vec3 hips) {
-  constexpr float kElbowRoom = 0.15f;
-  const Vec3 middle = car.body_collider->WorldBounds().Center();
-  RayHit hit;
-  return !hPhysics::RaycastStaticAndCars({middle, (hips - middle).Normalized()}, hit,
-                                         DistanceBetween(middle, hips) + kElbowRoom, car.body.Get());
-}
-
 /// Where to put the hips of one whose door opens into a wall or the ground: across the car, at either end, or on top.
 Vec3 OtherWayOut(const Control& car, Vec3 blocked) {
   constexpr float kClearance = 0.4f;
@@ -53,7 +43,7 @@ Vec3 OtherWayOut(const Control& car, Vec3 blocked) {
   for (const Vec3 way : {across, -across, -ahead, ahead}) {
     const float reach = Dot(Abs(car.body_rot_inv * way), half_size) + kClearance;
     const Vec3 hips = (hull.Center() + way * reach).WithY(hull.min.y + PlayerControl::kHipsHeight);
-    if (HasRoomAt(car, hips)) return hips;
+    if (PlayerInCar::HasRoomAt(car, hips)) return hips;
   }
   return hull.Center().WithY(hull.max.y + PlayerControl::kHipsHeight);
 }
@@ -65,7 +55,7 @@ void FindFooting(PlayerControl& character) {
   character.FollowViewWithBody();
   const Control& car = *character.parent_control;
   const Vec3 hips = character.anims->hips->Position();
-  if (HasRoomAt(car, hips)) return;
+  if (PlayerInCar::HasRoomAt(car, hips)) return;
   const Vec3 free = OtherWayOut(car, hips);
   character.tr_view->SetPosition(character.tr_view->Position() + free - hips);
   character.body_pos = free - Vec3::kUp * PlayerControl::kHipsHeight;
@@ -77,6 +67,13 @@ void BlendCameraOf(const PlayerControl& character) {
 }
 
 }  // namespace
+
+bool PlayerInCar::HasRoomAt(const Control& car, Vec3 hips, float elbow_room) {
+  const Vec3 middle = car.body_collider->WorldBounds().Center();
+  RayHit hit;
+  return !hPhysics::RaycastStaticAndCars({middle, (hips - middle).Normalized()}, hit,
+                                         DistanceBetween(middle, hips) + elbow_room, car.body.Get());
+}
 
 void PlayerInCar::SetCarState(CarState state) {
   if (state == _carState) return;
