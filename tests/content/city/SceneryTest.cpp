@@ -102,19 +102,21 @@ TEST(ShopFronts, TowersAcrossASideStreetDoNotRepeatAName) {
 }
 
 // Houses in a row touch, and on a curve run a little into each other, but no building stands in another: not one put
-// in for a shop front whose names would repeat its neighbour's, either.
+// in for a shop front whose names would repeat its neighbour's, either. Two towers, whose podiums show it, do not even
+// run into each other.
 TEST(Buildings, StandClearOfEachOther) {
-  constexpr float kRunInto = 1.2f;  // Two towers' podiums at the circus meet by about a metre, in their yard.
+  constexpr float kRunInto = 1.2f, kTowersRunInto = 0.2f;
   std::vector<const Placement*> buildings;
   for (const Placement& placement : Scenery::Island().placements) {
     if (placement.type->kind == ObjectType::Kind::kBuilding && !placement.type->IsRound())
       buildings.push_back(&placement);
   }
   ASSERT_GT(buildings.size(), 1000u);
+  const auto is_tower = [](const Placement& building) { return building.type->name.starts_with("Tower"); };
   for (size_t i = 0; i < buildings.size(); ++i) {
-    const Footprint ground = buildings[i]->Ground().Grown(-kRunInto);
     for (size_t j = i + 1; j < buildings.size(); ++j) {
-      EXPECT_FALSE(ground.Overlaps(buildings[j]->Ground().Grown(-kRunInto)))
+      const float run_into = is_tower(*buildings[i]) && is_tower(*buildings[j]) ? kTowersRunInto : kRunInto;
+      EXPECT_FALSE(buildings[i]->Ground().Grown(-run_into).Overlaps(buildings[j]->Ground().Grown(-run_into)))
           << buildings[i]->type->name << " at " << testing::PrintToString(buildings[i]->position) << " and "
           << buildings[j]->type->name << " at " << testing::PrintToString(buildings[j]->position);
     }

@@ -50,11 +50,26 @@ Footprint Lot(const Polyline& line, float from, float to, float depth, float set
   return {(a + b) / 2 + inwards * (bulge + setback + depth / 2), {DistanceBetween(a, b), depth}, YawOf(-inwards)};
 }
 
+/// How far neighbours in a terrace may run into each other, as they do on a curve (m).
+constexpr float kTerraceRunInto = 1.2f;
+/// How far a corner may run into a building beside it where moving it a little keeps it clear (m): the podiums of two
+/// towers that meet show every centimetre of it.
+constexpr float kCornerRunInto = 0.2f;
+
+bool Fits(const Dresser& dresser, const Block& block, const Footprint& lot, float run_into = kTerraceRunInto) {
+  const auto is_on_plot = [&](Vec2 corner) { return Contains(block.plot, corner); };
+  return dresser.IsFree(lot.Grown(-run_into)) && std::ranges::all_of(lot.Grown(-0.35f).Corners(), is_on_plot);
+}
+
+void Build(Dresser& dresser, Name type, const Footprint& lot, float height_scale) {
+  const Vec3 size = TypeNamed(type).size;
+  dresser.Put(type, lot.centre, lot.yaw, {lot.size.x / size.x, height_scale, lot.size.y / size.z});
+}
+
 /// Neighbours touch, and on a curve they run into each other a little.
 bool TryBuild(Dresser& dresser, const Block& block, Name type, const Footprint& lot, float height_scale = 1) {
-  const auto is_on_plot = [&](Vec2 corner) { return Contains(block.plot, corner); };
-  if (!dresser.IsFree(lot.Grown(-1.2f)) || !std::ranges::all_of(lot.Grown(-0.35f).Corners(), is_on_plot)) return false;
-  dresser.Put(type, lot.centre, lot.yaw, {lot.size.x / TypeNamed(type).size.x, height_scale, 1});
+  if (!Fits(dresser, block, lot)) return false;
+  Build(dresser, type, lot, height_scale);
   return true;
 }
 
@@ -98,6 +113,24 @@ Name Unrepeated(const Dresser& dresser, TypeNames types, Name chosen, const std:
   return chosen;
 }
 
+/// Where a corner would run into a neighbour, it moves on along its street a little, or else is built a little
+/// shallower, which takes no turn of the random numbers; failing both, it stands where it fits as a terrace's houses
+/// do.
+Footprint ClearCorner(const Dresser& dresser, const Block& block, const Polyline& line, float from, Name type,
+                      const std::function<Footprint(Name, float, float)>& lot_at) {
+  constexpr float kStep = 0.25f, kFurthest = 3, kShallowest = 0.94f;
+  const float width = TypeNamed(type).size.x;
+  for (float shift = 0; shift <= kFurthest && from + shift + width <= line.Length(); shift += kStep) {
+    const Footprint moved = lot_at(type, from + shift, 1);
+    if (Fits(dresser, block, moved, kCornerRunInto)) return moved;
+  }
+  for (float depth = 1 - 0.02f; depth >= kShallowest; depth -= 0.02f) {
+    const Footprint shallower = lot_at(type, from, depth);
+    if (Fits(dresser, block, shallower, kCornerRunInto)) return shallower;
+  }
+  return lot_at(type, from, 1);
+}
+
 /// A corner also keeps clear of the names of the corners across the side street, seen with it from the main one.
 void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name(Vec2)>& choose,
                   TypeNames alternatives) {
@@ -107,12 +140,15 @@ void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name
     const Name chosen = choose(line.Start().point);
     for (float from = 0; from < 8 && from + TypeNamed(chosen).size.x < line.Length(); from += 1) {
       const float height_scale = dresser.random.Range(0.94f, 1.1f);
-      const auto lot_for = [&](Name type) {
+      const auto lot_at = [&](Name type, float start, float depth = 1) {
         const Vec3 size = TypeNamed(type).size;
-        return Lot(line, from, from + size.x, size.z);
+        return Lot(line, start, start + size.x, size.z * depth);
       };
+      const auto lot_for = [&](Name type) { return lot_at(type, from); };
       const Name type = Unrepeated(dresser, alternatives, chosen, lot_for, {}, kAcrossASideStreet);
-      if (TryBuild(dresser, block, type, lot_for(type), height_scale)) break;
+      if (!Fits(dresser, block, lot_for(type))) continue;
+      Build(dresser, type, ClearCorner(dresser, block, line, from, type, lot_at), height_scale);
+      break;
     }
   }
 }
