@@ -123,5 +123,23 @@ TEST(Buildings, StandClearOfEachOther) {
   }
 }
 
+// A hedge's panel keeps clear only of what stands along its middle, and the next garden's hedge is laid after this
+// one's post box was placed: still no hedge ends in a post box.
+TEST(PostBoxes, StandClearOfHedges) {
+  std::vector<Footprint> hedges;
+  for (const Placement& placement : Scenery::Island().placements) {
+    if (placement.type->name == "Hedge") hedges.push_back(placement.Ground());
+  }
+  int post_boxes = 0;
+  for (const Placement& placement : Scenery::Island().placements) {
+    if (placement.type->name != "PostBox") continue;
+    ++post_boxes;
+    const Footprint ground = placement.Ground();
+    EXPECT_TRUE(std::ranges::none_of(hedges, [&](const Footprint& hedge) { return hedge.Overlaps(ground); }))
+        << testing::PrintToString(placement.position);
+  }
+  EXPECT_GT(post_boxes, 100);
+}
+
 }  // namespace
 }  // namespace kestro::bake

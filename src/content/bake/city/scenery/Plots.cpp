@@ -237,8 +237,10 @@ void DressResort(Dresser& dresser, const Block& block) {
   dresser.Scatter(block.plot, kShrubs, 300, 0.5f);
 }
 
-void LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, const Footprint& house,
-               bool has_garage) {
+/// Lays a house's paths, boundary and plants, and gives the spot of its post box, which waits until its neighbours'
+/// hedges stand: one of theirs may end where it would have stood.
+Footprint LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, const Footprint& house,
+                    bool has_garage) {
   const float front = house.size.y / 2, reach = line.DistanceTo(house.At({0, front}));
   const auto lay = [&](float x, float width, float from, float to, Surface surface, Color color) {
     dresser.Pave({house.At({x, front + (from + to) / 2}), {width, to - from}, house.yaw}, surface, color);
@@ -256,15 +258,16 @@ void LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 
   if (Contains(block.plot, side.Start().point) && Contains(block.plot, side.End().point)) {
     dresser.Fence(boundary % 2 ? "PicketFence" : "Hedge", side);
   }
-  dresser.TryPut("PostBox", house.At({8.3f, front + reach - 0.7f}), house.yaw, &block.plot);
   for (const float x : {-7.f, -4.6f})
     dresser.TryPlant(dresser.random.Pick(kShrubs), house.At({x, front + 1.8f}), &block.plot);
   const Vec2 lawn = house.At({dresser.random.Range(-11, -7), front + 4.5f});
   if (dresser.random.Chance(0.5f)) dresser.TryPlant(dresser.random.Pick(kGardenTrees), lawn, &block.plot, 1);
+  return {house.At({8.3f, front + reach - 0.7f}), {}, house.yaw};
 }
 
 void BuildDetached(Dresser& dresser, const Block& block, TypeNames types, float lot_width) {
   constexpr float kFromCorner = 4;
+  std::vector<Footprint> post_boxes;
   for (const Frontage& frontage : block.frontages) {
     const Polyline& line = frontage.plot_line;
     for (float from = kFromCorner; from + lot_width < line.Length() - kFromCorner;) {
@@ -273,14 +276,15 @@ void BuildDetached(Dresser& dresser, const Block& block, TypeNames types, float 
       const Footprint lot = Lot(line, from, from + lot_width, size.y, dresser.random.Range(7.5f, 9.5f));
       const bool is_free = dresser.IsFree({lot.At({0, 3}), size + Vec2{2, 8}, lot.yaw});
       if (is_free && dresser.TryPut(type, lot.centre, lot.yaw, &block.plot, 2.5f)) {
-        LayGarden(dresser, block, line, {from, from + lot_width}, {lot.centre, size, lot.yaw},
-                  type.starts_with("House"));
+        post_boxes.push_back(LayGarden(dresser, block, line, {from, from + lot_width}, {lot.centre, size, lot.yaw},
+                                       type.starts_with("House")));
         from += lot_width;
       } else {
         from += 2;
       }
     }
   }
+  for (const Footprint& spot : post_boxes) dresser.TryPut("PostBox", spot.centre, spot.yaw, &block.plot);
 }
 
 void DressSuburb(Dresser& dresser, const Block& block) {
