@@ -2,6 +2,7 @@
 #include "content/bake/city/ObjectTypes.h"
 #include "content/bake/city/Places.h"
 #include "content/bake/city/plan/StreetPlan.h"
+#include "content/bake/city/plan/Terrain.h"
 #include "content/bake/city/scenery/Scenery.h"
 #include "content/bake/toolkit/MeshBuilder.h"
 #include "content/templates/city/CityTemplates.h"
@@ -139,6 +140,29 @@ TEST(PostBoxes, StandClearOfHedges) {
         << testing::PrintToString(placement.position);
   }
   EXPECT_GT(post_boxes, 100);
+}
+
+// A grove stands on the ground at its middle, and its trees nine metres out: on a hillside each trunk still goes into
+// the slope under it, with room to spare.
+TEST(Groves, EveryTrunkGoesIntoTheSlopeUnderIt) {
+  constexpr float kIntoTheGround = 0.5f;
+  int groves = 0;
+  for (const Placement& placement : Scenery::Island().placements) {
+    if (!placement.type->name.ends_with("Grove")) continue;
+    ++groves;
+    const MeshBuilder mesh = placement.type->build();
+    const float lowest =
+        std::ranges::min(mesh.vertices, {}, [](const Vertex& vertex) { return vertex.position.y; }).position.y;
+    float highest_foot = -1e9f;
+    for (const Vertex& vertex : mesh.vertices) {
+      if (vertex.position.y > lowest + 0.01f) continue;
+      const Vec3 foot = placement.position + Quat::FromEuler(placement.euler) * Scale(vertex.position, placement.scale);
+      highest_foot = Max(highest_foot, foot.y - terrain::Height(foot.XZ()));
+    }
+    EXPECT_LT(highest_foot, -kIntoTheGround)
+        << placement.type->name << " at " << testing::PrintToString(placement.position);
+  }
+  EXPECT_GT(groves, 100);
 }
 
 }  // namespace
