@@ -165,5 +165,23 @@ TEST(Groves, EveryTrunkGoesIntoTheSlopeUnderIt) {
   EXPECT_GT(groves, 100);
 }
 
+// A row of shops read again two doors along, in the same order, reads as copied even with a house between.
+TEST(ShopFronts, NoFrontOfShopsIsSeenAgainTwoDoorsAlong) {
+  constexpr float kTwoDoorsAlong = 26;  // The widest house with shops between, with room to spare (m).
+  std::vector<const Placement*> shops;
+  for (const Placement& placement : Scenery::Island().placements) {
+    if (!placement.type->signs.empty()) shops.push_back(&placement);
+  }
+  for (size_t i = 0; i < shops.size(); ++i) {
+    const Footprint around = shops[i]->Ground().Grown(kTwoDoorsAlong);
+    for (size_t j = i + 1; j < shops.size(); ++j) {
+      const bool facing_alike = std::abs(AngleDifference(shops[i]->euler.y, shops[j]->euler.y)) < 10;
+      EXPECT_FALSE(shops[i]->type == shops[j]->type && facing_alike && around.Overlaps(shops[j]->Ground()))
+          << shops[i]->type->name << " at " << testing::PrintToString(shops[i]->position) << " and "
+          << testing::PrintToString(shops[j]->position);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kestro::bake

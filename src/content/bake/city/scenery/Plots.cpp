@@ -91,24 +91,45 @@ bool RepeatsANeighboursSign(const Dresser& dresser, Name type, const Footprint& 
   });
 }
 
+/// Whether a building of this type with shops already stands within two doors of the lot, facing the same way: its
+/// row of shops, read again in the same order, would look copied.
+bool RepeatsAFrontNearby(const Dresser& dresser, Name type, const Footprint& lot) {
+  constexpr float kTwoDoorsAlong = 26, kFacingAlike = 10;  // (m, degrees)
+  const ObjectType& building = TypeNamed(type);
+  if (building.signs.empty()) return false;
+  const Footprint around = lot.Grown(kTwoDoorsAlong);
+  return std::ranges::any_of(dresser.scenery.placements, [&](const Placement& placement) {
+    return placement.type == &building && std::abs(AngleDifference(placement.euler.y, lot.yaw)) < kFacingAlike &&
+           placement.Ground().Overlaps(around);
+  });
+}
+
 /// The chosen type, or where its shops would repeat a neighbour's names, another of the same width whose do not, and
 /// only failing that, where it may, one of another width that its lot stretches or squeezes no more than a terrace
-/// does. It is never the type `before`, lest twins stand side by side. It takes no turn of the random numbers, so that
-/// the rest of the island stands as it would.
+/// does. It is never the type `before`, lest twins stand side by side, and keeps its row of shops two doors from
+/// another of the same where it can. It takes no turn of the random numbers, so that the rest of the island stands as
+/// it would.
 Name Unrepeated(const Dresser& dresser, TypeNames types, Name chosen, const std::function<Footprint(Name)>& lot_for,
                 Name before = {}, StandIn rule = {}) {
   constexpr float kRounding = 1e-3f;
-  if (chosen != before && !RepeatsANeighboursSign(dresser, chosen, lot_for(chosen), rule.reach)) return chosen;
-  const float width = TypeNamed(chosen).size.x;
-  for (const bool same_width : {true, false}) {
-    for (const Name other : types) {
-      if (other == chosen || other == before || (TypeNamed(other).size.x == width) != same_width) continue;
-      const Footprint lot = lot_for(other);
-      const float stretch = lot.size.x / TypeNamed(other).size.x;
-      if (stretch < kNarrowest - kRounding || stretch > kWidest + kRounding) continue;
-      if (!RepeatsANeighboursSign(dresser, other, lot, rule.reach)) return other;
+  // Best, a house that repeats neither a neighbour's names nor a front nearby; failing that, one that repeats no names.
+  for (const bool keep_fronts_apart : {true, false}) {
+    const auto fits = [&](Name type) {
+      const Footprint lot = lot_for(type);
+      return type != before && !RepeatsANeighboursSign(dresser, type, lot, rule.reach) &&
+             !(keep_fronts_apart && RepeatsAFrontNearby(dresser, type, lot));
+    };
+    if (fits(chosen)) return chosen;
+    const float width = TypeNamed(chosen).size.x;
+    for (const bool same_width : {true, false}) {
+      for (const Name other : types) {
+        if (other == chosen || (TypeNamed(other).size.x == width) != same_width) continue;
+        const float stretch = lot_for(other).size.x / TypeNamed(other).size.x;
+        if (stretch < kNarrowest - kRounding || stretch > kWidest + kRounding) continue;
+        if (fits(other)) return other;
+      }
+      if (!rule.any_width) break;
     }
-    if (!rule.any_width) break;
   }
   return chosen;
 }
@@ -218,9 +239,13 @@ void DressTownBlock(Dresser& dresser, const Block& block, TypeNames types) {
 void DressResort(Dresser& dresser, const Block& block) {
   for (const Frontage& frontage : block.frontages) {
     for (float from = 6; from + 44 < frontage.plot_line.Length(); from += 6) {
-      const Name type = dresser.random.Pick(kHotels);
+      const auto lot_for = [&](Name type) {
+        const Vec3 size = TypeNamed(type).size;
+        return Lot(frontage.plot_line, from, from + size.x, size.z, 8);
+      };
+      const Name type = Unrepeated(dresser, kHotels, dresser.random.Pick(kHotels), lot_for);
       const Vec3 size = TypeNamed(type).size;
-      const Footprint lot = Lot(frontage.plot_line, from, from + size.x, size.z, 8);
+      const Footprint lot = lot_for(type);
       if (!dresser.TryPut(type, lot.centre, lot.yaw, &block.plot, 4)) continue;
       if (type == kHotels[0]) dresser.PutAt("SignHotel", FromXZ(lot.At({0, size.z / 2 - 1}), size.y + 1), lot.yaw);
       dresser.Pave({lot.At({0, size.z / 2 + 4}), {size.x - 8, 8}, lot.yaw}, Surface::kPaving, kLimestone);
