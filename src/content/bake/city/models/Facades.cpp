@@ -311,9 +311,10 @@ class SheetPainter {
   void Wares(Rect window) {
     for (const float shelf : {4.f, 40.f}) {
       for (float x = 6; x < window.width - 20; x += random_.Range(15, 26)) {
-        // Square and on whole texels, so that seen close their edges stay as sharp as the pane's frame.
-        const Rect item =
-            Within(window, std::round(x), shelf, std::round(random_.Range(8, 14)), std::round(random_.Range(10, 26)));
+        // Square and on even texels, so that seen close their edges stay as sharp as the pane's frame, and the
+        // half-size night map, whose texels each cover two of the day's, lights them to the same edges.
+        const auto even = [](float texels) { return 2 * std::round(texels / 2); };
+        const Rect item = Within(window, even(x), shelf, even(random_.Range(8, 14)), even(random_.Range(10, 26)));
         const Color color = random_.Chance(0.5f) ? random_.Pick(kAccents) : random_.Pick(kPastels);
         day_.FillRect(item, color.WithAlpha(0.7f));
         // Lit from the shop's own light, which the half-size night map may spread a little round them.
