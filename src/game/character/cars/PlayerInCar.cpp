@@ -43,6 +43,16 @@ bool HasRoomAt(const Control& car, Vec3 hips) {
                                          DistanceBetween(middle, hips) + kElbowRoom, car.body.Get());
 }
 
+/// The height of the ground beside a car, looked for from the height of its middle, so as not to stand him on a wall
+/// beside it, down to a little below its lowest corner; that corner's own height where nothing is found. On a slope the
+/// lowest corner of a long car lies half a metre or more below the street beside its middle.
+float GroundBeside(const Bounds& hull, Vec2 spot) {
+  constexpr float kBelow = 1;
+  RayHit hit;
+  const Vec3 from = FromXZ(spot, hull.Center().y);
+  return hPhysics::RaycastOnlyStatic({from, -Vec3::kUp}, hit, from.y - hull.min.y + kBelow) ? hit.point.y : hull.min.y;
+}
+
 /// Where to put the hips of one whose door opens into a wall or the ground: across the car, at either end, or on top.
 Vec3 OtherWayOut(const Control& car, Vec3 blocked) {
   constexpr float kClearance = 0.4f;
@@ -52,7 +62,8 @@ Vec3 OtherWayOut(const Control& car, Vec3 blocked) {
   const Vec3 across = Dot(blocked - hull.Center(), right) > 0 ? -right : right;
   for (const Vec3 way : {across, -across, -ahead, ahead}) {
     const float reach = Dot(Abs(car.body_rot_inv * way), half_size) + kClearance;
-    const Vec3 hips = (hull.Center() + way * reach).WithY(hull.min.y + PlayerControl::kHipsHeight);
+    const Vec2 spot = (hull.Center() + way * reach).XZ();
+    const Vec3 hips = FromXZ(spot, GroundBeside(hull, spot) + PlayerControl::kHipsHeight);
     if (HasRoomAt(car, hips)) return hips;
   }
   return hull.Center().WithY(hull.max.y + PlayerControl::kHipsHeight);
