@@ -128,6 +128,25 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
   }
 }
 
+// Drawn up along the edge of the quay with his door over the water, he gets out on the quay side, not into the sea.
+TEST_P(InTheStreet, AtTheEdgeOfTheQuayHeGetsOutOnTheQuay) {
+  TravelTo(places::kQuay);
+  const Vec3 edge = places::kQuay.position + places::kQuay.Rotation() * Vec3::kForward * 30;
+  CarControl& car = SpawnCar("Lexi", edge - kYard, places::kQuay.yaw + 90);
+  const float half_width = car.body_collider->LocalBounds().Size().x / 2;
+  PutAt(car, edge - places::kQuay.Rotation() * Vec3::kForward * half_width - kYard + Vec3::kUp * car.buttomY,
+        places::kQuay.yaw + 90);
+  player->SetParentControl(&car);
+  Run(1500ms);
+  ASSERT_LT((car.body_rot_inv * (edge - car.body_pos)).x, 0) << "His door is not on the water's side.";
+  Tap(Key::E);
+  ASSERT_TRUE(Reaches(State::None));
+  Run(3s);
+  EXPECT_TRUE(player->isAlive());
+  EXPECT_NEAR(player->body_pos.y, places::kKerbHeight, 0.1f);
+  EXPECT_GT((car.body_rot_inv * (player->body_pos - car.body_pos)).x, 1) << "He is not on the far side.";
+}
+
 // On the hill the lowest corner of a long car lies below the street beside its middle. One whose own door is blocked
 // steps out on the far side onto the street, whichever way the car points, and not into the hill, which he would fall
 // through.

@@ -33,14 +33,27 @@ CarExitType ChooseExit(const PlayerControl& character) {
   return NetManager::isSingleMode() && dangerous ? CarExitType::CarExit_Jump : CarExitType::Def;
 }
 
-/// Whether no wall, no ground and no other car lies between a car's middle and a body whose hips are at `hips`. A
-/// car drawn up beside the door counts: out there, the body would be pushed up its side onto its roof.
+/// Whether there is ground within a step below a body whose hips are at `hips`.
+bool HasGroundUnder(Vec3 hips) {
+  constexpr float kStepDown = 1;
+  RayHit hit;
+  return hPhysics::RaycastOnlyStatic({hips, -Vec3::kUp}, hit, PlayerControl::kHipsHeight + kStepDown);
+}
+
+/// Whether a body whose hips are at `hips` can stand there: no wall, no ground and no other car lies between a car's
+/// middle and it, and there is ground under it, unless the car itself stands on none, as when it floats. A car drawn
+/// up beside the door counts: out there, the body would be pushed up its side onto its roof. So does the edge of a
+/// quay: a door that opens over the water is as shut as one against a wall.
 bool HasRoomAt(const Control& car, Vec3 hips) {
   constexpr float kElbowRoom = 0.15f;
-  const Vec3 middle = car.body_collider->WorldBounds().Center();
+  const Bounds hull = car.body_collider->WorldBounds();
+  const Vec3 middle = hull.Center();
   RayHit hit;
-  return !hPhysics::RaycastStaticAndCars({middle, (hips - middle).Normalized()}, hit,
-                                         DistanceBetween(middle, hips) + kElbowRoom, car.body.Get());
+  if (hPhysics::RaycastStaticAndCars({middle, (hips - middle).Normalized()}, hit,
+                                     DistanceBetween(middle, hips) + kElbowRoom, car.body.Get())) {
+    return false;
+  }
+  return HasGroundUnder(hips) || !HasGroundUnder(middle.WithY(hull.min.y + PlayerControl::kHipsHeight));
 }
 
 /// The height of the ground beside a car, looked for from the height of its middle, so as not to stand him on a wall
