@@ -689,7 +689,7 @@ TEST_F(PlayerCamera, WidensWithTheCarsSpeedAndNarrowsSlowlyAfterIt) {
   EXPECT_GT(Cam::me->last_set_tr.fov_y, at_rest + 15);
 }
 
-TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayer) {
+TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayerUntilHeIsSeenFromAStoreysHeight) {
   EnterYard();
   Run(1s);
   const auto facing_body = [&] {
@@ -704,6 +704,21 @@ TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayer) {
   EXPECT_NEAR(dead_at.y - alive_at.y, 30 * 0.02f, 0.03f);  // A step is 1/60 s.
   EXPECT_LT(DistanceBetween(dead_at.XZ(), alive_at.XZ()), 0.01f);
   EXPECT_GT(facing_body(), alive_facing);
+  // Until the fade he lies near and in the middle of the picture, seen from above but not from high over him.
+  const auto hips = [&] { return player->animator->Bone(HumanBone::kHips)->Position(); };
+  float highest = 0;
+  for (int frame = 0; frame < 30 * 60 && player->isDead(); ++frame) {
+    const nNode::mTr eye = Cam::me->last_set_tr.tr;
+    const Vec3 seen = eye.rot.Inverse() * (hips() - eye.pos);
+    highest = Max(highest, eye.pos.y - hips().y);
+    RunFrames();
+    if (!player->isDead()) {
+      EXPECT_LT(std::atan2(seen.XY().Length(), seen.z) * kRadToDeg, 10);
+      EXPECT_LT(seen.Length(), 4);
+    }
+  }
+  EXPECT_FALSE(player->isDead());
+  EXPECT_LT(highest, 3) << "over his hips";
 }
 
 TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {

@@ -106,10 +106,14 @@ void Cam::Apply(Vec3 b_pos, Quat b_rot, Control& control) {
 
 bool Cam::WatchDeadPlayer() {
   constexpr float kTurnShare = 0.05f, kRise = 0.02f;
+  // Rising on until the fade, the eye would end some 5 m over him, looking down on a small body. It eases to a stop
+  // at a height that still shows him whole and near, over the last stretch of its climb.
+  constexpr float kHighest = 3.75f, kEase = 0.4f;  // Above where he lies (m).
   const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
   if (!player || !player->isDead()) return false;
   world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
-  world.Translate(Vec3::kUp * kRise);
+  const float above = world.GetPos().y - player->body_pos.y;
+  world.Translate(Vec3::kUp * (kRise * Clamp01((kHighest - above) / kEase)));
   last_set_tr.tr = world.GetLocalTransform();
   return true;
 }
