@@ -380,6 +380,43 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenPastACarParkedBehindIt) {
   }
 }
 
+TEST_F(PlayerCamera, FromACarTheCarIsSeenPastALampPostJustBesideTheMiddleOfTheView) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  const Vec3 free = Eye().Position();
+  const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+  const struct {
+    float across;  // Of the car's width, from its middle: the post stands on the sight to that point of its side.
+    float along;   // Of the way from the free eye to the car.
+  } posts[] = {{-0.3f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.6f}, {-0.6f, 0.3f}};
+  for (const auto& [across, along] : posts) {
+    const Vec3 side = car.body_pos + car.body_rot * Vec3{box.Center().x + across * box.Size().x,
+                                                         Lerp(box.min.y, box.max.y, 0.75f), box.Center().z};
+    SceneObject& post =
+        *templates::Require(CityObjectTemplate("StreetLamp")).Clone(Lerp(free, side, along).WithY(kYard.y), {});
+    post.SetActive(true);
+    Run(1.5s);
+    int hidden = 0;
+    for (const float a : {0.2f, 0.5f, 0.8f}) {
+      for (const float up : {0.5f, 0.9f}) {
+        for (const float l : {0.2f, 0.8f}) {
+          const Vec3 point = car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {a, up, l}));
+          const Vec3 eye = Eye().Position();
+          RayHit hit;
+          hidden +=
+              hPhysics::CamRayCast({eye, point - eye}, hit, DistanceBetween(eye, point), &car.Object(), nullptr) &&
+              hit.collider && &hit.collider->Object() == &post;
+        }
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "a post on the sight to " << across << " of the car's width, " << along << " of the way";
+    post.DestroyNow();
+    Run(2s);
+  }
+}
+
 TEST_F(PlayerCamera, LookingUpOrDownFromACarKeepsTheCameraBehindItAboveTheGroundAndTheCarInThePicture) {
   constexpr float kLookUp = 400, kLookDown = -400;  // Mouse motion in pixels, enough to reach either end.
   EnterYard();

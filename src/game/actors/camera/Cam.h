@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -172,6 +173,8 @@ class Cam : public Component {
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
+  /// How far along `sight` the camera must come for both sides of the followed car to be seen; 0 on foot.
+  float PullInToSeeTheCarsSides(const Ray& sight, const Control& control);
   /// How far along `sight` the camera, coming in towards the actor `to_actor` away, must come from `wanted` for its
   /// view to be clear as far as him.
   float ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const;
@@ -187,7 +190,10 @@ class Cam : public Component {
   bool is_auto_rotate_by_speed = true;
   float cam_fov_y = 60;  ///< The widening by speed (degrees).
   float use_fovy = 60;
-  float rayCastOffset = 0;      ///< How far an obstacle has pulled the camera in (m).
+  float rayCastOffset = 0;  ///< How far an obstacle has pulled the camera in (m).
+  /// How far what stands between the camera and either side of the followed car last asked it to come in (m).
+  std::array<float, 2> sidesPullIn{};
+  int sideLookedAt = 0;         ///< The side followed in the last step.
   float limbsRise = 0;          ///< How far the camera last rose over the limbs of the person it follows (m).
   float seenRise = 0;           ///< How far the orbit has risen over what hid the followed actor (degrees).
   float sideOffsetKept = 1;     ///< The share of the sideways offset that coming in has left (0-1).

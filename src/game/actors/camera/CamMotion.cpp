@@ -472,6 +472,7 @@ void Cam::RayCast(const Control& control) {
   const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
   if (const auto to_middle = actor_plane.Hit(centre); to_middle && offset.curOffset != Vec3::kZero)
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_middle), control, kAcrossTheView));
+  wanted = Max(wanted, PullInToSeeTheCarsSides(sight, control));
   if (to_actor && wanted > 0 && offset.curOffset.x != 0)
     wanted = ComeInPastWhatLiesAhead(sight, *to_actor, wanted, control);
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
@@ -484,6 +485,24 @@ void Cam::RayCast(const Control& control) {
   // camera comes in along the line from its free place to him, and he keeps his place in the picture.
   if (to_actor && *to_actor > kFloatEpsilon) sideOffsetKept = 1 - Clamp01(rayCastOffset / *to_actor);
   world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
+}
+
+float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
+  // The view's line runs down the middle of the car, and a lamp post a hand's breadth beside it, between the camera
+  // and the car, goes by unseen while it hides a third of the car; so does a wall's corner. The sight to each side of
+  // the car is followed too, one side a step, each keeping what it last asked for: the pull-in eases in over several
+  // steps in any case.
+  constexpr float kSide = 0.1f;  // Of the box's width, in from either side.
+  constexpr float kSeenHeight = 0.75f;
+  if (!car_box) {
+    sidesPullIn = {};
+    return 0;
+  }
+  sideLookedAt = 1 - sideLookedAt;
+  const Vec3 side{Lerp(car_box->min.x, car_box->max.x, sideLookedAt ? 1 - kSide : kSide),
+                  Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z};
+  sidesPullIn[sideLookedAt] = PullInToSee(sight, to_pos + to_rot * side, control);
+  return Max(sidesPullIn[0], sidesPullIn[1]);
 }
 
 float Cam::ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const {
