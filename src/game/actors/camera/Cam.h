@@ -175,6 +175,9 @@ class Cam : public Component {
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
   /// How far along `sight` the camera must come for both sides of the followed car to be seen; 0 on foot.
   float PullInToSeeTheCarsSides(const Ray& sight, const Control& control);
+  /// How far along `sight` the camera must come to stand past the people at the eye, who would fill the picture from a
+  /// car; 0 on foot.
+  float ComePastPeopleAtTheEye(const Ray& sight, float to_actor, const Control& control) const;
   /// How far along `sight` the camera, coming in towards the actor `to_actor` away, must come from `wanted` for its
   /// view to be clear as far as him.
   float ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const;

@@ -473,6 +473,7 @@ void Cam::RayCast(const Control& control) {
   if (const auto to_middle = actor_plane.Hit(centre); to_middle && offset.curOffset != Vec3::kZero)
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_middle), control, kAcrossTheView));
   wanted = Max(wanted, PullInToSeeTheCarsSides(sight, control));
+  if (to_actor) wanted = Max(wanted, ComePastPeopleAtTheEye(sight, *to_actor, control));
   if (to_actor && wanted > 0 && offset.curOffset.x != 0)
     wanted = ComeInPastWhatLiesAhead(sight, *to_actor, wanted, control);
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
@@ -503,6 +504,31 @@ float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
                   Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z};
   sidesPullIn[sideLookedAt] = PullInToSee(sight, to_pos + to_rot * side, control);
   return Max(sidesPullIn[0], sidesPullIn[1]);
+}
+
+float Cam::ComePastPeopleAtTheEye(const Ray& sight, float to_actor, const Control& control) const {
+  // The chase view stands in the road behind the car, where people walk: a driver pulled out of it heads for the
+  // pavement, and at a step from the eye he would fill the picture. The view's line passes over his head, so nothing
+  // of him is met on it. Whoever comes within reach of the eye, or of the line just ahead of it, has the camera come
+  // in past him, as if he were a post; it lets out again once he has walked on. People are few, and this is a
+  // distance to each, without a cast.
+  constexpr float kReach = 1.5f, kAhead = 2.5f, kPastHim = 0.7f, kShortOfTheCar = 1;  // (m)
+  constexpr float kHeights[] = {0.3f, 0.9f, 1.6f};                                    // Of his shins, waist and head.
+  if (!car_box) return 0;
+  const Vec3 near_end = sight.At(Min(rayCastOffset + kAhead, to_actor));
+  float wanted = 0;
+  for (const Ref<Control>& actor : Control::controls) {
+    if (!actor || actor == &control || actor->parent_control || !dynamic_cast<const PlayerControl*>(actor.Get()))
+      continue;
+    if (DistanceBetween(actor->body_pos, sight.origin) > to_actor + kReach) continue;
+    for (const float height : kHeights) {
+      const Vec3 at = actor->body_pos + Vec3::kUp * height;
+      if (DistanceToSegment(at, sight.origin, near_end) > kReach) continue;
+      const float along = Dot(at - sight.origin, sight.direction);
+      if (along > 0) wanted = Max(wanted, Min(along + kPastHim, to_actor - kShortOfTheCar));
+    }
+  }
+  return wanted;
 }
 
 float Cam::ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const {
