@@ -518,9 +518,10 @@ float Cam::ComePastPeopleAtTheEye(const Ray& sight, float to_actor, const Contro
   const Vec3 near_end = sight.At(Min(rayCastOffset + kAhead, to_actor));
   float wanted = 0;
   for (const Ref<Control>& actor : Control::controls) {
-    if (!actor || actor == &control || actor->parent_control || !dynamic_cast<const PlayerControl*>(actor.Get()))
+    if (!actor || actor == &control || actor->parent_control ||
+        DistanceBetween(actor->body_pos, sight.origin) > to_actor + kReach ||
+        !dynamic_cast<const PlayerControl*>(actor.Get()))
       continue;
-    if (DistanceBetween(actor->body_pos, sight.origin) > to_actor + kReach) continue;
     for (const float height : kHeights) {
       const Vec3 at = actor->body_pos + Vec3::kUp * height;
       if (DistanceToSegment(at, sight.origin, near_end) > kReach) continue;
