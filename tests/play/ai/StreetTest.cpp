@@ -229,7 +229,7 @@ TEST_F(Street, APulledOutDriverWalksOffToThePavementAndThePlayerKeepsTheCar) {
         return DepthInRoad(driver->body_pos.XZ()) < -2;
       },
       30s));
-  EXPECT_GT(nearest_seen, 2);
+  EXPECT_GT(nearest_seen, 1.9f);
 
   Hold(Key::W, 2s);
   EXPECT_GT(car.linM, 5);

@@ -162,6 +162,8 @@ class Cam : public Component {
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
   void KeepTheCarInThePicture();
+  /// From a car, lifts the view over people who come up to it, who would fill the picture.
+  void RiseOverPeopleAtTheEye(const Control& control);
   void KeepOutOfHisLimbs(const Control& control);
   /// Whether the view keeps out of scenery and comes in before what would hide the actor from it.
   static bool AvoidsScenery();
@@ -175,9 +177,6 @@ class Cam : public Component {
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
   /// How far along `sight` the camera must come for both sides of the followed car to be seen; 0 on foot.
   float PullInToSeeTheCarsSides(const Ray& sight, const Control& control);
-  /// How far along `sight` the camera must come to stand past the people at the eye, who would fill the picture from a
-  /// car; 0 on foot.
-  float ComePastPeopleAtTheEye(const Ray& sight, float to_actor, const Control& control) const;
   /// How far along `sight` the camera, coming in towards the actor `to_actor` away, must come from `wanted` for its
   /// view to be clear as far as him.
   float ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const;
@@ -199,6 +198,7 @@ class Cam : public Component {
   int sideLookedAt = 0;         ///< The side followed in the last step.
   float limbsRise = 0;          ///< How far the camera last rose over the limbs of the person it follows (m).
   float seenRise = 0;           ///< How far the orbit has risen over what hid the followed actor (degrees).
+  float peopleRise = 0;         ///< How far the car's view has risen over people at its eye (m).
   float sideOffsetKept = 1;     ///< The share of the sideways offset that coming in has left (0-1).
   float sideOffsetDropped = 0;  ///< How much of the rest a solid beside the camera has taken back (0-1).
   /// The followed car's box in its body's frame; none on foot.

@@ -139,6 +139,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   RiseToSeeTheActor(control);
   RayCast(control);
   KeepClearOfTheCarsTail(control);
+  RiseOverPeopleAtTheEye(control);
   KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
@@ -473,7 +474,6 @@ void Cam::RayCast(const Control& control) {
   if (const auto to_middle = actor_plane.Hit(centre); to_middle && offset.curOffset != Vec3::kZero)
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_middle), control, kAcrossTheView));
   wanted = Max(wanted, PullInToSeeTheCarsSides(sight, control));
-  if (to_actor) wanted = Max(wanted, ComePastPeopleAtTheEye(sight, *to_actor, control));
   if (to_actor && wanted > 0 && offset.curOffset.x != 0)
     wanted = ComeInPastWhatLiesAhead(sight, *to_actor, wanted, control);
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
@@ -506,30 +506,34 @@ float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
   return Max(sidesPullIn[0], sidesPullIn[1]);
 }
 
-float Cam::ComePastPeopleAtTheEye(const Ray& sight, float to_actor, const Control& control) const {
-  // The chase view stands in the road behind the car, where people walk: a driver pulled out of it heads for the
-  // pavement, and at a step from the eye he would fill the picture. The view's line passes over his head, so nothing
-  // of him is met on it. Whoever comes within reach of the eye, or of the line just ahead of it, has the camera come
-  // in past him, as if he were a post; it lets out again once he has walked on. People are few, and this is a
-  // distance to each, without a cast.
-  constexpr float kReach = 1.5f, kAhead = 2.5f, kPastHim = 0.7f, kShortOfTheCar = 1;  // (m)
-  constexpr float kHeights[] = {0.3f, 0.9f, 1.6f};                                    // Of his shins, waist and head.
-  if (!car_box) return 0;
-  const Vec3 near_end = sight.At(Min(rayCastOffset + kAhead, to_actor));
+void Cam::RiseOverPeopleAtTheEye(const Control& control) {
+  // The chase view stands in the road beside or behind the car, where people walk: a driver pulled out of it heads
+  // for the pavement, and a step from the eye he would fill the picture. The view's line passes over his head, so
+  // nothing of him is met on it, and coming in past him would put the eye against the car. The camera rises over
+  // whoever comes near it, until he is below the picture, and comes down once he has walked on. People are few, and
+  // this is a distance to each; only a rise casts, once, for a ceiling.
+  constexpr float kReach = 2.5f, kEase = 1;  // From the eye to his middle, along the ground (m).
+  constexpr float kTallest = 1.9f, kOverHim = 1.3f;
+  constexpr float kRiseShare = 0.25f, kSinkShare = 0.04f, kStep = 0.02f;
   float wanted = 0;
-  for (const Ref<Control>& actor : Control::controls) {
-    if (!actor || actor == &control || actor->parent_control ||
-        DistanceBetween(actor->body_pos, sight.origin) > to_actor + kReach ||
-        !dynamic_cast<const PlayerControl*>(actor.Get()))
-      continue;
-    for (const float height : kHeights) {
-      const Vec3 at = actor->body_pos + Vec3::kUp * height;
-      if (DistanceToSegment(at, sight.origin, near_end) > kReach) continue;
-      const float along = Dot(at - sight.origin, sight.direction);
-      if (along > 0) wanted = Max(wanted, Min(along + kPastHim, to_actor - kShortOfTheCar));
+  if (car_box && !IsStatikCurSlot() && AvoidsScenery()) {
+    const Vec3 eye = world.GetPos();
+    for (const Ref<Control>& actor : Control::controls) {
+      if (!actor || actor == &control || actor->parent_control) continue;
+      const float apart = DistanceBetween(actor->body_pos.XZ(), eye.XZ());
+      if (apart >= kReach || !dynamic_cast<const PlayerControl*>(actor.Get())) continue;
+      const float over = actor->body_pos.y + kTallest + kOverHim - eye.y;
+      wanted = Max(wanted, over * Clamp01((kReach - apart) / kEase));
     }
   }
-  return wanted;
+  peopleRise = nuBase::FloatStep(peopleRise, wanted, kStep, wanted > peopleRise ? kRiseShare : kSinkShare);
+  if (peopleRise <= kFloatEpsilon) return;
+  const Vec3 eye = world.GetPos();
+  float rise = peopleRise;
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       hPhysics::Leaves::kPassThrough))
+    rise = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kUp * rise);
 }
 
 float Cam::ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const {
