@@ -207,6 +207,31 @@ TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
   }
 }
 
+TEST_F(PlayerCamera, WithAGunOutHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
+  constexpr float kLook = 600;  // Mouse motion in pixels, enough to reach either end.
+  EnterYard();
+  GunShop_Item::Take("Gun");
+  const auto in_picture = [&](HumanBone bone) {
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+    const Vec3 seen = eye.rot.Inverse() * (player->animator->Bone(bone)->Position() - eye.pos);
+    return seen.z > hCamera::kNearPlane && std::abs(seen.y) < seen.z * half_height &&
+           std::abs(seen.x) < seen.z * half_height * 16 / 9;
+  };
+  for (const bool beside_a_wall : {false, true}) {
+    SceneObject* wall = beside_a_wall ? &AddBlock({1.3f, 3, 0}, {2, 6, 12}) : nullptr;
+    PutAt(*player, {});
+    Run(1.5s);
+    for (const float look : {-kLook, 2 * kLook}) {
+      LookUpBy(look);
+      Run(1s);
+      EXPECT_TRUE(in_picture(HumanBone::kHead)) << (beside_a_wall ? "beside a wall, " : "") << "looking " << look;
+    }
+    LookUpBy(-kLook);
+    if (wall) wall->DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, KeepsOutOfABrokenHedgesPiecesAsOutOfAWholeOne) {
   constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down to the height of the pieces.
   EnterYard();

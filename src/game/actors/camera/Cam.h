@@ -159,6 +159,7 @@ class Cam : public Component {
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
   void Blend();
   void RiseToSeeTheActor(const Control& control);
+  void KeepHisHeadInThePicture(const Control& control);
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
   void KeepTheCarInThePicture();

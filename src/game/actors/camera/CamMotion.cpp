@@ -135,6 +135,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   UpFovY(control.body_linear, car);
   Blend();
   if (is_freeze) return;
+  KeepHisHeadInThePicture(control);
   KeepAboveTheCarsSill();
   RiseToSeeTheActor(control);
   RayCast(control);
@@ -355,6 +356,27 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   const Quat turned = turn(seenRise);
   world.SetPos(pivot + turned * (eye - pivot));
   world.SetRot(turned * rot);
+}
+
+void Cam::KeepHisHeadInThePicture(const Control& control) {
+  // With a gun out the view stands over his shoulder and a step ahead of where it would be; looked down from there,
+  // it looks past his feet, and he is out of the picture, only a shoulder at its edge. The eye backs off along the
+  // ground until his head is in the lower part of the picture. It looks the same way, so a shot goes where it did.
+  constexpr float kLowest = 0.7f;  // Of the picture's half height, below its middle.
+  constexpr float kFarthest = 2;   // (m)
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (!person || !person->animator || IsStatikCurSlot()) return;
+  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  if (!head) return;
+  const Quat rot = world.GetRot();
+  const Vec3 level = (rot * Vec3::kForward).WithY(0);
+  if (level.Length() < kFloatEpsilon) return;
+  const float lowest = kLowest * std::tan(use_fovy * kDegToRad / 2);
+  const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos()), back = rot.Inverse() * level.Normalized();
+  // Backing off by d moves him by d along `back` in the view; his head is then as low as allowed.
+  const float across = back.y + lowest * back.z, short_by = -lowest * seen.z - seen.y;
+  if (across <= kFloatEpsilon || short_by <= 0) return;
+  world.SetPos(world.GetPos() - level.Normalized() * Min(short_by / across, kFarthest));
 }
 
 void Cam::KeepAboveTheCarsSill() {
