@@ -296,6 +296,23 @@ TEST_F(SettingsPageTest, LeftFromARowWithoutAValueToStepGoesBackToTheTabs) {
   EXPECT_EQ(Setting("ShowGui"), "false");
 }
 
+// Escape leaves the page at once, from a tab's rows as from its tabs, whether they were reached by keys or by mouse.
+TEST_F(SettingsPageTest, EscapeFromARowLeavesThePage) {
+  OpenMenu();
+  for (const auto& [tab, row] : {std::pair{"tab_keyboard", "Camera"}, {"tab_game", "ShowGui"}}) {
+    FocusRow(tab, row);
+    TapKeys({Key::Escape});
+    EXPECT_EQ(Page(), "") << row;
+    EXPECT_EQ(Focused(), "Settings") << row;
+  }
+  OpenTab("tab_keyboard");
+  ClickOn("Car_Horn");  // A first click on a row only focuses it.
+  ASSERT_EQ(Focused(), "Car_Horn");
+  ASSERT_FALSE(MenuSettingBut::waitBut);
+  TapKeys({Key::Escape});
+  EXPECT_EQ(Page(), "");
+}
+
 TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {
   OpenMenu();
   for (const char* tab : {"tab_keyboard", "tab_pad"}) {
