@@ -168,6 +168,49 @@ std::shared_ptr<Mesh> GridWall(int cells) {
   return Mesh::Create(std::move(data));
 }
 
+TEST_F(Drawing, AMeshThatCanBeReadAgainKeepsOnlyItsShapeOnceOnTheDevice) {
+  const std::shared_ptr<Mesh> original = GridWall(20);
+  const MeshData whole = original->Data();
+  int reads = 0;
+  const std::shared_ptr<Mesh> mesh = Mesh::Create(whole);
+  mesh->SetSource([&] {
+    ++reads;
+    return whole;
+  });
+  SceneObject& wall = SceneObject::Create("Wall");
+  MeshRenderer& renderer = wall.Add<MeshRenderer>(mesh, Unlit(Color::kWhite));
+  const Bitmap first = Picture();
+  const size_t shape = whole.positions.size() * sizeof(Vec3) + whole.submeshes[0].size() * sizeof(uint32_t);
+  EXPECT_EQ(mesh->ProcessorBytes(), shape);
+  EXPECT_EQ(mesh->Geometry().positions, whole.positions);
+  EXPECT_EQ(mesh->LocalBounds().Size(), original->LocalBounds().Size());
+  EXPECT_EQ(Picture().pixels, first.pixels);
+  EXPECT_EQ(reads, 0);
+
+  // A copy and a reader get everything back.
+  EXPECT_EQ(mesh->Clone()->Data().colors, whole.colors);
+  EXPECT_EQ(mesh->Data().uvs, whole.uvs);
+  EXPECT_EQ(reads, 2);
+
+  // Once edited it is the mesh's own, and stays whole on the processor through the next upload.
+  mesh->Edit().colors.assign(mesh->VertexCount(), Color::kGreen);
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kGreen));
+  EXPECT_EQ(mesh->Data().uvs, whole.uvs);
+  EXPECT_EQ(reads, 2);
+  renderer.SetSharedMesh(original);
+  EXPECT_EQ(Picture().pixels, first.pixels);
+}
+
+TEST_F(Drawing, VertexColoursAreDrawnAsPickedAndAboveOneStillBrighten) {
+  const std::shared_ptr<Mesh> mesh = GridWall(2);
+  for (Color& color : mesh->Edit().colors) color = {0.2f, 0.3f, 0.4f, 1};
+  MeshRenderer& wall = SceneObject::Create("Wall").Add<MeshRenderer>(mesh, Unlit(Color::kWhite));
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), {0.2f, 0.3f, 0.4f, 1}, 0.01f));
+  wall.SetSharedMaterial(Unlit({0.25f, 0.25f, 0.25f, 1}));
+  for (Color& color : mesh->Edit().colors) color = {2, 2, 2, 1};
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), {0.5f, 0.5f, 0.5f, 1}, 0.01f));
+}
+
 TEST_F(Drawing, AMeshIsDrawnWholeBelowAndAboveTheMostVerticesThatShortIndicesReach) {
   for (const int cells : {200, 300}) {
     SCOPED_TRACE(cells);

@@ -15,9 +15,10 @@ using Kind = gl::GpuObject::Kind;
 /// A mesh with no more vertices than this has indices of two bytes, which halves their copy on the device.
 constexpr int kShortIndexVertices = 1 << 16;
 
-void PointAt(int attribute, int components, GLenum type, size_t stride, size_t offset) {
+void PointAt(int attribute, int components, GLenum type, size_t stride, size_t offset, bool normalized = false) {
   glEnableVertexAttribArray(attribute);
-  glVertexAttribPointer(attribute, components, type, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+  glVertexAttribPointer(attribute, components, type, normalized ? GL_TRUE : GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offset));
 }
 
 }  // namespace
@@ -35,12 +36,13 @@ MeshUploader::IndexRange MeshUploader::Bind(const Mesh& mesh, int submesh, Color
     UploadVertices(mesh);
     UploadIndices(mesh);
     mesh.uploaded_revision_ = mesh.revision_;
+    mesh.LetGoOfDeviceCopies();
   }
 
-  const MeshData& data = mesh.data_;
-  if (data.normals.size() < data.positions.size()) glVertexAttrib3f(kNormal, 0, 1, 0);
-  if (data.uvs.size() < data.positions.size()) glVertexAttrib2f(kUv, 0, 0);
-  if (data.colors.size() < data.positions.size()) glVertexAttrib4fv(kColor, &default_color.r);
+  const auto lacks = [&](Attribute attribute) { return (mesh.uploaded_arrays_ & (1 << attribute)) == 0; };
+  if (lacks(kNormal)) glVertexAttrib3f(kNormal, 0, 1, 0);
+  if (lacks(kUv)) glVertexAttrib2f(kUv, 0, 0);
+  if (lacks(kColor)) glVertexAttrib4fv(kColor, &default_color.r);
   const bool short_indices = mesh.VertexCount() <= kShortIndexVertices;
   return {mesh.submesh_starts_[submesh], mesh.submesh_starts_[submesh + 1] - mesh.submesh_starts_[submesh],
           short_indices ? GLenum{GL_UNSIGNED_SHORT} : GLenum{GL_UNSIGNED_INT},
@@ -51,24 +53,45 @@ void MeshUploader::UploadVertices(const Mesh& mesh) {
   const MeshData& data = mesh.data_;
   const size_t count = data.positions.size();
   const auto bytes_of = [&](const auto& array) { return array.size() < count ? 0 : count * sizeof(array[0]); };
+  const bool has_colors = bytes_of(data.colors) > 0;
+  // Colours within 0..1 go as bytes, a quarter of the floats, as the shaders get them back in steps of 1/255, the
+  // steps in which they are picked; unclamped ones as they are.
+  const bool byte_colors = has_colors && std::ranges::all_of(data.colors, [](const Color& color) {
+                             return std::ranges::all_of(std::array{color.r, color.g, color.b, color.a},
+                                                        [](float value) { return value >= 0 && value <= 1; });
+                           });
+  const size_t color_bytes = byte_colors ? count * sizeof(Color8) : bytes_of(data.colors);
   glBindBuffer(GL_ARRAY_BUFFER, mesh.vertex_buffer_.Name());
   glBufferData(GL_ARRAY_BUFFER,
-               bytes_of(data.positions) + bytes_of(data.normals) + bytes_of(data.uvs) + bytes_of(data.colors) +
+               bytes_of(data.positions) + bytes_of(data.normals) + bytes_of(data.uvs) + color_bytes +
                    bytes_of(data.tangents) + bytes_of(data.bone_weights),
                nullptr, mesh.uploaded_revision_ == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
 
   for (int attribute = kPosition; attribute < kInstance; ++attribute) glDisableVertexAttribArray(attribute);
+  mesh.uploaded_arrays_ = 0;
   size_t offset = 0;
+  const auto append = [&](Attribute attribute, const void* items, size_t bytes, int components, GLenum type,
+                          bool normalized = false) {
+    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, items);
+    PointAt(attribute, components, type, 0, offset, normalized);
+    mesh.uploaded_arrays_ |= 1 << attribute;
+    offset += bytes;
+  };
   const auto append_floats = [&](Attribute attribute, const auto& array) {
     if (bytes_of(array) == 0) return;
-    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes_of(array), array.data());
-    PointAt(attribute, sizeof(array[0]) / sizeof(float), GL_FLOAT, 0, offset);
-    offset += bytes_of(array);
+    append(attribute, array.data(), bytes_of(array), sizeof(array[0]) / sizeof(float), GL_FLOAT);
   };
   append_floats(kPosition, data.positions);
   append_floats(kNormal, data.normals);
   append_floats(kUv, data.uvs);
-  append_floats(kColor, data.colors);
+  if (byte_colors) {
+    std::vector<Color8> bytes(count);
+    std::ranges::transform(data.colors.begin(), data.colors.begin() + static_cast<std::ptrdiff_t>(count), bytes.begin(),
+                           Color8::From);
+    append(kColor, bytes.data(), color_bytes, 4, GL_UNSIGNED_BYTE, /*normalized=*/true);
+  } else {
+    append_floats(kColor, data.colors);
+  }
   append_floats(kTangent, data.tangents);
   if (bytes_of(data.bone_weights) > 0) {
     glBufferSubData(GL_ARRAY_BUFFER, offset, bytes_of(data.bone_weights), data.bone_weights.data());
