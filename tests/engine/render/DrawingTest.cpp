@@ -211,6 +211,33 @@ TEST_F(Drawing, VertexColoursAreDrawnAsPickedAndAboveOneStillBrighten) {
   EXPECT_TRUE(Near(ColorAt({0, 0, 5}), {0.5f, 0.5f, 0.5f, 1}, 0.01f));
 }
 
+// Arrays within their ranges go to the device in fewer bytes; reaching just beyond sends the floats.
+TEST_F(Drawing, VertexArraysDrawAlikeInFewerBytesAndAsFloats) {
+  Bitmap checks{8, 8, std::vector<Color8>(64)};
+  for (int i = 0; i < 64; ++i)
+    checks.pixels[i] = (i % 8 + i / 8) % 2 ? Color8{230, 40, 40, 255} : Color8{40, 40, 230, 255};
+  const auto texture = Texture::Create(checks, {.filter = TextureFilter::kNearest, .mipmaps = false});
+  AddSun().Object().SetRotation(Quat::FromEuler(20, 0, 0));  // Onto the wall, from behind the eye.
+  const auto picture_of = [&](float stretch, float shift) {
+    const std::shared_ptr<Mesh> mesh = GridWall(8);
+    MeshData& data = mesh->Edit();
+    for (size_t i = 0; i < data.positions.size(); ++i) {
+      const Vec3 point = data.positions[i];
+      data.normals.push_back(Vec3{point.x * 0.1f, point.y * 0.1f, -1}.Normalized() * stretch);
+      data.uvs[i].x += shift;
+      data.colors[i] = {0.8f, 0.9f, 0.7f, stretch};
+    }
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.Add<MeshRenderer>(mesh, Material::Create("Lit", Color::kWhite, texture));
+    const Bitmap picture = Picture();
+    wall.DestroyNow();
+    return picture;
+  };
+  const Bitmap packed = picture_of(1, 0), floats = picture_of(1.001f, 1);
+  EXPECT_LT(MeanDifference(packed, floats), 0.5f);
+  EXPECT_GT(MeanDifference(packed, picture_of(1, 0.125f)), 20) << "The checks show";
+}
+
 TEST_F(Drawing, AMeshIsDrawnWholeBelowAndAboveTheMostVerticesThatShortIndicesReach) {
   for (const int cells : {200, 300}) {
     SCOPED_TRACE(cells);
