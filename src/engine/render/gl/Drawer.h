@@ -45,7 +45,7 @@ class Drawer {
   std::vector<std::string> DescribePrograms() const;
   static constexpr int kReviewPictures = 120;
   /// Compiling one again costs a few milliseconds once the driver has it in its cache, against hundreds the first time.
-  static constexpr double kUnusedSeconds = 120;
+  static constexpr double kUnusedSeconds = 60;
   /// What one picture adds to its clock at most, so that a long wait, as for loading, ages nothing.
   static constexpr double kLongestPicture = 1;
 
