@@ -364,31 +364,6 @@ TEST_F(Drawing, ProgramsThatTheirClockLeavesUnusedAWhileGo) {
   EXPECT_EQ(kept("Unlit"), 1);
 }
 
-// A lamp's light falls to nothing at its range, so what it does not reach is drawn by the program for what it does,
-// rather than by one more program of over a megabyte; and so for a while after the last lamp, since lamps come and go.
-TEST_F(Drawing, WhatTheLampsDoNotReachSharesTheProgramOfWhatTheyReach) {
-  camera->path = RenderPath::kForward;
-  render::GetEnvironment().ambient_intensity = 0.3f;
-  AddFloor();
-  const auto grey = Material::Create("Lit", Color::kGrey);
-  AddBox({4, 1, 3}, Vec3::kOne, grey);
-  Light& lamp = SceneObject::Create("Lamp").Add<Light>(LightType::kPoint);
-  lamp.Object().SetPosition({-2, 1, 2});
-  lamp.range = 2.5f;
-  lamp.color = Color::kRed;
-  const Vec3 floor{-2, 0, 2}, far_side{4, 1.2f, 2.5f};
-  const Color lit_floor = ColorAt(floor), lit_far_side = ColorAt(far_side);
-  EXPECT_EQ(std::ranges::count_if(render::DescribePrograms(),
-                                  [](const std::string& line) { return line.starts_with("Lit FORWARD"); }),
-            1);
-  lamp.SetEnabled(false);
-  EXPECT_GT(lit_floor.r, ColorAt(floor).r + 0.2f) << "the floor by it";
-  EXPECT_EQ(render::Counters().compiled, 0) << "nor another one for a while after the lamp";
-  const Color dark_far_side = ColorAt(far_side);
-  EXPECT_GT(dark_far_side.g, 0.05f);
-  EXPECT_TRUE(Near(lit_far_side, dark_far_side, 0.005f)) << "the box beyond its reach";
-}
-
 TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {
   render::GetEnvironment().ambient_intensity = 0;
   AddFloor();

@@ -7,7 +7,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/passes/CommandRunner.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/scene/Timing.h"
 
 namespace kestro {
 namespace {
@@ -76,10 +75,6 @@ void CameraPass::Draw(Camera& camera, const Picture& screen) {
   job.shadows = shadow_map != nullptr;
   render::Globals().SetTexture(kShadowMap, shadow_map);
   lights_.Collect(job.view, camera.layer_mask, job.deferred);
-  // Lamps come and go with the view at night, headlamps with the car, and each of a shader's programs is kept a
-  // while after its last use, so a view keeps the lamps' programs a while after its last lamp, which then light
-  // nothing, rather than go back and forth between two of each.
-  if (lights_.HasForward()) lamps_until_ = timing::UnscaledTime() + gl::Drawer::kUnusedSeconds;
   drawer_.SetView(job.view.uniforms);
 
   QueueRenderers(job);
@@ -124,9 +119,7 @@ gl::Conditions CameraPass::ConditionsFor(const Job& job, const SceneCuller::Cand
   const bool shaded =
       job.shadows && candidate.renderer->receives_shadows && distance < render::Quality().shadow_distance;
   gl::Conditions conditions = WithShadows(job.view.conditions, shaded);
-  // What the lamps do not reach takes nothing from them, as their light falls to nothing at their range; a program
-  // of its own for it would hold over a megabyte on a software rasteriser beside the one for what they reach.
-  conditions.local_lights = timing::UnscaledTime() < lamps_until_;
+  conditions.local_lights = lights_.Reach(candidate.Box());
   return conditions;
 }
 

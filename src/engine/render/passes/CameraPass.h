@@ -52,8 +52,6 @@ class CameraPass {
   SceneCuller culler_;
   SunShadows shadows_;
   LocalLights lights_;
-  /// Until when (`timing::UnscaledTime`) what is lit takes the lamps' programs, lamps or none.
-  double lamps_until_ = 0;
   SpritePass sprites_;
   PostPass post_;
   Material lighting_;

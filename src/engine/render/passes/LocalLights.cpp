@@ -154,6 +154,12 @@ void LocalLights::Collect(View& view, uint32_t layer_mask, bool deferred) {
   view.uniforms.depth_terms.z = static_cast<float>(forward_count_);
 }
 
+bool LocalLights::Reach(const Bounds& box) const {
+  return std::ranges::any_of(std::span(lights_).first(forward_count_), [&](const Entry& light) {
+    return (box.ClosestPoint(light.center) - light.center).LengthSquared() < Square(light.radius);
+  });
+}
+
 void LocalLights::BrightenPicture(gl::Drawer& drawer, const Material& lighting) {
   // Where the forward passes' lamps may shine too, each pixel is told what they gave it, to know how light its surface
   // is. That makes a pixel twice as dear, and is left out elsewhere, and for the many stand-ins: a street lamp shines

@@ -12,8 +12,8 @@ class LocalLights {
   /// Stand-ins are left out of those, and out of a deferred view altogether.
   void Collect(View& view, uint32_t layer_mask, bool deferred);
   int Count() const { return static_cast<int>(lights_.size()); }
-  /// Whether the forward passes have any lights.
-  bool HasForward() const { return forward_count_ > 0; }
+  /// Whether one of the forward passes' lights reaches the box.
+  bool Reach(const Bounds& box) const;
   /// Adds the light of all of them to the bound target.
   void DrawVolumes(gl::Drawer& drawer, const Material& lighting);
   /// Whether some of them are more than the forward passes take.
