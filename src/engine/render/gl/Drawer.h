@@ -46,7 +46,8 @@ class Drawer {
   static constexpr int kReviewPictures = 120;
   /// Compiling one again costs a few milliseconds once the driver has it in its cache, against hundreds the first time.
   static constexpr double kUnusedSeconds = 60;
-  /// What one picture adds to its clock at most, so that a long wait, as for loading, ages nothing.
+  /// What one picture adds to its clock at most, so that a long wait between two, as for loading, ages no program by
+  /// more.
   static constexpr double kLongestPicture = 1;
 
   void SetView(const ViewUniforms& view);
