@@ -105,6 +105,9 @@ void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
       }
     }
   }
+  if (std::getenv("KESTRO_MEMORY_ROUNDS")) {
+    for (const std::string& program : render::DescribePrograms()) std::fprintf(stderr, "program %s\n", program.c_str());
+  }
   state.counters["rss_end_mb"] = ResidentMegabytes();
   state.counters["rss_peak_mb"] = PeakResidentMegabytes();
   state.counters["dense_mb"] = static_cast<double>(dense::CurrentUsage().carved) / (1 << 20);

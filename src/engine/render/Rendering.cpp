@@ -22,6 +22,7 @@ struct Graphics {
 std::unique_ptr<Graphics> graphics;
 RenderCounters last_counters;
 int new_programs_a_picture = -1;
+bool pictures_apart = false;
 int screen_width = 1280, screen_height = 720;
 
 const std::shared_ptr<RenderTexture>& Screen() {
@@ -96,7 +97,9 @@ const std::shared_ptr<RenderTexture>& BlurredBackground() {
 }
 
 void Start() {
-  if (!graphics) graphics = std::make_unique<Graphics>();
+  if (graphics) return;
+  graphics = std::make_unique<Graphics>();
+  graphics->drawer.SetApart(pictures_apart);
 }
 
 void Stop() {
@@ -110,6 +113,15 @@ bool IsStarted() { return graphics != nullptr; }
 
 void ReviewPrograms() {
   if (graphics) graphics->drawer.ReviewPrograms();
+}
+
+void SetPicturesApart(bool apart) {
+  pictures_apart = apart;
+  if (graphics) graphics->drawer.SetApart(apart);
+}
+
+std::vector<std::string> DescribePrograms() {
+  return graphics ? graphics->drawer.DescribePrograms() : std::vector<std::string>{};
 }
 
 void SetScreenSize(int width, int height) {

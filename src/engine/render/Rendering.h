@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/render/Properties.h"
 #include "engine/render/Texture.h"
@@ -80,6 +82,13 @@ const RenderCounters& Counters();
 /// Says that the ways of drawing changed beyond `Quality`: another render path, other effects. The compiled programs
 /// that the next pictures leave unused then go, as each holds over a megabyte on a software rasteriser.
 void ReviewPrograms();
+/// Whether the pictures from now on are of a stage shown apart from the game, such as a menu's, which has a clock of
+/// its own that runs only while it is drawn. A compiled program goes once the last `gl::Drawer::kUnusedSeconds` of the
+/// clock that it was last drawn on did not draw it, so that neither the game nor the stage drops what the other needs
+/// while it waits.
+void SetPicturesApart(bool apart);
+/// One line for each compiled program that is kept: its shader, pass, features and conditions, in order.
+std::vector<std::string> DescribePrograms();
 /// How many pictures have been drawn.
 int64_t Pictures();
 /// From now on, each picture compiles at most `most` programs, with what is drawn before it, and leaves out the draws

@@ -3,6 +3,7 @@
 #include "engine/render/BoxProjector.h"
 #include "engine/render/LodGroup.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/gl/Drawer.h"
 #include "engine/render/gl/Program.h"
 
 namespace kestro {
@@ -381,6 +382,56 @@ TEST_F(Drawing, DeferredSurfacesThatDifferInShineAloneShareAProgram) {
   render::Globals().SetFloat("_Night", 1);
   Picture();
   EXPECT_EQ(render::Counters().programs, programs + 1);
+}
+
+// Each kept program holds over a megabyte on a software rasteriser; one that goes is compiled again from the driver's
+// cache when it is next needed. A stage shown apart, as the menu's, has a clock of its own, so that however long it
+// stays neither it nor the game loses what the other draws.
+TEST_F(Drawing, ProgramsThatTheirClockLeavesUnusedAWhileGo) {
+  MeshRenderer& red = AddBox({-1, 0, 5}, Vec3::kOne, Unlit(Color::kRed));
+  MeshRenderer& lit = AddBox({1, 0, 5}, Vec3::kOne, Material::Create("Lit", Color::kGrey));
+  const auto seconds = [this](double time) {  // A picture a second.
+    int compiled = 0;
+    for (int i = 0; i < time; ++i) {
+      RunFrames(60);
+      Picture();
+      compiled += render::Counters().compiled;
+    }
+    return compiled;
+  };
+  const auto kept = [](std::string_view shader) {
+    return std::ranges::count_if(render::DescribePrograms(),
+                                 [&](const std::string& line) { return line.starts_with(std::string(shader) + " "); });
+  };
+  constexpr double kWhile = gl::Drawer::kUnusedSeconds;
+  seconds(2);
+  ASSERT_EQ(kept("Unlit"), 1);
+  ASSERT_EQ(kept("Lit"), 1);
+
+  lit.SetEnabled(false);
+  EXPECT_EQ(seconds(kWhile - 1), 0);
+  EXPECT_EQ(kept("Lit"), 1) << "not yet";
+  seconds(2);
+  EXPECT_EQ(kept("Lit"), 0);
+  EXPECT_EQ(kept("Unlit"), 1) << "drawn all along";
+  RunFrames(60 * 200);
+  Picture();
+  EXPECT_EQ(kept("Unlit"), 1) << "a long wait between two pictures is not a while of them";
+
+  render::SetPicturesApart(true);
+  red.SetEnabled(false);
+  lit.SetEnabled(true);
+  EXPECT_EQ(seconds(kWhile + 2), 1);
+  EXPECT_EQ(kept("Unlit"), 1) << "the game's clock stood still";
+  render::SetPicturesApart(false);
+  red.SetEnabled(true);
+  lit.SetEnabled(false);
+  EXPECT_EQ(seconds(kWhile + 2), 0);
+  EXPECT_EQ(kept("Lit"), 1) << "and so did the one apart";
+  render::SetPicturesApart(true);
+  EXPECT_EQ(seconds(kWhile + 2), 0);
+  EXPECT_EQ(kept("Lit"), 0);
+  EXPECT_EQ(kept("Unlit"), 1);
 }
 
 TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {

@@ -33,6 +33,7 @@ class RenderTest : public SceneTest {
     display::Close();
     render::Quality() = {};
     render::Globals() = {};
+    render::SetPicturesApart(false);
   }
 
   static MeshRenderer& AddBox(Vec3 center, Vec3 size, std::shared_ptr<Material> material) {

@@ -10,6 +10,7 @@
 #include "RandomPlayer.h"
 #include "engine/platform/DenseHeap.h"
 #include "engine/platform/Log.h"
+#include "engine/render/Rendering.h"
 #include "engine/render/gl/GpuObject.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/Scene.h"
@@ -112,6 +113,10 @@ void LogMemory(double minutes) {
       gl::GpuObject::Live(Kind::kVertexArray), gl::GpuObject::Live(Kind::kTexture),
       gl::GpuObject::Live(Kind::kFramebuffer), gl::GpuObject::Live(Kind::kProgram), scene::ObjectCount(),
       drawing.c_str());
+  if (std::getenv("KESTRO_SOAK_PROGRAMS")) {
+    std::printf("pictures %lld\n", static_cast<long long>(render::Pictures()));
+    for (const std::string& program : render::DescribePrograms()) std::printf("  program %s\n", program.c_str());
+  }
   std::fflush(stdout);
 }
 

@@ -8,6 +8,7 @@
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/startup/Localize.h"
 #include "game/startup/settings/SettingsBindings.h"
+#include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingBool.h"
 #include "game/ui/widgets/MenuSettingBut.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
@@ -168,6 +169,22 @@ TEST_F(SettingsPageTest, AnEffectTriedInThePauseMenuLeavesTheStreetsProgramsBe) 
   TapKeys({Key::ArrowLeft});
   for (int i = 0; i < gl::Drawer::kReviewPictures + 2; ++i) DrawFrame();
   EXPECT_GE(render::Counters().programs, street);
+}
+
+// A program that has gone unused a while goes, but the menu draws a stage of its own, on a clock of its own: however
+// long the game stays paused, the street's programs are there when it goes on.
+TEST_F(SettingsPageTest, ALongPauseLeavesTheStreetsProgramsBe) {
+  Boot({.graphics = true});
+  EnterStreet();
+  for (int i = 0; i < 10; ++i) DrawFrame();
+  const std::vector<std::string> street = render::DescribePrograms();
+  Tap(Key::Escape);
+  ASSERT_TRUE(MenuPodium::me);
+  for (double time = 0; time < gl::Drawer::kUnusedSeconds + 10; time += 1) RunSlowPicture(60);
+  Tap(Key::Escape);
+  ASSERT_FALSE(MenuPodium::me);
+  const std::vector<std::string> after = render::DescribePrograms();
+  for (const std::string& program : street) EXPECT_TRUE(std::ranges::binary_search(after, program)) << program;
 }
 
 TEST_F(SettingsPageTest, TheLanguageReachesHiddenPages) {

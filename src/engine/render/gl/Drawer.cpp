@@ -7,9 +7,11 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/platform/Format.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/Driver.h"
 #include "engine/render/gl/MeshUploader.h"
+#include "engine/scene/Timing.h"
 
 namespace kestro::gl {
 namespace {
@@ -49,7 +51,33 @@ void SetState(const ShaderPass& pass, bool two_sided, float depth_offset) {
   glPolygonOffset(offset, offset * 2);
 }
 
+std::string Describe(const Shader& shader, std::string_view pass, uint32_t features, const Conditions& conditions) {
+  std::string text = Format("{} {}", shader.Name(), pass);
+  for (size_t i = 0; i < shader.Features().size(); ++i) {
+    if (features >> i & 1) text += " " + shader.Features()[i].define;
+  }
+  const std::pair<bool, std::string_view> flags[] = {{conditions.shadows, "shadows"},
+                                                     {conditions.soft_shadows, "soft_shadows"},
+                                                     {conditions.local_lights, "lamps"},
+                                                     {conditions.linear_fog, "linear_fog"},
+                                                     {conditions.soft_particles, "soft_particles"},
+                                                     {conditions.one_bone, "one_bone"}};
+  text += " |";
+  for (const auto& [on, name] : flags) {
+    if (on) text += Format(" {}", name);
+  }
+  if (conditions.detail) text += Format(" detail {}", conditions.detail * 100);
+  return text;
+}
+
 }  // namespace
+
+std::vector<std::string> Drawer::DescribePrograms() const {
+  std::vector<std::string> lines;
+  for (const auto& [key, kept] : programs_) lines.push_back(kept.description);
+  std::ranges::sort(lines);
+  return lines;
+}
 
 Drawer::Drawer() : view_buffer_(GpuObject::Kind::kBuffer), instance_buffer_(GpuObject::Kind::kBuffer) {}
 
@@ -82,6 +110,13 @@ void Drawer::DropOutdatedPrograms() {
   };
   if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality()))
     programs_.clear();
+  const double elapsed = timing::UnscaledTime() - std::exchange(last_picture_time_, timing::UnscaledTime());
+  const double now = clocks_[clock_] += std::clamp(elapsed, 0.0, kLongestPicture);
+  std::erase_if(programs_, [&](const auto& entry) {
+    const KeptProgram& kept = entry.second;
+    // One that failed stays, or it would be compiled and logged again and again.
+    return kept.clock == clock_ && now - kept.last_seconds > kUnusedSeconds && kept.program.IsUsable();
+  });
   if (++pictures_ <= review_ends_ || review_ends_ == 0) return;
   // Only the kinds of pass that no picture drew go. The rest would have to be compiled again, each a stall on a
   // software rasteriser: a shader's variants for what is out of sight, lit at night, or waiting behind the menu, which
@@ -140,8 +175,11 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
     ++counters.compiled;
     found = programs_.try_emplace(key, shader, pass, features, conditions).first;
     found->second.pass = state.name;
+    found->second.description = Describe(shader, state.name, features, conditions);
   }
   found->second.last_picture = pictures_;
+  found->second.clock = clock_;
+  found->second.last_seconds = clocks_[clock_];
   const Program& program = found->second.program;
   if (!program.IsUsable()) return false;
 

@@ -36,8 +36,19 @@ class Drawer {
   /// programs of the passes, by name, that the next `kReviewPictures` pictures do not draw at all go; call
   /// `DropOutdatedPrograms` once a picture for the review to end.
   void ReviewPrograms();
+  /// The pictures from now on count on the clock of a stage shown apart, or on the game's. Each clock runs only while
+  /// its pictures are drawn, and a program that the last `kUnusedSeconds` of the clock that it was last drawn on did
+  /// not draw goes with the next `DropOutdatedPrograms`.
+  void SetApart(bool apart) { clock_ = apart ? 1 : 0; }
   int ProgramCount() const { return static_cast<int>(programs_.size()); }
+  /// One line for each kept program: its shader, pass, features and conditions.
+  std::vector<std::string> DescribePrograms() const;
   static constexpr int kReviewPictures = 120;
+  /// Compiling one again costs a few milliseconds once the driver has it in its cache, against hundreds the first time.
+  static constexpr double kUnusedSeconds = 60;
+  /// What one picture adds to its clock at most, so that a long wait between two, as for loading, ages no program by
+  /// more.
+  static constexpr double kLongestPicture = 1;
 
   void SetView(const ViewUniforms& view);
   void SetViewport(Rect pixels);
@@ -87,7 +98,10 @@ class Drawer {
 
     Program program;
     std::string pass;          ///< Its name.
+    std::string description;   ///< See `DescribePrograms`.
     int64_t last_picture = 0;  ///< The last in which it was used.
+    int clock = 0;             ///< That picture's clock, and the time on it (s).
+    double last_seconds = 0;
   };
 
   std::map<ProgramKey, KeptProgram> programs_;
@@ -95,6 +109,9 @@ class Drawer {
   RenderQuality programs_quality_;                    ///< What they were compiled for.
   int64_t pictures_ = 0;                              ///< Counted by `DropOutdatedPrograms`.
   int64_t review_ends_ = 0;                           ///< The picture after which unused programs go; 0 for none.
+  std::array<double, 2> clocks_{};                    ///< The game's, and the one apart (s).
+  int clock_ = 0;
+  double last_picture_time_ = 0;  ///< `timing::UnscaledTime` of the last picture.
   GpuObject view_buffer_;
   GpuObject instance_buffer_;
   size_t instance_capacity_ = 0;  ///< (bytes)

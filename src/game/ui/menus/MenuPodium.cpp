@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
 #include "game/actors/Control.h"
@@ -56,10 +57,12 @@ void MenuPodium::WhenCreated() {
 void MenuPodium::WhenEnabled() {
   me = this;
   ShowLayers(layers::Mask(layers::kPodium));  // The stage may stand inside a tower.
+  render::SetPicturesApart(true);             // Its programs and the street's wait for each other.
 }
 
 void MenuPodium::WhenDisabled() {
   ShowLayers(layers::kViewMask);
+  render::SetPicturesApart(false);
   if (me == this) me = nullptr;
 }
 
