@@ -516,6 +516,25 @@ TEST_F(Drawing, ProjectorDarkensOnlyInsideItsBox) {
   EXPECT_NEAR(ColorAt({}).g, plain, 0.01f);
 }
 
+TEST_F(Drawing, ProjectorDarkensItsBoxWithTheEyeInsideOrJustOutside) {
+  AddFloor();  // The eye is at (0, 8, -8), 0.3 m from its near plane.
+  const float plain = ColorAt({}).g;
+  const struct {
+    const char* eye;
+    float top, depth;  // The box's top and how far down it reaches (m); the floor lies halfway.
+  } cases[] = {{"inside", 9, 18}, {"0.2 m above its top", 7.8f, 15.6f}, {"far above", 2, 4}};
+  for (const auto& [eye, top, depth] : cases) {
+    SCOPED_TRACE(eye);
+    BoxProjector& blob = SceneObject::Create("Blob").Add<BoxProjector>();
+    blob.material = Material::Create("BlobShadow");
+    blob.half_height = 12;
+    blob.far_plane = depth;
+    blob.Object().SetPose({0, top, 0}, Quat::FromEuler(90, 0, 0));
+    EXPECT_LT(ColorAt({}).g, plain * 0.6f);
+    blob.Object().DestroyNow();
+  }
+}
+
 TEST_F(Drawing, ParticlesAndFlaresShowUnlessCovered) {
   ParticleSystem& fire = SceneObject::Create("Fire").Add<ParticleSystem>();
   fire.Object().SetPosition({-2, 0, 8});
