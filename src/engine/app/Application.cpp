@@ -42,9 +42,13 @@ void QuitOnSignals() {
 
 /// A block this large goes back to the system when it is freed. Left to itself the allocator raises that bound to the
 /// largest block freed so far, so that the decoded pictures and buffers of a load stay with the game as free memory.
-void ReturnLargeBlocksWhenFreed() {
+/// And the heap is shared out in two arenas: a software rasteriser draws on a thread for each core, and with an
+/// arena for each thread the free room scattered through them held some 8 MB more after a few minutes' drive.
+void KeepTheHeapTight() {
   constexpr int kLargeBlock = 256 << 10;
   mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+  constexpr int kArenas = 2;
+  mallopt(M_ARENA_MAX, kArenas);
 }
 
 void AfterSteps() {
@@ -65,7 +69,7 @@ Application::Application(Options options)
     : options_(std::move(options)),
       logic_systems_{.simulate = physics::Simulate, .animate = animation::Animate, .after_steps = AfterSteps},
       all_systems_(logic_systems_) {
-  ReturnLargeBlocksWhenFreed();
+  KeepTheHeapTight();
   all_systems_.draw = Draw;
   if (!options_.repeatable) QuitOnSignals();
   OpenLogFile();

@@ -110,7 +110,12 @@ bool HasPartsInUse(const Model& model) {
 
 std::shared_ptr<const Model> LoadModel(std::string_view path) {
   return LoadOnce(Loaded().models, path, [&](const Bytes& file) {
-    return std::make_shared<const Model>(gltf::ReadModel(path, file, SharedMaterial));
+    const auto read_again = [path = std::string(path)] {
+      std::optional<Bytes> file = files::ReadData(path);
+      if (!file) throw std::runtime_error("the data folder no longer has its file");
+      return std::move(*file);
+    };
+    return std::make_shared<const Model>(gltf::ReadModel(path, file, SharedMaterial, read_again));
   });
 }
 

@@ -94,10 +94,16 @@ BoneWeights StrongestFirst(std::array<uint8_t, 4> bones, std::array<float, 4> we
 
 class Reader {
  public:
-  Reader(std::string_view path, std::span<const uint8_t> bytes, const MaterialMaker& make_material)
-      : file_(Parse(bytes)), make_material_(make_material), meshes_(file_.meshes.size()) {
+  Reader(std::string_view path, std::span<const uint8_t> bytes, const MaterialMaker& make_material,
+         FileReader read_again)
+      : file_(Parse(bytes)),
+        make_material_(make_material),
+        read_again_(std::move(read_again)),
+        meshes_(file_.meshes.size()) {
     model_.path = path;
   }
+
+  MeshData ReadMeshAt(int mesh) const { return ReadMesh(file_.meshes.at(mesh)); }
 
   Model Read() {
     for (const tinygltf::Material& material : file_.materials) {
@@ -168,7 +174,14 @@ class Reader {
     if (source.mesh < 0) return;
 
     const tinygltf::Mesh& mesh = file_.meshes.at(source.mesh);
-    if (!meshes_[source.mesh]) meshes_[source.mesh] = Mesh::Create(ReadMesh(mesh), node.name);
+    if (!meshes_[source.mesh]) {
+      meshes_[source.mesh] = Mesh::Create(ReadMesh(mesh), node.name);
+      if (read_again_) {
+        meshes_[source.mesh]->SetSource([read_again = read_again_, path = model_.path, index = source.mesh] {
+          return Reader(path, read_again(), {}, {}).ReadMeshAt(index);
+        });
+      }
+    }
     node.mesh = meshes_[source.mesh];
     for (const tinygltf::Primitive& part : mesh.primitives) {
       node.materials.push_back(part.material < 0 ? make_material_({}) : model_.materials.at(part.material).asset);
@@ -280,6 +293,7 @@ class Reader {
 
   const tinygltf::Model file_;
   const MaterialMaker& make_material_;
+  FileReader read_again_;
   std::vector<std::shared_ptr<Mesh>> meshes_;
   std::vector<int> place_of_node_;
   Model model_;
@@ -287,8 +301,9 @@ class Reader {
 
 }  // namespace
 
-Model ReadModel(std::string_view path, std::span<const uint8_t> file, const MaterialMaker& make_material) {
-  return Reader(path, file, make_material).Read();
+Model ReadModel(std::string_view path, std::span<const uint8_t> file, const MaterialMaker& make_material,
+                FileReader read_again) {
+  return Reader(path, file, make_material, std::move(read_again)).Read();
 }
 
 }  // namespace kestro::gltf

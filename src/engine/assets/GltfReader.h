@@ -24,8 +24,12 @@ struct MaterialDescription {
 };
 
 using MaterialMaker = std::function<std::shared_ptr<Material>(const MaterialDescription&)>;
+/// Gives the file's bytes once more.
+using FileReader = std::function<std::vector<uint8_t>()>;
 
-/// Reads a binary glTF file that lies at `path` in the data folder. Throws for one that is corrupt.
-Model ReadModel(std::string_view path, std::span<const uint8_t> file, const MaterialMaker& make_material);
+/// Reads a binary glTF file that lies at `path` in the data folder. Throws for one that is corrupt. With `read_again`,
+/// each mesh is read from the file again for what it let go of on the device (`Mesh::SetSource`).
+Model ReadModel(std::string_view path, std::span<const uint8_t> file, const MaterialMaker& make_material,
+                FileReader read_again = {});
 
 }  // namespace kestro::gltf

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/Log.h"
+
 namespace kestro {
 namespace {
 
@@ -48,7 +50,58 @@ const std::shared_ptr<Mesh>& Mesh::Cube() {
   return cube;
 }
 
+const MeshData& Mesh::Data() const {
+  ReadAgain();
+  return data_;
+}
+
+void Mesh::SetSource(std::function<MeshData()> read_again) {
+  ReadAgain();
+  read_again_ = std::move(read_again);
+}
+
+size_t Mesh::ProcessorBytes() const {
+  const auto bytes = [](const auto& array) { return array.capacity() * sizeof(array[0]); };
+  size_t sum = bytes(data_.positions) + bytes(data_.normals) + bytes(data_.tangents) + bytes(data_.uvs) +
+               bytes(data_.colors) + bytes(data_.bone_weights);
+  for (const std::vector<uint32_t>& indices : data_.submeshes) sum += bytes(indices);
+  return sum;
+}
+
+void Mesh::ReadAgain() const {
+  if (!device_only_) return;
+  device_only_ = false;
+  Guarded(Format("Reading the mesh \"{}\" again", name), [&] {
+    MeshData again = read_again_();
+    if (again.positions.size() != data_.positions.size()) throw std::runtime_error("its file has changed");
+    data_.normals = std::move(again.normals);
+    data_.tangents = std::move(again.tangents);
+    data_.uvs = std::move(again.uvs);
+    data_.colors = std::move(again.colors);
+    data_.bone_weights = std::move(again.bone_weights);
+  });
+}
+
+void Mesh::LetGoOfDeviceCopies() const {
+  if (!read_again_ || device_only_) return;
+  device_only_ = true;
+  // Assigning {} would keep the capacity.
+  data_.normals = std::vector<Vec3>();
+  data_.tangents = std::vector<Vec4>();
+  data_.uvs = std::vector<Vec2>();
+  data_.colors = std::vector<Color>();
+  data_.bone_weights = std::vector<BoneWeights>();
+}
+
+std::shared_ptr<Mesh> Mesh::Clone() const {
+  auto copy = std::make_shared<Mesh>(*this);
+  copy->ReadAgain();
+  return copy;
+}
+
 MeshData& Mesh::Edit() {
+  ReadAgain();
+  read_again_ = nullptr;
   ++revision_;
   bounds_stale_ = !explicit_bounds_;
   return data_;
@@ -62,8 +115,9 @@ void Mesh::SetTriangles(std::vector<uint32_t> indices) {
 }
 
 std::vector<Color8> Mesh::Colors8() const {
-  std::vector<Color8> bytes(data_.colors.size());
-  std::ranges::transform(data_.colors, bytes.begin(), Color8::From);
+  const std::vector<Color>& colors = Data().colors;
+  std::vector<Color8> bytes(colors.size());
+  std::ranges::transform(colors, bytes.begin(), Color8::From);
   return bytes;
 }
 
@@ -104,7 +158,9 @@ const Bounds& Mesh::LocalBounds() const {
 void Mesh::SetBounds(std::optional<Bounds> bounds) {
   explicit_bounds_ = bounds.has_value();
   bounds_ = bounds.value_or(Bounds{});
+  std::function<MeshData()> read_again = std::move(read_again_);
   Edit();
+  read_again_ = std::move(read_again);  // The vertices are still the file's.
 }
 
 }  // namespace kestro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,7 @@ struct MeshData {
 };
 
 /// Geometry for renderers and colliders. It is always readable, and goes to the graphics device when it is next drawn.
+/// A mesh that can be read again from its file keeps only its positions and triangles once it is on the device.
 class Mesh {
  public:
   explicit Mesh(MeshData data = {});
@@ -38,9 +40,19 @@ class Mesh {
   static const std::shared_ptr<Mesh>& Quad();
   /// A unit cube around the origin.
   static const std::shared_ptr<Mesh>& Cube();
-  std::shared_ptr<Mesh> Clone() const { return std::make_shared<Mesh>(*this); }
+  /// Holds everything, also of a mesh that only had its positions on the processor.
+  std::shared_ptr<Mesh> Clone() const;
 
-  const MeshData& Data() const { return data_; }
+  /// Reads back from the file what the device's copy made redundant, and keeps it from then on.
+  const MeshData& Data() const;
+  /// The positions and triangles, which the processor always holds; the other arrays may be empty.
+  const MeshData& Geometry() const { return data_; }
+  /// Gives the mesh as `read_again` will always give it again: once it is on the device, only the positions and
+  /// triangles stay on the processor. The first edit makes the mesh its own, and it keeps everything from then on, as
+  /// it does without a source.
+  void SetSource(std::function<MeshData()> read_again);
+  /// What the processor holds of the mesh's arrays.
+  size_t ProcessorBytes() const;
   /// Marks the mesh as changed: ask again for every change instead of keeping the reference.
   MeshData& Edit();
   /// Removes every vertex and triangle.
@@ -68,14 +80,23 @@ class Mesh {
  private:
   friend class MeshUploader;
 
-  MeshData data_;
   uint32_t revision_ = 1;
   bool explicit_bounds_ = false;
   mutable bool bounds_stale_ = true;
   mutable Bounds bounds_;
 
+  /// Brings back what `LetGoOfDeviceCopies` dropped.
+  void ReadAgain() const;
+  /// After an upload: drops what the device holds and nothing on the processor reads.
+  void LetGoOfDeviceCopies() const;
+
+  mutable MeshData data_;
+  std::function<MeshData()> read_again_;
+  mutable bool device_only_ = false;  ///< The arrays beside the positions are only on the device.
+
   mutable gl::GpuObject vertex_array_, vertex_buffer_, index_buffer_;
   mutable uint32_t uploaded_revision_ = 0;
+  mutable uint8_t uploaded_arrays_ = 0;           ///< Bits of `MeshUploader::Attribute` that the device's copy has.
   mutable std::vector<uint32_t> submesh_starts_;  ///< Into the index buffer, with its length last.
 };
 

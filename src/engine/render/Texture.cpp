@@ -32,6 +32,7 @@ GlFormat ToGl(PixelFormat format) {
                                           {GL_R11F_G11F_B10F, GL_RGB},
                                           {GL_R32F, GL_RED},
                                           {GL_DEPTH_COMPONENT24, GL_DEPTH_COMPONENT},
+                                          {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT},
                                           {GL_DEPTH_COMPONENT16, GL_DEPTH_COMPONENT}};
   return kFormats[static_cast<int>(format)];
 }
@@ -81,7 +82,7 @@ Bitmap HalfSize(const Bitmap& from) {
 }
 
 Sampling SamplingFor(PixelFormat format) {
-  const bool exact = format == PixelFormat::kDepth;
+  const bool exact = format == PixelFormat::kDepth || format == PixelFormat::kCoarseDepth;
   return {TextureWrap::kClamp, exact ? TextureFilter::kNearest : TextureFilter::kSmooth, false};
 }
 
@@ -167,7 +168,7 @@ RenderTexture::RenderTexture(RenderTextureLayout layout)
   static std::atomic<uint64_t> last_serial = 0;
   serial_ = ++last_serial;
   if (layout.depth)
-    depth_ = std::make_unique<RenderTexture>(RenderTextureLayout{Width(), Height(), PixelFormat::kDepth});
+    depth_ = std::make_unique<RenderTexture>(RenderTextureLayout{Width(), Height(), layout.depth_format});
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::Create(RenderTextureLayout layout, std::string name) {

@@ -75,7 +75,8 @@ class Texture {
   mutable int levels_left_out_ = 0;
 };
 
-enum class PixelFormat { kRgba8, kRgba4, kRgb10, kRgbFloat, kFloat, kDepth, kShadowDepth };
+/// `kCoarseDepth` has half the bits of `kDepth`: enough for a picture of one object, whose depth spans little.
+enum class PixelFormat { kRgba8, kRgba4, kRgb10, kRgbFloat, kFloat, kDepth, kShadowDepth, kCoarseDepth };
 
 /// The shape of a render texture.
 struct RenderTextureLayout {
@@ -84,6 +85,7 @@ struct RenderTextureLayout {
   PixelFormat format = PixelFormat::kRgba8;
   bool depth = false;  ///< It has a depth buffer, which all its slices share.
   int slices = 0;      ///< Above 0 it is a texture array.
+  PixelFormat depth_format = PixelFormat::kDepth;  ///< Of its depth buffer.
 
   bool operator==(const RenderTextureLayout&) const = default;
 };

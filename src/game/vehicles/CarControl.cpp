@@ -42,6 +42,7 @@
 #include "game/vehicles/sound/CarSoundCollision.h"
 #include "game/vehicles/wheels/CarWheel.h"
 #include "game/weapons/props/Destruction.h"
+#include "game/world/environment/WaterSettings.h"
 #include "game/world/ground/GroundLoader.h"
 
 namespace kestro {
@@ -248,6 +249,9 @@ void CarControl::StepWheelEffects() {
 void CarControl::UpSleep() {
   constexpr float kLeastTimeAwake = 100;
   const float rest_speed = nowHandleUser ? 0.003f : 0.05f;
+  // In the sea every step starts it from rest, and what one step of gravity gives then sinks it, nose first as it
+  // went in. Asleep, it would hang at the surface for good.
+  if (body_pos.y < WaterSettings::fallDown) return;
   if (angM >= rest_speed || linM >= rest_speed || nTime::GameThisFrame - timeChangeBodySleep <= kLeastTimeAwake) return;
   body->Sleep();
   timeChangeBodySleep = nTime::GameThisFrame;

@@ -6,6 +6,7 @@
 #include "content/templates/city/CityTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Format.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
@@ -112,6 +113,35 @@ TEST_F(CityColliders, FixturesAreStruckAsWhatTheyAreMadeOf) {
   };
   RegisterCityAndSurfaces();
   for (const auto& [name, surface] : made_of) EXPECT_EQ(SurfaceOf(name), surface) << name;
+}
+
+// A shot along a shop front at head height meets the glass of its windows and doors, and the stone between them.
+TEST_F(CityColliders, ShopWindowsAreStruckAsGlassAndTheWallsBetweenThemAsStone) {
+  RegisterCityAndSurfaces();
+  int fronts = 0;
+  for (const ObjectType& type : ObjectTypes()) {
+    if (type.signs.empty()) continue;
+    ++fronts;
+    const Ref<SceneObject> building = templates::Require(CityObjectTemplate(type.name)).Clone();
+    std::map<std::string, int> struck;
+    const float half = type.size.x / 2;
+    for (float x = -half + 0.05f; x < half; x += 0.1f) {
+      const auto hit = physics::CastRay({{x, 1.8f, type.size.z / 2 + 3}, Vec3::kBack}, 6);
+      ++struck[hit && hit->surface ? hit->surface->name : "nothing"];
+    }
+    const int shots = struck["Glass"] + struck["Paving"];
+    EXPECT_EQ(shots, RoundToInt(type.size.x / 0.1f)) << type.name;
+    EXPECT_GT(struck["Glass"], shots / 2) << type.name;
+    EXPECT_GT(struck["Paving"], shots / 8) << type.name;
+    // Just above the windows, under the signs, it is stone.
+    float top = 0;
+    for (const Bounds& pane : type.shop_glass) top = Max(top, pane.max.y);
+    const auto above = physics::CastRay({{0, top + 0.1f, type.size.z / 2 + 3}, Vec3::kBack}, 6);
+    ASSERT_TRUE(above) << type.name;
+    EXPECT_EQ(above->surface->name, "Paving") << type.name;
+    building->DestroyNow();
+  }
+  EXPECT_GT(fronts, 10);
 }
 
 }  // namespace

@@ -36,6 +36,25 @@ TEST_F(Commands, DrawAndClearStayInsideTheViewportOfOneSlice) {
   EXPECT_TRUE(Near(ColorAt({0.25f, -0.25f, 2}), {0.5f, 0, 0}));
 }
 
+TEST_F(Commands, ANearerThingHidesAFartherOneDrawnAfterItAtEitherDepth) {
+  for (const PixelFormat depth : {PixelFormat::kDepth, PixelFormat::kCoarseDepth}) {
+    const auto picture = RenderTexture::Create({.width = 32, .height = 32, .depth = true, .depth_format = depth});
+    EXPECT_EQ(picture->DepthBuffer()->Layout().format, depth);
+    CommandBuffer buffer;
+    buffer.SetTarget(picture);
+    buffer.ClearTarget(Color::kClear, true);
+    buffer.SetMatrices(Mat4::View({0, 0, -5}, {}), Mat4::Perspective(60, 1, 1, 10));
+    const std::shared_ptr<Material> red = Unlit(Color::kRed), blue = Unlit(Color::kBlue);
+    buffer.DrawMesh(Mesh::Cube(), Mat4::Compose({0, 0, 0}), red, 0, red->GetShader()->FindPass("FORWARD"));
+    // Its front lies a few centimetres behind the red cube's.
+    buffer.DrawMesh(Mesh::Cube(), Mat4::Compose({0, 0, 1.05f}, {}, Vec3::kOne * 3), blue, 0,
+                    blue->GetShader()->FindPass("FORWARD"));
+    render::Execute(buffer);
+    EXPECT_EQ(picture->Read().At(16, 16), kRed);
+    EXPECT_EQ(picture->Read().At(8, 16), kBlue);
+  }
+}
+
 TEST_F(Commands, MissingTargetIsNeverTheScreen) {
   const Bitmap before = Picture();
   for (const DrawTarget& missing : std::initializer_list<DrawTarget>{

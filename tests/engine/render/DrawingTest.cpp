@@ -168,6 +168,76 @@ std::shared_ptr<Mesh> GridWall(int cells) {
   return Mesh::Create(std::move(data));
 }
 
+TEST_F(Drawing, AMeshThatCanBeReadAgainKeepsOnlyItsShapeOnceOnTheDevice) {
+  const std::shared_ptr<Mesh> original = GridWall(20);
+  const MeshData whole = original->Data();
+  int reads = 0;
+  const std::shared_ptr<Mesh> mesh = Mesh::Create(whole);
+  mesh->SetSource([&] {
+    ++reads;
+    return whole;
+  });
+  SceneObject& wall = SceneObject::Create("Wall");
+  MeshRenderer& renderer = wall.Add<MeshRenderer>(mesh, Unlit(Color::kWhite));
+  const Bitmap first = Picture();
+  const size_t shape = whole.positions.size() * sizeof(Vec3) + whole.submeshes[0].size() * sizeof(uint32_t);
+  EXPECT_EQ(mesh->ProcessorBytes(), shape);
+  EXPECT_EQ(mesh->Geometry().positions, whole.positions);
+  EXPECT_EQ(mesh->LocalBounds().Size(), original->LocalBounds().Size());
+  EXPECT_EQ(Picture().pixels, first.pixels);
+  EXPECT_EQ(reads, 0);
+
+  // A copy and a reader get everything back.
+  EXPECT_EQ(mesh->Clone()->Data().colors, whole.colors);
+  EXPECT_EQ(mesh->Data().uvs, whole.uvs);
+  EXPECT_EQ(reads, 2);
+
+  // Once edited it is the mesh's own, and stays whole on the processor through the next upload.
+  mesh->Edit().colors.assign(mesh->VertexCount(), Color::kGreen);
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kGreen));
+  EXPECT_EQ(mesh->Data().uvs, whole.uvs);
+  EXPECT_EQ(reads, 2);
+  renderer.SetSharedMesh(original);
+  EXPECT_EQ(Picture().pixels, first.pixels);
+}
+
+TEST_F(Drawing, VertexColoursAreDrawnAsPickedAndAboveOneStillBrighten) {
+  const std::shared_ptr<Mesh> mesh = GridWall(2);
+  for (Color& color : mesh->Edit().colors) color = {0.2f, 0.3f, 0.4f, 1};
+  MeshRenderer& wall = SceneObject::Create("Wall").Add<MeshRenderer>(mesh, Unlit(Color::kWhite));
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), {0.2f, 0.3f, 0.4f, 1}, 0.01f));
+  wall.SetSharedMaterial(Unlit({0.25f, 0.25f, 0.25f, 1}));
+  for (Color& color : mesh->Edit().colors) color = {2, 2, 2, 1};
+  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), {0.5f, 0.5f, 0.5f, 1}, 0.01f));
+}
+
+// Arrays within their ranges go to the device in fewer bytes; reaching just beyond sends the floats.
+TEST_F(Drawing, VertexArraysDrawAlikeInFewerBytesAndAsFloats) {
+  Bitmap checks{8, 8, std::vector<Color8>(64)};
+  for (int i = 0; i < 64; ++i)
+    checks.pixels[i] = (i % 8 + i / 8) % 2 ? Color8{230, 40, 40, 255} : Color8{40, 40, 230, 255};
+  const auto texture = Texture::Create(checks, {.filter = TextureFilter::kNearest, .mipmaps = false});
+  AddSun().Object().SetRotation(Quat::FromEuler(20, 0, 0));  // Onto the wall, from behind the eye.
+  const auto picture_of = [&](float stretch, float shift) {
+    const std::shared_ptr<Mesh> mesh = GridWall(8);
+    MeshData& data = mesh->Edit();
+    for (size_t i = 0; i < data.positions.size(); ++i) {
+      const Vec3 point = data.positions[i];
+      data.normals.push_back(Vec3{point.x * 0.1f, point.y * 0.1f, -1}.Normalized() * stretch);
+      data.uvs[i].x += shift;
+      data.colors[i] = {0.8f, 0.9f, 0.7f, stretch};
+    }
+    SceneObject& wall = SceneObject::Create("Wall");
+    wall.Add<MeshRenderer>(mesh, Material::Create("Lit", Color::kWhite, texture));
+    const Bitmap picture = Picture();
+    wall.DestroyNow();
+    return picture;
+  };
+  const Bitmap packed = picture_of(1, 0), floats = picture_of(1.001f, 1);
+  EXPECT_LT(MeanDifference(packed, floats), 0.5f);
+  EXPECT_GT(MeanDifference(packed, picture_of(1, 0.125f)), 20) << "The checks show";
+}
+
 TEST_F(Drawing, AMeshIsDrawnWholeBelowAndAboveTheMostVerticesThatShortIndicesReach) {
   for (const int cells : {200, 300}) {
     SCOPED_TRACE(cells);

@@ -207,6 +207,31 @@ TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
   }
 }
 
+TEST_F(PlayerCamera, WithAGunOutHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
+  constexpr float kLook = 600;  // Mouse motion in pixels, enough to reach either end.
+  EnterYard();
+  GunShop_Item::Take("Gun");
+  const auto in_picture = [&](HumanBone bone) {
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+    const Vec3 seen = eye.rot.Inverse() * (player->animator->Bone(bone)->Position() - eye.pos);
+    return seen.z > hCamera::kNearPlane && std::abs(seen.y) < seen.z * half_height &&
+           std::abs(seen.x) < seen.z * half_height * 16 / 9;
+  };
+  for (const bool beside_a_wall : {false, true}) {
+    SceneObject* wall = beside_a_wall ? &AddBlock({1.3f, 3, 0}, {2, 6, 12}) : nullptr;
+    PutAt(*player, {});
+    Run(1.5s);
+    for (const float look : {-kLook, 2 * kLook}) {
+      LookUpBy(look);
+      Run(1s);
+      EXPECT_TRUE(in_picture(HumanBone::kHead)) << (beside_a_wall ? "beside a wall, " : "") << "looking " << look;
+    }
+    LookUpBy(-kLook);
+    if (wall) wall->DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, KeepsOutOfABrokenHedgesPiecesAsOutOfAWholeOne) {
   constexpr float kLookUp = 400;  // Mouse motion in pixels: the camera comes down to the height of the pieces.
   EnterYard();
@@ -376,6 +401,43 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenPastACarParkedBehindIt) {
     }
     EXPECT_GE(seen, 4) << name << " parked across, " << behind << " m behind the tail";
     PutAt(other, {x, other.buttomY, 40});
+    Run(2s);
+  }
+}
+
+TEST_F(PlayerCamera, FromACarTheCarIsSeenPastALampPostJustBesideTheMiddleOfTheView) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  const Vec3 free = Eye().Position();
+  const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
+  const struct {
+    float across;  // Of the car's width, from its middle: the post stands on the sight to that point of its side.
+    float along;   // Of the way from the free eye to the car.
+  } posts[] = {{-0.3f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.6f}, {-0.6f, 0.3f}};
+  for (const auto& [across, along] : posts) {
+    const Vec3 side = car.body_pos + car.body_rot * Vec3{box.Center().x + across * box.Size().x,
+                                                         Lerp(box.min.y, box.max.y, 0.75f), box.Center().z};
+    SceneObject& post =
+        *templates::Require(CityObjectTemplate("StreetLamp")).Clone(Lerp(free, side, along).WithY(kYard.y), {});
+    post.SetActive(true);
+    Run(1.5s);
+    int hidden = 0;
+    for (const float a : {0.2f, 0.5f, 0.8f}) {
+      for (const float up : {0.5f, 0.9f}) {
+        for (const float l : {0.2f, 0.8f}) {
+          const Vec3 point = car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {a, up, l}));
+          const Vec3 eye = Eye().Position();
+          RayHit hit;
+          hidden +=
+              hPhysics::CamRayCast({eye, point - eye}, hit, DistanceBetween(eye, point), &car.Object(), nullptr) &&
+              hit.collider && &hit.collider->Object() == &post;
+        }
+      }
+    }
+    EXPECT_EQ(hidden, 0) << "a post on the sight to " << across << " of the car's width, " << along << " of the way";
+    post.DestroyNow();
     Run(2s);
   }
 }
@@ -689,7 +751,7 @@ TEST_F(PlayerCamera, WidensWithTheCarsSpeedAndNarrowsSlowlyAfterIt) {
   EXPECT_GT(Cam::me->last_set_tr.fov_y, at_rest + 15);
 }
 
-TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayer) {
+TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayerUntilHeIsSeenFromAStoreysHeight) {
   EnterYard();
   Run(1s);
   const auto facing_body = [&] {
@@ -704,6 +766,21 @@ TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayer) {
   EXPECT_NEAR(dead_at.y - alive_at.y, 30 * 0.02f, 0.03f);  // A step is 1/60 s.
   EXPECT_LT(DistanceBetween(dead_at.XZ(), alive_at.XZ()), 0.01f);
   EXPECT_GT(facing_body(), alive_facing);
+  // Until the fade he lies near and in the middle of the picture, seen from above but not from high over him.
+  const auto hips = [&] { return player->animator->Bone(HumanBone::kHips)->Position(); };
+  float highest = 0;
+  for (int frame = 0; frame < 30 * 60 && player->isDead(); ++frame) {
+    const nNode::mTr eye = Cam::me->last_set_tr.tr;
+    const Vec3 seen = eye.rot.Inverse() * (hips() - eye.pos);
+    highest = Max(highest, eye.pos.y - hips().y);
+    RunFrames();
+    if (!player->isDead()) {
+      EXPECT_LT(std::atan2(seen.XY().Length(), seen.z) * kRadToDeg, 10);
+      EXPECT_LT(seen.Length(), 4);
+    }
+  }
+  EXPECT_FALSE(player->isDead());
+  EXPECT_LT(highest, 3) << "over his hips";
 }
 
 TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {

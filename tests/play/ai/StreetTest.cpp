@@ -214,7 +214,22 @@ TEST_F(Street, APulledOutDriverWalksOffToThePavementAndThePlayerKeepsTheCar) {
   ASSERT_TRUE(RunUntil([&] { return car.GetHandleInput() == player->input; }, 15s));
   EXPECT_TRUE(driver->input->ai->isHumanTraffic());
   driver->AdditionalyViewDistance = 1;  // Nobody walks unless he counts as seen.
-  EXPECT_TRUE(RunUntil([&] { return DepthInRoad(driver->body_pos.XZ()) < -2; }, 30s));
+  // On his way he passes the car's camera, but never a step in front of it, where he would fill the picture.
+  float nearest_seen = kInfinity;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+        const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2),
+                    half_width = half_height * 16 / 9;
+        for (const float up : {0.3f, 0.9f, 1.6f}) {
+          const Vec3 seen = eye.rot.Inverse() * (driver->body_pos + Vec3::kUp * up - eye.pos);
+          if (seen.z > 0 && std::abs(seen.x) < seen.z * half_width && std::abs(seen.y) < seen.z * half_height)
+            nearest_seen = Min(nearest_seen, seen.Length());
+        }
+        return DepthInRoad(driver->body_pos.XZ()) < -2;
+      },
+      30s));
+  EXPECT_GT(nearest_seen, 1.9f);
 
   Hold(Key::W, 2s);
   EXPECT_GT(car.linM, 5);

@@ -264,6 +264,34 @@ TEST_P(InCarsRules, EntersByTheNearDoorAndMovesOverToTheWheel) {
   EXPECT_EQ(car->GetHandleInput(), player->input);
 }
 
+// From before or behind the car the wheel's own door is his way in, unless it opens against a wall, or into a gap
+// beside another car too narrow to stand in with the door open.
+TEST_P(InCarsRules, WhenTheDoorToTheWheelIsBlockedHeGetsInByTheOtherAndMovesOver) {
+  struct Case {
+    const char* what;
+    bool lorry;     // Else a wall.
+    Vec3 from_car;  // The car faces +z, its wheel on the left.
+  };
+  for (const auto [what, by_lorry, from_car] :
+       {Case{"a wall", false, {0, 0, 5}}, Case{"a lorry", true, {0.5f, 0, -6}}}) {
+    SCOPED_TRACE(what);
+    SceneObject* wall = by_lorry ? nullptr : &AddBlock({2.5f, 2, 2}, {1, 4, 20});
+    Control* lorry = by_lorry ? &SpawnCar("Mammet", {1.3f, 0, 2}) : nullptr;  // 0.75 m from the car's side.
+    PutAt(*player, Vec3{4, 0, 2} + from_car);
+    RunFrames(5);
+    Tap(Key::E);
+    ASSERT_TRUE(Reaches(State::InCar, 12s)) << "He is at " << Where().x << ", " << Where().z;
+    Run(2s);
+    EXPECT_EQ(player->enterTo->sit_data->sitID, kDriver);
+    EXPECT_EQ(car->GetHandleInput(), player->input);
+    player->SetParentControl(nullptr);
+    if (wall) wall->DestroyNow();
+    if (lorry) ControlArray::byType(ControlArray::Type::Car)->ToFreeArr(lorry->Object());
+    PutAt(*car, {4, car->body_pos.y - kYard.y, 2});
+    Run(1s);
+  }
+}
+
 TEST_P(InCarsRules, HeRunsToTheDoorAndWalksTheLastMetreAndAHalf) {
   // Where the clips of getting in begin: beside the seat, lower and further back.
   const Vec3 entry =

@@ -1,6 +1,8 @@
 #include "CharacterTest.h"
 #include "content/bake/city/Places.h"
+#include "content/bake/city/plan/Layout.h"
 #include "content/bake/city/plan/StreetPlan.h"
+#include "content/bake/city/plan/Terrain.h"
 #include "content/bake/city/scenery/Scenery.h"
 #include "engine/canvas/UiText.h"
 #include "engine/render/Camera.h"
@@ -112,8 +114,9 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
   for (const bool drives : {false, true}) {
     SCOPED_TRACE(drives);
     TravelTo(places::kQuay);
+    Ref<CarControl> car;
     if (drives) {
-      SpawnCar("Lexi", player->body_pos - kYard + Vec3{0, 0, -4}, places::kQuay.yaw);
+      car = SpawnCar("Lexi", player->body_pos - kYard + Vec3{0, 0, -4}, places::kQuay.yaw);
       Run(500ms);
       Tap(Key::E);
       ASSERT_TRUE(Reaches(State::InCar));
@@ -122,7 +125,75 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
     ASSERT_TRUE(RunUntil([&] { return player->isDead(); }, 15s));
     Release(Key::W);
     EXPECT_LT(player->body_pos.y, places::kSeaLevel + 1.5f);
+    // Both go under slowly: the car by what one step of gravity gives (0.16 m/s), the body at half a metre a second.
+    const float car_in = car ? car->body_pos.y : 0;
+    Run(1500ms);
+    if (car) {
+      EXPECT_LT(car->body_pos.y, car_in - 0.15f) << "The car hangs at the surface.";
+    }
+    EXPECT_GT(BonePosition(HumanBone::kHips).y, places::kSeaLevel - 3) << "The body plunges.";
     ExpectToWakeAtTheHospital();
+  }
+}
+
+// Drawn up along the edge of the quay with his door over the water, he gets out on the quay side, not into the sea.
+TEST_P(InTheStreet, AtTheEdgeOfTheQuayHeGetsOutOnTheQuay) {
+  TravelTo(places::kQuay);
+  const Vec3 edge = places::kQuay.position + places::kQuay.Rotation() * Vec3::kForward * 30;
+  CarControl& car = SpawnCar("Lexi", edge - kYard, places::kQuay.yaw + 90);
+  const float half_width = car.body_collider->LocalBounds().Size().x / 2;
+  PutAt(car, edge - places::kQuay.Rotation() * Vec3::kForward * half_width - kYard + Vec3::kUp * car.buttomY,
+        places::kQuay.yaw + 90);
+  player->SetParentControl(&car);
+  Run(1500ms);
+  ASSERT_LT((car.body_rot_inv * (edge - car.body_pos)).x, 0) << "His door is not on the water's side.";
+  Tap(Key::E);
+  ASSERT_TRUE(Reaches(State::None));
+  Run(3s);
+  EXPECT_TRUE(player->isAlive());
+  EXPECT_NEAR(player->body_pos.y, places::kKerbHeight, 0.1f);
+  EXPECT_GT((car.body_rot_inv * (player->body_pos - car.body_pos)).x, 1) << "He is not on the far side.";
+}
+
+// On the hill the lowest corner of a long car lies below the street beside its middle. One whose own door is blocked
+// steps out on the far side onto the street, whichever way the car points, and not into the hill, which he would fall
+// through.
+TEST_P(InTheStreet, OnTheSteepestStreetHeGetsOutOfALorryWhoseDoorIsBlockedOntoTheStreet) {
+  const bake::Polyline street = std::ranges::min(bake::DrawStreets(), {}, [](const auto& each) {
+                                  return each.course.DistanceTo(bake::terrain::kSummit + bake::Heading(180) * 140);
+                                }).course;
+  const auto grade = [&](float along) {
+    return std::abs(bake::terrain::Height(street.At(along + 2).point) -
+                    bake::terrain::Height(street.At(along - 2).point));
+  };
+  float steepest = 5;
+  for (float along = 5; along < street.Length() - 5; along += 2) {
+    if (grade(along) > grade(steepest)) steepest = along;
+  }
+  const bake::Station spot = street.At(steepest);
+  ASSERT_GT(grade(steepest) / 4, 0.1f);
+  const Vec3 middle = bake::terrain::OnStreet(spot.point);
+  const auto height_above_the_street = [&] {
+    return player->body_pos.y - bake::terrain::Height(player->body_pos.XZ());
+  };
+  for (const float turn : {0.f, 180.f}) {
+    SCOPED_TRACE(turn);
+    const float yaw = bake::YawOf(spot.direction) + turn;
+    TravelTo({middle, yaw});
+    CarControl& lorry = SpawnCar("Mammet", middle - kYard, yaw);
+    SceneObject& wall = AddBlock(middle - kYard + Quat::FromEuler(0, yaw, 0) * Vec3{-1.5f, 1.5f, 0}, {0.2f, 3, 9});
+    wall.SetLocalRotation(Quat::FromEuler(0, yaw, 0));
+    player->SetParentControl(&lorry);
+    Run(1500ms);
+    Tap(Key::E);
+    ASSERT_TRUE(Reaches(State::None));
+    EXPECT_GT(height_above_the_street(), -0.05f) << "He is put into the hill.";
+    ASSERT_TRUE(RunUntil([&] { return player->isCanMove(); }, 8s));
+    Run(2s);
+    EXPECT_TRUE(player->isAlive());
+    EXPECT_NEAR(height_above_the_street(), 0, 0.3f);
+    EXPECT_GT((lorry.body_rot_inv * (player->body_pos - lorry.body_pos)).x, 1) << "He is not on the far side.";
+    wall.Destroy();
   }
 }
 

@@ -86,8 +86,6 @@ class OneDeviceTest : public MenuTest, public testing::WithParamInterface<Device
   void LeavePage() {
     if (GetParam() == Device::kMouse) return ClickOn("Back");
     Use(Key::Escape, Button::kB);
-    EXPECT_EQ(Focused(), "tab_sound") << "the first step back is onto the tab";
-    Use(Key::Escape, Button::kB);
   }
 
   std::optional<VirtualPad> pad_;
@@ -165,7 +163,7 @@ TEST_F(MenuTest, BackingOutOfAPageWithTheKeysFocusesTheButtonThatOpenedIt) {
       TapKeys({Key::Return});
     }
     ASSERT_EQ(Page(), "SettingsPage");
-    TapKeys({Key::Escape, Key::Escape});
+    TapKeys({Key::Escape});
     ASSERT_EQ(Page(), "");
     EXPECT_EQ(Focused(), "Settings");
   }

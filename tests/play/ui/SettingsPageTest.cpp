@@ -194,6 +194,39 @@ TEST_F(SettingsPageTest, ASliderStepsByTenthsAndFollowsAClickNearItsTrack) {
   EXPECT_EQ(Setting("Sound_Music"), "90");
 }
 
+// Without the focus, and in the scrolling list of the graphics page as on the short sound page.
+TEST_F(SettingsPageTest, ASliderFollowsItsKnobDraggedWithTheMouse) {
+  OpenMenu();
+  for (const auto& [tab, row] : {std::pair{"tab_sound", "Sound_Music"}, std::pair{"tab_graphics", "ObjectsDencity"}}) {
+    SCOPED_TRACE(row);
+    OpenTab(tab);
+    const MenuSettingSlider& slider = Shown<MenuSettingSlider>(row);
+    const SceneObject& track = slider.sliderRoot->Object();
+    const auto drag = [&](float from, std::initializer_list<Vec2> path) {
+      MoveMouseTo(PointOf(track, {from, 0.5f}));
+      RunFrames();
+      Press(Key::Mouse0);
+      RunFrames();
+      for (const Vec2 share : path) {
+        MoveMouseTo(PointOf(track, share));
+        RunFrames();
+      }
+      Release(Key::Mouse0);
+      RunFrames(2);
+    };
+    const auto at = [&](float share) { return std::to_string(slider.min + ToInt(share * (slider.max - slider.min))); };
+
+    drag(slider.GetAlpha(), {{0.6f, 0.5f}, {0.4f, 0.5f}, {0.255f, 0.5f}});
+    EXPECT_EQ(Setting(row), at(0.255f));
+    // On past the end and off the row, it stays at the end.
+    drag(0.5f, {{0.9f, 0.5f}, {1.8f, 0.5f}, {1.8f, 6}});
+    EXPECT_EQ(Setting(row), at(1));
+    // A click is still a click: it takes the value under it.
+    Click(PointOf(track, {0.505f, 0.5f}));
+    EXPECT_EQ(Setting(row), at(0.505f));
+  }
+}
+
 TEST_F(SettingsPageTest, AHiddenRowDoesNotChangeItsSetting) {
   Boot(Heard());
   EnterStreet();
@@ -261,6 +294,23 @@ TEST_F(SettingsPageTest, LeftFromARowWithoutAValueToStepGoesBackToTheTabs) {
   TapKeys({Key::ArrowLeft});
   EXPECT_EQ(Focused(), "ShowGui");
   EXPECT_EQ(Setting("ShowGui"), "false");
+}
+
+// Escape leaves the page at once, from a tab's rows as from its tabs, whether they were reached by keys or by mouse.
+TEST_F(SettingsPageTest, EscapeFromARowLeavesThePage) {
+  OpenMenu();
+  for (const auto& [tab, row] : {std::pair{"tab_keyboard", "Camera"}, {"tab_game", "ShowGui"}}) {
+    FocusRow(tab, row);
+    TapKeys({Key::Escape});
+    EXPECT_EQ(Page(), "") << row;
+    EXPECT_EQ(Focused(), "Settings") << row;
+  }
+  OpenTab("tab_keyboard");
+  ClickOn("Car_Horn");  // A first click on a row only focuses it.
+  ASSERT_EQ(Focused(), "Car_Horn");
+  ASSERT_FALSE(MenuSettingBut::waitBut);
+  TapKeys({Key::Escape});
+  EXPECT_EQ(Page(), "");
 }
 
 TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {

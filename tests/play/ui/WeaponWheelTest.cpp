@@ -183,6 +183,31 @@ TEST_F(WeaponWheel, EscapeWithAWheelOpenLeavesNothingStuck) {
   }
 }
 
+// The menu comes up over the street, so the wheel must not be left over the menu, nor choose when its key comes up.
+TEST_F(WeaponWheel, ThePauseMenuShutsAWheelHeldOpenAndNothingIsChosen) {
+  GunShop_Item::Take("Gun");
+  Choose(kWeaponKey, kUp);
+  ASSERT_EQ(Selected(), "Hand");
+  ParkCar();
+  for (const Key key : {kWeaponKey, kEnterKey}) {
+    SCOPED_TRACE(EnumName(key));
+    PointWheel(key, kRight);
+    ASSERT_TRUE(WeaponeSelect::isStartSelect || UI_SitSelect::isStartSelect);
+    Tap(Key::Escape);
+    ASSERT_TRUE(MenuEsc::me);
+    EXPECT_FALSE(Wheel().Object().IsActive());
+    EXPECT_FALSE(Hud().sitSelect->Object().IsActive());
+    Release(key);
+    RunFrames(2);
+    EXPECT_EQ(Selected(), "Hand");
+    EXPECT_EQ(CarState(), PlayerInCar::CarState::None) << "the seat wheel took him to the car";
+    Run(500ms);
+    Tap(Key::Escape);
+    Run(1s);
+    ASSERT_FALSE(MenuEsc::me);
+  }
+}
+
 TEST_F(WeaponWheel, RandomHandsLeaveNoWheelOpenAndLogNoError) {
   constexpr Key kKeys[] = {kWeaponKey, kEnterKey, Key::Mouse0, Key::Mouse2, Key::ArrowUp, Key::Space};
   Random random(7);

@@ -1,4 +1,8 @@
+#include "content/bake/city/ObjectTypes.h"
+#include "content/templates/city/CityTemplates.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/SurfaceMaterial.h"
+#include "engine/scene/Templates.h"
 #include "game/character/PlayerGlobalData.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/garage/GunShop_Item.h"
@@ -63,6 +67,24 @@ TEST_F(Hits, AnOccupantMetFirstGivesWayToACarInFront) {
     EXPECT_TRUE(hit.rigidbody == in_front.body);
     EXPECT_FALSE(hit.isHitPlayer);
   }
+}
+
+// Through a shop's window a shot meets glass, and it chips stone from the wall between two shops.
+TEST_F(Hits, AShopWindowIsStruckAsGlassAndTheWallBesideItAsStone) {
+  EnterYard();
+  const bake::ObjectType& type = bake::TypeNamed("ChambersGrey");
+  const Vec3 front = kYard + Vec3{0, 0, 20};
+  templates::Require(CityObjectTemplate(type.name)).Clone(front, Quat::FromEuler(0, 180, 0))->SetActive(true);
+  RunFrames(2);
+  // Facing the player, so its panes and the stone beside them lie at the mirror of their places in its own axes.
+  const auto shot_at = [&](float x, float y) {
+    const Vec3 muzzle = kYard + Vec3{-x, y, 2};
+    const auto hit = hPhysics::RaycastShot({muzzle, Vec3::kForward}, 40, player);
+    return hit.phMat ? hit.phMat->name : "";
+  };
+  const Bounds& window = type.shop_glass.front();
+  EXPECT_EQ(shot_at(window.Center().x, window.Center().y), "Glass");
+  EXPECT_EQ(shot_at(window.Center().x, window.max.y + 0.3f), "Paving");
 }
 
 TEST_F(Hits, AGunWithoutAModelFiresNoBulletAndCanBePutAway) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
 
 namespace kestro::bake {
 
@@ -45,6 +46,8 @@ struct ObjectType {
   std::string_view surface;
   /// The names over the shops on its street front, so that neighbours can be chosen that do not repeat them.
   std::vector<std::string_view> signs;
+  /// The panes of the shop windows and doors on that front, in its own axes: shots mark them as glass.
+  std::vector<Bounds> shop_glass;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
   std::string_view Surface() const { return !surface.empty() ? surface : Breaks() ? "Metal" : "Paving"; }

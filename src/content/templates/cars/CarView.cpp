@@ -192,7 +192,12 @@ void AddContactShadow(SceneObject& view, const CarDesign& design) {
 void AddCarView(CarControl& car, const CarDesign& design) {
   SceneObject& view = car.Object().AddChild("View");
   car.tr_view = view;
-  assets::RequireModel(design.ModelPath()).AddTo(view);
+  const Model& model = assets::RequireModel(design.ModelPath());
+  // Dents move a car's vertices and colour them, which is read on the processor: its meshes keep everything.
+  for (const Model::Node& node : model.nodes) {
+    if (node.mesh) node.mesh->SetSource({});
+  }
+  model.AddTo(view);
   view.FindChild(node::kEngine)->DestroyNow();
   MakeHitMesh(view);
   for (const Ref<MeshRenderer>& renderer : view.GetAllBelow<MeshRenderer>()) AddPlaceholder(*renderer);

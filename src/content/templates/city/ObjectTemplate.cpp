@@ -54,6 +54,16 @@ Collider* AddCollider(SceneObject& root, const ObjectType& type, const Model& mo
   return nullptr;
 }
 
+/// Shop windows and glazed doors take glass's marks, not the stone's of the building's own box, which they stand just
+/// before.
+void AddShopGlass(SceneObject& root, const ObjectType& type) {
+  for (const Bounds& pane : type.shop_glass) {
+    SceneObject& glass = root.AddChild("ShopGlass");
+    glass.SetLayer(root.Layer());
+    glass.Add<BoxCollider>(pane.Size(), pane.Center()).SetSurface(SurfaceNamed("Glass"));
+  }
+}
+
 void AddLeaves(SceneObject& root, const Model& model) {
   const Model::Node* leaves = model.FindNode("Leaves");
   if (!leaves) return;
@@ -163,6 +173,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   SceneObject& body = type.kind == Kind::kBoat ? AddBobbingHull(root) : root;
   body.Add<MeshRenderer>(whole.mesh, whole.materials);
   if (Collider* collider = AddCollider(root, type, model)) collider->SetSurface(SurfaceNamed(type.Surface()));
+  AddShopGlass(root, type);
   AddLeaves(root, model);
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
   if (type.kind == Kind::kTree) root.Add<TreeMatFix>();

@@ -27,7 +27,7 @@ std::shared_ptr<Data> SharedFor(const std::shared_ptr<const Mesh>& mesh) {
   }
   Entry& entry = known[mesh.get()];
   if (entry.mesh.expired() || entry.revision != mesh->Revision()) {
-    entry = {mesh, mesh->Revision(), std::make_shared<Data>(mesh->Data())};
+    entry = {mesh, mesh->Revision(), std::make_shared<Data>(mesh->Geometry())};
   }
   return entry.data;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -158,9 +159,12 @@ class Cam : public Component {
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
   void Blend();
   void RiseToSeeTheActor(const Control& control);
+  void KeepHisHeadInThePicture(const Control& control);
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
   void KeepTheCarInThePicture();
+  /// From a car, lifts the view over people who come up to it, who would fill the picture.
+  void RiseOverPeopleAtTheEye(const Control& control);
   void KeepOutOfHisLimbs(const Control& control);
   /// Whether the view keeps out of scenery and comes in before what would hide the actor from it.
   static bool AvoidsScenery();
@@ -172,6 +176,8 @@ class Cam : public Component {
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
+  /// How far along `sight` the camera must come for both sides of the followed car to be seen; 0 on foot.
+  float PullInToSeeTheCarsSides(const Ray& sight, const Control& control);
   /// How far along `sight` the camera, coming in towards the actor `to_actor` away, must come from `wanted` for its
   /// view to be clear as far as him.
   float ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const;
@@ -187,9 +193,13 @@ class Cam : public Component {
   bool is_auto_rotate_by_speed = true;
   float cam_fov_y = 60;  ///< The widening by speed (degrees).
   float use_fovy = 60;
-  float rayCastOffset = 0;      ///< How far an obstacle has pulled the camera in (m).
+  float rayCastOffset = 0;  ///< How far an obstacle has pulled the camera in (m).
+  /// How far what stands between the camera and either side of the followed car last asked it to come in (m).
+  std::array<float, 2> sidesPullIn{};
+  int sideLookedAt = 0;         ///< The side followed in the last step.
   float limbsRise = 0;          ///< How far the camera last rose over the limbs of the person it follows (m).
   float seenRise = 0;           ///< How far the orbit has risen over what hid the followed actor (degrees).
+  float peopleRise = 0;         ///< How far the car's view has risen over people at its eye (m).
   float sideOffsetKept = 1;     ///< The share of the sideways offset that coming in has left (0-1).
   float sideOffsetDropped = 0;  ///< How much of the rest a solid beside the camera has taken back (0-1).
   /// The followed car's box in its body's frame; none on foot.

@@ -106,10 +106,14 @@ void Cam::Apply(Vec3 b_pos, Quat b_rot, Control& control) {
 
 bool Cam::WatchDeadPlayer() {
   constexpr float kTurnShare = 0.05f, kRise = 0.02f;
+  // Rising on until the fade, the eye would end some 5 m over him, looking down on a small body. It eases to a stop
+  // at a height that still shows him whole and near, over the last stretch of its climb.
+  constexpr float kHighest = 3.75f, kEase = 0.4f;  // Above where he lies (m).
   const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
   if (!player || !player->isDead()) return false;
   world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
-  world.Translate(Vec3::kUp * kRise);
+  const float above = world.GetPos().y - player->body_pos.y;
+  world.Translate(Vec3::kUp * (kRise * Clamp01((kHighest - above) / kEase)));
   last_set_tr.tr = world.GetLocalTransform();
   return true;
 }
@@ -131,10 +135,12 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   UpFovY(control.body_linear, car);
   Blend();
   if (is_freeze) return;
+  KeepHisHeadInThePicture(control);
   KeepAboveTheCarsSill();
   RiseToSeeTheActor(control);
   RayCast(control);
   KeepClearOfTheCarsTail(control);
+  RiseOverPeopleAtTheEye(control);
   KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
@@ -352,6 +358,27 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   world.SetRot(turned * rot);
 }
 
+void Cam::KeepHisHeadInThePicture(const Control& control) {
+  // With a gun out the view stands over his shoulder and a step ahead of where it would be; looked down from there,
+  // it looks past his feet, and he is out of the picture, only a shoulder at its edge. The eye backs off along the
+  // ground until his head is in the lower part of the picture. It looks the same way, so a shot goes where it did.
+  constexpr float kLowest = 0.7f;  // Of the picture's half height, below its middle.
+  constexpr float kFarthest = 2;   // (m)
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (!person || !person->animator || IsStatikCurSlot()) return;
+  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  if (!head) return;
+  const Quat rot = world.GetRot();
+  const Vec3 level = (rot * Vec3::kForward).WithY(0);
+  if (level.Length() < kFloatEpsilon) return;
+  const float lowest = kLowest * std::tan(use_fovy * kDegToRad / 2);
+  const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos()), back = rot.Inverse() * level.Normalized();
+  // Backing off by d moves him by d along `back` in the view; his head is then as low as allowed.
+  const float across = back.y + lowest * back.z, short_by = -lowest * seen.z - seen.y;
+  if (across <= kFloatEpsilon || short_by <= 0) return;
+  world.SetPos(world.GetPos() - level.Normalized() * Min(short_by / across, kFarthest));
+}
+
 void Cam::KeepAboveTheCarsSill() {
   // Looking up swings the orbit down behind the car and then under the ground; pulled in along the view from there,
   // the camera would end up inside the car's tail. So it stays at sill height and only tilts further up.
@@ -468,6 +495,7 @@ void Cam::RayCast(const Control& control) {
   const Ray centre(sight.origin - world.GetRot() * offset.curOffset, sight.direction);
   if (const auto to_middle = actor_plane.Hit(centre); to_middle && offset.curOffset != Vec3::kZero)
     wanted = Max(wanted, PullInToSee(sight, centre.At(*to_middle), control, kAcrossTheView));
+  wanted = Max(wanted, PullInToSeeTheCarsSides(sight, control));
   if (to_actor && wanted > 0 && offset.curOffset.x != 0)
     wanted = ComeInPastWhatLiesAhead(sight, *to_actor, wanted, control);
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
@@ -480,6 +508,54 @@ void Cam::RayCast(const Control& control) {
   // camera comes in along the line from its free place to him, and he keeps his place in the picture.
   if (to_actor && *to_actor > kFloatEpsilon) sideOffsetKept = 1 - Clamp01(rayCastOffset / *to_actor);
   world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
+}
+
+float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
+  // The view's line runs down the middle of the car, and a lamp post a hand's breadth beside it, between the camera
+  // and the car, goes by unseen while it hides a third of the car; so does a wall's corner. The sight to each side of
+  // the car is followed too, one side a step, each keeping what it last asked for: the pull-in eases in over several
+  // steps in any case.
+  constexpr float kSide = 0.1f;  // Of the box's width, in from either side.
+  constexpr float kSeenHeight = 0.75f;
+  if (!car_box) {
+    sidesPullIn = {};
+    return 0;
+  }
+  sideLookedAt = 1 - sideLookedAt;
+  const Vec3 side{Lerp(car_box->min.x, car_box->max.x, sideLookedAt ? 1 - kSide : kSide),
+                  Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z};
+  sidesPullIn[sideLookedAt] = PullInToSee(sight, to_pos + to_rot * side, control);
+  return Max(sidesPullIn[0], sidesPullIn[1]);
+}
+
+void Cam::RiseOverPeopleAtTheEye(const Control& control) {
+  // The chase view stands in the road beside or behind the car, where people walk: a driver pulled out of it heads
+  // for the pavement, and a step from the eye he would fill the picture. The view's line passes over his head, so
+  // nothing of him is met on it, and coming in past him would put the eye against the car. The camera rises over
+  // whoever comes near it, until he is below the picture, and comes down once he has walked on. People are few, and
+  // this is a distance to each; only a rise casts, once, for a ceiling.
+  constexpr float kReach = 2.5f, kEase = 1;  // From the eye to his middle, along the ground (m).
+  constexpr float kTallest = 1.9f, kOverHim = 1.3f;
+  constexpr float kRiseShare = 0.25f, kSinkShare = 0.04f, kStep = 0.02f;
+  float wanted = 0;
+  if (car_box && !IsStatikCurSlot() && AvoidsScenery()) {
+    const Vec3 eye = world.GetPos();
+    for (const Ref<Control>& actor : Control::controls) {
+      if (!actor || actor == &control || actor->parent_control) continue;
+      const float apart = DistanceBetween(actor->body_pos.XZ(), eye.XZ());
+      if (apart >= kReach || !dynamic_cast<const PlayerControl*>(actor.Get())) continue;
+      const float over = actor->body_pos.y + kTallest + kOverHim - eye.y;
+      wanted = Max(wanted, over * Clamp01((kReach - apart) / kEase));
+    }
+  }
+  peopleRise = nuBase::FloatStep(peopleRise, wanted, kStep, wanted > peopleRise ? kRiseShare : kSinkShare);
+  if (peopleRise <= kFloatEpsilon) return;
+  const Vec3 eye = world.GetPos();
+  float rise = peopleRise;
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       hPhysics::Leaves::kPassThrough))
+    rise = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kUp * rise);
 }
 
 float Cam::ComeInPastWhatLiesAhead(const Ray& sight, float to_actor, float wanted, const Control& control) const {

@@ -1,10 +1,12 @@
 #include "game/character/cars/PlayerEnterTo.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/EnumNames.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/NavMeshManager.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/PlayerPhysics.h"
 #include "game/character/cars/PlayerDoorIK.h"
 #include "game/character/cars/PlayerInCar.h"
 #include "game/character/ik/PlayerIK.h"
@@ -158,9 +160,19 @@ int PlayerEnterTo::MinusOneIfRightSit() const { return sit_data && !sit_data->si
 /// From the entry point to the seat, in the car's frame. The clips of getting in start from there, for somebody of the
 /// skeleton's own height: a shorter one starts nearer the seat. The height stays the seat's, and the shorter legs are
 /// made up for while he stands (`UpPosRot`).
-Vec3 PlayerEnterTo::EntryOffset() const {
+Vec3 PlayerEnterTo::EntryOffset(bool left_seat) const {
   const float scale = player->tr_view->LocalScale().y;
-  return {0.82f * scale * MinusOneIfRightSit(), kClipSeatHeight, 0.68f * scale};
+  return {0.82f * scale * (left_seat ? 1 : -1), kClipSeatHeight, 0.68f * scale};
+}
+
+bool PlayerEnterTo::CanGetInBy(const Control& car, SitID id) const {
+  const Ref<Sitdown> seat = FindSeat(car, id);
+  if (!seat) return false;
+  const Vec3 entry = car.locaToGlobal(seat->GetZopaPos() - EntryOffset(id.isLeft));
+  // Room for his body beside the open door: in a narrower gap he would squeeze in and never reach the point.
+  const float elbow_room = 2 * player->physics->capsule.DefRad;
+  const Vec3 hips = entry.WithY(car.body_collider->WorldBounds().min.y + PlayerControl::kHipsHeight);
+  return PlayerInCar::HasRoomAt(car, hips, elbow_room);
 }
 
 Vec3 PlayerEnterTo::EntryPoint() const { return enter_to_control->locaToGlobal(enter_pos_in_vehice); }

@@ -43,6 +43,8 @@ class PlayerEnterTo : public Component {
   Side GetSideByCar(const Control& car) const;
   /// Prefers the driver's seat, then one on the character's side. Invalid when none fits.
   SitID GetNearSitFreePlace(const Control& car, bool onlyFreeSeats) const;
+  /// Whether the car has that seat and he would have room to stand at its door: no wall or other car in the way.
+  bool CanGetInBy(const Control& car, SitID id) const;
   /// Starts walking to a seat, to move over to `setNeedPeresadkaAfterSit` if that is valid.
   void SetSitTo(Control& setControl, SitID setSit, SitID setNeedPeresadkaAfterSit = {});
   /// Takes the data's car, seat and exit type as the goal. An invalid seat means the driver's.
@@ -81,7 +83,8 @@ class PlayerEnterTo : public Component {
   void ResetUpValue();
   /// `alpha` runs from 0 to 1 while the character gets in or out.
   void UpPosRot(const Control& car, float alpha);
-  Vec3 EntryOffset() const;
+  Vec3 EntryOffset() const { return EntryOffset(MinusOneIfRightSit() == 1); }
+  Vec3 EntryOffset(bool left_seat) const;
   /// How much shorter his legs are than the clips' (m); negative for somebody taller than the skeleton.
   float ClipLegsShortfall() const;
   Vec3 EntryPoint() const;

@@ -33,14 +33,21 @@ CarExitType ChooseExit(const PlayerControl& character) {
   return NetManager::isSingleMode() && dangerous ? CarExitType::CarExit_Jump : CarExitType::Def;
 }
 
-/// Whether no wall, no ground and no other car lies between a car's middle and a body whose hips are at `hips`. A
-/// car drawn up beside the door counts: out there, the body would be pushed up its side onto its roof.
-bool HasRoomAt(const Control& car, Vec3 hips) {
-  constexpr float kElbowRoom = 0.15f;
-  const Vec3 middle = car.body_collider->WorldBounds().Center();
+/// Whether there is ground within a step below a body whose hips are at `hips`.
+bool HasGroundUnder(Vec3 hips) {
+  constexpr float kStepDown = 1;
   RayHit hit;
-  return !hPhysics::RaycastStaticAndCars({middle, (hips - middle).Normalized()}, hit,
-                                         DistanceBetween(middle, hips) + kElbowRoom, car.body.Get());
+  return hPhysics::RaycastOnlyStatic({hips, -Vec3::kUp}, hit, PlayerControl::kHipsHeight + kStepDown);
+}
+
+/// The height of the ground beside a car, looked for from the height of its middle, so as not to stand him on a wall
+/// beside it, down to a little below its lowest corner; that corner's own height where nothing is found. On a slope the
+/// lowest corner of a long car lies half a metre or more below the street beside its middle.
+float GroundBeside(const Bounds& hull, Vec2 spot) {
+  constexpr float kBelow = 1;
+  RayHit hit;
+  const Vec3 from = FromXZ(spot, hull.Center().y);
+  return hPhysics::RaycastOnlyStatic({from, -Vec3::kUp}, hit, from.y - hull.min.y + kBelow) ? hit.point.y : hull.min.y;
 }
 
 /// Where to put the hips of one whose door opens into a wall or the ground: across the car, at either end, or on top.
@@ -52,8 +59,9 @@ Vec3 OtherWayOut(const Control& car, Vec3 blocked) {
   const Vec3 across = Dot(blocked - hull.Center(), right) > 0 ? -right : right;
   for (const Vec3 way : {across, -across, -ahead, ahead}) {
     const float reach = Dot(Abs(car.body_rot_inv * way), half_size) + kClearance;
-    const Vec3 hips = (hull.Center() + way * reach).WithY(hull.min.y + PlayerControl::kHipsHeight);
-    if (HasRoomAt(car, hips)) return hips;
+    const Vec2 spot = (hull.Center() + way * reach).XZ();
+    const Vec3 hips = FromXZ(spot, GroundBeside(hull, spot) + PlayerControl::kHipsHeight);
+    if (PlayerInCar::HasRoomAt(car, hips)) return hips;
   }
   return hull.Center().WithY(hull.max.y + PlayerControl::kHipsHeight);
 }
@@ -65,7 +73,7 @@ void FindFooting(PlayerControl& character) {
   character.FollowViewWithBody();
   const Control& car = *character.parent_control;
   const Vec3 hips = character.anims->hips->Position();
-  if (HasRoomAt(car, hips)) return;
+  if (PlayerInCar::HasRoomAt(car, hips)) return;
   const Vec3 free = OtherWayOut(car, hips);
   character.tr_view->SetPosition(character.tr_view->Position() + free - hips);
   character.body_pos = free - Vec3::kUp * PlayerControl::kHipsHeight;
@@ -77,6 +85,17 @@ void BlendCameraOf(const PlayerControl& character) {
 }
 
 }  // namespace
+
+bool PlayerInCar::HasRoomAt(const Control& car, Vec3 hips, float elbow_room) {
+  const Bounds hull = car.body_collider->WorldBounds();
+  const Vec3 middle = hull.Center();
+  RayHit hit;
+  if (hPhysics::RaycastStaticAndCars({middle, (hips - middle).Normalized()}, hit,
+                                     DistanceBetween(middle, hips) + elbow_room, car.body.Get())) {
+    return false;
+  }
+  return HasGroundUnder(hips) || !HasGroundUnder(middle.WithY(hull.min.y + PlayerControl::kHipsHeight));
+}
 
 void PlayerInCar::SetCarState(CarState state) {
   if (state == _carState) return;

@@ -5,7 +5,9 @@
 
 namespace kestro {
 
+class Control;
 class PlayerControl;
+struct Vec3;
 
 /// How far a character is with getting into or out of a car. The animator follows it, and its clips' ends advance it.
 class PlayerInCar : public Component {
@@ -35,6 +37,13 @@ class PlayerInCar : public Component {
   /// Both write to the animator.
   void SetCarState2SateMachine(bool forcedReset = false);
   void UpSittingState();
+
+  /// Whether no wall, no ground and no other car lies between a car's middle and a body whose hips are at `hips`, and
+  /// there is ground under it, unless the car itself stands on none, as when it floats. A car drawn up beside the door
+  /// counts: out there, the body would be pushed up its side onto its roof. So does the edge of a quay: a door that
+  /// opens over the water is as shut as one against a wall. `elbow_room` is how far beyond the hips it must be clear
+  /// (m).
+  static bool HasRoomAt(const Control& car, Vec3 hips, float elbow_room = 0.15f);
 
   /// Chooses how to leave, and begins to.
   void ExitFromParent();

@@ -9,6 +9,7 @@
 #include "game/net/NetControl.h"
 #include "game/net/NetManager.h"
 #include "game/net/NetRagDollSync.h"
+#include "game/world/environment/WaterSettings.h"
 
 namespace kestro {
 
@@ -34,6 +35,11 @@ void RagDoll::PhysicsStep() {
   // A limb that is wedged against its joint's limit would tremble for ever.
   constexpr float kCreeping = 0.3f;  // m/s.
   constexpr int kStepsBeforeSleep = 45;
+  // The sea holds a body back: it sinks at half a metre a second, limp, rather than plunge out of sight. At that pace
+  // what it loses in a step is what gravity gives it in one (9.81 / 60 m/s).
+  constexpr float kSinking = 0.5f, kGravityStep = 9.81f / 60;
+  constexpr float kKeptInWater = 1 - kGravityStep / kSinking;
+  rootBodyParts->Wade(WaterSettings::y, kKeptInWater);
   slow_steps_ = rootBodyParts->GetMaxBodyVelocity() < kCreeping ? slow_steps_ + 1 : 0;
   if (slow_steps_ < kStepsBeforeSleep) return;
   slow_steps_ = 0;

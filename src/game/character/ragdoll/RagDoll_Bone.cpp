@@ -78,6 +78,14 @@ void RagDoll_Bone::PutToSleep() {
   for (const Ref<RagDoll_Bone>& child : childs) child->PutToSleep();
 }
 
+void RagDoll_Bone::Wade(float surface, float kept) {
+  if (body && body->Position().y < surface) {
+    body->SetVelocity(body->Velocity() * kept);
+    body->SetAngularVelocity(body->AngularVelocity() * kept);
+  }
+  for (const Ref<RagDoll_Bone>& child : childs) child->Wade(surface, kept);
+}
+
 float RagDoll_Bone::GetMaxBodyVelocity() const {
   float fastest = body ? body->Velocity().Length() * (boneType == HumanBone::kHead ? 0.5f : 1) : 0;
   for (const Ref<RagDoll_Bone>& child : childs) fastest = Max(fastest, child->GetMaxBodyVelocity());

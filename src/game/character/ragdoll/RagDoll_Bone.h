@@ -30,6 +30,8 @@ class RagDoll_Bone : public ImpactHandler {
   /// Gives each bone a spin of its own, of up to `spin` rad/s about each axis.
   void Flail(float spin);
   void PutToSleep();
+  /// Slows every bone below the height `surface` to the share `kept` of its speed.
+  void Wade(float surface, float kept);
   /// The head counts half, since it lolls.
   float GetMaxBodyVelocity() const;
 

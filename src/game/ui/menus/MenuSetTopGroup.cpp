@@ -14,13 +14,6 @@ void MenuSetTopGroup::WhenEnabled() {
   if (const auto top = top_panel()) top->SetGropuTxt(this, false, false);
 }
 
-bool MenuTabbedPage::backPressed() {
-  const Ref<MenuButton> focused = Object().GetAbove<MenuFocusManager>()->curActive;
-  const Ref<MenuButtonGroup> tab = Object().Get<MenuGroup>()->CurGroup;
-  // Going back clears the focus, which the next frame then puts on the tab.
-  return !focused || !tab || !focused->Object().IsWithin(tab->content->Object());
-}
-
 void MenuTabbedPage::FrameStep() { Object().Get<MenuFocusKeeper>()->first = Object().Get<MenuGroup>()->CurGroup; }
 
 }  // namespace kestro

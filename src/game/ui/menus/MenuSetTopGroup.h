@@ -27,10 +27,10 @@ class MenuSetTopGroup : public Component {
   void WhenEnabled() override;
 };
 
-/// A page with a `MenuGroup` of tabs and a `MenuFocusKeeper`. Back first steps out of a tab's content, onto the tab.
+/// A page with a `MenuGroup` of tabs and a `MenuFocusKeeper`, whose focus comes back to the tab that is shown. Back
+/// leaves the page from wherever the focus is, as from any page: Left is the way from a tab's rows to the tabs.
 class MenuTabbedPage : public MenuSetTopGroup {
  public:
-  bool backPressed() override;
   void FrameStep() override;
 };
 

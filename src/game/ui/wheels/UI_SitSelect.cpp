@@ -107,8 +107,15 @@ void UI_SitSelect::It::MoveOrLeave(PlayerControl& player) const {
 
 void UI_SitSelect::It::PlyaerWaitSitHere(PlayerControl& player) const {
   PlayerEnterTo& walk = *player.enterTo;
-  if (IsReachableFrom(type, walk.GetSideByCar(*last_enter_to))) return walk.SetSitTo(*last_enter_to, Type2SitID(type));
-  walk.SetSitTo(*last_enter_to, Type2SitID(NegaiveSize(type)), Type2SitID(type));
+  Type door = IsReachableFrom(type, walk.GetSideByCar(*last_enter_to)) ? type : NegaiveSize(type);
+  // A door that opens against a wall or another car would have him walk into it for as long as the key is not let
+  // go of: the seat across the car has a door of its own.
+  const Type across = NegaiveSize(door);
+  if (!walk.CanGetInBy(*last_enter_to, Type2SitID(door)) && walk.CanGetInBy(*last_enter_to, Type2SitID(across))) {
+    door = across;
+  }
+  if (door == type) return walk.SetSitTo(*last_enter_to, Type2SitID(type));
+  walk.SetSitTo(*last_enter_to, Type2SitID(door), Type2SitID(type));
 }
 
 // ---- The wheel

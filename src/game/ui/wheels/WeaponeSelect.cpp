@@ -115,6 +115,12 @@ void WeaponeSelect::SetVisible(bool b, InputControl* input) {
   if (chosen) chosen->doEvent(inputOpen);
 }
 
+void WeaponeSelect::Dismiss() {
+  Light(nullptr);
+  isStartSelect = false;
+  Object().SetActive(false);
+}
+
 void WeaponeSelect::Open(InputControl* input) {
   inputOpen = input;
   CenterCursor();
@@ -146,6 +152,8 @@ void WeaponeSelect::UpTouchEnd() {
 // ---- Pointing
 
 void WeaponeSelect::FrameStep() {
+  // The menu that came up over the street is what the player looks at now, and its keys are not the wheel's.
+  if (MenuEsc::me) return Dismiss();
   PlaceCursor(GetOffset(PointerMotion()));
   UpSelectImg();
   UpTouchEnd();

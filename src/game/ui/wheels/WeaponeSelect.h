@@ -37,6 +37,8 @@ class WeaponeSelect : public Wheel {
   Ref<UiImage> lastSelectImage;          ///< The lit slot.
 
   void SetVisible(bool b, InputControl* input);
+  /// Closes it without running the lit item.
+  void Dismiss();
   /// The item in the lit slot.
   Ref<WeaponeSelectItem> selectItem() const;
   /// Lights a slot, or none, and names its item.

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/canvas/UiText.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Format.h"
 #include "game/core/help/nHelpRects.h"
 #include "game/core/help/nHelpText.h"
 
@@ -24,10 +26,15 @@ float MenuSettingSlider::GetAlpha() const {
 void MenuSettingSlider::SetValue(std::string_view setValue) {
   if (setValue == curValue) return;
   curValue = setValue;
-  value->text = isPrecents ? curValue + "%" : curValue;
-  UiRect& fill = slider->Rectangle();
-  fill.SetSizeDelta({sliderRoot->Rectangle().Size().x * Clamp01(GetAlpha()), fill.SizeDelta().y});
+  ShowValue(curValue);
   ValChanged();
+}
+
+void MenuSettingSlider::ShowValue(std::string_view shown) {
+  value->text = isPrecents ? Format("{}%", shown) : std::string(shown);
+  const float alpha = (nHelp::ToFloatSafe(shown) - static_cast<float>(min)) / static_cast<float>(max - min);
+  UiRect& fill = slider->Rectangle();
+  fill.SetSizeDelta({sliderRoot->Rectangle().Size().x * Clamp01(alpha), fill.SizeDelta().y});
 }
 
 void MenuSettingSlider::MakeActive(bool isMouseKlick) {
@@ -36,10 +43,32 @@ void MenuSettingSlider::MakeActive(bool isMouseKlick) {
 
 void MenuSettingSlider::UpColorByMousePos() {
   constexpr float kReach = 0.3f;  // Beyond either end of the track, as a share of it.
+  if (const auto under = ValueUnderPointer(kReach)) SetValue(*under);
+}
+
+std::optional<std::string> MenuSettingSlider::ValueUnderPointer(float reach) const {
   Vec2 place;
-  if (!nHelp::MouseOrHead_LocalPos(sliderRoot->Rectangle(), place)) return;
-  if (place.x <= -kReach || place.x >= 1 + kReach) return;
-  SetValue(std::to_string(min + ToInt(Clamp01(place.x) * static_cast<float>(max - min))));
+  if (!nHelp::MouseOrHead_LocalPos(sliderRoot->Rectangle(), place)) return std::nullopt;
+  if (place.x <= -reach || place.x >= 1 + reach) return std::nullopt;
+  return std::to_string(min + ToInt(Clamp01(place.x) * static_cast<float>(max - min)));
+}
+
+void MenuSettingSlider::FrameStep() {
+  MenuPanelButton::FrameStep();
+  FollowDrag();
+}
+
+void MenuSettingSlider::FollowDrag() {
+  constexpr float kLeastDragPixels = 4;  // A shorter motion is a click, which only focuses a slider without the focus.
+  if (!mouseStart) {
+    // Let go on the row or off it, the knob stays where it was left.
+    if (dragged) SetValue(*std::exchange(dragged, std::nullopt));
+    return;
+  }
+  if (!dragged && std::abs(input::MousePosition().x - posWhenPress.x) < kLeastDragPixels) return;
+  TakeFocus();
+  if (const auto under = ValueUnderPointer(kInfinity)) dragged = *under;
+  if (dragged) ShowValue(*dragged);
 }
 
 void MenuSettingSlider::FailMove(Vec2 dir) {

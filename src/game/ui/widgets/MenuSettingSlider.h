@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "game/ui/widgets/MenuButton.h"
 
 namespace kestro {
@@ -29,6 +31,17 @@ class MenuSettingSlider : public MenuPanelButton {
   void FailMove(Vec2 dir) override;
   void SetContentActive(bool setAcitve) override;
   void WhenCreated() override;
+  void FrameStep() override;
+
+ private:
+  /// The value that the pointer is at, when it lies within `reach` of the track (shares of its length).
+  std::optional<std::string> ValueUnderPointer(float reach) const;
+  /// Shows a value in the number and the fill.
+  void ShowValue(std::string_view shown);
+  /// A knob dragged along the track shows the value under the pointer, which stands when the pointer lets go.
+  void FollowDrag();
+
+  std::optional<std::string> dragged;  ///< Under the pointer that drags the knob, while it drags.
 };
 
 }  // namespace kestro

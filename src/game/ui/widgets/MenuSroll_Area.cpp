@@ -98,7 +98,8 @@ void MenuSroll_Area::isNowPressedChanget() {
 void MenuSroll_Area::UpPress() {
   if (!isNowPressed || !isNeedScrollBar()) return;
   if (nowScrolling != this) {
-    if ((pressPos() - posWhenPress).Length() <= distInPixelsForStartScroll()) return;
+    // Only a pull along the list scrolls it: a sideways one drags what it holds, a slider's knob.
+    if (std::abs(LengthOf(pressPos() - posWhenPress)) <= distInPixelsForStartScroll()) return;
     nowScrolling = this;
     posWhenStartScroll = pressPos();
     percent100_whenStartScroll = scrollAlpha_100;

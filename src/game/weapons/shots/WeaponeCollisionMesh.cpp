@@ -22,7 +22,7 @@ void WeaponeCollisionMesh::WhenDestroyed() {
 
 bool WeaponeCollisionMesh::ProcessShot(const Ray& ray, float& curDist, hPhysics::RayShotResult& shot) {
   const Mat4& to_world = Object().LocalToWorld();
-  const MeshData& data = mesh->Data();
+  const MeshData& data = mesh->Geometry();
   bool stopped = false;
   for (const std::vector<uint32_t>& indices : data.submeshes) {
     const auto corner = [&](size_t i) { return to_world.TransformPoint(data.positions[indices[i]]); };

@@ -149,9 +149,9 @@ void GroundLoader::CreateLod() {
   lodMaterial->draw_order = draw_order::kCutOut;  // After the tiles, which hide most of it.
   renderer.SetSharedMaterial(lodMaterial);
   if (miniMapMesh && shaderForMiniMap) CreateMiniMap(*renderer.SharedMesh());
-  if (renderer.SharedMesh() && renderer.SharedMesh()->Data().submeshes.size() == 1) {
+  if (renderer.SharedMesh() && renderer.SharedMesh()->Geometry().submeshes.size() == 1) {
     lodMesh_ = renderer.SharedMesh()->Clone();
-    lodTriangles_ = lodMesh_->Data().submeshes[0];
+    lodTriangles_ = lodMesh_->Geometry().submeshes[0];
     renderer.SetSharedMesh(lodMesh_);
   }
 }
@@ -201,7 +201,7 @@ void GroundLoader::LeaveOutLodUnderTiles() {
   // As the shader tests it. A shift of the world's origin moves the hole and the ground alike, so it changes nothing.
   const Vec4 hole = LodHole();
   const Mat4& to_world = lod->GetBelow<MeshRenderer>()->Object().LocalToWorld();
-  const std::vector<Vec3>& positions = lodMesh_->Data().positions;
+  const std::vector<Vec3>& positions = lodMesh_->Geometry().positions;
   std::vector<bool> inside(positions.size());
   for (size_t i = 0; i < positions.size(); ++i) {
     const Vec3 place = to_world.TransformPoint(positions[i]);

@@ -115,7 +115,12 @@ void ImposterAtlas::Init() {
   if (NetManagerTools::isCommandLineArgBatchmode()) return;
   const int slices = !isArrayTexturesNotFail ? 1 : usedSize == 1024 ? 3 : 4;
   texture = RenderTexture::Create(
-      {.width = usedSize, .height = usedSize, .format = ChooseFormat(), .depth = true, .slices = slices},
+      {.width = usedSize,
+       .height = usedSize,
+       .format = ChooseFormat(),
+       .depth = true,
+       .slices = slices,
+       .depth_format = PixelFormat::kCoarseDepth},
       Format("{}Imposter Atlas size_y: {}  time: {}", Platform::isEditor() ? "Editor " : "", usedSize, nTime::Ms()));
   for (int slice = 0; slice < slices; ++slice) fillMapsByTexture.emplace_back(texture, slice);
 }

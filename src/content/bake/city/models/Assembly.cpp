@@ -119,6 +119,33 @@ std::vector<std::string_view> Building::ShopSigns(Facade facade, int variant, co
   return names;
 }
 
+std::vector<Bounds> Building::ShopGlass(Facade facade, int variant, const Polygon& plan, float height) {
+  // From just behind the wall to just before it, so that a shot meets the pane before the building's own box.
+  constexpr float kBehind = 0.05f, kBefore = 0.03f;
+  const float metres_up = height / sheet::kShops.height;
+  std::vector<Bounds> panes;
+  for (const GroundWall& wall : GroundWalls(plan, variant)) {
+    if (!wall.faces_front) continue;
+    // The sheet runs along the wall from its end back to its start, each unit stretched to an equal share of it.
+    const Vec2 along = (wall.from - wall.to) / static_cast<float>(wall.units);
+    const Vec2 out = (wall.from + wall.to) / 2 - Centroid(plan);
+    const float facing = out.y > 0 ? 1 : -1;
+    for (int unit = 0; unit < wall.units; ++unit) {
+      for (const Rect& pane : bake::ShopGlass(facade, wall.first_unit + unit)) {
+        const Vec2 start = wall.to + along * (static_cast<float>(unit) + pane.x / sheet::kUnit);
+        const Vec2 end = wall.to + along * (static_cast<float>(unit) + (pane.x + pane.width) / sheet::kUnit);
+        Bounds box = Bounds::Empty();
+        for (const Vec2 corner : {start, end}) {
+          box.Include(Vec3{corner.x, pane.y * metres_up, corner.y - facing * kBehind});
+          box.Include(Vec3{corner.x, (pane.y + pane.height) * metres_up, corner.y + facing * kBefore});
+        }
+        panes.push_back(box);
+      }
+    }
+  }
+  return panes;
+}
+
 float Building::Storeys(const Polygon& plan, float bottom, int count, Color tint) {
   for (int done = 0; done < count; done += sheet::kStoreys) {
     const int storeys = std::min(sheet::kStoreys, count - done);

@@ -63,6 +63,9 @@ class Building : public Assembly {
   void GroundFloor(const Polygon& plan, float height, Ground use, Color tint = Color::kWhite);
   /// The names over the shops that a ground floor of `plan` with shops shows its street, each once.
   static std::vector<std::string_view> ShopSigns(Facade facade, int variant, const Polygon& plan);
+  /// The panes of the shop windows and doors of such a ground floor, `height` high, as thin boxes over its walls
+  /// that face the street along x.
+  static std::vector<Bounds> ShopGlass(Facade facade, int variant, const Polygon& plan, float height);
   /// Returns the height of their top.
   float Storeys(const Polygon& plan, float bottom, int count, Color tint);
   /// Sunk behind a parapet.

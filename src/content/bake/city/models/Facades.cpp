@@ -33,6 +33,16 @@ Rect Within(Rect outer, float x, float y, float width, float height) {
 }
 Rect Widened(Rect rect, float by) { return {rect.x - by, rect.y - by, rect.width + 2 * by, rect.height + 2 * by}; }
 
+/// A shop's window, and its glazed door on one side of it or the other, in pixels of its unit.
+struct ShopPanes {
+  Rect window, door;
+};
+
+ShopPanes PanesOfShop(int unit) {
+  const bool door_on_left = (unit * 7 + 3) % 5 < 2;
+  return {{door_on_left ? 80.f : 22.f, 26, 154, 100}, {door_on_left ? 24.f : 186.f, 4, 46, 122}};
+}
+
 struct Glazing {
   Color frame = kChalk;
   int columns = 2, rows = 2;
@@ -301,9 +311,10 @@ class SheetPainter {
   void Wares(Rect window) {
     for (const float shelf : {4.f, 40.f}) {
       for (float x = 6; x < window.width - 20; x += random_.Range(15, 26)) {
-        // Square and on whole texels, so that seen close their edges stay as sharp as the pane's frame.
-        const Rect item =
-            Within(window, std::round(x), shelf, std::round(random_.Range(8, 14)), std::round(random_.Range(10, 26)));
+        // Square and on even texels, so that seen close their edges stay as sharp as the pane's frame, and the
+        // half-size night map, whose texels each cover two of the day's, lights them to the same edges.
+        const auto even = [](float texels) { return 2 * std::round(texels / 2); };
+        const Rect item = Within(window, even(x), shelf, even(random_.Range(8, 14)), even(random_.Range(10, 26)));
         const Color color = random_.Chance(0.5f) ? random_.Pick(kAccents) : random_.Pick(kPastels);
         day_.FillRect(item, color.WithAlpha(0.7f));
         // Lit from the shop's own light, which the half-size night map may spread a little round them.
@@ -316,10 +327,10 @@ class SheetPainter {
     }
   }
 
-  void Shop(Rect unit, std::string_view name, Color paint) {
+  void Shop(Rect unit, int index, Color paint) {
     const Glazing glazing{paint.Shaded(0.6f), 2, 1, 1, Color::Hex(0x3d4650), Color::Hex(0x66879f), 0};
-    const bool door_on_left = random_.Chance(0.5f);
-    const Rect window = Within(unit, door_on_left ? 80 : 22, 26, 154, 100),
+    const ShopPanes panes = PanesOfShop(index);
+    const Rect window = Within(unit, panes.window.x, panes.window.y, panes.window.width, panes.window.height),
                sign = Within(unit, 12, kSignBottom, 232, kSignHeight);
     Cover(Within(unit, 14, 0, 228, 142), paint.Shaded(0.8f));
     Pane(window, glazing);
@@ -327,10 +338,11 @@ class SheetPainter {
     night_.Gradient(Within(window, 0, 0, window.width, 36), kShadow, Color::kClear);  // The floor, away from the lamps.
     Wares(window);
     Bars(window, glazing);
-    Window(Within(unit, door_on_left ? 24 : 186, 4, 46, 122), {glazing.frame, 1, 2, 1, glazing.low, glazing.high, 0});
+    Window(Within(unit, panes.door.x, panes.door.y, panes.door.width, panes.door.height),
+           {glazing.frame, 1, 2, 1, glazing.low, glazing.high, 0});
     Ledge(sign, paint);
     day_.StrokeRect(Widened(sign, -3), 1.5f, kCream.WithAlpha(0.7f));
-    Letters(name, sign, Within(sign, 14, 7, sign.width - 28, 24));
+    Letters(ShopName(facade_, index), sign, Within(sign, 14, 7, sign.width - 28, 24));
     night_.FillRect(sign, kSignLight);
   }
 
@@ -419,7 +431,7 @@ class SheetPainter {
       RollerDoor(Within(shop, 36, 6, 184, 140), Color::kWhite);
       Entrance(entrance, index % 2 == 0, 88);
     } else {
-      Shop(shop, ShopName(facade_, index), kAccents[(index * 3 + style) % 8]);
+      Shop(shop, index, kAccents[(index * 3 + style) % 8]);
       if (facade_ == Facade::kRender || facade_ == Facade::kBrick)
         Entrance(entrance, index % 2 == 0, 78);
       else
@@ -471,6 +483,12 @@ std::string_view ShopName(Facade facade, int unit) {
   if (facade == Facade::kCottage || facade == Facade::kWorks) return {};
   const int wrapped = (unit % kUnitsAcross + kUnitsAcross) % kUnitsAcross;
   return kShopNames[static_cast<int>(facade) * kUnitsAcross + wrapped];
+}
+
+std::vector<Rect> ShopGlass(Facade facade, int unit) {
+  if (ShopName(facade, unit).empty()) return {};
+  const ShopPanes panes = PanesOfShop((unit % kUnitsAcross + kUnitsAcross) % kUnitsAcross);
+  return {panes.window, panes.door};
 }
 
 void PaintFacade(Facade facade, Textures& textures) {

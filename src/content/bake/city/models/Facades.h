@@ -32,6 +32,9 @@ MaterialSpec FacadeMaterial(Facade facade);
 /// The name over the shop in this unit of the sheet's row of shops, counting on across its edge as the sheet repeats;
 /// none for a sheet whose ground floors are roller doors.
 std::string_view ShopName(Facade facade, int unit);
+/// The panes of the window and the door of the shop in this unit of a sheet's row of shops, in pixels from the unit's
+/// lower left corner; none for a sheet whose ground floors are roller doors.
+std::vector<Rect> ShopGlass(Facade facade, int unit);
 void PaintFacade(Facade facade, Textures& textures);
 
 }  // namespace kestro::bake

@@ -30,9 +30,9 @@ MeshBuilder Clump(Vec3 centre, Vec3 radii, Color color, bool fine = false) {
   return clump.Rotate({12, noise(centre) * 360, 0}).Resize(radii).Smooth(0).Move(centre);
 }
 
-void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark = kBark) {
+void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark = kBark, float roots = kRootDepth) {
   const Polygon lower = Circle(foot.XZ(), radius * 1.2f, 5), upper = Circle(foot.XZ(), radius * 0.6f, 5);
-  tree.Skin(lower, -kRootDepth, upper, height, bark);
+  tree.Skin(lower, -roots, upper, height, bark);
 }
 
 float BroadleafMiddle(float radius, float clear_trunk) { return clear_trunk + radius * 0.95f; }
@@ -77,8 +77,8 @@ void AddPineSkirts(Assembly& wood, Vec3 foot, float height) {
   }
 }
 
-void AddPine(Assembly& wood, Vec3 foot, float height) {
-  AddTrunk(wood, foot, height * 0.025f, height * 0.4f);
+void AddPine(Assembly& wood, Vec3 foot, float height, float roots = kRootDepth) {
+  AddTrunk(wood, foot, height * 0.025f, height * 0.4f, kBark, roots);
   AddPineSkirts(wood, foot, height);
 }
 
@@ -116,17 +116,19 @@ MeshBuilder Palm() {
   return palm.Finish();
 }
 
-/// A stand of big trees that is seen from much further than one alone.
+/// A stand of big trees that is seen from much further than one alone. It stands on the ground at its middle, so on a
+/// hillside its trunks reach far enough down to meet the slope under the outer ones.
 MeshBuilder Grove(bool conifers) {
+  constexpr float kRoots = 3.5f;
   Random random = RandomFor(conifers ? "Pines" : "Oaks");
   Assembly grove;
   for (const Vec2 spot : Circle({}, 7, 4)) {
     const Vec3 foot = FromXZ(spot + random.InCircle() * 2);
     if (conifers) {
-      AddPine(grove, foot, random.Range(13, 20));
+      AddPine(grove, foot, random.Range(13, 20), kRoots);
     } else {
       const float radius = random.Range(4.4f, 6.2f);
-      AddTrunk(grove, foot, 0.45f, 7);
+      AddTrunk(grove, foot, 0.45f, 7, kBark, kRoots);
       grove.AddAsIs(Clump(foot.WithY(4 + radius), Vec3{1, 0.9f, 1} * radius, Lerp(kLeaf, kLime, random.Value()), true));
     }
   }

@@ -115,14 +115,18 @@ MeshBuilder Build(const Tower& tower, int variant) {
 
 void AddTowers(Catalogue& catalogue) {
   for (int variant = 0; const Tower& tower : kTowers) {
-    catalogue.push_back({.name = std::string(tower.name),
-                         .kind = ObjectType::Kind::kBuilding,
-                         .size = {tower.tiers[0].width, tower.Height(), tower.tiers[0].width},
-                         .build = [&tower, variant] { return Build(tower, variant); },
-                         .map_color = kSteel,
-                         .signs = HasShops(variant) ? Building::ShopSigns(tower.facade, variant,
-                                                                          Plan(Vec2::kOne * tower.tiers[0].width))
-                                                    : std::vector<std::string_view>{}});
+    catalogue.push_back(
+        {.name = std::string(tower.name),
+         .kind = ObjectType::Kind::kBuilding,
+         .size = {tower.tiers[0].width, tower.Height(), tower.tiers[0].width},
+         .build = [&tower, variant] { return Build(tower, variant); },
+         .map_color = kSteel,
+         .signs = HasShops(variant)
+                      ? Building::ShopSigns(tower.facade, variant, Plan(Vec2::kOne * tower.tiers[0].width))
+                      : std::vector<std::string_view>{},
+         .shop_glass = HasShops(variant) ? Building::ShopGlass(tower.facade, variant,
+                                                               Plan(Vec2::kOne * tower.tiers[0].width), kLobbyHeight)
+                                         : std::vector<Bounds>{}});
     ++variant;
   }
 }

@@ -147,14 +147,17 @@ MeshBuilder Build(const TownHouse& house, int variant) {
 
 void AddTownHouses(Catalogue& catalogue) {
   for (int variant = 0; const TownHouse& house : kTownHouses) {
-    catalogue.push_back({.name = std::string(house.name),
-                         .kind = ObjectType::Kind::kBuilding,
-                         .size = FromXZ(house.Size(), house.Eaves()),
-                         .build = [&house, variant] { return Build(house, variant); },
-                         .map_color = house.Roofing(),
-                         .signs = house.ground == kShops
-                                      ? Building::ShopSigns(house.facade, variant, Plan(house.Size()))
-                                      : std::vector<std::string_view>{}});
+    catalogue.push_back(
+        {.name = std::string(house.name),
+         .kind = ObjectType::Kind::kBuilding,
+         .size = FromXZ(house.Size(), house.Eaves()),
+         .build = [&house, variant] { return Build(house, variant); },
+         .map_color = house.Roofing(),
+         .signs = house.ground == kShops ? Building::ShopSigns(house.facade, variant, Plan(house.Size()))
+                                         : std::vector<std::string_view>{},
+         .shop_glass = house.ground == kShops
+                           ? Building::ShopGlass(house.facade, variant, Plan(house.Size()), kGroundFloor)
+                           : std::vector<Bounds>{}});
     ++variant;
   }
 }

@@ -50,11 +50,26 @@ Footprint Lot(const Polyline& line, float from, float to, float depth, float set
   return {(a + b) / 2 + inwards * (bulge + setback + depth / 2), {DistanceBetween(a, b), depth}, YawOf(-inwards)};
 }
 
+/// How far neighbours in a terrace may run into each other, as they do on a curve (m).
+constexpr float kTerraceRunInto = 1.2f;
+/// How far a corner may run into a building beside it where moving it a little keeps it clear (m): the podiums of two
+/// towers that meet show every centimetre of it.
+constexpr float kCornerRunInto = 0.2f;
+
+bool Fits(const Dresser& dresser, const Block& block, const Footprint& lot, float run_into = kTerraceRunInto) {
+  const auto is_on_plot = [&](Vec2 corner) { return Contains(block.plot, corner); };
+  return dresser.IsFree(lot.Grown(-run_into)) && std::ranges::all_of(lot.Grown(-0.35f).Corners(), is_on_plot);
+}
+
+void Build(Dresser& dresser, Name type, const Footprint& lot, float height_scale) {
+  const Vec3 size = TypeNamed(type).size;
+  dresser.Put(type, lot.centre, lot.yaw, {lot.size.x / size.x, height_scale, lot.size.y / size.z});
+}
+
 /// Neighbours touch, and on a curve they run into each other a little.
 bool TryBuild(Dresser& dresser, const Block& block, Name type, const Footprint& lot, float height_scale = 1) {
-  const auto is_on_plot = [&](Vec2 corner) { return Contains(block.plot, corner); };
-  if (!dresser.IsFree(lot.Grown(-1.2f)) || !std::ranges::all_of(lot.Grown(-0.35f).Corners(), is_on_plot)) return false;
-  dresser.Put(type, lot.centre, lot.yaw, {lot.size.x / TypeNamed(type).size.x, height_scale, 1});
+  if (!Fits(dresser, block, lot)) return false;
+  Build(dresser, type, lot, height_scale);
   return true;
 }
 
@@ -76,26 +91,65 @@ bool RepeatsANeighboursSign(const Dresser& dresser, Name type, const Footprint& 
   });
 }
 
+/// Whether a building of this type with shops already stands within two doors of the lot, facing the same way: its
+/// row of shops, read again in the same order, would look copied.
+bool RepeatsAFrontNearby(const Dresser& dresser, Name type, const Footprint& lot) {
+  constexpr float kTwoDoorsAlong = 26, kFacingAlike = 10;  // (m, degrees)
+  const ObjectType& building = TypeNamed(type);
+  if (building.signs.empty()) return false;
+  const Footprint around = lot.Grown(kTwoDoorsAlong);
+  return std::ranges::any_of(dresser.scenery.placements, [&](const Placement& placement) {
+    return placement.type == &building && std::abs(AngleDifference(placement.euler.y, lot.yaw)) < kFacingAlike &&
+           placement.Ground().Overlaps(around);
+  });
+}
+
 /// The chosen type, or where its shops would repeat a neighbour's names, another of the same width whose do not, and
 /// only failing that, where it may, one of another width that its lot stretches or squeezes no more than a terrace
-/// does. It is never the type `before`, lest twins stand side by side. It takes no turn of the random numbers, so that
-/// the rest of the island stands as it would.
+/// does. It is never the type `before`, lest twins stand side by side, and keeps its row of shops two doors from
+/// another of the same where it can. It takes no turn of the random numbers, so that the rest of the island stands as
+/// it would.
 Name Unrepeated(const Dresser& dresser, TypeNames types, Name chosen, const std::function<Footprint(Name)>& lot_for,
                 Name before = {}, StandIn rule = {}) {
   constexpr float kRounding = 1e-3f;
-  if (chosen != before && !RepeatsANeighboursSign(dresser, chosen, lot_for(chosen), rule.reach)) return chosen;
-  const float width = TypeNamed(chosen).size.x;
-  for (const bool same_width : {true, false}) {
-    for (const Name other : types) {
-      if (other == chosen || other == before || (TypeNamed(other).size.x == width) != same_width) continue;
-      const Footprint lot = lot_for(other);
-      const float stretch = lot.size.x / TypeNamed(other).size.x;
-      if (stretch < kNarrowest - kRounding || stretch > kWidest + kRounding) continue;
-      if (!RepeatsANeighboursSign(dresser, other, lot, rule.reach)) return other;
+  // Best, a house that repeats neither a neighbour's names nor a front nearby; failing that, one that repeats no names.
+  for (const bool keep_fronts_apart : {true, false}) {
+    const auto fits = [&](Name type) {
+      const Footprint lot = lot_for(type);
+      return type != before && !RepeatsANeighboursSign(dresser, type, lot, rule.reach) &&
+             !(keep_fronts_apart && RepeatsAFrontNearby(dresser, type, lot));
+    };
+    if (fits(chosen)) return chosen;
+    const float width = TypeNamed(chosen).size.x;
+    for (const bool same_width : {true, false}) {
+      for (const Name other : types) {
+        if (other == chosen || (TypeNamed(other).size.x == width) != same_width) continue;
+        const float stretch = lot_for(other).size.x / TypeNamed(other).size.x;
+        if (stretch < kNarrowest - kRounding || stretch > kWidest + kRounding) continue;
+        if (fits(other)) return other;
+      }
+      if (!rule.any_width) break;
     }
-    if (!rule.any_width) break;
   }
   return chosen;
+}
+
+/// Where a corner would run into a neighbour, it moves on along its street a little, or else is built a little
+/// shallower, which takes no turn of the random numbers; failing both, it stands where it fits as a terrace's houses
+/// do.
+Footprint ClearCorner(const Dresser& dresser, const Block& block, const Polyline& line, float from, Name type,
+                      const std::function<Footprint(Name, float, float)>& lot_at) {
+  constexpr float kStep = 0.25f, kFurthest = 3, kShallowest = 0.94f;
+  const float width = TypeNamed(type).size.x;
+  for (float shift = 0; shift <= kFurthest && from + shift + width <= line.Length(); shift += kStep) {
+    const Footprint moved = lot_at(type, from + shift, 1);
+    if (Fits(dresser, block, moved, kCornerRunInto)) return moved;
+  }
+  for (float depth = 1 - 0.02f; depth >= kShallowest; depth -= 0.02f) {
+    const Footprint shallower = lot_at(type, from, depth);
+    if (Fits(dresser, block, shallower, kCornerRunInto)) return shallower;
+  }
+  return lot_at(type, from, 1);
 }
 
 /// A corner also keeps clear of the names of the corners across the side street, seen with it from the main one.
@@ -107,12 +161,15 @@ void BuildCorners(Dresser& dresser, const Block& block, const std::function<Name
     const Name chosen = choose(line.Start().point);
     for (float from = 0; from < 8 && from + TypeNamed(chosen).size.x < line.Length(); from += 1) {
       const float height_scale = dresser.random.Range(0.94f, 1.1f);
-      const auto lot_for = [&](Name type) {
+      const auto lot_at = [&](Name type, float start, float depth = 1) {
         const Vec3 size = TypeNamed(type).size;
-        return Lot(line, from, from + size.x, size.z);
+        return Lot(line, start, start + size.x, size.z * depth);
       };
+      const auto lot_for = [&](Name type) { return lot_at(type, from); };
       const Name type = Unrepeated(dresser, alternatives, chosen, lot_for, {}, kAcrossASideStreet);
-      if (TryBuild(dresser, block, type, lot_for(type), height_scale)) break;
+      if (!Fits(dresser, block, lot_for(type))) continue;
+      Build(dresser, type, ClearCorner(dresser, block, line, from, type, lot_at), height_scale);
+      break;
     }
   }
 }
@@ -182,9 +239,13 @@ void DressTownBlock(Dresser& dresser, const Block& block, TypeNames types) {
 void DressResort(Dresser& dresser, const Block& block) {
   for (const Frontage& frontage : block.frontages) {
     for (float from = 6; from + 44 < frontage.plot_line.Length(); from += 6) {
-      const Name type = dresser.random.Pick(kHotels);
+      const auto lot_for = [&](Name type) {
+        const Vec3 size = TypeNamed(type).size;
+        return Lot(frontage.plot_line, from, from + size.x, size.z, 8);
+      };
+      const Name type = Unrepeated(dresser, kHotels, dresser.random.Pick(kHotels), lot_for);
       const Vec3 size = TypeNamed(type).size;
-      const Footprint lot = Lot(frontage.plot_line, from, from + size.x, size.z, 8);
+      const Footprint lot = lot_for(type);
       if (!dresser.TryPut(type, lot.centre, lot.yaw, &block.plot, 4)) continue;
       if (type == kHotels[0]) dresser.PutAt("SignHotel", FromXZ(lot.At({0, size.z / 2 - 1}), size.y + 1), lot.yaw);
       dresser.Pave({lot.At({0, size.z / 2 + 4}), {size.x - 8, 8}, lot.yaw}, Surface::kPaving, kLimestone);
@@ -201,8 +262,10 @@ void DressResort(Dresser& dresser, const Block& block) {
   dresser.Scatter(block.plot, kShrubs, 300, 0.5f);
 }
 
-void LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, const Footprint& house,
-               bool has_garage) {
+/// Lays a house's paths, boundary and plants, and gives the spot of its post box, which waits until its neighbours'
+/// hedges stand: one of theirs may end where it would have stood.
+Footprint LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 span, const Footprint& house,
+                    bool has_garage) {
   const float front = house.size.y / 2, reach = line.DistanceTo(house.At({0, front}));
   const auto lay = [&](float x, float width, float from, float to, Surface surface, Color color) {
     dresser.Pave({house.At({x, front + (from + to) / 2}), {width, to - from}, house.yaw}, surface, color);
@@ -220,15 +283,16 @@ void LayGarden(Dresser& dresser, const Block& block, const Polyline& line, Vec2 
   if (Contains(block.plot, side.Start().point) && Contains(block.plot, side.End().point)) {
     dresser.Fence(boundary % 2 ? "PicketFence" : "Hedge", side);
   }
-  dresser.TryPut("PostBox", house.At({8.3f, front + reach - 0.7f}), house.yaw, &block.plot);
   for (const float x : {-7.f, -4.6f})
     dresser.TryPlant(dresser.random.Pick(kShrubs), house.At({x, front + 1.8f}), &block.plot);
   const Vec2 lawn = house.At({dresser.random.Range(-11, -7), front + 4.5f});
   if (dresser.random.Chance(0.5f)) dresser.TryPlant(dresser.random.Pick(kGardenTrees), lawn, &block.plot, 1);
+  return {house.At({8.3f, front + reach - 0.7f}), {}, house.yaw};
 }
 
 void BuildDetached(Dresser& dresser, const Block& block, TypeNames types, float lot_width) {
   constexpr float kFromCorner = 4;
+  std::vector<Footprint> post_boxes;
   for (const Frontage& frontage : block.frontages) {
     const Polyline& line = frontage.plot_line;
     for (float from = kFromCorner; from + lot_width < line.Length() - kFromCorner;) {
@@ -237,14 +301,15 @@ void BuildDetached(Dresser& dresser, const Block& block, TypeNames types, float 
       const Footprint lot = Lot(line, from, from + lot_width, size.y, dresser.random.Range(7.5f, 9.5f));
       const bool is_free = dresser.IsFree({lot.At({0, 3}), size + Vec2{2, 8}, lot.yaw});
       if (is_free && dresser.TryPut(type, lot.centre, lot.yaw, &block.plot, 2.5f)) {
-        LayGarden(dresser, block, line, {from, from + lot_width}, {lot.centre, size, lot.yaw},
-                  type.starts_with("House"));
+        post_boxes.push_back(LayGarden(dresser, block, line, {from, from + lot_width}, {lot.centre, size, lot.yaw},
+                                       type.starts_with("House")));
         from += lot_width;
       } else {
         from += 2;
       }
     }
   }
+  for (const Footprint& spot : post_boxes) dresser.TryPut("PostBox", spot.centre, spot.yaw, &block.plot);
 }
 
 void DressSuburb(Dresser& dresser, const Block& block) {
