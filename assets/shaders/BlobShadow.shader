@@ -3,7 +3,10 @@
 @property _Color 1 1 1 1  // Only its alpha counts.
 @property _Strength 0.55
 @property _Roundness 0.3
-@pass FORWARD blend=multiply cull=front depth_test=farther depth_write=off
+// From outside the box, its near side is drawn, over what lies beyond it: what stands before the box, such as the body
+// of the car above its shadow, is not shaded at all. From inside, its far side, over what lies before it.
+@pass FORWARD blend=multiply depth_test=nearer depth_write=off
+@pass FORWARD_AROUND_EYE blend=multiply cull=front depth_test=farther depth_write=off
 
 uniform vec4 _Color;
 uniform float _Strength, _Roundness;

@@ -72,6 +72,12 @@ void LimitNewPrograms(int most) {
   if (graphics) graphics->drawer.new_programs_left = most;
 }
 
+void TimeDraws(bool on) {
+  if (graphics) graphics->drawer.TimeDraws(on);
+}
+
+std::vector<DrawTime> TakeDrawTimes() { return graphics ? graphics->drawer.TakeDrawTimes() : std::vector<DrawTime>{}; }
+
 void Execute(const CommandBuffer& buffer, std::shared_ptr<RenderTexture> target) {
   if (!graphics) return;
   const View view({}, {}, target ? target->Width() : ScreenWidth(), target ? target->Height() : ScreenHeight());

@@ -70,6 +70,15 @@ struct RenderCounters {
   int left_out = 0;  ///< Draws left out for want of a program beyond `LimitNewPrograms`.
 };
 
+/// What the draws of one shader pass with one material took, while they were timed.
+struct DrawTime {
+  std::string what;  ///< "shader/pass/material".
+  double ms = 0;     ///< From the draw call until the device had drawn it.
+  int64_t draws = 0;
+  int64_t triangles = 0;
+  int64_t pixels = 0;  ///< That passed the depth test.
+};
+
 /// Drawing as a whole. Until `Start` everything here still works, and draws nothing.
 namespace render {
 
@@ -95,6 +104,12 @@ int64_t Pictures();
 /// that would need more; below 0 for no bound. For pictures that nobody sees, so that the stalls of compiling are
 /// spread over them.
 void LimitNewPrograms(int most);
+
+/// While on, each draw waits for the device to draw what came before it and then itself, and is timed: far slower,
+/// for finding where a picture's time goes. With the device's drawing threads set to none, each time is all its own.
+void TimeDraws(bool on);
+/// What was timed since the last call, the dearest first.
+std::vector<DrawTime> TakeDrawTimes();
 
 /// Runs a buffer at once, with `target` as its target until it sets another.
 void Execute(const CommandBuffer& buffer, std::shared_ptr<RenderTexture> target = nullptr);

@@ -637,6 +637,50 @@ TEST_F(Drawing, ProjectorDarkensOnlyInsideItsBox) {
   EXPECT_NEAR(ColorAt({}).g, plain, 0.01f);
 }
 
+TEST_F(Drawing, ProjectorDarkensItsBoxWithTheEyeInsideOrJustOutside) {
+  AddFloor();  // The eye is at (0, 8, -8), 0.3 m from its near plane.
+  const float plain = ColorAt({}).g;
+  const struct {
+    const char* eye;
+    float top, depth;  // The box's top and how far down it reaches (m); the floor lies halfway.
+  } cases[] = {{"inside", 9, 18}, {"0.2 m above its top", 7.8f, 15.6f}, {"far above", 2, 4}};
+  for (const auto& [eye, top, depth] : cases) {
+    SCOPED_TRACE(eye);
+    BoxProjector& blob = SceneObject::Create("Blob").Add<BoxProjector>();
+    blob.material = Material::Create("BlobShadow");
+    blob.half_height = 12;
+    blob.far_plane = depth;
+    blob.Object().SetPose({0, top, 0}, Quat::FromEuler(90, 0, 0));
+    EXPECT_LT(ColorAt({}).g, plain * 0.6f);
+    blob.Object().DestroyNow();
+  }
+}
+
+TEST_F(Drawing, TimedDrawsAreSummedByShaderPassAndMaterial) {
+  const auto near = Unlit(Color::kRed), far = Unlit(Color::kBlue);
+  near->name = "Near";
+  far->name = "Far";
+  AddBox({0, 0, 5}, {2, 2, 1}, near);
+  AddBox({0, 0, 9}, {20, 20, 1}, far);
+  render::TimeDraws(true);
+  Picture();
+  Picture();
+  const std::vector<DrawTime> times = render::TakeDrawTimes();
+  render::TimeDraws(false);
+  std::map<std::string, DrawTime> by_name;  // Besides these, the sky that glossy surfaces mirror is drawn once.
+  for (const DrawTime& time : times) by_name[time.what] = time;
+  ASSERT_TRUE(by_name.contains("Unlit/FORWARD/Near") && by_name.contains("Unlit/FORWARD/Far"));
+  const DrawTime &front = by_name["Unlit/FORWARD/Near"], &back = by_name["Unlit/FORWARD/Far"];
+  EXPECT_EQ(front.draws, 2);
+  EXPECT_EQ(front.triangles, 24);
+  EXPECT_GT(front.pixels, 0);
+  EXPECT_EQ(back.draws, 2);
+  EXPECT_EQ(back.pixels, 2 * kWidth * kHeight - front.pixels);  // Drawn nearer first, the near box hides its middle.
+  EXPECT_TRUE(std::ranges::is_sorted(times, std::greater{}, &DrawTime::ms));
+  Picture();
+  EXPECT_TRUE(render::TakeDrawTimes().empty());
+}
+
 TEST_F(Drawing, ParticlesAndFlaresShowUnlessCovered) {
   ParticleSystem& fire = SceneObject::Create("Fire").Add<ParticleSystem>();
   fire.Object().SetPosition({-2, 0, 8});

@@ -10,6 +10,15 @@ namespace {
 
 struct Tile : Component {};
 
+/// A low-detail ground of three triangles, by the west end, at the start and at x 1700.
+std::shared_ptr<Mesh> FarTriangles() {
+  const Vec3 corners[] = {{-2000, 0, -100}, {-2100, 0, 100}, {-1900, 0, 100},  //
+                          {-100, 0, -100},  {-50, 0, 100},   {100, 0, 0},      //
+                          {1600, 0, 0},     {1700, 0, 100},  {1800, 0, 0}};
+  MeshData data{.positions = {std::begin(corners), std::end(corners)}, .submeshes = {{0, 1, 2, 3, 4, 5, 6, 7, 8}}};
+  return Mesh::Create(std::move(data));
+}
+
 /// The land is a strip of columns -20..20 and rows -1..1; the rest is sea.
 class Ground : public WorldTest {
  protected:
@@ -21,7 +30,7 @@ class Ground : public WorldTest {
     }
     loader = Place<GroundLoader>([](GroundLoader& ground) {
       ground.lodFrom = SceneObject::CreateTemplate("Far");
-      ground.lodFrom->Add<MeshRenderer>(Mesh::Cube(),
+      ground.lodFrom->Add<MeshRenderer>(FarTriangles(),
                                         Material::Create(std::make_shared<Shader>("Far", "@pass FORWARD", nullptr)));
     });
   }
@@ -52,6 +61,19 @@ TEST_F(Ground, TheTileUnderTheCameraComesFirstAndOldOnesStayUntilAllIsThere) {
   EXPECT_EQ(Tiles(), 9u);
   EXPECT_EQ(Tiles(Inactive::kInclude), 18u);
   EXPECT_EQ(loader->lodMaterial->GetVector("_clamp"), (Vec4{-2285, -1715, -285, 285}));
+}
+
+TEST_F(Ground, TheLowDetailGroundLeavesOutOnlyWhatLiesWhollyUnderTheTiles) {
+  const auto drawn = [&] { return loader->lod->GetBelow<MeshRenderer>()->SharedMesh()->Data().submeshes.at(0); };
+  Settle();  // The tiles reach from x -285 to 285.
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{0, 1, 2, 6, 7, 8}));
+  hCamera::firstCamPos = {-2000, 0, 0};
+  Settle();
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{3, 4, 5, 6, 7, 8}));
+  hCamera::firstCamPos = {1450, 0, 0};
+  Settle();
+  ASSERT_EQ(loader->lodMaterial->GetVector("_clamp").y, 1685);  // The last triangle lies partly beyond.
+  EXPECT_EQ(drawn(), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
 }
 
 TEST_F(Ground, TheRadiusFollowsDetailAndOverrides) {

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -82,6 +83,7 @@ std::vector<std::string> Drawer::DescribePrograms() const {
 Drawer::Drawer() : view_buffer_(GpuObject::Kind::kBuffer), instance_buffer_(GpuObject::Kind::kBuffer) {}
 
 Drawer::~Drawer() {
+  if (timing_ && timing_->query) glDeleteQueries(1, &timing_->query);
   for (void* fence : batches_) {
     if (fence) glDeleteSync(static_cast<GLsync>(fence));
   }
@@ -182,6 +184,7 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   found->second.last_seconds = clocks_[clock_];
   const Program& program = found->second.program;
   if (!program.IsUsable()) return false;
+  if (timing_) timing_->drawing = Format("{}/{}/{}", shader.Name(), state.name, material.name);
 
   program.Use(material, render::Globals());
   SetState(state, material.two_sided, material.depth_offset);
@@ -213,8 +216,11 @@ void Drawer::Draw(const Mesh& mesh, int submesh, std::span<const Instance> insta
   HandOver(triangles);
   StreamInstances(instances);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
-  glDrawElementsInstanced(GL_TRIANGLES, count, index_type, reinterpret_cast<const void*>(size_t{first} * index_size),
-                          instances.size());
+  const auto draw = [&] {
+    glDrawElementsInstanced(GL_TRIANGLES, count, index_type, reinterpret_cast<const void*>(size_t{first} * index_size),
+                            instances.size());
+  };
+  timing_ ? DrawTimed(draw, triangles) : draw();
   ++counters.draws;
   counters.triangles += triangles;
 }
@@ -233,6 +239,38 @@ void Drawer::HandOver(int triangles) {
     waiting_triangles_ = 0;
   }
   waiting_triangles_ += triangles;
+}
+
+void Drawer::TimeDraws(bool on) {
+  if (!on && timing_ && timing_->query) glDeleteQueries(1, &timing_->query);
+  timing_ = on ? std::make_unique<Timing>() : nullptr;
+  if (timing_) glGenQueries(1, &timing_->query);
+}
+
+std::vector<DrawTime> Drawer::TakeDrawTimes() {
+  std::vector<DrawTime> times;
+  if (!timing_) return times;
+  for (auto& [what, time] : std::exchange(timing_->times, {})) times.push_back(std::move(time));
+  std::ranges::sort(times, std::greater{}, &DrawTime::ms);
+  return times;
+}
+
+void Drawer::DrawTimed(const std::function<void()>& draw, int triangles) {
+  glFinish();
+  glBeginQuery(GL_SAMPLES_PASSED, timing_->query);
+  const auto start = std::chrono::steady_clock::now();
+  draw();
+  glEndQuery(GL_SAMPLES_PASSED);
+  glFinish();
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  GLuint64 pixels = 0;
+  glGetQueryObjectui64v(timing_->query, GL_QUERY_RESULT, &pixels);
+  DrawTime& time = timing_->times[timing_->drawing];
+  time.what = timing_->drawing;
+  time.ms += took.count();
+  ++time.draws;
+  time.triangles += triangles;
+  time.pixels += static_cast<int64_t>(pixels);
 }
 
 void Drawer::Fill(const Material& material, std::string_view pass, Conditions conditions) {

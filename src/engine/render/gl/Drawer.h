@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/math/Geometry.h"
@@ -66,6 +68,10 @@ class Drawer {
   /// Covers the viewport with a named pass.
   void Fill(const Material& material, std::string_view pass, Conditions conditions = {});
 
+  /// See `render::TimeDraws`.
+  void TimeDraws(bool on);
+  std::vector<DrawTime> TakeDrawTimes();
+
   Framebuffers framebuffers;
   RenderCounters counters;
   /// How many more programs may be compiled before the next picture; below 0 for no bound.
@@ -82,6 +88,8 @@ class Drawer {
   };
 
   void StreamInstances(std::span<const Instance> instances);
+  /// Waits for what came before, then for `draw`, and adds what it took to what is drawing.
+  void DrawTimed(const std::function<void()>& draw, int triangles);
   /// A software rasteriser keeps every triangle that it is given, with its plane equations, until something makes it
   /// draw, and then keeps the largest store that it ever needed for good: a whole picture's worth, tens of megabytes.
   /// So before a draw would take what waits past a bound, it is told to draw what it has, and a large mesh goes alone.
@@ -121,6 +129,14 @@ class Drawer {
   std::array<void*, kBatchesAhead> batches_{};  ///< Fences after the batches handed over, oldest next.
   int next_batch_ = 0;
   Color default_vertex_color_;
+
+  /// While draws are timed: what draws now, and the sums so far by it.
+  struct Timing {
+    std::string drawing;
+    std::map<std::string, DrawTime, std::less<>> times;
+    unsigned query = 0;  ///< Counts the pixels.
+  };
+  std::unique_ptr<Timing> timing_;
 };
 
 }  // namespace kestro::gl

@@ -1,5 +1,7 @@
 #include "engine/render/passes/CameraPass.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/BoxProjector.h"
@@ -36,13 +38,27 @@ gl::Conditions WithShadows(gl::Conditions conditions, bool shadows) {
   return conditions;
 }
 
-/// Takes the unit cube to the projector's box.
-Mat4 BoxOf(const BoxProjector& projector) {
+/// Where the unit cube goes to make the projector's box.
+struct Box {
+  Vec3 center;
+  Quat rotation;
+  Vec3 size;
+
+  Mat4 Matrix() const { return Mat4::Compose(center, rotation, size); }
+  /// Whether `point` lies within `margin` of the box or inside it.
+  bool Holds(Vec3 point, float margin) const {
+    const Vec3 local = rotation.Inverse() * (point - center);
+    return std::abs(local.x) < size.x / 2 + margin && std::abs(local.y) < size.y / 2 + margin &&
+           std::abs(local.z) < size.z / 2 + margin;
+  }
+};
+
+Box BoxOf(const BoxProjector& projector) {
   const SceneObject& object = projector.Object();
   const float height = 2 * projector.half_height;
-  return Mat4::Compose(object.Position() + object.Forward() * ((projector.near_plane + projector.far_plane) / 2),
-                       object.Rotation(),
-                       {height * projector.aspect, height, projector.far_plane - projector.near_plane});
+  return {object.Position() + object.Forward() * ((projector.near_plane + projector.far_plane) / 2),
+          object.Rotation(),
+          {height * projector.aspect, height, projector.far_plane - projector.near_plane}};
 }
 
 }  // namespace
@@ -192,13 +208,19 @@ void CameraPass::AddFurtherLights(Job& job) {
 
 void CameraPass::DrawProjectors(Job& job) {
   if (!job.view.perspective) return;
+  // Within this of a box, its near side may be cut by the near plane, so the eye counts as inside it.
+  const float margin = 2 * std::max(job.camera.near_plane, 0.f);
   for (const BoxProjector* projector : BoxProjector::Running()) {
     if (!projector->material || !(job.camera.layer_mask >> projector->Object().Layer() & 1)) continue;
-    const Mat4 box = BoxOf(*projector);
-    if (!job.view.frustum.Touches(Mesh::Cube()->LocalBounds().Transformed(box))) continue;
+    const Box box = BoxOf(*projector);
+    const Mat4 matrix = box.Matrix();
+    if (!job.view.frustum.Touches(Mesh::Cube()->LocalBounds().Transformed(matrix))) continue;
     PublishDepth(job);
-    const gl::Instance instance = gl::Instance::At(box, job.view.eye);
-    if (drawer_.SetMaterial(*projector->material, 0)) drawer_.Draw(*Mesh::Cube(), 0, {&instance, 1});
+    const gl::Instance instance = gl::Instance::At(matrix, job.view.eye);
+    const Shader& shader = *projector->material->GetShader();
+    const int around_eye = shader.FindPass("FORWARD_AROUND_EYE");
+    const int pass = around_eye >= 0 && box.Holds(job.view.eye, margin) ? around_eye : 0;
+    if (drawer_.SetMaterial(*projector->material, pass)) drawer_.Draw(*Mesh::Cube(), 0, {&instance, 1});
   }
 }
 

@@ -127,6 +127,8 @@ void GroundLoader::Clear() {
   fullMeshLoaded = false;
   covered_.reset();
   lodMaterial = nullptr;
+  lodMesh_ = nullptr;
+  lodTriangles_.clear();
   while (Object().ChildCount() > 0) Object().Children().back()->DestroyNow();
   CreateLod();
 }
@@ -147,6 +149,11 @@ void GroundLoader::CreateLod() {
   lodMaterial->draw_order = draw_order::kCutOut;  // After the tiles, which hide most of it.
   renderer.SetSharedMaterial(lodMaterial);
   if (miniMapMesh && shaderForMiniMap) CreateMiniMap(*renderer.SharedMesh());
+  if (renderer.SharedMesh() && renderer.SharedMesh()->Geometry().submeshes.size() == 1) {
+    lodMesh_ = renderer.SharedMesh()->Clone();
+    lodTriangles_ = lodMesh_->Geometry().submeshes[0];
+    renderer.SetSharedMesh(lodMesh_);
+  }
 }
 
 void GroundLoader::CreateMiniMap(const Mesh& lod_mesh) {
@@ -175,15 +182,39 @@ void GroundLoader::CheckLodMat(const Range& range) {
   if (!lod || covered_ == range) return;
   covered_ = range;
   UpLodMaterial();
+  LeaveOutLodUnderTiles();
+}
+
+Vec4 GroundLoader::LodHole() const {
+  constexpr float kReach = stepSize / 2 - 15;  // It runs on under the tiles' edges, so that no crack shows.
+  const Vec3 origin = OffsetManager::globalToLocalAdd;
+  return {origin.x + stepSize * covered_->lX - kReach, origin.x + stepSize * covered_->lX2 + kReach,
+          origin.z + stepSize * covered_->lZ - kReach, origin.z + stepSize * covered_->lZ2 + kReach};
 }
 
 void GroundLoader::UpLodMaterial() const {
-  constexpr float kReach = stepSize / 2 - 15;  // It runs on under the tiles' edges, so that no crack shows.
-  if (!covered_) return;
-  const Vec3 origin = OffsetManager::globalToLocalAdd;
-  lodMaterial->SetVector("_clamp",
-                         {origin.x + stepSize * covered_->lX - kReach, origin.x + stepSize * covered_->lX2 + kReach,
-                          origin.z + stepSize * covered_->lZ - kReach, origin.z + stepSize * covered_->lZ2 + kReach});
+  if (covered_) lodMaterial->SetVector("_clamp", LodHole());
+}
+
+void GroundLoader::LeaveOutLodUnderTiles() {
+  if (!lodMesh_ || !covered_) return;
+  // As the shader tests it. A shift of the world's origin moves the hole and the ground alike, so it changes nothing.
+  const Vec4 hole = LodHole();
+  const Mat4& to_world = lod->GetBelow<MeshRenderer>()->Object().LocalToWorld();
+  const std::vector<Vec3>& positions = lodMesh_->Geometry().positions;
+  std::vector<bool> inside(positions.size());
+  for (size_t i = 0; i < positions.size(); ++i) {
+    const Vec3 place = to_world.TransformPoint(positions[i]);
+    inside[i] = place.x > hole.x && place.x < hole.y && place.z > hole.z && place.z < hole.w;
+  }
+  std::vector<uint32_t> kept;
+  kept.reserve(lodTriangles_.size());
+  for (size_t i = 0; i + 2 < lodTriangles_.size(); i += 3) {
+    const uint32_t a = lodTriangles_[i], b = lodTriangles_[i + 1], c = lodTriangles_[i + 2];
+    if (inside[a] && inside[b] && inside[c]) continue;
+    kept.insert(kept.end(), {a, b, c});
+  }
+  lodMesh_->Edit().submeshes[0] = std::move(kept);
 }
 
 }  // namespace kestro

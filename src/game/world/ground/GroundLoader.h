@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/math/Vector.h"
 #include "engine/scene/Component.h"
@@ -87,10 +88,17 @@ class GroundLoader : public Component {
   void CreateLod();
   void CreateMiniMap(const Mesh& lod_mesh);
   void CheckLodMat(const Range& range);
+  /// The tiles' rectangle in the world, less the low-detail ground's overlap: x from, x to, z from, z to.
+  Vec4 LodHole() const;
   void UpLodMaterial() const;
+  /// Leaves out of the low-detail ground the triangles that lie wholly inside its hole, so that the device is not
+  /// made to fill pixels under the tiles only for the shader to throw them away.
+  void LeaveOutLodUnderTiles();
 
   float lastLodBias = 1;
-  std::optional<Range> covered_;  ///< What `lodMaterial` was last told.
+  std::optional<Range> covered_;        ///< What `lodMaterial` was last told.
+  std::shared_ptr<Mesh> lodMesh_;       ///< The low-detail ground's own copy, whose triangles change with the hole.
+  std::vector<uint32_t> lodTriangles_;  ///< All of them.
 };
 
 }  // namespace kestro
