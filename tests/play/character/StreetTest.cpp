@@ -257,9 +257,9 @@ TEST_P(InTheStreet, OnTheSteepestStreetAPulledOutDriverLiesOnTheStreet) {
   ExpectADriverOutOnTheStreet("Harrow", CarExitType::OutOfCar_UnderHands);
 }
 
-// Traffic takes its people again from the pool, and where the same man's exit clip ended moved from one time to the
-// next: getting out of the lorry for the second time he was let go 2.2 m above the street.
-TEST_P(InTheStreet, OnTheSteepestStreetADriverLeavingHisCarOrLorryStandsOnTheStreetEachTime) {
+// Each car is put out of use where it stood, so that the second lorry stands up on the cars before it: its cab was
+// higher than his exit clip looked down for the street, and he was let go 2.2 m above it.
+TEST_P(InTheStreet, OnTheSteepestStreetADriverLeavingHisCarOrALorryUpOnOthersStandsOnTheStreet) {
   ExpectADriverOutOnTheStreet("Lexi", CarExitType::Def);
   ExpectADriverOutOnTheStreet("Mammet", CarExitType::Def);
   ExpectADriverOutOnTheStreet("Lexi", CarExitType::Def);
