@@ -6,7 +6,9 @@
 #include "content/bake/city/scenery/Scenery.h"
 #include "engine/canvas/UiText.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/EnumNames.h"
 #include "game/actors/camera/hCamera.h"
+#include "game/ai/AI.h"
 #include "game/character/spawn/PlayerTeleport.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/garage/Money.h"
@@ -37,6 +39,25 @@ class InTheStreet : public CharacterTest {
     Cam::me->ResetRotation(place.Rotation());
     Run(1s);
   }
+
+  /// The steepest stretch of the street down the summit's south side, which falls more than one in ten.
+  static bake::Station SteepestStreetSpot() {
+    const bake::Polyline street = std::ranges::min(bake::DrawStreets(), {}, [](const auto& each) {
+                                    return each.course.DistanceTo(bake::terrain::kSummit + bake::Heading(180) * 140);
+                                  }).course;
+    const auto grade = [&](float along) {
+      return std::abs(bake::terrain::Height(street.At(along + 2).point) -
+                      bake::terrain::Height(street.At(along - 2).point));
+    };
+    float steepest = 5;
+    for (float along = 5; along < street.Length() - 5; along += 2) {
+      if (grade(along) > grade(steepest)) steepest = along;
+    }
+    EXPECT_GT(grade(steepest) / 4, 0.1f);
+    return street.At(steepest);
+  }
+
+  void ExpectADriverOutOnTheStreet(std::string_view name, CarExitType way);
 
   void ExpectToWakeAtTheHospital() {
     ASSERT_TRUE(RunUntil([&] { return player->isAlive() && !player->input->teleport; }));
@@ -159,19 +180,7 @@ TEST_P(InTheStreet, AtTheEdgeOfTheQuayHeGetsOutOnTheQuay) {
 // steps out on the far side onto the street, whichever way the car points, and not into the hill, which he would fall
 // through.
 TEST_P(InTheStreet, OnTheSteepestStreetHeGetsOutOfALorryWhoseDoorIsBlockedOntoTheStreet) {
-  const bake::Polyline street = std::ranges::min(bake::DrawStreets(), {}, [](const auto& each) {
-                                  return each.course.DistanceTo(bake::terrain::kSummit + bake::Heading(180) * 140);
-                                }).course;
-  const auto grade = [&](float along) {
-    return std::abs(bake::terrain::Height(street.At(along + 2).point) -
-                    bake::terrain::Height(street.At(along - 2).point));
-  };
-  float steepest = 5;
-  for (float along = 5; along < street.Length() - 5; along += 2) {
-    if (grade(along) > grade(steepest)) steepest = along;
-  }
-  const bake::Station spot = street.At(steepest);
-  ASSERT_GT(grade(steepest) / 4, 0.1f);
+  const bake::Station spot = SteepestStreetSpot();
   const Vec3 middle = bake::terrain::OnStreet(spot.point);
   const auto height_above_the_street = [&] {
     return player->body_pos.y - bake::terrain::Height(player->body_pos.XZ());
@@ -195,6 +204,66 @@ TEST_P(InTheStreet, OnTheSteepestStreetHeGetsOutOfALorryWhoseDoorIsBlockedOntoTh
     EXPECT_GT((lorry.body_rot_inv * (player->body_pos - lorry.body_pos)).x, 1) << "He is not on the far side.";
     wall.Destroy();
   }
+}
+
+/// On the steepest street, a driver of the car `name` gets out: pulled out `way`, or, for `Def`, leaving it to the
+/// player, who takes the wheel from the seat beside him. Whether lying or standing, he is on the street beside it: not
+/// in the air, and not inside the hill.
+void InTheStreet::ExpectADriverOutOnTheStreet(std::string_view name, CarExitType way) {
+  SCOPED_TRACE(name);
+  const bake::Station spot = SteepestStreetSpot();
+  const Vec3 middle = bake::terrain::OnStreet(spot.point);
+  const float yaw = bake::YawOf(spot.direction);
+  const Quat facing = Quat::FromEuler(0, yaw, 0);
+  const auto above_the_street = [](Vec3 point) { return point.y - bake::terrain::Height(point.XZ()); };
+  TravelTo({middle + facing * Vec3{0, 0, 6}, yaw + 180});
+  CarControl& car = SpawnCar(name, middle - kYard, yaw);
+  auto& driver = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, middle - kYard + facing * Vec3{8, 0, 0}));
+  InputControl::Create("Driver", InputControl::Type::Ai, &driver)->ai->InitAiCarTraffic();
+  driver.SetParentControl(&car);
+  Run(1s);
+  if (way == CarExitType::Def) {
+    player->SetParentControlV({.control = &car, .sitID = {false, 1}});
+    Run(1s);
+    ChooseOnWheel(Choice::Sit_f_l);
+  } else {
+    player->enterTo->SetSitTo(car, driver.enterTo->sit_data->sitID);
+    player->enterTo->SetExitType(way);
+  }
+  ASSERT_TRUE(RunUntil([&] { return !driver.parent_control; }, 15s));
+  float lowest = kInfinity, highest = -kInfinity;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const float hips = above_the_street(driver.animator->Bone(HumanBone::kHips)->Position());
+        lowest = Min(lowest, hips);
+        highest = Max(highest, hips);
+        return driver.isCanMove();
+      },
+      10s));
+  EXPECT_GT(lowest, 0) << "His hips went into the hill.";
+  EXPECT_LT(highest, 1.5f) << "He was let go in the air.";
+  Run(2s);
+  EXPECT_NEAR(above_the_street(driver.body_pos), 0, 0.3f);
+  ASSERT_TRUE(Reaches(State::InCar));
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s));
+  driver.SetEnabled(false);
+  car.SetEnabled(false);
+}
+
+// Each in a car of its own, as a door left open stands in the next one's way.
+TEST_P(InTheStreet, OnTheSteepestStreetAPulledOutDriverLiesOnTheStreet) {
+  ExpectADriverOutOnTheStreet("Dunlin", CarExitType::OutOfCar_Kik);
+  ExpectADriverOutOnTheStreet("Harrow", CarExitType::OutOfCar_UnderHands);
+}
+
+// Each car is put out of use where it stood, so that the second lorry stands up on the cars before it: its cab was
+// higher than his exit clip looked down for the street, and he was let go 2.2 m above it.
+TEST_P(InTheStreet, OnTheSteepestStreetADriverLeavingHisCarOrALorryUpOnOthersStandsOnTheStreet) {
+  ExpectADriverOutOnTheStreet("Lexi", CarExitType::Def);
+  ExpectADriverOutOnTheStreet("Mammet", CarExitType::Def);
+  ExpectADriverOutOnTheStreet("Lexi", CarExitType::Def);
+  ExpectADriverOutOnTheStreet("Mammet", CarExitType::Def);
 }
 
 // The wet sand above the waterline is still the beach: only the sea drowns.

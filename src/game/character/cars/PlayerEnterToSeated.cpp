@@ -62,7 +62,7 @@ float PlayerEnterTo::ClipLegsShortfall() const { return kClipSeatHeight * (1 - p
 
 float PlayerEnterTo::CaclGroundY(Vec3 car_position, Quat car_rotation, Vec3 offset) {
   constexpr float kLifetime = 500, kAbove = 1.5f;
-  constexpr float kBelow = 1.6f;  // A lorry's seat is well over a metre up.
+  constexpr float kBelow = 3.6f;  // A lorry's seat is well over a metre up, and higher with its wheels up on something.
   if (calcGroundYTime > 0 && nTime::GameThisFrame - calcGroundYTime < kLifetime) return calcGroundYVal;
   calcGroundYTime = nTime::GameThisFrame;
   const Ray down(car_position + car_rotation * (offset + Vec3::kUp * kAbove), car_rotation * Vec3::kDown);

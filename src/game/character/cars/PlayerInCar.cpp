@@ -41,13 +41,17 @@ bool HasGroundUnder(Vec3 hips) {
 }
 
 /// The height of the ground beside a car, looked for from the height of its middle, so as not to stand him on a wall
-/// beside it, down to a little below its lowest corner; that corner's own height where nothing is found. On a slope the
-/// lowest corner of a long car lies half a metre or more below the street beside its middle.
+/// beside it, down to a little below its lowest corner or the ground under its middle, whichever is lower; that depth
+/// where nothing is found. On a slope the lowest corner of a long car lies half a metre or more below the street beside
+/// its middle, and a lorry's body rides a metre and a half above the street.
 float GroundBeside(const Bounds& hull, Vec2 spot) {
-  constexpr float kBelow = 1;
+  constexpr float kBelow = 1, kHighestRide = 3;
   RayHit hit;
+  const float lowest = hPhysics::RaycastOnlyStatic({hull.Center(), -Vec3::kUp}, hit, hull.Size().y / 2 + kHighestRide)
+                           ? Min(hit.point.y, hull.min.y)
+                           : hull.min.y;
   const Vec3 from = FromXZ(spot, hull.Center().y);
-  return hPhysics::RaycastOnlyStatic({from, -Vec3::kUp}, hit, from.y - hull.min.y + kBelow) ? hit.point.y : hull.min.y;
+  return hPhysics::RaycastOnlyStatic({from, -Vec3::kUp}, hit, from.y - lowest + kBelow) ? hit.point.y : lowest;
 }
 
 /// Where to put the hips of one whose door opens into a wall or the ground: across the car, at either end, or on top.
@@ -66,18 +70,25 @@ Vec3 OtherWayOut(const Control& car, Vec3 blocked) {
   return hull.Center().WithY(hull.max.y + PlayerControl::kHipsHeight);
 }
 
-/// Brings view and body to where the exit clip has ended, unless that would wall the character in.
-void FindFooting(PlayerControl& character) {
+/// Brings view and body to where the exit clip has ended, unless that would wall the character in. The clips end at the
+/// height they would on level ground beside a car's seat: one who steps out is stood on the ground there, as from a
+/// lorry's cab or beside a car on a slope that is up in the air or down in the street. One who falls out keeps the
+/// clip's height, which is that of the lying pose.
+void FindFooting(PlayerControl& character, bool stands) {
   // The view lags behind a moving car, and off screen it is not moved at all.
   character.enterTo->UpdateViewPos();
   character.FollowViewWithBody();
   const Control& car = *character.parent_control;
   const Vec3 hips = character.anims->hips->Position();
-  if (PlayerInCar::HasRoomAt(car, hips)) return;
-  const Vec3 free = OtherWayOut(car, hips);
+  const Vec3 footing =
+      stands ? FromXZ(hips.XZ(), GroundBeside(car.body_collider->WorldBounds(), hips.XZ()) + PlayerControl::kHipsHeight)
+             : hips;
+  const bool room = PlayerInCar::HasRoomAt(car, footing);
+  if (room && footing == hips) return;
+  const Vec3 free = room ? footing : OtherWayOut(car, footing);
   character.tr_view->SetPosition(character.tr_view->Position() + free - hips);
   character.body_pos = free - Vec3::kUp * PlayerControl::kHipsHeight;
-  character.body_rot = Quat::Looking(car.body_dir.WithY(0));
+  if (!room) character.body_rot = Quat::Looking(car.body_dir.WithY(0));
 }
 
 void BlendCameraOf(const PlayerControl& character) {
@@ -172,7 +183,8 @@ void PlayerInCar::FlyThroughWindow() {
 
 void PlayerInCar::StepOut() {
   PlayerEnterTo& entering = *player->enterTo;
-  if (player->parent_control) FindFooting(*player);
+  const bool stands = entering.exitType() == CarExitType::Def && !player->isDead();
+  if (player->parent_control) FindFooting(*player, stands);
   const Control::SetParentData data{.sitID = entering.sit_data ? entering.sit_data->sitID : SitID{},
                                     .resetPosRot = true,
                                     .pos = player->body_pos,
@@ -182,7 +194,7 @@ void PlayerInCar::StepOut() {
   } else if (NetManager::isServer()) {
     player->net_control->Send2Server_TrySetParent(data);
   }
-  if (entering.exitType() != CarExitType::Def || player->isDead()) {
+  if (!stands) {
     const int shortest = entering.exitType() == CarExitType::OutOfCar_Kik ? 2000 : 1500;
     player->ragdoll->Ragdoled();
     player->ragdoll->MinTimeBeforeCanStandUp = static_cast<float>(mRandom::Range(shortest, shortest + 1500));
