@@ -83,8 +83,8 @@ struct RenderTextureLayout {
   int width = 1;
   int height = 1;
   PixelFormat format = PixelFormat::kRgba8;
-  bool depth = false;  ///< It has a depth buffer, which all its slices share.
-  int slices = 0;      ///< Above 0 it is a texture array.
+  bool depth = false;                              ///< It has a depth buffer, which all its slices share.
+  int slices = 0;                                  ///< Above 0 it is a texture array.
   PixelFormat depth_format = PixelFormat::kDepth;  ///< Of its depth buffer.
 
   bool operator==(const RenderTextureLayout&) const = default;
