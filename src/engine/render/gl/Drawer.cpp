@@ -216,9 +216,8 @@ void Drawer::Draw(const Mesh& mesh, int submesh, std::span<const Instance> insta
   HandOver(triangles);
   StreamInstances(instances);
   glFrontFace(mirrored ? GL_CCW : GL_CW);
-  const auto draw = [&] {
-    glDrawElementsInstanced(GL_TRIANGLES, count, index_type, reinterpret_cast<const void*>(size_t{first} * index_size),
-                            instances.size());
+  const auto draw = [&, count = count, index_type = index_type, offset = size_t{first} * index_size] {
+    glDrawElementsInstanced(GL_TRIANGLES, count, index_type, reinterpret_cast<const void*>(offset), instances.size());
   };
   timing_ ? DrawTimed(draw, triangles) : draw();
   ++counters.draws;
