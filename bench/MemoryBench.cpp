@@ -25,38 +25,20 @@
 namespace kestro {
 namespace {
 
-/// The heap's arenas, and what they have from the system: a figure of malloc_info's report.
-std::pair<int, double> HeapArenas() {
-  char* report = nullptr;
-  size_t size = 0;
-  FILE* stream = open_memstream(&report, &size);
-  malloc_info(0, stream);
-  std::fclose(stream);
-  const std::string text(report, size);
-  std::free(report);
-  int arenas = 0;
-  for (size_t at = text.find("<heap nr="); at != text.npos; at = text.find("<heap nr=", at + 1)) ++arenas;
-  // The last "current" is the sum over every arena.
-  const std::string mark = "<system type=\"current\" size=\"";
-  const size_t last = text.rfind(mark);
-  const double current = last == text.npos ? 0 : std::stod(text.substr(last + mark.size()));
-  return {arenas, current / (1 << 20)};
-}
-
 /// With KESTRO_MEMORY_ROUNDS set, writes after each round what the process holds and where.
 void LogRound(int round) {
   static const bool enabled = std::getenv("KESTRO_MEMORY_ROUNDS") != nullptr;
   if (!enabled) return;
   const struct mallinfo2 heap = mallinfo2();
-  const auto [arenas, arena_mb] = HeapArenas();
+  const HeapArenaFigures arenas = HeapArenas();
   using Kind = gl::GpuObject::Kind;
   std::fprintf(stderr,
                "round %d rss %.0f heap_used %.0f heap_free %.0f mmapped %.0f arenas %d of %.0f dense %.0f buffers %d "
                "textures %d programs %d\n",
                round, ResidentMegabytes(), heap.uordblks / 1048576.0, heap.fordblks / 1048576.0,
-               heap.hblkhd / 1048576.0, arenas, arena_mb, static_cast<double>(dense::CurrentUsage().carved) / (1 << 20),
-               gl::GpuObject::Live(Kind::kBuffer), gl::GpuObject::Live(Kind::kTexture),
-               gl::GpuObject::Live(Kind::kProgram));
+               heap.hblkhd / 1048576.0, arenas.arenas, arenas.from_system_mb,
+               static_cast<double>(dense::CurrentUsage().carved) / (1 << 20), gl::GpuObject::Live(Kind::kBuffer),
+               gl::GpuObject::Live(Kind::kTexture), gl::GpuObject::Live(Kind::kProgram));
 }
 
 /// Drives down one street after another across the island, at the given preset, and along the whole avenue every third

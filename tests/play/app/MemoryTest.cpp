@@ -1,13 +1,9 @@
-#include <malloc.h>
-
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/assets/Assets.h"
 #include "harness/PlayTest.h"
+#include "support/ResidentMemory.h"
 
 namespace kestro {
 namespace {
@@ -28,27 +24,13 @@ TEST_F(Memory, WhatNothingHoldsIsHandedBackAsTheGameRuns) {
   EXPECT_NE(assets::LoadModel("Models/City/Grandstand.glb"), nullptr) << "What was handed back loads again";
 }
 
-/// How many arenas the heap has, by its own report.
-int HeapArenas() {
-  char* report = nullptr;
-  size_t size = 0;
-  FILE* stream = open_memstream(&report, &size);
-  malloc_info(0, stream);
-  std::fclose(stream);
-  const std::string text(report, size);
-  std::free(report);
-  int arenas = 0;
-  for (size_t at = text.find("<heap nr="); at != text.npos; at = text.find("<heap nr=", at + 1)) ++arenas;
-  return arenas;
-}
-
 // The drawing driver's threads, one for each core, share the heap's two arenas rather than each keeping one of its
 // own with free room in it.
 TEST_F(Memory, TheDrawnGameKeepsTwoHeapArenasWhateverItsThreads) {
   Boot({.graphics = true});
   WaitForMenu();
   RunFrames(120);
-  EXPECT_LE(HeapArenas(), 2);
+  EXPECT_LE(HeapArenas().arenas, 2);
 }
 
 }  // namespace
