@@ -19,7 +19,8 @@ BakeRecord::BakeRecord(std::filesystem::path folder, std::string baker, HandMade
     : folder_(std::move(folder)), baker_(std::move(baker)), hand_made_(std::move(hand_made)) {
   const std::optional<Bytes> text = files::Read(folder_ / kFileName);
   if (!text) return;
-  // "generator baker" on a line, then " size path" for each of its files and " hand-made path" for each that it left.
+  // "generator baker" on a line (the baker left out while unfinished), then " size path" for each of its files and "
+  // hand-made path" for each that it left.
   std::istringstream lines{std::string(AsText(*text))};
   Entry* entry = nullptr;
   for (std::string line; std::getline(lines, line);) {
@@ -60,22 +61,41 @@ bool BakeRecord::IsBaked(std::string_view generator) const {
 
 void BakeRecord::Forget(std::span<const std::string_view> generators) {
   for (const std::string_view generator : generators) {
-    if (const auto found = entries_.find(generator); found != entries_.end()) entries_.erase(found);
+    if (const auto found = entries_.find(generator); found != entries_.end()) found->second.baker.clear();
   }
   Save();
 }
 
 void BakeRecord::Add(std::string_view generator, const WrittenFiles& files) {
-  entries_[std::string(generator)] = {baker_, files.Sizes(), files.HandMade()};
+  Entry& entry = entries_[std::string(generator)];
+  forgotten_.insert_or_assign(std::string(generator), std::move(entry));
+  entry = {baker_, files.Sizes(), files.HandMade()};
   Save();
+}
+
+void BakeRecord::RemoveLeftovers() {
+  std::set<std::string_view> listed;
+  for (const auto& [generator, entry] : entries_) {
+    for (const auto& [path, size] : entry.sizes) listed.insert(path);
+    listed.insert(entry.hand_made.begin(), entry.hand_made.end());
+  }
+  for (const auto& [generator, entry] : forgotten_) {
+    for (const auto& [path, size] : entry.sizes) {
+      if (listed.contains(path) || hand_made_.contains(path)) continue;
+      std::error_code error;
+      std::filesystem::remove(folder_ / path, error);
+    }
+  }
+  forgotten_.clear();
 }
 
 void BakeRecord::Save() const {
   std::string text =
-      "# What kestro-bake has written here: each generator, the build of the baker that ran it, and the size of each\n"
-      "# of its files, or \"hand-made\" where it left an artist's file in place. `kestro-bake --needed` runs again a\n"
-      "# generator that is missing here, was run by another build, whose files are missing or of another size, or\n"
-      "# whose files have become an artist's or have stopped being one.\n";
+      "# What kestro-bake has written here: each generator, the build of the baker that ran it (none while it is\n"
+      "# unfinished), and the size of each of its files, or \"hand-made\" where it left an artist's file in place.\n"
+      "# `kestro-bake --needed` runs again a generator that is missing here, unfinished, was run by another build,\n"
+      "# whose files are missing or of another size, or whose files have become an artist's or have stopped being "
+      "one.\n";
   for (const auto& [generator, entry] : entries_) {
     text += Format("{} {}\n", generator, entry.baker);
     for (const auto& [path, size] : entry.sizes) text += Format(" {} {}\n", size, path);

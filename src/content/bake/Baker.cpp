@@ -52,6 +52,7 @@ bool RunAll(std::span<const Generator> generators, const std::filesystem::path& 
                      failure ? "FAILED: " + *failure : Format("{:.1f} s", took.count()))
            << std::endl;
   });
+  record.RemoveLeftovers();
   return all_succeeded;
 }
 

@@ -45,6 +45,7 @@ TEST(Baker, RunsWhatIsChosenAndReportsFailures) {
 std::atomic<int> runs[3];
 std::atomic<bool> paint_runs_out = false;
 std::atomic<bool> sea_hangs = false;
+std::atomic<bool> sea_calm = false;
 
 /// The second writes one file, may stop there, and then writes another.
 constexpr Generator kThree[] = {
@@ -55,7 +56,7 @@ constexpr Generator kThree[] = {
        output.WriteText("Sea/Waves.txt", "grey");
        while (sea_hangs) std::this_thread::sleep_for(std::chrono::milliseconds(10));
        if (paint_runs_out) throw std::runtime_error("no paint");
-       output.WriteText("Sea/Foam.txt", "white");
+       if (!sea_calm) output.WriteText("Sea/Foam.txt", "white");
      }},
     {"sand", [](const Output& output) { ++runs[2], output.WriteText("Sand.txt", "yellow"); }},
 };
@@ -132,9 +133,24 @@ TEST(Baker, LeavesAnArtistsFilesInPlaceOfTheBakedOnesAndBakesAgainWhenTheyComeOr
   EXPECT_EQ(Baked(data, {"--needed", "--hand-made", folder}), "");
 }
 
+TEST(Baker, AFileThatItsGeneratorNoLongerWritesGoesOnceItHasBakedWell) {
+  const TemporaryFolder folder;
+  const auto has = [&](const char* path) { return files::Read(folder.Path() / path).has_value(); };
+  EXPECT_EQ(Baked(folder, {}), "sky sea sand");
+  sea_calm = true;
+  paint_runs_out = true;
+  EXPECT_EQ(Baked(folder, {"--only", "sea"}, 1), "sea");
+  EXPECT_TRUE(has("Sea/Foam.txt")) << "a failed bake takes nothing away";
+  paint_runs_out = false;
+  EXPECT_EQ(Baked(folder, {}), "sky sea sand");
+  sea_calm = false;
+  EXPECT_FALSE(has("Sea/Foam.txt"));
+  EXPECT_TRUE(has("Sea/Waves.txt") && has("Sky.txt") && has("Sand.txt"));
+  EXPECT_EQ(Baked(folder, {"--needed"}), "");
+}
+
 TEST(Baker, ABakeKilledHalfWayIsFinishedByTheNextAndNoMore) {
   const TemporaryFolder folder;
-  const std::filesystem::path stamp = folder.Path() / BakeRecord::kFileName;
   std::fflush(nullptr);
   const pid_t baker = fork();
   ASSERT_GE(baker, 0);
@@ -145,10 +161,8 @@ TEST(Baker, ABakeKilledHalfWayIsFinishedByTheNextAndNoMore) {
     _exit(RunBaker(arguments, kThree, report));
   }
   const auto half_way = [&] {
-    const std::optional<Bytes> record = files::Read(stamp);
-    const std::string_view text = record ? AsText(*record) : "";
-    return files::Read(folder.Path() / "Sea/Waves.txt") && text.find("\nsky ") != text.npos &&
-           text.find("\nsand ") != text.npos;
+    const BakeRecord record(folder.Path(), BakerBuild());
+    return files::Read(folder.Path() / "Sea/Waves.txt") && record.IsBaked("sky") && record.IsBaked("sand");
   };
   for (int tries = 0; tries < 1000 && !half_way(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
   kill(baker, SIGKILL);

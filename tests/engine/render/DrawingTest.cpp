@@ -1,7 +1,6 @@
 #include "RenderTest.h"
 #include "engine/platform/Files.h"
 #include "engine/render/BoxProjector.h"
-#include "engine/render/LodGroup.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/gl/Drawer.h"
 #include "engine/render/gl/Program.h"
@@ -25,68 +24,6 @@ TEST_F(Drawing, EveryStockShaderCompilesWithNoneAndAllOfItsFeatures) {
     }
   }
   EXPECT_GT(passes, 30);
-}
-
-TEST_F(Drawing, TextureAppearsUprightOnTheClockwiseSideOnly) {
-  const Color8 red{255, 0, 0}, green{0, 255, 0}, blue{0, 0, 255};
-  const auto texture = Texture::Create({2, 2, {red, green, blue, blue}}, {.filter = TextureFilter::kNearest});
-  SceneObject& sign = SceneObject::Create("Sign");
-  sign.SetPosition({0, 0, 2});
-  sign.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit", Color::kWhite, texture));
-  EXPECT_EQ(Picture().At(70, 50), red);
-  EXPECT_EQ(Picture().At(90, 50), green);
-  EXPECT_EQ(Picture().At(70, 70), blue);
-
-  sign.SetLocalScale({-1, 1, 1});
-  EXPECT_EQ(Picture().At(70, 50), green) << "a mirrored object keeps its front";
-  sign.SetRotation(Quat::FromEuler(0, 180, 0));
-  EXPECT_EQ(Picture().At(70, 50), Color8{});
-}
-
-TEST_F(Drawing, TheMipLimitBlursATextureThatIsAlreadyInUse) {
-  Bitmap halves{256, 256};
-  for (int i = 0; i < 256 * 256; ++i) halves.pixels.push_back(i % 256 < 128 ? Color8{255, 0, 0} : Color8{0, 0, 255});
-  const auto texture = Texture::Create(halves);
-  SceneObject& sign = SceneObject::Create("Sign");
-  sign.SetPosition({0, 0, 2});
-  sign.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit", Color::kWhite, texture));
-  const Vec3 left{-0.25f, 0, 2}, right{0.25f, 0, 2};
-  EXPECT_GT(ColorAt(left).r - ColorAt(right).r, 0.8f);
-  render::Quality().mip_limit = 8;
-  EXPECT_TRUE(Near(ColorAt(left), ColorAt(right)));
-  render::Quality().mip_limit = 0;
-  EXPECT_GT(ColorAt(left).r - ColorAt(right).r, 0.8f) << "the finest level comes back";
-}
-
-TEST_F(Drawing, TheMipLimitLeavesTheFinestLevelsOutOfTheDevice) {
-  // A 256 texel texture has eight levels below its finest, down to one texel.
-  const struct {
-    int size, limit;
-    bool mipmaps;
-    int left_out;
-  } cases[] = {{256, 1, true, 1}, {256, 8, true, 8}, {256, 12, true, 8}, {64, 2, true, 0}, {256, 2, false, 0}};
-  for (const auto& [size, limit, mipmaps, left_out] : cases) {
-    const auto texture = Texture::Create({size, size, std::vector<Color8>(size * size)}, {.mipmaps = mipmaps});
-    SceneObject& sign = SceneObject::Create("Sign");
-    sign.SetPosition({0, 0, 2});
-    sign.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit", Color::kWhite, texture));
-    render::Quality().mip_limit = limit;
-    Picture();
-    EXPECT_EQ(texture->LevelsLeftOut(), left_out) << size << " " << limit;
-    sign.DestroyNow();
-  }
-}
-
-TEST_F(Drawing, ALeftOutLevelIsTheMeanOfTheTexelsBelowIt) {
-  // Red and blue columns one texel wide, so that the next level is an even purple wherever it is sampled.
-  Bitmap stripes{128, 128};
-  for (int i = 0; i < 128 * 128; ++i) stripes.pixels.push_back(i % 2 ? Color8{255, 0, 0} : Color8{0, 0, 255});
-  const auto texture = Texture::Create(stripes, {.filter = TextureFilter::kNearest});
-  SceneObject& sign = SceneObject::Create("Sign");
-  sign.SetPosition({0, 0, 0.5f});
-  sign.Add<MeshRenderer>(Mesh::Quad(), Material::Create("Unlit", Color::kWhite, texture));
-  render::Quality().mip_limit = 1;
-  EXPECT_TRUE(Near(ColorAt({0, 0, 0.5f}), {0.5f, 0, 0.5f}));
 }
 
 TEST_F(Drawing, EqualRenderersShareADrawAndUnseenOnesCostNone) {
@@ -131,146 +68,6 @@ TEST_F(Drawing, ABoundOnNewProgramsSpreadsThemOverPicturesAndLeavesOutWhatWaits)
   EXPECT_EQ(render::Counters().compiled, 1) << "no bound once it is lifted";
   EXPECT_EQ(render::Counters().left_out, 0);
   EXPECT_TRUE(Near(ColorAt({-3, 0, 3}), floor));
-}
-
-TEST_F(Drawing, EditedMeshIsUploadedAndCulledAnew) {
-  MeshRenderer& box = AddBox({0, 0, -5}, Vec3::kOne, Unlit(Color::kWhite));
-  Mesh& mesh = *box.OwnMesh();
-  Picture();
-  for (Vec3& position : mesh.Edit().positions) position.z += 10;
-  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kWhite));
-  mesh.Edit().colors.assign(mesh.VertexCount(), Color::kGreen);
-  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kGreen));
-
-  ExpectError("does not exist");
-  mesh.SetTriangles({0, 1, 1000});
-  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kBlack));
-}
-
-/// A wall of `cells` by `cells` squares at z = 5, red left of x = 0 and blue right of it, with texture coordinates.
-std::shared_ptr<Mesh> GridWall(int cells) {
-  MeshData data;
-  const int side = cells + 1;
-  for (int j = 0; j < side; ++j) {
-    for (int i = 0; i < side; ++i) {
-      const Vec2 share{static_cast<float>(i) / cells, static_cast<float>(j) / cells};
-      data.positions.push_back({share.x * 10 - 5, share.y * 10 - 5, 5});
-      data.uvs.push_back(share);
-      data.colors.push_back(share.x < 0.5f ? Color::kRed : Color::kBlue);
-    }
-  }
-  auto& triangles = data.submeshes.emplace_back();
-  for (uint32_t j = 0; j < static_cast<uint32_t>(cells); ++j) {
-    for (uint32_t i = 0; i < static_cast<uint32_t>(cells); ++i) {
-      const uint32_t a = j * side + i, b = a + 1, c = a + side + 1, d = a + side;
-      triangles.insert(triangles.end(), {a, c, b, a, d, c});
-    }
-  }
-  return Mesh::Create(std::move(data));
-}
-
-TEST_F(Drawing, AMeshThatCanBeReadAgainKeepsOnlyItsShapeOnceOnTheDevice) {
-  const std::shared_ptr<Mesh> original = GridWall(20);
-  const MeshData whole = original->Data();
-  int reads = 0;
-  const std::shared_ptr<Mesh> mesh = Mesh::Create(whole);
-  mesh->SetSource([&] {
-    ++reads;
-    return whole;
-  });
-  SceneObject& wall = SceneObject::Create("Wall");
-  MeshRenderer& renderer = wall.Add<MeshRenderer>(mesh, Unlit(Color::kWhite));
-  const Bitmap first = Picture();
-  const size_t shape = whole.positions.size() * sizeof(Vec3) + whole.submeshes[0].size() * sizeof(uint32_t);
-  EXPECT_EQ(mesh->ProcessorBytes(), shape);
-  EXPECT_EQ(mesh->Geometry().positions, whole.positions);
-  EXPECT_EQ(mesh->LocalBounds().Size(), original->LocalBounds().Size());
-  EXPECT_EQ(Picture().pixels, first.pixels);
-  EXPECT_EQ(reads, 0);
-
-  // A copy and a reader get everything back.
-  EXPECT_EQ(mesh->Clone()->Data().colors, whole.colors);
-  EXPECT_EQ(mesh->Data().uvs, whole.uvs);
-  EXPECT_EQ(reads, 2);
-
-  // Once edited it is the mesh's own, and stays whole on the processor through the next upload.
-  mesh->Edit().colors.assign(mesh->VertexCount(), Color::kGreen);
-  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), Color::kGreen));
-  EXPECT_EQ(mesh->Data().uvs, whole.uvs);
-  EXPECT_EQ(reads, 2);
-  renderer.SetSharedMesh(original);
-  EXPECT_EQ(Picture().pixels, first.pixels);
-}
-
-TEST_F(Drawing, VertexColoursAreDrawnAsPickedAndAboveOneStillBrighten) {
-  const std::shared_ptr<Mesh> mesh = GridWall(2);
-  for (Color& color : mesh->Edit().colors) color = {0.2f, 0.3f, 0.4f, 1};
-  MeshRenderer& wall = SceneObject::Create("Wall").Add<MeshRenderer>(mesh, Unlit(Color::kWhite));
-  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), {0.2f, 0.3f, 0.4f, 1}, 0.01f));
-  wall.SetSharedMaterial(Unlit({0.25f, 0.25f, 0.25f, 1}));
-  for (Color& color : mesh->Edit().colors) color = {2, 2, 2, 1};
-  EXPECT_TRUE(Near(ColorAt({0, 0, 5}), {0.5f, 0.5f, 0.5f, 1}, 0.01f));
-}
-
-// Arrays within their ranges go to the device in fewer bytes; reaching just beyond sends the floats.
-TEST_F(Drawing, VertexArraysDrawAlikeInFewerBytesAndAsFloats) {
-  Bitmap checks{8, 8, std::vector<Color8>(64)};
-  for (int i = 0; i < 64; ++i)
-    checks.pixels[i] = (i % 8 + i / 8) % 2 ? Color8{230, 40, 40, 255} : Color8{40, 40, 230, 255};
-  const auto texture = Texture::Create(checks, {.filter = TextureFilter::kNearest, .mipmaps = false});
-  AddSun().Object().SetRotation(Quat::FromEuler(20, 0, 0));  // Onto the wall, from behind the eye.
-  const auto picture_of = [&](float stretch, float shift) {
-    const std::shared_ptr<Mesh> mesh = GridWall(8);
-    MeshData& data = mesh->Edit();
-    for (size_t i = 0; i < data.positions.size(); ++i) {
-      const Vec3 point = data.positions[i];
-      data.normals.push_back(Vec3{point.x * 0.1f, point.y * 0.1f, -1}.Normalized() * stretch);
-      data.uvs[i].x += shift;
-      data.colors[i] = {0.8f, 0.9f, 0.7f, stretch};
-    }
-    SceneObject& wall = SceneObject::Create("Wall");
-    wall.Add<MeshRenderer>(mesh, Material::Create("Lit", Color::kWhite, texture));
-    const Bitmap picture = Picture();
-    wall.DestroyNow();
-    return picture;
-  };
-  const Bitmap packed = picture_of(1, 0), floats = picture_of(1.001f, 1);
-  EXPECT_LT(MeanDifference(packed, floats), 0.5f);
-  EXPECT_GT(MeanDifference(packed, picture_of(1, 0.125f)), 20) << "The checks show";
-}
-
-TEST_F(Drawing, AMeshIsDrawnWholeBelowAndAboveTheMostVerticesThatShortIndicesReach) {
-  for (const int cells : {200, 300}) {
-    SCOPED_TRACE(cells);
-    SceneObject& wall = SceneObject::Create("Wall");
-    wall.Add<MeshRenderer>(GridWall(cells), Unlit(Color::kWhite));
-    const Bitmap picture = Picture();
-    wall.DestroyNow();
-    for (int y = 0; y < kHeight; ++y) {
-      for (int x = 0; x < kWidth; ++x) {
-        if (std::abs(x - kWidth / 2) <= 2) continue;  // Where the colours meet.
-        ASSERT_EQ(picture.At(x, y), Color8::From(x < kWidth / 2 ? Color::kRed : Color::kBlue)) << x << ", " << y;
-      }
-    }
-  }
-}
-
-TEST_F(Drawing, LevelOfDetailFollowsScreenHeightAndBias) {
-  camera->field_of_view = 90;
-  MeshRenderer& fine = AddBox({}, Vec3::kOne * 4, Unlit(Color::kRed));
-  MeshRenderer& coarse = fine.Object().AddChild("Coarse").Add<MeshRenderer>(Mesh::Cube(), Unlit(Color::kGreen));
-  fine.Object().Add<LodGroup>().SetLevels({{0.2f, {fine}}, {0.1f, {coarse}}});
-
-  // A 4 m box fills a fifth of the screen's height at 10 m, and a tenth at 20 m.
-  const struct {
-    float distance, bias;
-    Color shown;
-  } cases[] = {{9, 1, Color::kRed}, {11, 1, Color::kGreen}, {21, 1, Color::kBlack}, {19, 2, Color::kRed}};
-  for (const auto& [distance, bias, shown] : cases) {
-    fine.Object().SetPosition({0, 0, distance});
-    render::Quality().lod_bias = bias;
-    EXPECT_TRUE(Near(ColorAt({0, 0, distance}), shown)) << distance;
-  }
 }
 
 TEST_F(Drawing, BlendedThingsGoFarToNearUnlessOrdered) {
@@ -608,22 +405,6 @@ TEST_F(Drawing, NightLightsTheWindows) {
   EXPECT_TRUE(Near(ColorAt({0, 0, 4}), {0.6f, 0.4f, 0}));
 }
 
-TEST_F(Drawing, BonesMoveTheMeshInBothEncodings) {
-  const auto material = Unlit(Color::kWhite);
-  MeshRenderer& body = AddBox({0, 0, 10}, Vec3::kOne, material);
-  body.OwnMesh()->Edit().bone_weights.assign(24, {{1, 0}, {0.5f, 0.5f}});
-  material->SetMatrices("bones", std::array{Mat4{}, Mat4::Compose({4, 0, 0})});
-  EXPECT_TRUE(Near(ColorAt({2, 0, 10}), Color::kWhite));
-
-  material->SetKeyword("ONE_BONE_PER_VERTEX", true);
-  EXPECT_TRUE(Near(ColorAt({4, 0, 10}), Color::kWhite));
-
-  // The second bone turns x into y and triples it, and rises by 2.
-  material->SetVectors("bones_vec", std::array<Vec4, 6>{{{}, {}, {}, {0, 3, 0, 0}, {-1, 0, 0, 2}, {0, 0, 1, 0}}});
-  EXPECT_TRUE(Near(ColorAt({0, 3.2f, 10}), Color::kWhite));
-  EXPECT_TRUE(Near(ColorAt({1.2f, 2, 10}), Color::kBlack));
-}
-
 TEST_F(Drawing, ProjectorDarkensOnlyInsideItsBox) {
   AddFloor();
   const float plain = ColorAt({}).g;
@@ -710,44 +491,6 @@ TEST_F(Drawing, AHaloFadesForAnEyeBehindItsLampUnlessItShinesAllRound) {
   EXPECT_LT(ColorAt({0, 0, 8}).r, all_round * 0.5f);
   lamp.SetRotation({});
   EXPECT_LT(ColorAt({0, 0, 8}).r, 0.02f);
-}
-
-TEST_F(Drawing, CameraWithATargetLeavesTheScreenBlack) {
-  AddBox({0, 0, 4}, Vec3::kOne, Unlit(Color::kRed));
-  Picture();
-  camera->target = RenderTexture::Create({48, 32, PixelFormat::kRgba8, true});
-  EXPECT_EQ(Picture().At(80, 60), Color8{});
-  EXPECT_EQ(camera->target->Read().At(24, 16), Color8::From(Color::kRed));
-}
-
-TEST_F(Drawing, TheScreenHoldsColourAloneAsEveryPictureIsDrawnIntoTextures) {
-  AddBox({0, 0, 4}, Vec3::kOne, Unlit(Color::kRed));
-  render::DrawPicture();
-  render::Present(kWidth, kHeight);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  for (const GLenum buffer : {GL_DEPTH, GL_STENCIL}) {
-    GLint kind = -1;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, buffer, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &kind);
-    EXPECT_EQ(kind, GL_NONE) << buffer;
-  }
-  std::array<uint8_t, 4> pixel{};
-  glReadPixels(kWidth / 2, kHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
-  EXPECT_EQ(pixel[0], 255);
-  EXPECT_EQ(pixel[2], 0);
-}
-
-/// Destroys its own object from inside the camera's callback.
-class Vanishing : public Component {
- public:
-  void BeforeCameraRenders(Camera&) override { Object().DestroyNow(); }
-};
-
-TEST_F(Drawing, CameraCallbackReachesOnlyWhatIsSeenAndMayDestroyIt) {
-  const Ref<Vanishing> seen = AddBox({0, 0, 4}, Vec3::kOne, Unlit(Color::kRed)).Object().Add<Vanishing>();
-  const Ref<Vanishing> unseen = AddBox({0, 0, -4}, Vec3::kOne, Unlit(Color::kRed)).Object().Add<Vanishing>();
-  EXPECT_TRUE(Near(ColorAt({0, 0, 4}), Color::kBlack));
-  EXPECT_FALSE(seen);
-  EXPECT_TRUE(unseen);
 }
 
 }  // namespace

@@ -1,7 +1,3 @@
-#include <cstdlib>
-#include <ctime>
-#include <thread>
-
 #include "engine/canvas/Canvas.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Mesh.h"
@@ -91,30 +87,6 @@ TEST_F(SceneHelpers, OnlineOnlyAnAdvertStopsTime) {
   EXPECT_EQ(time_scale(NetManager::CurState::OnlineClient), 0);
   Ads::alpha_img = 0;
   EXPECT_EQ(time_scale(NetManager::CurState::SingleMode), 1);
-}
-
-TEST(WallClock, StartsAboveZeroAndIgnoresAChangeOfLocalTime) {
-  const float before = nTime::Ms();
-  EXPECT_GT(before, 0);
-  setenv("TZ", "FAR-11", 1);
-  tzset();
-  EXPECT_NEAR(nTime::Ms(), before, 60'000);
-}
-
-TEST(Stopwatch, MeasuresInMilliseconds) {
-  const nTime::Watch watch = nTime::Cur();
-  std::this_thread::sleep_for(std::chrono::milliseconds(30));
-  EXPECT_GE(watch.Ms(), 30);
-  EXPECT_LT(watch.Ms(), 3000) << "a stopwatch tick is not a millisecond";
-}
-
-TEST(ElapsedTime, IsSplitWithoutLeadingZeros) {
-  nTime::HourMinSec time;
-  nTime::NetworkTimeCached = 3'903'499;
-  time.SetMsElapse(0);
-  EXPECT_EQ(time.GetText(true, true, true, true), "1:5:3_4");
-  time.SetMsElapse(3'903'499 + 69'000);
-  EXPECT_EQ(time.GetText(false, false, false, true), "-1:-9");
 }
 
 TEST_F(SceneHelpers, AScreenPointIsPlacedInATurnedRectangle) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+
+#include "content/bake/people/Skeleton.h"
 #include "engine/animation/Animator.h"
 #include "game/actors/camera/Cam.h"
 #include "game/startup/settings/SettingsRender.h"
@@ -55,6 +59,20 @@ class CharacterTest : public YardTest, public testing::WithParamInterface<bool> 
   }
 
   Vec3 BonePosition(HumanBone bone) const { return player->animator->Bone(bone)->Position(); }
+
+  /// The heels and balls of both his feet, wherever they point.
+  static std::array<Vec3, 4> Soles(const PlayerControl& person) {
+    std::array<Vec3, 4> soles;
+    int next = 0;
+    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot})
+      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ})
+        soles[next++] = person.animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z});
+    return soles;
+  }
+  /// How high his lower sole, heel or ball, is above the yard (m).
+  static float LowestSole(const PlayerControl& person) {
+    return std::ranges::min(Soles(person), {}, &Vec3::y).y - kYard.y;
+  }
 };
 
 #define RUN_HEADLESS_AND_DRAWN(Suite) \

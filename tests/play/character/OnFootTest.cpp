@@ -33,25 +33,13 @@ class OnFoot : public CharacterTest {
     return std::ranges::count_if(sounds, [](const auto& sound) { return sound->IsPlaying(); });
   }
 
-  /// Of the heels and balls of both feet, above the yard (m).
-  float LowestSole() const {
-    float lowest = kFloatMax;
-    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot})
-      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ})
-        lowest = Min(lowest, player->animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z}).y - kYard.y);
-    return lowest;
-  }
-
   /// How far the heel or ball nearest to the ground under it is above that ground (m).
   float SoleOverTheGround() const {
     float lowest = kFloatMax;
-    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot}) {
-      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ}) {
-        const Vec3 sole = player->animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z});
-        RayHit hit;
-        if (hPhysics::RaycastNoTriggers({sole + Vec3::kUp, Vec3::kDown}, hit, 2, player->body))
-          lowest = Min(lowest, sole.y - hit.point.y);
-      }
+    for (const Vec3 sole : Soles(*player)) {
+      RayHit hit;
+      if (hPhysics::RaycastNoTriggers({sole + Vec3::kUp, Vec3::kDown}, hit, 2, player->body))
+        lowest = Min(lowest, sole.y - hit.point.y);
     }
     return lowest;
   }
@@ -152,7 +140,7 @@ TEST_P(OnFoot, HavingStoppedHeStandsWithHisFeetUnderHim) {
     SCOPED_TRACE(static_cast<int>(foot));
     EXPECT_LT((BonePosition(foot) - hips).XZ().Length(), 0.2f);
   }
-  EXPECT_NEAR(LowestSole(), 0, 0.02f);
+  EXPECT_NEAR(LowestSole(*player), 0, 0.02f);
 }
 
 // What a foot held on the ground comes back to the clip of getting in gently, not in one frame.
@@ -381,7 +369,7 @@ TEST_P(OnFoot, AJumpFromStandingWalkingOrRunningLandsOnTopOfTheGround) {
     float soles = kFloatMax, body = kFloatMax;
     for (int frame = 0; frame < 60; ++frame) {
       RunFrames();
-      soles = Min(soles, LowestSole());
+      soles = Min(soles, LowestSole(*player));
       body = Min(body, Where().y);
     }
     for (const Key key : keys) Release(key);

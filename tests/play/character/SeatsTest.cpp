@@ -25,16 +25,6 @@ class Seats : public CharacterTest {
     PutAt(person, {10, 0, 0});
     return person;
   }
-  /// How high his lower sole is above the yard, heel or ball, wherever the foot points.
-  static float LowestSole(const PlayerControl& person) {
-    float lowest = kInfinity;
-    for (const HumanBone foot : {HumanBone::kLeftFoot, HumanBone::kRightFoot}) {
-      for (const float z : {skeleton::kHeelZ, skeleton::kBallZ}) {
-        lowest = Min(lowest, person.animator->Bone(foot)->PointToWorld({0, -skeleton::kAnkleY, z}).y);
-      }
-    }
-    return lowest - kYard.y;
-  }
   /// How far a hand is from what it was told to hold.
   static float Miss(const PlayerControl& person, const PlyaerHoldIK& holder, HumanBone hand) {
     return holder.targets.empty()

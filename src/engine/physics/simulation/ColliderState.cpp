@@ -63,10 +63,7 @@ void ColliderState::Refresh() {
 // Only the body has moved, so neither the shape nor the place on the body has changed. The object and those above it
 // have been told of the move already, and reading the pose here also lets the object report its next move.
 void ColliderState::FollowBody() {
-  const SceneObject& object = object_;
-  const Quat rotation = object.Rotation();
-  pose = ToBullet(object.Position() + rotation * center_, rotation);
-  if (proxy_) moved_at = World::Get().Clock();
+  ReadPose();
   UpdateProxy();
 }
 
@@ -99,12 +96,15 @@ void ColliderState::UpdateShape() {
   if (body) body->MassChanged();
 }
 
-void ColliderState::UpdatePose() {
+void ColliderState::ReadPose() {
   const SceneObject& object = object_;
   const Quat rotation = object.Rotation();
   pose = ToBullet(object.Position() + rotation * center_, rotation);
   if (proxy_) moved_at = World::Get().Clock();
+}
 
+void ColliderState::UpdatePose() {
+  ReadPose();
   const btTransform relative = body ? body->Origin().inverseTimes(pose) : pose;
   if (!FromBullet(relative.getOrigin()).IsFinite() || !Differs(relative, pose_in_body)) return;
   pose_in_body = relative;

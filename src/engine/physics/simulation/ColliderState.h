@@ -78,6 +78,8 @@ class alignas(64) ColliderState {
  private:
   void FindBody();
   void UpdateShape();
+  /// Takes the pose of the object, and marks the move for the world.
+  void ReadPose();
   void UpdatePose();
   void UpdateProxy();
   void DropProxy();
