@@ -244,6 +244,29 @@ TEST_F(SettingsPageTest, ASliderFollowsItsKnobDraggedWithTheMouse) {
   }
 }
 
+TEST_F(SettingsPageTest, TheFirstClickOnASlidersTrackTakesTheValueThereAndOneBesideItOnlyFocuses) {
+  OpenMenu();
+  OpenTab("tab_sound");
+  const struct {
+    const char* row;
+    Vec2 place;  // On the track, in shares of it.
+    const char* value;
+  } clicks[] = {
+      {"Sound_Total", {0.4f, 0.5f}, "40"},
+      {"Sound_Music", {-1.5f, 0.5f}, "100"},  // The title.
+      {"Sound_Total", {1.2f, 0.5f}, "40"},    // The number.
+      {"Sound_Music", {0.3f, 0.5f}, "30"},
+  };
+  for (const auto& [row, place, value] : clicks) {
+    SCOPED_TRACE(row);
+    ASSERT_NE(Focused(), row);
+    Click(PointOf(Shown<MenuSettingSlider>(row).sliderRoot->Object(), place));
+    RunFrames(2);
+    EXPECT_EQ(Focused(), row);
+    EXPECT_EQ(Setting(row), value);
+  }
+}
+
 TEST_F(SettingsPageTest, AHiddenRowDoesNotChangeItsSetting) {
   Boot(Heard());
   EnterStreet();
@@ -362,6 +385,32 @@ TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
   ClickOn("Camera");
   EXPECT_EQ(Shown("Camera").GetValue(), "Mouse0");
   EXPECT_FALSE(MenuSettingBut::waitBut);
+}
+
+// The left button also works the menu: let go away from the waiting row, it stops the wait and does what it is on.
+TEST_F(SettingsPageTest, AClickAwayFromTheWaitingRowEndsTheWaitAndTheOtherButtonsBindAnywhere) {
+  OpenMenu();
+  OpenTab("tab_keyboard");
+  const auto wait_on_camera = [&] {
+    if (Focused() != "Camera") ClickOn("Camera");
+    ClickOn("Camera");
+    Run(0.2s);
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+  };
+  const Vec2 below_the_tabs = PointOf(Shown("tab_game").Object(), {0.5f, -8});
+  for (const Vec2 place : {below_the_tabs, PointOf(Shown("Car_Horn").Object())}) {
+    wait_on_camera();
+    Click(place);
+    RunFrames(2);
+    EXPECT_FALSE(MenuSettingBut::waitBut);
+    EXPECT_EQ(Setting("Camera"), "C");
+  }
+  EXPECT_EQ(Focused(), "Car_Horn");
+
+  wait_on_camera();
+  Click(below_the_tabs, Key::Mouse1);
+  RunFrames(2);
+  EXPECT_EQ(Setting("Camera"), "Mouse1");
 }
 
 TEST_F(SettingsPageTest, APadRebindsAndMapsItself) {

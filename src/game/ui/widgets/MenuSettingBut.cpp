@@ -113,7 +113,10 @@ void MenuSettingBut::CheckKeyboard() {
   if (JoyStick::GetKeyDown(Pad::B) || JoyStick::GetKeyDown(Pad::Start)) return Cansel();
   for (const auto& [key, name] : kEnumEntries<Key>) {
     if (!input::WentUp(key)) continue;
-    return std::ranges::count(kCancelKeys, key) > 0 ? Cansel() : Bind(name);
+    if (std::ranges::count(kCancelKeys, key) > 0) return Cansel();
+    // The menu's own button is bound by a click on the waiting row; a click anywhere else is for what is there.
+    if (key == Key::Mouse0 && !isUnderMouse()) return Cansel();
+    return Bind(name);
   }
 }
 
