@@ -110,7 +110,7 @@ MiniMap_Icon& AddIcon(SceneObject& parent, std::string name, Vec3 position, std:
 
 void BuildMiniMap(SceneObject& root) {
   constexpr float kMapBottom = kMargin + 32, kRightOfTheMap = kMargin + kMiniMapSize.x + 6;
-  Canvas::AddTo(root, theme::kDesignSize);
+  Canvas::AddTo(root, theme::kHudDesignSize);
   auto& map = root.Add<MiniMap>();
   SceneObject& corner = UiRect::AddTo(root, "Root")
                             .Place(anchor::kBottomLeft, {}, {kRightOfTheMap, kMapBottom + kMiniMapSize.y})
