@@ -365,16 +365,20 @@ TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {
   }
 }
 
-// A keyboard row takes a key or a mouse button, and says so while it waits.
-TEST_F(SettingsPageTest, AWaitingKeyboardRowAsksForAKeyOrAButton) {
+// A keyboard row takes a key or a mouse button, a pad's row a pad's button, and each says so while it waits.
+TEST_F(SettingsPageTest, AWaitingRowAsksForWhatItTakes) {
   OpenMenu();
-  FocusRow("tab_keyboard", "Camera");
-  Hold(Key::Return, 0.3s);
-  ASSERT_TRUE(MenuSettingBut::waitBut);
-  RunFrames(2);
-  const std::string asked = Shown<MenuSettingBut>("Camera").value->ui()->text;
-  EXPECT_NE(asked.find("key"), std::string::npos) << asked;
-  EXPECT_NE(asked.find("button"), std::string::npos) << asked;
+  for (const auto& [tab, takes_keys] : {std::pair{"tab_keyboard", true}, std::pair{"tab_pad", false}}) {
+    SCOPED_TRACE(tab);
+    FocusRow(tab, "Camera");
+    Hold(Key::Return, 0.3s);
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+    RunFrames(2);
+    const std::string asked = Shown<MenuSettingBut>("Camera").value->ui()->text;
+    EXPECT_EQ(asked.find("key") != std::string::npos, takes_keys) << asked;
+    EXPECT_NE(asked.find("button"), std::string::npos) << asked;
+    TapKeys({Key::Escape});
+  }
 }
 
 TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
@@ -411,6 +415,14 @@ TEST_F(SettingsPageTest, AClickAwayFromTheWaitingRowEndsTheWaitAndTheOtherButton
   Click(below_the_tabs, Key::Mouse1);
   RunFrames(2);
   EXPECT_EQ(Setting("Camera"), "Mouse1");
+
+  // A pad's row cannot take the mouse's buttons, so a click away is all that ends its wait.
+  OpenTab("tab_pad");
+  wait_on_camera();
+  Click(below_the_tabs);
+  RunFrames(2);
+  EXPECT_FALSE(MenuSettingBut::waitBut);
+  EXPECT_EQ(SettingsValues::me->joystick->FindValue("Camera")->GetValue(), "R_Stick");
 }
 
 TEST_F(SettingsPageTest, APadRebindsAndMapsItself) {

@@ -77,7 +77,7 @@ void MenuSettingBut::MakeActive(bool isMouseKlick) {
   if (waitBut) return Cansel();
   constexpr int kDeafFrames = 5;
   isSkipFirstUp = !isMouseKlick;
-  SetValueText("Press Button");
+  SetValueText(isJoyStick() ? "Press Pad Button" : "Press Button");
   waitBut = this;
   needSkipFrames = kDeafFrames;
 }
@@ -122,6 +122,8 @@ void MenuSettingBut::CheckKeyboard() {
 
 void MenuSettingBut::CheckPad() {
   if (std::ranges::any_of(kCancelKeys, input::WentDown)) return Cansel();
+  // A click on the row itself stops the wait as its activation.
+  if (input::WentUp(Key::Mouse0) && !isUnderMouse()) return Cansel();
   for (const auto& [button, name] : kEnumEntries<Pad>) {
     if (button == Pad::Count || !JoyStick::GetKeyDown(button)) continue;
     return button == Pad::Start ? Cansel() : Bind(name);
