@@ -285,24 +285,32 @@ TEST_F(Maps, KeysAndAPadPanZoomAndMarkTheFullMap) {
 TEST_F(Maps, TheFullMapPansWithTheKeysHeWalksWithAndItsHintNamesThem) {
   const struct {
     std::array<const char*, 4> walk;  // Forward, back, left, right.
-    Key left, zoom_out;
+    Key idle, left, zoom_out;
     std::string pan_hint, zoom_hint;
   } bindings[] = {
       {{"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"},
+       Key::A,
        Key::ArrowLeft,
        Key::Q,
        "Drag or " + IconText("arrow-up") + " " + IconText("arrow-left") + " " + IconText("arrow-down") + " " +
            IconText("arrow-right") + " to move",
        "Wheel or Q, E to zoom"},
-      {{"Z", "S", "Q", "D"}, Key::Q, Key::LeftControl, "Drag or ZQSD to move", "Wheel or Left Ctrl, E to zoom"},
+      {{"Z", "S", "Q", "D"}, Key::A, Key::Q, Key::LeftControl, "Drag or ZQSD to move", "Wheel or Left Ctrl, E to zoom"},
+      {{"W", "LeftShift", "J", "D"},
+       Key::A,
+       Key::J,
+       Key::Q,
+       "Drag or W, J, Left Shift, D to move",
+       "Wheel or Q, E to zoom"},
   };
   Run(4s);
-  for (const auto& [walk, left, zoom_out, pan_hint, zoom_hint] : bindings) {
+  for (const auto& [walk, idle, left, zoom_out, pan_hint, zoom_hint] : bindings) {
     SCOPED_TRACE(pan_hint);
     for (size_t i = 0; const char* button : {"Human_Up", "Human_Down", "Human_Left", "Human_Right"}) {
       SettingsValues::me->keyboard->FindValue(button)->SetValue(walk[i++]);
     }
     EscMapRender::zoom = 600;
+    EscMapRender::menuCamPos.x = 0;
     OpenFullMap();
     const std::string& hint = MenuEsc::me->Object().GetBelow<EscMapRender>()->keysHint->ui()->text;
     EXPECT_NE(hint.find(pan_hint), std::string::npos) << hint;
@@ -310,7 +318,7 @@ TEST_F(Maps, TheFullMapPansWithTheKeysHeWalksWithAndItsHintNamesThem) {
 
     const Vec3 start = EscMapRender::menuCamPos;
     const float zoom = EscMapRender::zoom;
-    Hold(Key::A, 0.5s);
+    Hold(idle, 0.5s);
     EXPECT_EQ(EscMapRender::menuCamPos.x, start.x);
     Hold(left, 0.5s);
     EXPECT_LT(EscMapRender::menuCamPos.x, start.x - 100);

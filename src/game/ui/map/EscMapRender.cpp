@@ -49,15 +49,19 @@ std::string KeyName(Key key) {
   }
 }
 
-/// Letters run together, as "WASD"; longer names stand apart.
+/// Letters run together, as "WASD"; other names stand apart, and names of more than a word between commas.
 std::string KeyNames(std::span<const Key> keys) {
   std::vector<std::string> names;
   for (const Key key : keys) {
     if (key != Key::None) names.push_back(KeyName(key));
   }
-  const bool short_names = std::ranges::all_of(names, [](const std::string& name) { return name.size() == 1; });
+  const auto all = [&](auto test) { return std::ranges::all_of(names, test); };
+  const std::string_view gap = all([](const std::string& name) { return name.size() == 1; }) ? ""
+                               : all([](const std::string& name) { return name.find(' ') == std::string::npos; })
+                                   ? " "
+                                   : ", ";
   std::string joined;
-  for (const std::string& name : names) joined += (joined.empty() || short_names ? "" : " ") + name;
+  for (const std::string& name : names) joined += (joined.empty() ? "" : std::string(gap)) + name;
   return joined;
 }
 
