@@ -903,4 +903,36 @@ TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
 
 }  // namespace
 
+TEST_F(PlayerCamera, TurnedWhileHeGetsOutTheViewGoesOverToHimRoundTheCarAndNotThroughIt) {
+  // A collider's box holds the car whole; its corners are trimmed, so the eye may stand a little within the box over
+  // a sloping bonnet or by a rounded tail, outside the car.
+  constexpr float kTrimmed = 0.3f;  // (m)
+  EnterYard();
+  float x = -20;
+  for (const char* name : {"Lexi", "Dunlin"}) {
+    for (const float turn : {-60.f, -8.f, 25.f, 60.f}) {  // Mouse motion a picture, in pixels.
+      CarControl& car = SpawnCar(name, {x += 8, 0, 6});
+      const Bounds box = car.body_collider->LocalBounds();
+      PutAt(*player, {x - 3, 0, 6});
+      Run(0.5s);
+      Tap(Key::E);
+      ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << name;
+      Run(1s);
+      Tap(Key::E);
+      float deepest = 0;
+      for (int frame = 0; frame < 3 * 60; ++frame) {
+        MoveMouseBy({turn, 0});
+        RunFrames();
+        const Vec3 eye = car.body_rot_inv * (Cam::me->last_set_tr.tr.pos - car.body_pos);
+        const Vec3 within = Min(eye - box.min, box.max - eye);
+        deepest = Max(deepest, Min(Min(within.x, within.y), within.z));
+      }
+      ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << name;
+      EXPECT_LT(deepest, kTrimmed) << name << ", turned by " << turn << " pixels a picture";
+      PutAt(*player, {x, 0, 0});
+      Run(1s);
+    }
+  }
+}
+
 }  // namespace kestro

@@ -139,6 +139,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepAboveTheCarsSill();
   RiseToSeeTheActor(control);
   RayCast(control);
+  KeepTheBlendOnHisSide(control);
   KeepClearOfTheCarsTail(control);
   RiseOverPeopleAtTheEye(control);
   KeepTheCarInThePicture();
@@ -508,6 +509,27 @@ void Cam::RayCast(const Control& control) {
   // camera comes in along the line from its free place to him, and he keeps his place in the picture.
   if (to_actor && *to_actor > kFloatEpsilon) sideOffsetKept = 1 - Clamp01(rayCastOffset / *to_actor);
   world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
+}
+
+void Cam::KeepTheBlendOnHisSide(const Control& control) {
+  // A blend runs straight from the last pose to the new one. Having turned the view while he got out of a car, the
+  // last pose can stand on the car's far side, and the straight way from it to his new view goes through the car: the
+  // pull-in along the view, which looks past him from there, does not see it. While a blend runs, the eye keeps to
+  // what can be seen from him.
+  if (blend.time <= kFloatEpsilon || !blend.is_pos || IsStatikCurSlot() || !AvoidsScenery()) return;
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  const Ref<SceneObject> head = person && person->animator ? person->animator->Bone(HumanBone::kHead) : nullptr;
+  const Vec3 from = head      ? head->Position()
+                    : car_box ? to_pos + to_rot * Vec3{car_box->Center().x, car_box->max.y, car_box->Center().z}
+                              : root_node.GetPosW();
+  const Vec3 out = world.GetPos() - from;
+  const float reach = out.Length();
+  if (reach < kFloatEpsilon) return;
+  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  constexpr float kClearance = 2 * hCamera::kNearPlane;
+  if (RayHit hit;
+      hPhysics::CamRayCast({from, out}, hit, reach + kClearance, &control.Object(), vehicle, LeavesFor(control)))
+    world.SetPos(from + out * (Max(hit.distance - kClearance, 0) / reach));
 }
 
 float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
