@@ -613,7 +613,21 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   }
   sideOffsetDropped =
       nuBase::FloatStep(sideOffsetDropped, wanted, kStep, wanted > sideOffsetDropped ? kTakeBackShare : kGiveBackShare);
-  world.SetPos(eye - aside * sideOffsetDropped);
+  if (sideOffsetDropped <= kFloatEpsilon) return;
+  // The offset put the eye in the wall beside him, where every look of the pull-in began and saw nothing. Out of the
+  // wall, what hangs from it can stand between: walking under a row of awnings, the eye would come out over the cloth
+  // and look down through it. It comes in towards his head until the cloth is behind it.
+  Vec3 moved = eye - aside * sideOffsetDropped;
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (const Ref<SceneObject> head = person && person->animator ? person->animator->Bone(HumanBone::kHead) : nullptr) {
+    const Vec3 out = moved - head->Position();
+    const float reach = out.Length();
+    if (RayHit hit;
+        reach > kFloatEpsilon && hPhysics::CamRayCast({head->Position(), out}, hit, reach + hCamera::kNearPlane,
+                                                      &control.Object(), nullptr, LeavesFor(control)))
+      moved = head->Position() + out * (Max(hit.distance - hCamera::kNearPlane, 0) / reach);
+  }
+  world.SetPos(moved);
 }
 
 bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {
