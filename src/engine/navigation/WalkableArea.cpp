@@ -12,9 +12,9 @@ std::vector<const WalkableArea*> enabled_areas;
 
 }  // namespace
 
-void WalkableArea::Bake(Vec3 size, uint32_t layer_mask) {
+void WalkableArea::Bake(Vec3 size, uint32_t layer_mask, uint32_t fixed_layer_mask) {
   const Bounds box = Bounds::Around(Object().Position(), size);
-  mesh_ = NavigationMesh::Bake(physics::CollectTriangles(box, layer_mask), box);
+  mesh_ = NavigationMesh::Bake(physics::CollectTriangles(box, layer_mask, fixed_layer_mask), box);
 }
 
 void WalkableArea::WhenEnabled() { enabled_areas.push_back(this); }

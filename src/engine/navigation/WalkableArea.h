@@ -14,8 +14,9 @@ class NavigationMesh;
 /// A navigation mesh for a box around its object. While it is enabled, the `navigation` queries use it.
 class WalkableArea : public Component {
  public:
-  /// Bakes at once, from the solid colliders of these layers as they stand now.
-  void Bake(Vec3 size, uint32_t layer_mask);
+  /// Bakes at once, from the solid colliders of these layers as they stand now, and from those of `fixed_layer_mask`
+  /// that have no body.
+  void Bake(Vec3 size, uint32_t layer_mask, uint32_t fixed_layer_mask = 0);
   /// Null when nothing was walkable.
   const NavigationMesh* BakedMesh() const { return mesh_.get(); }
 

@@ -149,11 +149,12 @@ std::span<Ref<Collider>> SweepBox(const Box& box, Vec3 travel, std::span<Ref<Col
   return Overlap(btConvexPointCloudShape(corners.data(), corners.size(), {1, 1, 1}), box.center, buffer, filter);
 }
 
-std::vector<Vec3> CollectTriangles(const Bounds& region, LayerSet layers) {
-  const Sieve sieve({layers, Triggers::kSkip});
+std::vector<Vec3> CollectTriangles(const Bounds& region, LayerSet layers, LayerSet fixed_layers) {
+  const Sieve sieve({layers | fixed_layers, Triggers::kSkip});
   std::vector<Vec3> corners;
   SyncedWorld().VisitBox(region, [&](const ColliderState& collider) {
     if (!sieve.Passes(collider) || !collider.bounds.Overlaps(region)) return;
+    if (collider.body && !(layers & LayerBit(collider.layer))) return;
     const Mat4 to_world = Mat4::Compose(FromBullet(collider.pose.getOrigin()), FromBullet(collider.pose.getRotation()));
     const size_t first = corners.size();
     collider.shape->AppendTriangles(region.Transformed(to_world.Inverse()), corners);

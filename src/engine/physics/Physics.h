@@ -108,7 +108,8 @@ class RayGroup {
 };
 
 /// The surfaces of the solid colliders that reach into `region`: three world corners for each triangle, clockwise from
-/// outside. Round shapes are given as their boxes.
-std::vector<Vec3> CollectTriangles(const Bounds& region, LayerSet layers);
+/// outside. Round shapes are given as their boxes. Of `fixed_layers` only the colliders without a body count: what
+/// stands in the way, and not who happens to pass.
+std::vector<Vec3> CollectTriangles(const Bounds& region, LayerSet layers, LayerSet fixed_layers = 0);
 
 }  // namespace kestro::physics

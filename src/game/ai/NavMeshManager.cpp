@@ -34,7 +34,8 @@ void NavMeshManager::CreateNavMesh(Vec3 pos, SceneObject& owner) {
   holder.SetPosition(pos);
   WalkableArea& area = holder.Add<WalkableArea>();
   _navMeshesWithOwners.push_back({owner, area});
-  area.Bake(kBoxSize, layers::Mask(hPhysics::layerNavMesh));
+  // The street's own hedges, walls, fences and posts stand in the way too, or he would run on against them.
+  area.Bake(kBoxSize, layers::Mask(hPhysics::layerNavMesh), layers::kWorldMask);
   _plane->SetActive(was_active);
 }
 

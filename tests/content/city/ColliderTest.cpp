@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
+#include "game/core/physics/Layers.h"
 #include "game/weapons/props/Destruction.h"
 #include "support/SceneTest.h"
 
@@ -126,7 +127,7 @@ TEST_F(CityColliders, ShopWindowsAreStruckAsGlassAndTheWallsBetweenThemAsStone) 
     std::map<std::string, int> struck;
     const float half = type.size.x / 2;
     for (float x = -half + 0.05f; x < half; x += 0.1f) {
-      const auto hit = physics::CastRay({{x, 1.8f, type.size.z / 2 + 3}, Vec3::kBack}, 6);
+      const auto hit = physics::CastRay({{x, 1.8f, type.size.z / 2 + 3}, Vec3::kBack}, 6, {layers::kShotMask});
       ++struck[hit && hit->surface ? hit->surface->name : "nothing"];
     }
     const int shots = struck["Glass"] + struck["Paving"];
@@ -136,7 +137,8 @@ TEST_F(CityColliders, ShopWindowsAreStruckAsGlassAndTheWallsBetweenThemAsStone) 
     // Just above the windows, under the signs, it is stone.
     float top = 0;
     for (const Bounds& pane : type.shop_glass) top = Max(top, pane.max.y);
-    const auto above = physics::CastRay({{0, top + 0.1f, type.size.z / 2 + 3}, Vec3::kBack}, 6);
+    // Shots pass the awnings, which only the camera meets.
+    const auto above = physics::CastRay({{0, top + 0.1f, type.size.z / 2 + 3}, Vec3::kBack}, 6, {layers::kShotMask});
     ASSERT_TRUE(above) << type.name;
     EXPECT_EQ(above->surface->name, "Paving") << type.name;
     building->DestroyNow();

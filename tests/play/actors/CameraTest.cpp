@@ -1,3 +1,4 @@
+#include "content/bake/city/ObjectTypes.h"
 #include "content/templates/city/CityTemplates.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/RigidBody.h"
@@ -902,5 +903,76 @@ TEST_F(PlayerCamera, TheHighestAndThenTheLatestSourceIsShown) {
 }
 
 }  // namespace
+
+TEST_F(PlayerCamera, TurnedWhileHeGetsOutTheViewGoesOverToHimRoundTheCarAndNotThroughIt) {
+  // A collider's box holds the car whole; its corners are trimmed, so the eye may stand a little within the box over
+  // a sloping bonnet or by a rounded tail, outside the car.
+  constexpr float kTrimmed = 0.3f;  // (m)
+  EnterYard();
+  float x = -20;
+  for (const char* name : {"Lexi", "Dunlin"}) {
+    for (const float turn : {-60.f, -8.f, 25.f, 60.f}) {  // Mouse motion a picture, in pixels.
+      CarControl& car = SpawnCar(name, {x += 8, 0, 6});
+      const Bounds box = car.body_collider->LocalBounds();
+      PutAt(*player, {x - 3, 0, 6});
+      Run(0.5s);
+      Tap(Key::E);
+      ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << name;
+      Run(1s);
+      Tap(Key::E);
+      float deepest = 0;
+      for (int frame = 0; frame < 3 * 60; ++frame) {
+        MoveMouseBy({turn, 0});
+        RunFrames();
+        const Vec3 eye = car.body_rot_inv * (Cam::me->last_set_tr.tr.pos - car.body_pos);
+        const Vec3 within = Min(eye - box.min, box.max - eye);
+        deepest = Max(deepest, Min(Min(within.x, within.y), within.z));
+      }
+      ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << name;
+      EXPECT_LT(deepest, kTrimmed) << name << ", turned by " << turn << " pixels a picture";
+      PutAt(*player, {x, 0, 0});
+      Run(1s);
+    }
+  }
+}
+
+TEST_F(PlayerCamera, UnderAShopsAwningsItLooksFromBelowTheClothAndNeverThroughIt) {
+  EnterYard();
+  const bake::ObjectType& type = bake::TypeNamed("TenementRed");
+  ASSERT_GE(type.awnings.size(), 2u);
+  const Vec3 origin = kYard + Vec3{0, 0, -1 - type.size.z / 2};  // Its front 1 m behind him.
+  templates::Require(CityObjectTemplate(type.name)).Clone(origin, {})->SetActive(true);
+  // The cloth, and the hem along its front edge, as two triangles each.
+  std::vector<std::array<Vec3, 3>> cloth;
+  for (const bake::Awning& awning : type.awnings) {
+    const Vec3 side = Vec3::kRight * awning.half_width, hinge = origin + awning.hinge;
+    const Vec3 edge = hinge + awning.out, hem = edge + Vec3::kDown * awning.hem;
+    for (const auto& [a, b] : {std::pair{hinge, edge}, std::pair{edge, hem}}) {
+      cloth.push_back({a - side, a + side, b + side});
+      cloth.push_back({a - side, b + side, b - side});
+    }
+  }
+  const auto through_the_cloth = [&](Vec3 from, Vec3 to) {
+    const Ray sight(from, to - from);
+    return std::ranges::any_of(cloth, [&](const auto& t) {
+      const auto hit = HitTriangle(sight, t[0], t[1], t[2]);
+      return hit && *hit < DistanceBetween(from, to);
+    });
+  };
+  // Along the shop fronts under the cloth, looking down on him.
+  PutAt(*player, {-9, 0, -0.4f}, 90);
+  Run(1.5s);
+  LookUpBy(-300);
+  Press(Key::W);
+  int seen_through = 0, frames = 0;
+  for (; frames < 4 * 60; ++frames) {
+    MoveMouseBy({frames % 120 < 60 ? 3.f : -3.f, 0});
+    RunFrames();
+    const Vec3 eye = Cam::me->last_set_tr.tr.pos, head = player->animator->Bone(HumanBone::kHead)->Position();
+    const Vec3 near = eye + Cam::me->last_set_tr.tr.rot * Vec3::kForward * hCamera::kNearPlane;
+    seen_through += through_the_cloth(eye, head) || through_the_cloth(eye, near);
+  }
+  EXPECT_EQ(seen_through, 0) << "of " << frames << " pictures";
+}
 
 }  // namespace kestro

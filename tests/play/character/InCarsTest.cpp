@@ -292,6 +292,27 @@ TEST_P(InCarsRules, WhenTheDoorToTheWheelIsBlockedHeGetsInByTheOtherAndMovesOver
   }
 }
 
+// A hedge or a garden wall between him and the door: he goes round its end, and does not run on against it.
+TEST_P(InCarsRules, HeWalksRoundAHedgeOrAWallOnHisWayToTheDoor) {
+  struct Case {
+    const char* what;
+    int layer;
+  };
+  for (const auto [what, layer] : {Case{"a hedge", layers::kDefault}, Case{"a wall", layers::kStatic}}) {
+    SCOPED_TRACE(what);
+    SceneObject& block = AddBlock({1.7f, 0.5f, 2.5f}, {0.5f, 1, 9});  // Along the car's left, 1 m from its side.
+    block.SetLayer(layer);
+    PutAt(*player, {-1, 0, 2});
+    RunFrames(5);
+    Tap(Key::E);
+    ASSERT_TRUE(Reaches(State::InCar, 15s)) << "He is at " << Where().x << ", " << Where().z;
+    player->SetParentControl(nullptr);
+    block.DestroyNow();
+    PutAt(*car, {4, car->body_pos.y - kYard.y, 2});
+    Run(1s);
+  }
+}
+
 TEST_P(InCarsRules, HeRunsToTheDoorAndWalksTheLastMetreAndAHalf) {
   // Where the clips of getting in begin: beside the seat, lower and further back.
   const Vec3 entry =

@@ -9,7 +9,9 @@
 #include "game/ui/hud/PopupMessage.h"
 #include "game/ui/hud/WeaponeUI_Tool.h"
 #include "game/ui/hud/WeaponeUI_ToolItem.h"
+#include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMap_Icon.h"
+#include "game/ui/map/MiniMap_Render.h"
 #include "game/ui/menus/MenuEsc.h"
 #include "game/ui/wheels/WeaponeSelectItem.h"
 #include "harness/DowntownDrive.h"
@@ -104,11 +106,40 @@ TEST_P(HudLayout, EveryTextIsTranslatedAndFits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, HudLayout,
-    testing::Combine(testing::Values(PixelSize{960, 540}, PixelSize{1280, 720}, PixelSize{2560, 1080}),
-                     testing::Values("en", "ru")),
-    [](const auto& test) { return Format("{}_{}", std::get<0>(test.param).width, std::get<1>(test.param)); });
+INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
+                         testing::Combine(testing::Values(PixelSize{960, 540}, PixelSize{1280, 720},
+                                                          PixelSize{2560, 1080}, PixelSize{480, 720}),
+                                          testing::Values("en", "ru")),
+                         [](const auto& test) {
+                           return Format("{}_{}", std::get<0>(test.param).width, std::get<1>(test.param));
+                         });
+
+class NarrowHud : public HudTest {
+ protected:
+  void SetUp() override {
+    BootOptions options;
+    options.device.displays = {{480, 720}};
+    Boot(options);
+    WaitForMenu();
+    display::SetMode(480, 720, false);
+    EnterStreet();
+    WaitForHud();
+  }
+  static Rect OnScreen(const UiRect& rect) {
+    const auto corners = rect.WorldCorners();
+    const Vec2 low = corners[0].XY(), size = (corners[2] - corners[0]).XY();
+    return {low.x, low.y, size.x, size.y};
+  }
+};
+
+// It is not shrunk with the menus, which are laid out across a 16:9 window, but as far as its corners need.
+TEST_F(NarrowHud, InATallNarrowWindowTheHudKeepsMostOfItsSize) {
+  const UiRect& map = Hud().miniMap->render->rawImage->Rectangle();
+  EXPECT_GE(OnScreen(map).height, map.Size().y * 480 / 720);
+  const Rect button = OnScreen(*Hud().WeaponeUiTool->mainItem->intersecton);
+  EXPECT_LT(OnScreen(*Hud().miniMap->root).High().x, button.x);
+  EXPECT_LE(button.High().x, 480);
+}
 
 }  // namespace
 }  // namespace kestro

@@ -244,6 +244,29 @@ TEST_F(SettingsPageTest, ASliderFollowsItsKnobDraggedWithTheMouse) {
   }
 }
 
+TEST_F(SettingsPageTest, TheFirstClickOnASlidersTrackTakesTheValueThereAndOneBesideItOnlyFocuses) {
+  OpenMenu();
+  OpenTab("tab_sound");
+  const struct {
+    const char* row;
+    Vec2 place;  // On the track, in shares of it.
+    const char* value;
+  } clicks[] = {
+      {"Sound_Total", {0.4f, 0.5f}, "40"},
+      {"Sound_Music", {-1.5f, 0.5f}, "100"},  // The title.
+      {"Sound_Total", {1.2f, 0.5f}, "40"},    // The number.
+      {"Sound_Music", {0.3f, 0.5f}, "30"},
+  };
+  for (const auto& [row, place, value] : clicks) {
+    SCOPED_TRACE(row);
+    ASSERT_NE(Focused(), row);
+    Click(PointOf(Shown<MenuSettingSlider>(row).sliderRoot->Object(), place));
+    RunFrames(2);
+    EXPECT_EQ(Focused(), row);
+    EXPECT_EQ(Setting(row), value);
+  }
+}
+
 TEST_F(SettingsPageTest, AHiddenRowDoesNotChangeItsSetting) {
   Boot(Heard());
   EnterStreet();
@@ -342,16 +365,20 @@ TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {
   }
 }
 
-// A keyboard row takes a key or a mouse button, and says so while it waits.
-TEST_F(SettingsPageTest, AWaitingKeyboardRowAsksForAKeyOrAButton) {
+// A keyboard row takes a key or a mouse button, a pad's row a pad's button, and each says so while it waits.
+TEST_F(SettingsPageTest, AWaitingRowAsksForWhatItTakes) {
   OpenMenu();
-  FocusRow("tab_keyboard", "Camera");
-  Hold(Key::Return, 0.3s);
-  ASSERT_TRUE(MenuSettingBut::waitBut);
-  RunFrames(2);
-  const std::string asked = Shown<MenuSettingBut>("Camera").value->ui()->text;
-  EXPECT_NE(asked.find("key"), std::string::npos) << asked;
-  EXPECT_NE(asked.find("button"), std::string::npos) << asked;
+  for (const auto& [tab, takes_keys] : {std::pair{"tab_keyboard", true}, std::pair{"tab_pad", false}}) {
+    SCOPED_TRACE(tab);
+    FocusRow(tab, "Camera");
+    Hold(Key::Return, 0.3s);
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+    RunFrames(2);
+    const std::string asked = Shown<MenuSettingBut>("Camera").value->ui()->text;
+    EXPECT_EQ(asked.find("key") != std::string::npos, takes_keys) << asked;
+    EXPECT_NE(asked.find("button"), std::string::npos) << asked;
+    TapKeys({Key::Escape});
+  }
 }
 
 TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
@@ -362,6 +389,40 @@ TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
   ClickOn("Camera");
   EXPECT_EQ(Shown("Camera").GetValue(), "Mouse0");
   EXPECT_FALSE(MenuSettingBut::waitBut);
+}
+
+// The left button also works the menu: let go away from the waiting row, it stops the wait and does what it is on.
+TEST_F(SettingsPageTest, AClickAwayFromTheWaitingRowEndsTheWaitAndTheOtherButtonsBindAnywhere) {
+  OpenMenu();
+  OpenTab("tab_keyboard");
+  const auto wait_on_camera = [&] {
+    if (Focused() != "Camera") ClickOn("Camera");
+    ClickOn("Camera");
+    Run(0.2s);
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+  };
+  const Vec2 below_the_tabs = PointOf(Shown("tab_game").Object(), {0.5f, -8});
+  for (const Vec2 place : {below_the_tabs, PointOf(Shown("Car_Horn").Object())}) {
+    wait_on_camera();
+    Click(place);
+    RunFrames(2);
+    EXPECT_FALSE(MenuSettingBut::waitBut);
+    EXPECT_EQ(Setting("Camera"), "C");
+  }
+  EXPECT_EQ(Focused(), "Car_Horn");
+
+  wait_on_camera();
+  Click(below_the_tabs, Key::Mouse1);
+  RunFrames(2);
+  EXPECT_EQ(Setting("Camera"), "Mouse1");
+
+  // A pad's row cannot take the mouse's buttons, so a click away is all that ends its wait.
+  OpenTab("tab_pad");
+  wait_on_camera();
+  Click(below_the_tabs);
+  RunFrames(2);
+  EXPECT_FALSE(MenuSettingBut::waitBut);
+  EXPECT_EQ(SettingsValues::me->joystick->FindValue("Camera")->GetValue(), "R_Stick");
 }
 
 TEST_F(SettingsPageTest, APadRebindsAndMapsItself) {

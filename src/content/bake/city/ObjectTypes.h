@@ -14,6 +14,14 @@ namespace kestro::bake {
 
 class MeshBuilder;
 
+/// The cloth over a shop window, in its building's axes: it slopes from a hinge on the front out over the pavement.
+struct Awning {
+  Vec3 hinge;  ///< The middle of its edge on the wall.
+  float half_width = 0;
+  Vec3 out;       ///< From the hinge to its front edge.
+  float hem = 0;  ///< How far the hem hangs below that edge (m).
+};
+
 /// One kind of thing that the map places. The baker makes its model, and its template is made from this description.
 /// It stands on its origin and faces +z.
 struct ObjectType {
@@ -48,6 +56,8 @@ struct ObjectType {
   std::vector<std::string_view> signs;
   /// The panes of the shop windows and doors on that front, in its own axes: shots mark them as glass.
   std::vector<Bounds> shop_glass;
+  /// Over the shops on that front: the camera keeps out of them.
+  std::vector<Awning> awnings;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
   std::string_view Surface() const { return !surface.empty() ? surface : Breaks() ? "Metal" : "Paving"; }

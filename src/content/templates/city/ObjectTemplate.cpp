@@ -64,6 +64,21 @@ void AddShopGlass(SceneObject& root, const ObjectType& type) {
   }
 }
 
+/// Only the camera meets an awning: shots and heads pass under or through the cloth, but a camera looking down on
+/// him from under a row of them would otherwise stand inside one, and the picture would be its stripes.
+void AddAwnings(SceneObject& root, const ObjectType& type) {
+  constexpr float kThickness = 0.1f;  // (m)
+  for (const bake::Awning& awning : type.awnings) {
+    const float reach = awning.out.Length();
+    SceneObject& cloth = root.AddChild("Awning", awning.hinge, Quat::Looking(awning.out));
+    cloth.SetLayer(layers::kAwnings);
+    cloth.Add<BoxCollider>(Vec3{2 * awning.half_width, kThickness, reach}, Vec3::kForward * (reach / 2));
+    SceneObject& hem = root.AddChild("Hem", awning.hinge + awning.out + Vec3::kDown * (awning.hem / 2), {});
+    hem.SetLayer(layers::kAwnings);
+    hem.Add<BoxCollider>(Vec3{2 * awning.half_width, awning.hem, kThickness});
+  }
+}
+
 void AddLeaves(SceneObject& root, const Model& model) {
   const Model::Node* leaves = model.FindNode("Leaves");
   if (!leaves) return;
@@ -174,6 +189,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   body.Add<MeshRenderer>(whole.mesh, whole.materials);
   if (Collider* collider = AddCollider(root, type, model)) collider->SetSurface(SurfaceNamed(type.Surface()));
   AddShopGlass(root, type);
+  AddAwnings(root, type);
   AddLeaves(root, model);
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);
   if (type.kind == Kind::kTree) root.Add<TreeMatFix>();

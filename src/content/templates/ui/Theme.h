@@ -8,6 +8,9 @@ namespace kestro::theme {
 
 /// Screens are laid out for this size, and scaled to fit.
 inline constexpr Vec2 kDesignSize{1280, 720};
+/// The HUD's pieces stand in the corners and the middle, so they are sized by the window's height, as at 16:9,
+/// unless a narrow window has not the room for them side by side.
+inline constexpr Vec2 kHudDesignSize{720, 720};
 
 inline constexpr Color kAccent = Color::Hex(0xffb12e);
 inline constexpr Color kInk = Color::Hex(0x0e131c);  ///< The darkest ground, and text on the accent.

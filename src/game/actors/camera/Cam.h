@@ -169,6 +169,8 @@ class Cam : public Component {
   /// Whether the view keeps out of scenery and comes in before what would hide the actor from it.
   static bool AvoidsScenery();
   void RayCast(const Control& control);
+  /// While a blend runs, keeps the eye on his side of whatever stands between.
+  void KeepTheBlendOnHisSide(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);
   void KeepTheNearPlaneClear(const Control& control);
   /// Whether the near plane of a camera at `eye`, turned by `rot`, cuts into nothing.

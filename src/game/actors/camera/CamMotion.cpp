@@ -139,6 +139,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepAboveTheCarsSill();
   RiseToSeeTheActor(control);
   RayCast(control);
+  KeepTheBlendOnHisSide(control);
   KeepClearOfTheCarsTail(control);
   RiseOverPeopleAtTheEye(control);
   KeepTheCarInThePicture();
@@ -510,6 +511,27 @@ void Cam::RayCast(const Control& control) {
   world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
 }
 
+void Cam::KeepTheBlendOnHisSide(const Control& control) {
+  // A blend runs straight from the last pose to the new one. Having turned the view while he got out of a car, the
+  // last pose can stand on the car's far side, and the straight way from it to his new view goes through the car: the
+  // pull-in along the view, which looks past him from there, does not see it. While a blend runs, the eye keeps to
+  // what can be seen from him.
+  if (blend.time <= kFloatEpsilon || !blend.is_pos || IsStatikCurSlot() || !AvoidsScenery()) return;
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  const Ref<SceneObject> head = person && person->animator ? person->animator->Bone(HumanBone::kHead) : nullptr;
+  const Vec3 from = head      ? head->Position()
+                    : car_box ? to_pos + to_rot * Vec3{car_box->Center().x, car_box->max.y, car_box->Center().z}
+                              : root_node.GetPosW();
+  const Vec3 out = world.GetPos() - from;
+  const float reach = out.Length();
+  if (reach < kFloatEpsilon) return;
+  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  constexpr float kClearance = 2 * hCamera::kNearPlane;
+  if (RayHit hit;
+      hPhysics::CamRayCast({from, out}, hit, reach + kClearance, &control.Object(), vehicle, LeavesFor(control)))
+    world.SetPos(from + out * (Max(hit.distance - kClearance, 0) / reach));
+}
+
 float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
   // The view's line runs down the middle of the car, and a lamp post a hand's breadth beside it, between the camera
   // and the car, goes by unseen while it hides a third of the car; so does a wall's corner. The sight to each side of
@@ -591,7 +613,21 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   }
   sideOffsetDropped =
       nuBase::FloatStep(sideOffsetDropped, wanted, kStep, wanted > sideOffsetDropped ? kTakeBackShare : kGiveBackShare);
-  world.SetPos(eye - aside * sideOffsetDropped);
+  if (sideOffsetDropped <= kFloatEpsilon) return;
+  // The offset put the eye in the wall beside him, where every look of the pull-in began and saw nothing. Out of the
+  // wall, what hangs from it can stand between: walking under a row of awnings, the eye would come out over the cloth
+  // and look down through it. It comes in towards his head until the cloth is behind it.
+  Vec3 moved = eye - aside * sideOffsetDropped;
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (const Ref<SceneObject> head = person && person->animator ? person->animator->Bone(HumanBone::kHead) : nullptr) {
+    const Vec3 out = moved - head->Position();
+    const float reach = out.Length();
+    if (RayHit hit;
+        reach > kFloatEpsilon && hPhysics::CamRayCast({head->Position(), out}, hit, reach + hCamera::kNearPlane,
+                                                      &control.Object(), nullptr, LeavesFor(control)))
+      moved = head->Position() + out * (Max(hit.distance - hCamera::kNearPlane, 0) / reach);
+  }
+  world.SetPos(moved);
 }
 
 bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {

@@ -5,7 +5,7 @@
 namespace kestro::layers {
 
 void SetUpCollisionMatrix() {
-  for (const int intangible : {kRayCast, kNavMesh, kMiniMap, kUi, kFoliage, kShrubs})
+  for (const int intangible : {kRayCast, kNavMesh, kMiniMap, kUi, kFoliage, kShrubs, kAwnings})
     physics::SetLayerMeetsOnly(intangible, 0);
   physics::SetLayersMeet(kCarRespaum, kCar, false);
   physics::SetLayersMeet(kCarRespaum, kCarRespaum, false);

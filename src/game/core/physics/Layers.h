@@ -21,6 +21,7 @@ inline constexpr int kMiniMap = 12;                 ///< Drawn only by the map's
 inline constexpr int kPodium = 13;                  ///< The stage behind the main menu, which is drawn alone.
 inline constexpr int kFoliage = 14;                 ///< A tree's crown: only the player's camera meets it.
 inline constexpr int kShrubs = 15;                  ///< Leaves down to the ground: only the player's camera meets them.
+inline constexpr int kAwnings = 16;                 ///< Cloth over shop fronts: only the player's camera meets it.
 
 template <class... Layers>
 constexpr uint32_t Mask(Layers... layer) {
@@ -29,7 +30,7 @@ constexpr uint32_t Mask(Layers... layer) {
 
 inline constexpr uint32_t kEverything = ~0u;
 /// What a ray meets unless it says otherwise.
-inline constexpr uint32_t kRayMask = ~Mask(kIgnoreRaycast, kNavMesh, kFoliage, kShrubs);
+inline constexpr uint32_t kRayMask = ~Mask(kIgnoreRaycast, kNavMesh, kFoliage, kShrubs, kAwnings);
 inline constexpr uint32_t kShotMask = Mask(kCar, kDefault, kRayCast, kCarDead, kStatic);
 inline constexpr uint32_t kWorldMask = Mask(kStatic, kDefault);
 /// What the player's camera draws.

@@ -61,8 +61,10 @@ bool RaycastWheel(const physics::RayGroup& carRays, Vec3 ray_pos, Vec3 rey_dir, 
 }
 
 constexpr uint32_t CamMask(Leaves leaves) {
-  // Leaves are met by nothing else.
-  const uint32_t mask = layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast);
+  // Leaves and awnings are met by nothing else. Awnings stop the camera whatever leaves it passes: under them, it
+  // has no reason to look from within the cloth.
+  const uint32_t mask =
+      (layers::kRayMask & ~layers::Mask(Wheels_Ignore, layerRayCast)) | layers::Mask(layers::kAwnings);
   switch (leaves) {
     case Leaves::kKeepOut:
       return mask | layers::Mask(layers::kFoliage, layers::kShrubs);

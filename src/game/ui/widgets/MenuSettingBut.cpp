@@ -77,7 +77,7 @@ void MenuSettingBut::MakeActive(bool isMouseKlick) {
   if (waitBut) return Cansel();
   constexpr int kDeafFrames = 5;
   isSkipFirstUp = !isMouseKlick;
-  SetValueText("Press Button");
+  SetValueText(isJoyStick() ? "Press Pad Button" : "Press Button");
   waitBut = this;
   needSkipFrames = kDeafFrames;
 }
@@ -113,12 +113,17 @@ void MenuSettingBut::CheckKeyboard() {
   if (JoyStick::GetKeyDown(Pad::B) || JoyStick::GetKeyDown(Pad::Start)) return Cansel();
   for (const auto& [key, name] : kEnumEntries<Key>) {
     if (!input::WentUp(key)) continue;
-    return std::ranges::count(kCancelKeys, key) > 0 ? Cansel() : Bind(name);
+    if (std::ranges::count(kCancelKeys, key) > 0) return Cansel();
+    // The menu's own button is bound by a click on the waiting row; a click anywhere else is for what is there.
+    if (key == Key::Mouse0 && !isUnderMouse()) return Cansel();
+    return Bind(name);
   }
 }
 
 void MenuSettingBut::CheckPad() {
   if (std::ranges::any_of(kCancelKeys, input::WentDown)) return Cansel();
+  // A click on the row itself stops the wait as its activation.
+  if (input::WentUp(Key::Mouse0) && !isUnderMouse()) return Cansel();
   for (const auto& [button, name] : kEnumEntries<Pad>) {
     if (button == Pad::Count || !JoyStick::GetKeyDown(button)) continue;
     return button == Pad::Start ? Cansel() : Bind(name);

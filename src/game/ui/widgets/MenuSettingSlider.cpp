@@ -38,7 +38,12 @@ void MenuSettingSlider::ShowValue(std::string_view shown) {
 }
 
 void MenuSettingSlider::MakeActive(bool isMouseKlick) {
-  if (!TakeFocus() && isMouseKlick) UpColorByMousePos();
+  const bool focused_before = !TakeFocus();
+  if (!isMouseKlick) return;
+  if (focused_before) return UpColorByMousePos();
+  // The first click on the track moves the knob there, as a drag would; one on the title or the number only focuses.
+  constexpr float kKnobReach = 0.05f;
+  if (const auto under = ValueUnderPointer(kKnobReach)) SetValue(*under);
 }
 
 void MenuSettingSlider::UpColorByMousePos() {
@@ -59,7 +64,7 @@ void MenuSettingSlider::FrameStep() {
 }
 
 void MenuSettingSlider::FollowDrag() {
-  constexpr float kLeastDragPixels = 4;  // A shorter motion is a click, which only focuses a slider without the focus.
+  constexpr float kLeastDragPixels = 4;  // A shorter motion is a click.
   if (!mouseStart) {
     // Let go on the row or off it, the knob stays where it was left.
     if (dragged) SetValue(*std::exchange(dragged, std::nullopt));

@@ -12,6 +12,7 @@ using enum ObjectType::Kind;
 using Solid = ObjectType::Solid;
 
 constexpr Color kLime = Color::Hex(0x78ab46), kBlossom = Color::Hex(0xe39cb2), kCopper = Color::Hex(0xd08a3c);
+constexpr Color kRoseBlossom = Color::Hex(0xc4627f), kRustLeaf = Color::Hex(0xb4522c);
 constexpr float kRootDepth = 1.5f;
 
 /// An uneven ball of 20 faces, or of 36 when `fine`: light on top, cool underneath. The light from below is already
@@ -30,28 +31,68 @@ MeshBuilder Clump(Vec3 centre, Vec3 radii, Color color, bool fine = false) {
   return clump.Rotate({12, noise(centre) * 360, 0}).Resize(radii).Smooth(0).Move(centre);
 }
 
+/// Round, with its foot flared where the roots go into the ground, and darker at the foot, where rain splashes and
+/// moss grows, than up in the crown.
 void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark = kBark, float roots = kRootDepth) {
-  const Polygon lower = Circle(foot.XZ(), radius * 1.2f, 5), upper = Circle(foot.XZ(), radius * 0.6f, 5);
-  tree.Skin(lower, -roots, upper, height, bark);
+  constexpr float kFlare = 0.8f;  // Height over the ground up to which the roots bulge out of it (m).
+  const std::array<Vec2, 4> profile{{{radius * 1.2f, -roots},
+                                     {radius * 1.08f, 0.1f},
+                                     {radius * 0.82f, Min(kFlare, height * 0.3f)},
+                                     {radius * 0.6f, height}}};
+  MeshBuilder trunk = Lathe(profile, 6, 70);
+  trunk.Paint([&](const Vertex& vertex) {
+    // Each ring of the bark streaked its own way round, so that up close it runs in ridges and not as one sheet.
+    const float rise = SmoothStep(vertex.position.y / 2.5f);
+    const int round = RoundToInt(std::atan2(vertex.position.x, vertex.position.z) * 3);
+    const float streak = 0.84f + 0.26f * CellNoise(round, RoundToInt(vertex.position.y * 4));
+    return Lerp(bark * Color{0.66f, 0.7f, 0.66f}, bark, rise).Shaded(streak);
+  });
+  tree.AddAsIs(trunk.Rotate({0, foot.x * 37 + foot.z * 61, 0}).Move(foot));
+}
+
+/// Limbs from the top of the bare trunk out into the crown, which are what shows between its clumps from below.
+void AddLimbs(Assembly& tree, float radius, float fork, float crown_middle, float trunk_radius) {
+  for (const float yaw : {35.f, 155.f, 275.f}) {
+    const Vec3 from{0, fork, 0};
+    const Vec3 to = FromXZ(Heading(yaw) * (radius * 0.5f), crown_middle - radius * 0.05f);
+    MeshBuilder limb = Cone(trunk_radius * 0.55f, trunk_radius * 0.22f, DistanceBetween(from, to), 4);
+    limb.Paint(kBark);
+    tree.AddAsIs(limb.Transform(Mat4::Compose(from, Quat::Between(Vec3::kUp, (to - from).Normalized()))));
+  }
 }
 
 float BroadleafMiddle(float radius, float clear_trunk) { return clear_trunk + radius * 0.95f; }
 
-MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves) {
+/// A crown of one large clump and five smaller ones about it, some higher and some lower, so that its outline breaks
+/// up as a tree's does and not as a ball's. The smaller ones are painted between the leaves' two colours, each its
+/// own way, as one side of a tree is in the sun longer or leafs out later.
+MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color second) {
+  struct Lobe {
+    float yaw, out, rise, size, mix;
+  };
+  constexpr Lobe kLobes[] = {{20, 0.6f, -0.22f, 0.56f, 0.55f},
+                             {105, 0.62f, 0.05f, 0.5f, 0.15f},
+                             {190, 0.58f, -0.3f, 0.58f, 0.8f},
+                             {280, 0.6f, 0.0f, 0.52f, 0.35f},
+                             {320, 0.22f, 0.58f, 0.46f, 0.05f}};
   Assembly crown;
   const float middle = BroadleafMiddle(radius, clear_trunk);
-  crown.AddAsIs(Clump({0, middle + radius * 0.15f, 0}, Vec3{0.88f, 0.85f, 0.88f} * radius, leaves, true));
-  for (const float yaw : {20.f, 190.f}) {
-    const Vec3 centre = FromXZ(Heading(yaw) * (radius * 0.55f), middle - radius * (0.2f + yaw / 1200));
-    crown.AddAsIs(Clump(centre, Vec3{0.68f, 0.55f, 0.68f} * radius, leaves.Shaded(0.94f)));
+  crown.AddAsIs(Clump({0, middle + radius * 0.1f, 0}, Vec3{0.8f, 0.76f, 0.8f} * radius, leaves, true));
+  for (const auto& [yaw, out, rise, size, mix] : kLobes) {
+    const Vec3 centre = FromXZ(Heading(yaw) * (radius * out), middle + radius * rise);
+    crown.AddAsIs(Clump(centre, Vec3{1, 0.85f, 1} * (radius * size), Lerp(leaves, second, mix)));
   }
   return crown.Finish();
 }
 
-MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves) {
+MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves, Color second) {
   Assembly tree;
-  AddTrunk(tree, {}, radius * 0.1f, BroadleafMiddle(radius, clear_trunk));
-  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves));
+  const float trunk = radius * 0.1f, middle = BroadleafMiddle(radius, clear_trunk);
+  AddTrunk(tree, {}, trunk, middle);
+  // The limbs part above the height of anyone's head, where the post that people and cars meet ends.
+  constexpr float kLowestFork = 2.6f;
+  AddLimbs(tree, radius, Max(clear_trunk * 0.85f, kLowestFork), middle, trunk);
+  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves, second));
   return tree.Finish();
 }
 
@@ -96,22 +137,49 @@ MeshBuilder Pine() {
   return tree.Finish();
 }
 
+/// A trunk ringed where old fronds fell, curving out towards its head as it grew towards the light.
+MeshBuilder PalmTrunk(Vec3 head) {
+  constexpr float kRing = 1.2f;  // How far apart the rings of old leaf scars stand (m).
+  std::vector<Vec2> profile{{0.32f, -kRootDepth}};
+  for (float y = 0; y < head.y; y += kRing) {
+    const bool scar = std::ssize(profile) % 2 == 0;
+    profile.push_back({Lerp(0.3f, 0.17f, SmoothStep(y / 5)) * (scar ? 0.9f : 1), y});
+  }
+  profile.push_back({0.17f, head.y});
+  MeshBuilder trunk = Lathe(profile, 5, 80);
+  trunk.Paint([&](const Vertex& vertex) {
+    const int ring = RoundToInt(Max(vertex.position.y, 0) / kRing);
+    return kWood.Shaded(Lerp(0.9f, 0.72f, vertex.position.y / head.y) * (ring % 2 ? 1 : 0.8f));
+  });
+  return trunk.Deform([&](Vec3 p) { return p + FromXZ(head.XZ() * Square(Clamp01(p.y / head.y))); });
+}
+
+/// Arches up from the head and droops to its tip, folded along its midrib, which is paler than its edges.
+MeshBuilder Frond(float lift, Color color) {
+  const Vec3 base{}, mid{0, lift * 0.5f + 0.35f, 2.1f}, tip{0, lift * 1.3f - 2.4f, 4.3f};
+  const Vec3 left{-0.62f, mid.y - 0.3f, 1.9f}, right{0.62f, mid.y - 0.3f, 1.9f};
+  MeshBuilder frond;
+  frond.AddTriangle(base, left, mid);
+  frond.AddTriangle(left, tip, mid);
+  frond.AddTriangle(base, mid, right);
+  frond.AddTriangle(mid, tip, right);
+  frond.Paint([&](const Vertex& vertex) {
+    return Lerp(color.Shaded(1.12f), color.Shaded(0.86f), std::abs(vertex.position.x) / 0.62f);
+  });
+  return frond.Add(MeshBuilder(frond).Flip());
+}
+
 MeshBuilder Palm() {
-  constexpr int kFronds = 8;
+  constexpr int kFronds = 10;
+  constexpr float kLifts[] = {0.5f, 1.5f, 1};
   constexpr Vec3 kHead{0.5f, 9, 0};
   Assembly palm;
-  const Polygon waist = Circle({0.1f, 0}, 0.19f, 5);
-  palm.Skin(Circle({}, 0.32f, 5), -kRootDepth, waist, 4.5f, kWood.Shaded(0.85f));
-  palm.Skin(waist, 4.5f, Circle(kHead.XZ(), 0.17f, 5), kHead.y, kWood.Shaded(0.75f));
+  palm.AddAsIs(PalmTrunk(kHead));
+  // The fibres and nuts under the fronds, so that they spring from a head and not from the tip of a pole.
+  palm.AddAsIs(Clump(kHead - Vec3{0, 0.25f, 0}, {0.42f, 0.5f, 0.42f}, kWood.Shaded(0.55f)));
   for (int i = 0; i < kFronds; ++i) {
-    const float lift = i % 2 ? 1.5f : 0.5f;
-    const Vec3 left{-0.6f, lift - 0.2f, 1.9f}, right{0.6f, lift - 0.2f, 1.9f}, tip{0, lift * 1.3f - 2.2f, 4};
-    MeshBuilder frond;
-    frond.AddTriangle({}, left, right);
-    frond.AddTriangle(left, tip, right);
-    const Vec3 turn{0, 360.f * i / kFronds, 0};
-    palm.Add(frond, i % 2 ? kLime : kLeaf, kHead, turn);
-    palm.Add(frond.Flip(), kLeaf, kHead, turn);
+    MeshBuilder frond = Frond(kLifts[i % 3], i % 2 ? kLime : kLeaf);
+    palm.AddAsIs(frond.Rotate({0, 360.f * i / kFronds + (i % 3) * 9.f, 0}).Move(kHead));
   }
   return palm.Finish();
 }
@@ -200,15 +268,16 @@ void AddPlants(Catalogue& catalogue) {
     catalogue.back().post_width = post;
     catalogue.back().leaves = std::move(leaves);
   };
-  const auto broadleaf = [&](std::string name, float range, float post, float radius, float clear_trunk, Color leaves) {
+  const auto broadleaf = [&](std::string name, float range, float post, float radius, float clear_trunk, Color leaves,
+                             Color second) {
     tree(
-        std::move(name), range, kLeaf, post, [=] { return Broadleaf(radius, clear_trunk, leaves); },
-        [=] { return BroadleafCrown(radius, clear_trunk, leaves); });
+        std::move(name), range, kLeaf, post, [=] { return Broadleaf(radius, clear_trunk, leaves, second); },
+        [=] { return BroadleafCrown(radius, clear_trunk, leaves, second); });
   };
-  broadleaf("StreetTree", 260, 0.62f, 2.8f, 3.1f, kLime);
-  broadleaf("Oak", 320, 0.94f, 4.2f, 2.8f, kLeaf);
-  broadleaf("Cherry", 260, 0.58f, 2.6f, 2.5f, kBlossom);
-  broadleaf("Maple", 280, 0.7f, 3.2f, 2.8f, kCopper);
+  broadleaf("StreetTree", 260, 0.62f, 2.8f, 3.1f, kLime, kLeaf);
+  broadleaf("Oak", 320, 0.94f, 4.2f, 2.8f, kLeaf, kLime.Shaded(0.9f));
+  broadleaf("Cherry", 260, 0.58f, 2.6f, 2.5f, kBlossom, kRoseBlossom);
+  broadleaf("Maple", 280, 0.7f, 3.2f, 2.8f, kCopper, kRustLeaf);
   tree("Cypress", 220, Color::kClear, 0.6f, Cypress, CypressCrown);
   tree("Pine", 260, kDeepGreen, 0.72f, Pine, PineSkirts);
   tree("Palm", 300, Color::kClear, 0.64f, Palm, nullptr);  // Its fronds are far above any camera.

@@ -64,21 +64,32 @@ constexpr TownHouse kTownHouses[] = {
     {"ChambersUmber", kBrick, 6, 20, 7, kBrownBrick, kEntrances, Top::kMansard, Front::kOriels},
 };
 
+bool HasAwnings(const TownHouse& house) { return house.ground == kShops && house.facade != kOffice; }
+
+std::vector<Awning> Awnings(const TownHouse& house, int variant) {
+  constexpr float kHalfWidth = 2.6f, kReach = 1.3f, kHeight = 3.15f, kDrop = 0.5f, kHem = 0.22f;
+  std::vector<Awning> awnings;
+  for (int unit = variant % 2; unit < house.bays / 2; unit += 2)
+    awnings.push_back({house.Bay(unit * 2 + 0.5f, kHeight), kHalfWidth, {0, -kDrop, kReach}, kHem});
+  return awnings;
+}
+
 void AddAwnings(Building& building, const TownHouse& house, int variant) {
-  constexpr float kHalfWidth = 2.6f, kReach = 1.3f, kHeight = 3.15f;
   constexpr int kStripes = 5;
-  for (int unit = variant % 2; unit < house.bays / 2; unit += 2) {
-    const Vec3 hinge = house.Bay(unit * 2 + 0.5f, kHeight), out{0, -0.5f, kReach}, hem{0, -0.22f, 0};
+  for (int unit = variant % 2; const Awning& awning : Awnings(house, variant)) {
+    const Vec3 hinge = awning.hinge, out = awning.out, hem = Vec3::kDown * awning.hem;
     const Color cloth = kAccents[(variant + unit * 3) % std::size(kAccents)];
     for (int stripe = 0; stripe < kStripes; ++stripe) {
-      const Vec3 left = hinge + Vec3::kRight * Lerp(kHalfWidth, -kHalfWidth, static_cast<float>(stripe) / kStripes);
-      const Vec3 right = left + Vec3::kLeft * (2 * kHalfWidth / kStripes);
+      const Vec3 left =
+          hinge + Vec3::kRight * Lerp(awning.half_width, -awning.half_width, static_cast<float>(stripe) / kStripes);
+      const Vec3 right = left + Vec3::kLeft * (2 * awning.half_width / kStripes);
       const Color color = stripe % 2 ? kChalk : cloth;
       building.Quad(left + out, left, right, right + out, color);
       building.Quad(left + out + hem, left + out, right + out, right + out + hem, color);
     }
-    const Vec3 side = Vec3::kRight * kHalfWidth;
+    const Vec3 side = Vec3::kRight * awning.half_width;
     building.Quad(hinge - side + out, hinge - side, hinge + side, hinge + side + out, cloth.Shaded(0.7f));
+    unit += 2;
   }
 }
 
@@ -137,7 +148,7 @@ MeshBuilder Build(const TownHouse& house, int variant) {
   building.GroundFloor(plan, kGroundFloor, house.ground, house.facade == kBrick ? house.tint : Color::kWhite);
   building.Cornice(plan, kGroundFloor - 0.2f, 0.4f, 0.2f, kLimestone);
   building.Storeys(plan, kGroundFloor, house.storeys, house.tint);
-  if (house.ground == kShops && house.facade != kOffice) AddAwnings(building, house, variant);
+  if (HasAwnings(house)) AddAwnings(building, house, variant);
   AddFront(building, house);
   AddTop(building, house);
   return building.Finish();
@@ -157,7 +168,8 @@ void AddTownHouses(Catalogue& catalogue) {
                                          : std::vector<std::string_view>{},
          .shop_glass = house.ground == kShops
                            ? Building::ShopGlass(house.facade, variant, Plan(house.Size()), kGroundFloor)
-                           : std::vector<Bounds>{}});
+                           : std::vector<Bounds>{},
+         .awnings = HasAwnings(house) ? Awnings(house, variant) : std::vector<Awning>{}});
     ++variant;
   }
 }

@@ -70,7 +70,7 @@ Localize& AddPopupLine(UiRect& panel, TextStyle style) {
 
 void BuildPopup(SceneObject& root) {
   constexpr int kAboveTheMenu = 40;
-  Canvas::AddTo(root, theme::kDesignSize, kAboveTheMenu).override_sorting = true;
+  Canvas::AddTo(root, theme::kHudDesignSize, kAboveTheMenu).override_sorting = true;
   PopupMessage& popup = root.Add<PopupMessage>();
   popup.txtCenter = AddPopupLine(hud::AddCentered(root, "Center", {400, 64}, {0, 120}), {26, FontWeight::kBold});
   popup.txtBottom = AddPopupLine(UiRect::AddTo(root, "Bottom").Place(anchor::kBottom, {0, hud::kMargin}, {400, 44}),

@@ -30,7 +30,7 @@ WeaponeUI_ToolItem& AddCard(SceneObject& parent, std::string name) {
 
 template <class Button>
 Button& AddButton(SceneObject& root, Vec2 corner) {
-  Canvas::AddTo(root, theme::kDesignSize);
+  Canvas::AddTo(root, theme::kHudDesignSize);
   auto& button = root.Add<Button>();
   const Vec2 inwards = Vec2::kOne - corner * 2;
   UiRect& rect = UiRect::AddTo(root, "Root").Place(corner, inwards * kMargin, kCardSize);

@@ -26,7 +26,7 @@ void TurnClockwise(SceneObject& object, float degrees) { object.SetLocalRotation
 /// The wheel's canvas with its dark ground; gives the object that holds everything else.
 SceneObject& AddHub(SceneObject& root, const WheelShape& shape) {
   constexpr float kGap = 6;
-  Canvas::AddTo(root, theme::kDesignSize);
+  Canvas::AddTo(root, theme::kHudDesignSize);
   SceneObject& middle = AddCentered(root, "Middle", {}).Object();
   const float across = (shape.radius + kGap) * 2 + shape.thickness;
   UiImage::AddTo(AddCentered(middle, "Ground", {across, across}), theme::kInk.WithAlpha(0.55f), across);
