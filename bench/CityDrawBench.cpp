@@ -14,7 +14,7 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/Control.h"
 #include "game/ai/TrafficSpawner.h"
-#include "game/core/components/DisableGameUI.h"
+#include "game/core/components/switches/DisableGameUI.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/world/environment/WeatherManager.h"

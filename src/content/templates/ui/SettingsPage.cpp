@@ -3,7 +3,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/EnumNames.h"
-#include "game/core/components/EnableSync.h"
+#include "game/core/components/switches/EnableSync.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/menus/MenuEsc.h"

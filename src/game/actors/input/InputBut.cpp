@@ -8,7 +8,7 @@
 #include "game/actors/input/JoyStick.h"
 #include "game/actors/touch/Touchs.h"
 #include "game/core/Radurido.h"
-#include "game/core/components/DisablePlayerInput.h"
+#include "game/core/components/switches/DisablePlayerInput.h"
 #include "game/net/NetInputControl.h"
 #include "game/online/NetChat.h"
 #include "game/startup/Platform.h"

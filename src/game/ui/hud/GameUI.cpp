@@ -15,7 +15,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/actors/touch/Touchs.h"
 #include "game/core/Radurido.h"
-#include "game/core/components/DisableGameUI.h"
+#include "game/core/components/switches/DisableGameUI.h"
 #include "game/core/help/nHelpScene.h"
 #include "game/core/time/nTime.h"
 #include "game/missions/ParkingMessage.h"

@@ -12,7 +12,7 @@
 #include "game/actors/touch/TouchsEdit.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
-#include "game/core/components/DisableGameUI.h"
+#include "game/core/components/switches/DisableGameUI.h"
 #include "game/core/help/nHelpRects.h"
 #include "game/garage/CarGarageUI.h"
 #include "game/online/NetUI_PlayersList.h"

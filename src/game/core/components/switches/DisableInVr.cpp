@@ -1,4 +1,4 @@
-#include "game/core/components/DisableInVr.h"
+#include "game/core/components/switches/DisableInVr.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/actors/hVR.h"

@@ -1,4 +1,4 @@
-#include "game/core/components/DisableOnStart.h"
+#include "game/core/components/switches/DisableOnStart.h"
 
 #include "engine/canvas/UiGraphic.h"
 #include "engine/render/MeshRenderer.h"

@@ -1,4 +1,4 @@
-#include "game/core/components/RemoveInGame.h"
+#include "game/core/components/switches/RemoveInGame.h"
 
 #include "engine/scene/SceneObject.h"
 #include "game/core/Consts.h"
