@@ -325,7 +325,12 @@ TEST_F(Maps, TheFullMapPansWithTheKeysHeWalksWithAndItsHintNamesThem) {
     EXPECT_EQ(EscMapRender::zoom, zoom);
     Hold(zoom_out, 0.5s);
     EXPECT_GT(EscMapRender::zoom, zoom);
+    // Walked with, the arrows took no focus off the map: the confirming key still marks.
+    Mark().SetEnabled(false);
+    Tap(Key::Return);
+    RunFrames(2);
     EXPECT_TRUE(full->Object().IsActiveInScene());
+    EXPECT_TRUE(Mark().IsEnabled());
     MenuEsc::me->BackToGame();
     Run(0.5s);
   }

@@ -21,6 +21,7 @@
 #include "game/startup/Loading.h"
 #include "game/startup/Localize.h"
 #include "game/startup/gate/AlwaysOnline.h"
+#include "game/startup/settings/SettingsBindings.h"
 #include "game/ui/hud/GameUI.h"
 #include "game/ui/hud/PopupMessage.h"
 #include "game/ui/map/MiniMap.h"
@@ -317,6 +318,20 @@ TEST_F(MenuTest, APauseOpenedWithThePadShowsNoCursorWhereverTheMouseRests) {
   pad.Release(VirtualPad::Button::kStart);
   RunFrames(2);
   MoveMouseBy({20, 0});
+  RunFrames(2);
+  EXPECT_TRUE(display::IsCursorVisible());
+}
+
+TEST_F(MenuTest, TheMiddleButtonFreesTheCursorOnlyWhileNoGameButtonIsBoundToIt) {
+  OpenMenu();
+  EnterStreet();
+  ASSERT_FALSE(display::IsCursorVisible());
+  SettingsValues::me->keyboard->FindValue("Camera")->SetValue("Mouse2");
+  Tap(Key::Mouse2);
+  RunFrames(2);
+  EXPECT_FALSE(display::IsCursorVisible());
+  SettingsValues::me->keyboard->FindValue("Camera")->SetValue("C");
+  Tap(Key::Mouse2);
   RunFrames(2);
   EXPECT_TRUE(display::IsCursorVisible());
 }

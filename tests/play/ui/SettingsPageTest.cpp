@@ -8,6 +8,7 @@
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/startup/Localize.h"
 #include "game/startup/settings/SettingsBindings.h"
+#include "game/ui/hud/PopupMessage.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingBool.h"
 #include "game/ui/widgets/MenuSettingBut.h"
@@ -453,6 +454,16 @@ TEST_F(SettingsPageTest, APadRebindsAndMapsItself) {
   ClickOn("mapping_stop");
   EXPECT_FALSE(JoyStick_Mapper::isMapping);
   EXPECT_NE(Focused(), "");
+}
+
+TEST_F(SettingsPageTest, SettingUpAPadWithNonePluggedInSaysToPlugOneIn) {
+  OpenMenu();
+  OpenTab("tab_mapping");
+  ClickOn("mapping_start");
+  ClickOn("mapping_start");
+  EXPECT_FALSE(JoyStick_Mapper::isMapping);
+  ASSERT_TRUE(PopupMessage::used);
+  EXPECT_TRUE(scene::Find<PopupMessage>()->isShowing("mapping_plug_in"));
 }
 
 TEST_F(SettingsPageTest, AHeldStickMapsOneButtonAndAgainOnceItHasComeBack) {

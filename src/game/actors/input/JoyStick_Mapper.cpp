@@ -10,6 +10,7 @@
 #include "game/core/help/nHelpText.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/Platform.h"
+#include "game/ui/hud/GameUI.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuSettingText.h"
@@ -67,7 +68,10 @@ void JoyStick_Mapper::ListPads() {
 void JoyStick_Mapper::StartMapping() {
   skipTimeStart = nTime::Ms();
   if (SelectJoy->values.empty()) ListPads();  // One may have been plugged in since.
-  if (SelectJoy->values.empty()) return;
+  if (SelectJoy->values.empty()) {
+    if (GameUI::me) GameUI::me->ShowPopup("mapping_plug_in", 3, true);
+    return;
+  }
   mappedJoy = JoyStick::GetByName(SelectJoy->GetValue(), true)->_joyIndex;
   SaveStillPressed();
   SetCur(But::L_Trigger);

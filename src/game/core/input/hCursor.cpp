@@ -13,6 +13,8 @@
 #include "game/net/NetManager.h"
 #include "game/online/NetUI_PlayersList.h"
 #include "game/online/NetUI_ServerInfo.h"
+#include "game/startup/settings/SettingsBindings.h"
+#include "game/startup/settings/SettingsValues.h"
 #include "game/ui/menus/AskBoxUI.h"
 #include "game/ui/menus/MenuBuy.h"
 #include "game/ui/menus/MenuEsc.h"
@@ -38,6 +40,8 @@ void CheckState() {
 
 void UpMiddleMouseButton() {
   if (!input::WentDown(Key::Mouse2)) return;
+  // Bound to a game button, it is for that alone: the cursor would come and go with each use of it.
+  if (SettingsValues::me && SettingsValues::me->keyboard->GetCodeBusy(Key::Mouse2)) return;
   hiddentByMiddleMouse = !hiddentByMiddleMouse;
   CheckState();
 }
