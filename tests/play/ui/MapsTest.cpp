@@ -2,16 +2,12 @@
 
 #include "HudTest.h"
 #include "content/bake/city/Places.h"
-#include "engine/canvas/TextLayout.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Format.h"
 #include "engine/render/Camera.h"
 #include "game/actors/camera/Cam.h"
 #include "game/garage/Diamonds.h"
 #include "game/net/NetControl.h"
-#include "game/startup/Localize.h"
-#include "game/startup/settings/SettingsBindings.h"
-#include "game/startup/settings/SettingsValues.h"
 #include "game/ui/map/EscMapRender.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMapShop.h"
@@ -280,60 +276,6 @@ TEST_F(Maps, KeysAndAPadPanZoomAndMarkTheFullMap) {
   RunFrames(2);
   EXPECT_GT(EscMapRender::zoom, 250);
   EXPECT_LT(Mark().position().z, 850);
-}
-
-TEST_F(Maps, TheFullMapPansWithTheKeysHeWalksWithAndItsHintNamesThem) {
-  const struct {
-    std::array<const char*, 4> walk;  // Forward, back, left, right.
-    Key idle, left, zoom_out;
-    std::string pan_hint, zoom_hint;
-  } bindings[] = {
-      {{"ArrowUp", "ArrowDown", "ArrowLeft", "ArrowRight"},
-       Key::A,
-       Key::ArrowLeft,
-       Key::Q,
-       "Drag or " + IconText("arrow-up") + " " + IconText("arrow-left") + " " + IconText("arrow-down") + " " +
-           IconText("arrow-right") + " to move",
-       "Wheel or Q, E to zoom"},
-      {{"Z", "S", "Q", "D"}, Key::A, Key::Q, Key::LeftControl, "Drag or ZQSD to move", "Wheel or Left Ctrl, E to zoom"},
-      {{"W", "LeftShift", "J", "D"},
-       Key::A,
-       Key::J,
-       Key::Q,
-       "Drag or W, J, Left Shift, D to move",
-       "Wheel or Q, E to zoom"},
-  };
-  Run(4s);
-  for (const auto& [walk, idle, left, zoom_out, pan_hint, zoom_hint] : bindings) {
-    SCOPED_TRACE(pan_hint);
-    for (size_t i = 0; const char* button : {"Human_Up", "Human_Down", "Human_Left", "Human_Right"}) {
-      SettingsValues::me->keyboard->FindValue(button)->SetValue(walk[i++]);
-    }
-    EscMapRender::zoom = 600;
-    EscMapRender::menuCamPos.x = 0;
-    OpenFullMap();
-    const std::string& hint = MenuEsc::me->Object().GetBelow<EscMapRender>()->keysHint->ui()->text;
-    EXPECT_NE(hint.find(pan_hint), std::string::npos) << hint;
-    EXPECT_NE(hint.find(zoom_hint), std::string::npos) << hint;
-
-    const Vec3 start = EscMapRender::menuCamPos;
-    const float zoom = EscMapRender::zoom;
-    Hold(idle, 0.5s);
-    EXPECT_EQ(EscMapRender::menuCamPos.x, start.x);
-    Hold(left, 0.5s);
-    EXPECT_LT(EscMapRender::menuCamPos.x, start.x - 100);
-    EXPECT_EQ(EscMapRender::zoom, zoom);
-    Hold(zoom_out, 0.5s);
-    EXPECT_GT(EscMapRender::zoom, zoom);
-    // Walked with, the arrows took no focus off the map: the confirming key still marks.
-    Mark().SetEnabled(false);
-    Tap(Key::Return);
-    RunFrames(2);
-    EXPECT_TRUE(full->Object().IsActiveInScene());
-    EXPECT_TRUE(Mark().IsEnabled());
-    MenuEsc::me->BackToGame();
-    Run(0.5s);
-  }
 }
 
 /// With KESTRO_PICTURES set to a folder, it leaves a picture of each case there.

@@ -6,13 +6,11 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Camera.h"
 #include "game/core/physics/Layers.h"
-#include "game/startup/Localize.h"
 #include "game/ui/map/EscMapRender.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMapShop.h"
 #include "game/ui/map/MiniMap_Icon.h"
 #include "game/ui/map/MiniMap_Render.h"
-#include "game/ui/menus/DeviceHints.h"
 #include "game/ui/menus/MenuSetTopGroup.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
 
@@ -142,10 +140,8 @@ void BuildMapPage(SceneObject& root) {
     return Format("{}  #[{}]          {}  #[{}]          {}  #[{}]", IconText("cursor-move"), pan, IconText("magnify"),
                   zoom, IconText("map-marker"), mark);
   };
-  page.keysHintSource = hints("map_pan", "map_zoom", "map_mark");
-  widgets::MakeDeviceHints(*page.ingorePastUserPoint, page.keysHintSource,
+  widgets::MakeDeviceHints(*page.ingorePastUserPoint, hints("map_pan", "map_zoom", "map_mark"),
                            hints("map_pad_pan", "map_pad_zoom", "map_pad_mark"), anchor::kCenter);
-  page.keysHint = page.ingorePastUserPoint->Object().Get<DeviceHints>()->keys->Get<Localize>();
 }
 
 void AddMapIcons(SceneObject& scene) {
