@@ -219,14 +219,20 @@ TEST_F(PlayerCamera, WithAGunOutHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
     return seen.z > hCamera::kNearPlane && std::abs(seen.y) < seen.z * half_height &&
            std::abs(seen.x) < seen.z * half_height * 16 / 9;
   };
-  for (const bool beside_a_wall : {false, true}) {
-    SceneObject* wall = beside_a_wall ? &AddBlock({1.3f, 3, 0}, {2, 6, 12}) : nullptr;
+  const struct {
+    const char* where;
+    Vec3 center, size;  // Of a wall; none without a size.
+  } walls[] = {{"in the open", {}, {}},
+               {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}},
+               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}}};
+  for (const auto& [where, center, size] : walls) {
+    SceneObject* wall = size != Vec3::kZero ? &AddBlock(center, size) : nullptr;
     PutAt(*player, {});
     Run(1.5s);
     for (const float look : {-kLook, 2 * kLook}) {
       LookUpBy(look);
       Run(1s);
-      EXPECT_TRUE(in_picture(HumanBone::kHead)) << (beside_a_wall ? "beside a wall, " : "") << "looking " << look;
+      EXPECT_TRUE(in_picture(HumanBone::kHead)) << where << ", looking " << look;
     }
     LookUpBy(-kLook);
     if (wall) wall->DestroyNow();

@@ -145,6 +145,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
+  KeepHisHeadAboveTheBottom(control);
   KeepTheFixedViewOffWalls(control);
 }
 
@@ -378,6 +379,22 @@ void Cam::KeepHisHeadInThePicture(const Control& control) {
   const float across = back.y + lowest * back.z, short_by = -lowest * seen.z - seen.y;
   if (across <= kFloatEpsilon || short_by <= 0) return;
   world.SetPos(world.GetPos() - level.Normalized() * Min(short_by / across, kFarthest));
+}
+
+void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
+  // With a wall at his back, the pull-in undoes the back-off above and brings the eye right over him: looked down or
+  // up, his head is then under the picture's bottom edge. The view tips down until his head is just inside it.
+  constexpr float kLowest = 0.7f;  // Of the picture's half height, below its middle.
+  constexpr float kSteepest = 40;  // (degrees)
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (!person || !person->animator || IsStatikCurSlot()) return;
+  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  if (!head) return;
+  const Quat rot = world.GetRot();
+  const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos());
+  const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
+  const float lowest = std::atan(kLowest * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
+  if (below > lowest) world.SetRot(rot * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
 }
 
 void Cam::KeepAboveTheCarsSill() {
