@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/actors/Control.h"
@@ -698,6 +699,18 @@ float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, floa
   RayHit hit;
   if (!hPhysics::CamRayCast({seen, back}, hit, back.Length() + kMargin, &control.Object(), vehicle, LeavesFor(control)))
     return 0;
+  // A car's chase view passes a lamp post or a thin trunk, which hides a slice of the car for a moment: come in
+  // before it, the view would stand a step behind the tail, all boot, or look at the road with the car out of the
+  // picture, and would jump in and out again at every post that it swept past at a junction.
+  constexpr float kThinnest = 0.2f;  // The radius of the widest post that it passes (m).
+  for (int posts = 0; car_box && posts < 2; ++posts) {
+    const Ref<CapsuleCollider> post = hit.collider.As<CapsuleCollider>();
+    if (!post || post->Radius() > kThinnest || hit.body) break;
+    const Vec3 beyond = hit.point + back.Normalized() * (2 * post->Radius() + 0.05f);
+    const float left = back.Length() + kMargin - DistanceBetween(seen, beyond);
+    if (left <= 0 || !hPhysics::CamRayCast({beyond, back}, hit, left, &control.Object(), vehicle, LeavesFor(control)))
+      return 0;
+  }
   if (Dot(hit.normal, sight.direction) < least_facing) return 0;
   // The flatter the view meets the wall, the farther the camera keeps from it.
   const float clearance = 1 - std::abs(Dot(hit.normal, sight.direction));
