@@ -219,14 +219,20 @@ TEST_F(PlayerCamera, WithAGunOutHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
     return seen.z > hCamera::kNearPlane && std::abs(seen.y) < seen.z * half_height &&
            std::abs(seen.x) < seen.z * half_height * 16 / 9;
   };
-  for (const bool beside_a_wall : {false, true}) {
-    SceneObject* wall = beside_a_wall ? &AddBlock({1.3f, 3, 0}, {2, 6, 12}) : nullptr;
+  const struct {
+    const char* where;
+    Vec3 center, size;  // Of a wall; none without a size.
+  } walls[] = {{"in the open", {}, {}},
+               {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}},
+               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}}};
+  for (const auto& [where, center, size] : walls) {
+    SceneObject* wall = size != Vec3::kZero ? &AddBlock(center, size) : nullptr;
     PutAt(*player, {});
     Run(1.5s);
     for (const float look : {-kLook, 2 * kLook}) {
       LookUpBy(look);
       Run(1s);
-      EXPECT_TRUE(in_picture(HumanBone::kHead)) << (beside_a_wall ? "beside a wall, " : "") << "looking " << look;
+      EXPECT_TRUE(in_picture(HumanBone::kHead)) << where << ", looking " << look;
     }
     LookUpBy(-kLook);
     if (wall) wall->DestroyNow();
@@ -406,7 +412,8 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenPastACarParkedBehindIt) {
   }
 }
 
-TEST_F(PlayerCamera, FromACarTheCarIsSeenPastALampPostJustBesideTheMiddleOfTheView) {
+// A post hides a slice of the car for a moment; come in before it, the view would show the boot from a step away.
+TEST_F(PlayerCamera, FromACarTheViewPassesALampPostAndKeepsTheWholeCarInThePicture) {
   EnterYard();
   CarControl& car = SpawnCar("Lexi", {});
   player->SetParentControl(&car);
@@ -416,7 +423,7 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenPastALampPostJustBesideTheMiddleOfTheVi
   const struct {
     float across;  // Of the car's width, from its middle: the post stands on the sight to that point of its side.
     float along;   // Of the way from the free eye to the car.
-  } posts[] = {{-0.3f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.6f}, {-0.6f, 0.3f}};
+  } posts[] = {{0, 0.3f}, {-0.3f, 0.3f}, {0.3f, 0.3f}, {0.3f, 0.6f}, {-0.6f, 0.3f}};
   for (const auto& [across, along] : posts) {
     const Vec3 side = car.body_pos + car.body_rot * Vec3{box.Center().x + across * box.Size().x,
                                                          Lerp(box.min.y, box.max.y, 0.75f), box.Center().z};
@@ -424,20 +431,17 @@ TEST_F(PlayerCamera, FromACarTheCarIsSeenPastALampPostJustBesideTheMiddleOfTheVi
         *templates::Require(CityObjectTemplate("StreetLamp")).Clone(Lerp(free, side, along).WithY(kYard.y), {});
     post.SetActive(true);
     Run(1.5s);
-    int hidden = 0;
-    for (const float a : {0.2f, 0.5f, 0.8f}) {
-      for (const float up : {0.5f, 0.9f}) {
-        for (const float l : {0.2f, 0.8f}) {
-          const Vec3 point = car.body_pos + car.body_rot * (box.min + Scale(box.Size(), {a, up, l}));
-          const Vec3 eye = Eye().Position();
-          RayHit hit;
-          hidden +=
-              hPhysics::CamRayCast({eye, point - eye}, hit, DistanceBetween(eye, point), &car.Object(), nullptr) &&
-              hit.collider && &hit.collider->Object() == &post;
-        }
-      }
+    const std::string where = Format("a post on the sight to {} of the car's width, {} of the way", across, along);
+    EXPECT_LT(DistanceBetween(Eye().Position(), free), 0.2f) << where;
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 at{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                    corner & 4 ? box.max.z : box.min.z};
+      const Vec3 seen = eye.rot.Inverse() * (car.body_pos + car.body_rot * at - eye.pos);
+      EXPECT_LT(std::abs(seen.y), seen.z * half_height) << where << ", corner " << corner;
+      EXPECT_LT(std::abs(seen.x), seen.z * half_height * 16 / 9) << where << ", corner " << corner;
     }
-    EXPECT_EQ(hidden, 0) << "a post on the sight to " << across << " of the car's width, " << along << " of the way";
     post.DestroyNow();
     Run(2s);
   }

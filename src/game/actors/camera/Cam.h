@@ -160,6 +160,8 @@ class Cam : public Component {
   void Blend();
   void RiseToSeeTheActor(const Control& control);
   void KeepHisHeadInThePicture(const Control& control);
+  /// Tips the view down when whatever came after that has put his head under the picture.
+  void KeepHisHeadAboveTheBottom(const Control& control);
   void KeepAboveTheCarsSill();
   void KeepClearOfTheCarsTail(const Control& car);
   void KeepTheCarInThePicture();

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "game/actors/Control.h"
@@ -145,6 +146,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
+  KeepHisHeadAboveTheBottom(control);
   KeepTheFixedViewOffWalls(control);
 }
 
@@ -378,6 +380,22 @@ void Cam::KeepHisHeadInThePicture(const Control& control) {
   const float across = back.y + lowest * back.z, short_by = -lowest * seen.z - seen.y;
   if (across <= kFloatEpsilon || short_by <= 0) return;
   world.SetPos(world.GetPos() - level.Normalized() * Min(short_by / across, kFarthest));
+}
+
+void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
+  // With a wall at his back, the pull-in undoes the back-off above and brings the eye right over him: looked down or
+  // up, his head is then under the picture's bottom edge. The view tips down until his head is just inside it.
+  constexpr float kLowest = 0.7f;  // Of the picture's half height, below its middle.
+  constexpr float kSteepest = 40;  // (degrees)
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (!person || !person->animator || IsStatikCurSlot()) return;
+  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  if (!head) return;
+  const Quat rot = world.GetRot();
+  const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos());
+  const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
+  const float lowest = std::atan(kLowest * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
+  if (below > lowest) world.SetRot(rot * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
 }
 
 void Cam::KeepAboveTheCarsSill() {
@@ -681,6 +699,18 @@ float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, floa
   RayHit hit;
   if (!hPhysics::CamRayCast({seen, back}, hit, back.Length() + kMargin, &control.Object(), vehicle, LeavesFor(control)))
     return 0;
+  // A car's chase view passes a lamp post or a thin trunk, which hides a slice of the car for a moment: come in
+  // before it, the view would stand a step behind the tail, all boot, or look at the road with the car out of the
+  // picture, and would jump in and out again at every post that it swept past at a junction.
+  constexpr float kThinnest = 0.2f;  // The radius of the widest post that it passes (m).
+  for (int posts = 0; car_box && posts < 2; ++posts) {
+    const Ref<CapsuleCollider> post = hit.collider.As<CapsuleCollider>();
+    if (!post || post->Radius() > kThinnest || hit.body) break;
+    const Vec3 beyond = hit.point + back.Normalized() * (2 * post->Radius() + 0.05f);
+    const float left = back.Length() + kMargin - DistanceBetween(seen, beyond);
+    if (left <= 0 || !hPhysics::CamRayCast({beyond, back}, hit, left, &control.Object(), vehicle, LeavesFor(control)))
+      return 0;
+  }
   if (Dot(hit.normal, sight.direction) < least_facing) return 0;
   // The flatter the view meets the wall, the farther the camera keeps from it.
   const float clearance = 1 - std::abs(Dot(hit.normal, sight.direction));
