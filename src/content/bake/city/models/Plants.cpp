@@ -203,9 +203,23 @@ MeshBuilder Grove(bool conifers) {
   return grove.Finish();
 }
 
-MeshBuilder Lump(Vec3 radii, Color color) {
+/// A block of granite broken into broad facets, darker and wetter towards its foot and spotted with lichen on top.
+MeshBuilder Rock(Vec3 radii, Color stone) {
+  constexpr uint32_t kSeed = 31;
+  const auto noise = [](Vec3 p, uint32_t seed) {
+    return CellNoise(RoundToInt(p.x * 3 + p.y * 7), RoundToInt(p.z * 3 - p.y * 5), seed);
+  };
+  MeshBuilder rock = Sphere(1, 6, 4);
+  rock.Deform([&](Vec3 p) { return Vec3{p.x, p.y * 0.8f + 0.12f, p.z} * (0.8f + 0.35f * noise(p, kSeed)); });
+  rock.Paint([&](const Vertex& vertex) {
+    const float p = vertex.position.y;
+    const Color lichen = p > 0.5f && noise(vertex.position, kSeed + 1) > 0.7f ? Color{1, 1.02f, 0.9f} : Color::kWhite;
+    return stone.Shaded((0.72f + 0.3f * SmoothStep(p * 0.5f + 0.5f)) *
+                        (0.88f + 0.24f * noise(vertex.position, kSeed + 2))) *
+           lichen;
+  });
   Assembly lump;
-  lump.AddAsIs(Clump({0, radii.y * 0.45f, 0}, radii, color));
+  lump.AddAsIs(rock.Rotate({0, 25, 8}).Resize(radii).Smooth(0).Move({0, radii.y * 0.45f, 0}));
   return lump.Finish();
 }
 
@@ -294,7 +308,7 @@ void AddPlants(Catalogue& catalogue) {
            {4, 2, 4},
            130,
            [] {
-             return Lump({2.3f, 1.5f, 1.8f}, kGranite);
+             return Rock({2.3f, 1.5f, 1.8f}, kGranite);
            }},
           // Collides up to its shoulder: the leaves above it give way to a leg that brushes through them.
           {"Hedge", kBreakable, Solid::kBox, {4, 0.6f, 0.8f}, 105, Hedge},
