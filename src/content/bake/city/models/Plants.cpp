@@ -234,10 +234,15 @@ MeshBuilder Shrub() {
 MeshBuilder RoseBush() {
   Assembly bush;
   bush.AddAsIs(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf));
+  // Each rose a cupped head, deeper in its heart than at its rim, that sits in the leaves rather than on them.
   for (int i = 0; i < 7; ++i) {
-    const float out = i < 4 ? 0.6f : 0.3f;
-    bush.Column(FromXZ(Heading(i * 97.f) * out, 0.98f - out * 0.75f), 0.17f, 0, 0.16f,
-                Color::Hex(i % 2 ? 0xf0607c : 0xffa8b8), 3);
+    const float out = i < 4 ? 0.52f : 0.26f;
+    const Color petals = Color::Hex(i % 2 ? 0xf0607c : 0xffa8b8);
+    MeshBuilder rose = Sphere(1, 6, 3);
+    rose.Paint(
+        [&](const Vertex& vertex) { return Lerp(petals.Shaded(0.78f), petals, vertex.position.y * 0.5f + 0.5f); });
+    rose.Resize({0.12f, 0.08f, 0.12f}).Rotate({0, i * 41.f, 0}).Smooth(0);
+    bush.AddAsIs(rose.Move(FromXZ(Heading(i * 97.f) * out, 1.02f - out * 0.75f)));
   }
   return bush.Finish();
 }
