@@ -52,12 +52,27 @@ void PaintGrass(Painter& picture) {
   picture.Grain(0.05f);
 }
 
+/// Sand that the wind has laid in ripples: each rises gently on its windward side to a crest and falls steeply into
+/// the shade on its lee, over broad paler and darker drifts, with a shell or a pebble here and there.
 void PaintSand(Painter& picture) {
+  constexpr int kRipples = 14, kSpecks = 96;
   picture.Shade([](Vec2 uv, Color base) {
-    return base.Shaded(1 + 0.014f * std::sin(2 * kPi * (uv.y * 14 + 3 * TilingNoise(uv, 4, 2))));
+    const float phase = uv.y * kRipples + 3 * TilingNoise(uv, 4, 2);
+    const float rise = phase - std::floor(phase);
+    const float ripple = rise < 0.8f ? SmoothStep(rise / 0.8f) : 1 - SmoothStep((rise - 0.8f) / 0.2f);
+    const float drift = TilingNoise(uv, 3, 2, 11);
+    return base.Shaded((0.95f + 0.075f * ripple) * (0.96f + 0.08f * drift));
+  });
+  picture.Shade([](Vec2 uv, Color base) {
+    const int x = ToInt(uv.x * kSpecks), y = ToInt(uv.y * kSpecks);
+    const float chance = CellNoise(x, y, 12);
+    if (chance < 0.94f) return base;
+    const Vec2 centre{(x + 0.5f) / kSpecks, (y + 0.5f) / kSpecks};
+    if (DistanceBetween(uv, centre) * kSpecks > 0.3f) return base;
+    return chance < 0.97f ? base * Color{0.72f, 0.68f, 0.64f} : base * Color{1.06f, 1.04f, 1.02f};
   });
   picture.Mottle(0.03f, 6);
-  picture.Grain(0.04f);
+  picture.Grain(0.05f);
 }
 
 /// Where a pixel lies among the stones of a tiling field of `cells` by `cells`, each one's middle shaken about in
