@@ -51,9 +51,12 @@ MeshBuilder Feature(const Rings& rings, int sides, Vec2 uv) {
 MeshBuilder NoseAndEars(const Look& look) {
   const float size = look.is_man ? 1 : 0.78f;
   const Vec2 cheek = panels::kHead.Uv(0, 1.68f);
-  MeshBuilder features = Feature({{kNoseY - 0.006f, 0.012f * size, 0.01f, 0.01f, {0, 0.096f}},
-                                  {kNoseY + 0.005f, 0.02f * size, 0.026f * size, 0.01f, {0, 0.094f}},
-                                  {kEyeY + 0.012f, 0.008f, 0.006f, 0.01f, {0, 0.09f}}},
+  // A rounded tip between flared nostrils, and a bridge that narrows and sinks towards the eyes, so that the nose
+  // stands out of the face without a ridge that catches the light from the brow down.
+  MeshBuilder features = Feature({{kNoseY - 0.005f, 0.0165f * size, 0.012f, 0.01f, {0, 0.095f}},
+                                  {kNoseY + 0.004f, 0.012f * size, 0.02f * size, 0.01f, {0, 0.094f}},
+                                  {kNoseY + 0.024f, 0.0075f, 0.011f * size, 0.01f, {0, 0.092f}},
+                                  {kEyeY + 0.006f, 0.0055f, 0.004f, 0.01f, {0, 0.09f}}},
                                  6, cheek);
   const float x = look.is_man ? 0.079f : 0.074f;
   const MeshBuilder ear = Feature({{1.66f, 0.005f, 0.007f, 0.007f, {x - 0.002f, 0.002f}},

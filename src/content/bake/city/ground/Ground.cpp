@@ -152,21 +152,29 @@ void AddPavement(TileSet& tiles, const StreetPlan& plan, const Block& block) {
   }
 }
 
+/// How far rocks stand proud of an even slope at a point of the shore, or sink below it: -0.5..0.5.
+float Roughness(const ShorePoint& point) {
+  if (point.profile.kind != ShoreKind::kRocks) return 0;
+  return CellNoise(RoundToInt(point.foot.point.x), RoundToInt(point.foot.point.y)) - 0.5f;
+}
+
+/// Where the slope of the shore breaks, as a share of its run, and how high it is there.
+Vec2 SlopeBreak(const ShorePoint& point) {
+  const float rough = Roughness(point);
+  return {0.65f + 0.5f * rough, -2.4f + 2.5f * rough};
+}
+
 /// From the pavement to the sea bed. Rocks are roughened point by point.
 Section ShoreSection(const ShorePoint& point, ShoreKind kind) {
   const auto [own_kind, width, run] = point.profile;
-  const float rough = own_kind == ShoreKind::kRocks
-                          ? CellNoise(RoundToInt(point.foot.point.x), RoundToInt(point.foot.point.y)) - 0.5f
-                          : 0;
+  const float rough = Roughness(point);
+  const Vec2 slope_break = SlopeBreak(point);
   const Color land = CoverOf(kind).color,
               slope = kind == ShoreKind::kBeach ? palette::kSand.Shaded(0.97f) : kGranite.Shaded(0.95f + 0.4f * rough);
   const Color wet = kind == ShoreKind::kBeach ? slope * Color{0.82f, 0.8f, 0.76f} : kWeed.Shaded(1.2f);
-  return {{point.Out(0), kKerbHeight, land},
-          {point.Edge(), kKerbHeight, land},
-          {point.Edge(), kKerbHeight, slope},
-          {point.Out(width + run * (0.65f + 0.5f * rough)), -2.4f + 2.5f * rough, slope},
-          {point.Waterline(), kSeaLevel, wet},
-          {point.Out(width + run * 1.5f), kSeaBed, wet}};
+  return {{point.Out(0), kKerbHeight, land},   {point.Edge(), kKerbHeight, land},
+          {point.Edge(), kKerbHeight, slope},  {point.Out(width + run * slope_break.x), slope_break.y, slope},
+          {point.Waterline(), kSeaLevel, wet}, {point.Out(width + run * 1.5f), kSeaBed, wet}};
 }
 
 void AddShore(TileSet& tiles, const StreetPlan& plan) {
@@ -213,6 +221,12 @@ Cover CoverOf(District district) {
     default:
       return {Surface::kGrass, palette::kGrass};
   }
+}
+
+float RockSlopeHeight(const ShorePoint& point, float share) {
+  const Vec2 slope_break = SlopeBreak(point);
+  if (share < slope_break.x) return Lerp(kKerbHeight, slope_break.y, share / slope_break.x);
+  return Lerp(slope_break.y, kSeaLevel, (share - slope_break.x) / (1 - slope_break.x));
 }
 
 Cover CoverOf(ShoreKind shore) { return CoverOf(shore == ShoreKind::kQuay ? District::kHarbour : District::kCoast); }

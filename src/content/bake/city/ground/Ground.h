@@ -18,6 +18,9 @@ ModelFile BuildFarGround(const StreetPlan& plan);
 /// The node "Sea": level at 0, and paler along the shore.
 ModelFile BuildSea(const StreetPlan& plan);
 
+/// The height of the ground on the rocks of a shore, `share` of the way from the top of their slope to the water.
+float RockSlopeHeight(const ShorePoint& point, float share);
+
 /// What covers the plots of a district.
 struct Cover {
   Surface surface;

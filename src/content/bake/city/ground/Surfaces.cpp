@@ -52,24 +52,86 @@ void PaintGrass(Painter& picture) {
   picture.Grain(0.05f);
 }
 
+/// Sand that the wind has laid in ripples: each rises gently on its windward side to a crest and falls steeply into
+/// the shade on its lee, over broad paler and darker drifts, with a shell or a pebble here and there.
 void PaintSand(Painter& picture) {
+  constexpr int kRipples = 14, kSpecks = 96;
   picture.Shade([](Vec2 uv, Color base) {
-    return base.Shaded(1 + 0.014f * std::sin(2 * kPi * (uv.y * 14 + 3 * TilingNoise(uv, 4, 2))));
+    const float phase = uv.y * kRipples + 3 * TilingNoise(uv, 4, 2);
+    const float rise = phase - std::floor(phase);
+    const float ripple = rise < 0.8f ? SmoothStep(rise / 0.8f) : 1 - SmoothStep((rise - 0.8f) / 0.2f);
+    const float drift = TilingNoise(uv, 3, 2, 11);
+    return base.Shaded((0.95f + 0.075f * ripple) * (0.96f + 0.08f * drift));
+  });
+  picture.Shade([](Vec2 uv, Color base) {
+    const int x = ToInt(uv.x * kSpecks), y = ToInt(uv.y * kSpecks);
+    const float chance = CellNoise(x, y, 12);
+    if (chance < 0.94f) return base;
+    const Vec2 centre{(x + 0.5f) / kSpecks, (y + 0.5f) / kSpecks};
+    if (DistanceBetween(uv, centre) * kSpecks > 0.3f) return base;
+    return chance < 0.97f ? base * Color{0.72f, 0.68f, 0.64f} : base * Color{1.06f, 1.04f, 1.02f};
   });
   picture.Mottle(0.03f, 6);
-  picture.Grain(0.04f);
+  picture.Grain(0.05f);
 }
 
-/// The rocks of the shore: weathered stone in patches of lichen and wet darker hollows, with no joints, so that it
-/// reads as rock and not as a paved slope.
+/// Where a pixel lies among the stones of a tiling field of `cells` by `cells`, each one's middle shaken about in
+/// its square.
+struct StoneCell {
+  int x = 0, y = 0;                     ///< The nearest stone's square.
+  Vec2 offset;                          ///< From its middle to the pixel, in squares.
+  float nearest = 1e9f, second = 1e9f;  ///< Distances to the nearest and the next nearest middles, in squares.
+};
+
+StoneCell NearestStone(Vec2 uv, int cells, uint32_t seed) {
+  const Vec2 at = uv * static_cast<float>(cells);
+  const int column = ToInt(std::floor(at.x)), row = ToInt(std::floor(at.y));
+  StoneCell cell;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int x = column + dx, y = row + dy;
+      const int wrapped_x = (x % cells + cells) % cells, wrapped_y = (y % cells + cells) % cells;
+      const Vec2 middle{x + 0.15f + 0.7f * CellNoise(wrapped_x, wrapped_y, seed),
+                        y + 0.15f + 0.7f * CellNoise(wrapped_x, wrapped_y, seed + 1)};
+      const float distance = DistanceBetween(at, middle);
+      if (distance < cell.nearest) {
+        cell.second = cell.nearest;
+        cell = {wrapped_x, wrapped_y, at - middle, distance, cell.second};
+      } else {
+        cell.second = Min(cell.second, distance);
+      }
+    }
+  }
+  return cell;
+}
+
+/// The rocks of the shore: broken stone, each block's faces tilted to the light its own way and split from the next
+/// by a dark crack, with patches of lichen and wet darker hollows, so that it reads as rock and not as a paved slope or
+/// a grey sheet.
 void PaintRock(Painter& picture) {
+  constexpr int kBlocks = 4, kSplits = 11;
+  constexpr uint32_t kSeed = 21;
   picture.Shade([](Vec2 uv, Color base) {
-    const float patches = TilingNoise(uv, 3, 3, 7), hollows = TilingNoise(uv, 9, 3, 8);
-    const Color lichen = Lerp(Color::kWhite, Color{1.04f, 1.02f, 0.9f}, SmoothStep((patches - 0.55f) / 0.2f));
-    return base.Shaded(0.8f + 0.32f * hollows) * lichen;
+    const StoneCell block = NearestStone(uv, kBlocks, kSeed), split = NearestStone(uv, kSplits, kSeed + 5);
+    // A block's face leans one way, so it darkens across itself towards the crack on its shadowed side; the smaller
+    // pieces it has split into each lean a little more or less.
+    const float lean = CellNoise(block.x, block.y, kSeed + 2) * 2 * kPi;
+    const float tilt = block.offset.x * std::cos(lean) + block.offset.y * std::sin(lean);
+    const float face = 0.84f + 0.2f * CellNoise(block.x, block.y, kSeed + 3) + 0.3f * tilt +
+                       0.1f * (CellNoise(split.x, split.y, kSeed + 6) - 0.5f);
+    // Cracks between blocks open and close along their length; the splits within a block are hairlines.
+    const float width = 0.03f + 0.1f * TilingNoise(uv, 6, 2, kSeed + 4);
+    const float crack = Min(SmoothStep((block.second - block.nearest) / width),
+                            Lerp(0.55f + 0.45f * CellNoise(split.x, split.y, kSeed + 7), 1,
+                                 SmoothStep((split.second - split.nearest) / 0.05f)));
+    const float patches = TilingNoise(uv, 5, 3, 7), hollows = TilingNoise(uv, 9, 3, 8);
+    const Color lichen = Lerp(Color::kWhite, Color{1.02f, 1.03f, 0.84f}, SmoothStep((patches - 0.6f) / 0.15f));
+    // Some blocks are of a warmer stone than others, weathered to buff, some cooler.
+    const Color stone = Lerp(Color{0.94f, 0.97f, 1.03f}, Color{1.05f, 1, 0.9f}, CellNoise(block.x, block.y, kSeed + 8));
+    return base.Shaded(face * (0.84f + 0.24f * hollows) * Lerp(0.4f, 1, crack)) * stone * lichen;
   });
-  picture.Mottle(0.08f, 24, 2, 9);
-  picture.Grain(0.06f);
+  picture.Mottle(0.07f, 24, 2, 9);
+  picture.Grain(0.07f);
 }
 
 }  // namespace

@@ -203,9 +203,23 @@ MeshBuilder Grove(bool conifers) {
   return grove.Finish();
 }
 
-MeshBuilder Lump(Vec3 radii, Color color) {
+/// A block of granite broken into broad facets, darker and wetter towards its foot and spotted with lichen on top.
+MeshBuilder Rock(Vec3 radii, Color stone) {
+  constexpr uint32_t kSeed = 31;
+  const auto noise = [](Vec3 p, uint32_t seed) {
+    return CellNoise(RoundToInt(p.x * 3 + p.y * 7), RoundToInt(p.z * 3 - p.y * 5), seed);
+  };
+  MeshBuilder rock = Sphere(1, 6, 4);
+  rock.Deform([&](Vec3 p) { return Vec3{p.x, p.y * 0.8f + 0.12f, p.z} * (0.8f + 0.35f * noise(p, kSeed)); });
+  rock.Paint([&](const Vertex& vertex) {
+    const float p = vertex.position.y;
+    const Color lichen = p > 0.5f && noise(vertex.position, kSeed + 1) > 0.7f ? Color{1, 1.02f, 0.9f} : Color::kWhite;
+    return stone.Shaded((0.72f + 0.3f * SmoothStep(p * 0.5f + 0.5f)) *
+                        (0.88f + 0.24f * noise(vertex.position, kSeed + 2))) *
+           lichen;
+  });
   Assembly lump;
-  lump.AddAsIs(Clump({0, radii.y * 0.45f, 0}, radii, color));
+  lump.AddAsIs(rock.Rotate({0, 25, 8}).Resize(radii).Smooth(0).Move({0, radii.y * 0.45f, 0}));
   return lump.Finish();
 }
 
@@ -220,10 +234,15 @@ MeshBuilder Shrub() {
 MeshBuilder RoseBush() {
   Assembly bush;
   bush.AddAsIs(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf));
+  // Each rose a cupped head, deeper in its heart than at its rim, that sits in the leaves rather than on them.
   for (int i = 0; i < 7; ++i) {
-    const float out = i < 4 ? 0.6f : 0.3f;
-    bush.Column(FromXZ(Heading(i * 97.f) * out, 0.98f - out * 0.75f), 0.17f, 0, 0.16f,
-                Color::Hex(i % 2 ? 0xf0607c : 0xffa8b8), 3);
+    const float out = i < 4 ? 0.52f : 0.26f;
+    const Color petals = Color::Hex(i % 2 ? 0xf0607c : 0xffa8b8);
+    MeshBuilder rose = Sphere(1, 6, 3);
+    rose.Paint(
+        [&](const Vertex& vertex) { return Lerp(petals.Shaded(0.78f), petals, vertex.position.y * 0.5f + 0.5f); });
+    rose.Resize({0.12f, 0.08f, 0.12f}).Rotate({0, i * 41.f, 0}).Smooth(0);
+    bush.AddAsIs(rose.Move(FromXZ(Heading(i * 97.f) * out, 1.02f - out * 0.75f)));
   }
   return bush.Finish();
 }
@@ -294,7 +313,7 @@ void AddPlants(Catalogue& catalogue) {
            {4, 2, 4},
            130,
            [] {
-             return Lump({2.3f, 1.5f, 1.8f}, kGranite);
+             return Rock({2.3f, 1.5f, 1.8f}, kGranite);
            }},
           // Collides up to its shoulder: the leaves above it give way to a leg that brushes through them.
           {"Hedge", kBreakable, Solid::kBox, {4, 0.6f, 0.8f}, 105, Hedge},

@@ -1,6 +1,7 @@
 // Dresses the land outside the ring road: beach, rocks and the container quay.
 #include <algorithm>
 
+#include "content/bake/city/ground/Ground.h"
 #include "content/bake/city/scenery/Dresser.h"
 #include "content/bake/toolkit/Palette.h"
 
@@ -58,6 +59,14 @@ void DressRocks(Dresser& dresser, const ShorePoint& point, int index) {
   for (const Name type : {"Pine", "Bush", "Bush"}) {
     const Vec2 spot = point.Out(random.Range(4, width - 3));
     if (width > 10 && random.Chance(0.55f)) dresser.TryPlant(type, spot, nullptr, 2);
+  }
+  // Smaller stones lie about the slope between them, from numbers of their own, so that nothing else moves for them.
+  Random scree(7919u * static_cast<uint32_t>(index) + 13);
+  for (int stone = 0; stone < 3; ++stone) {
+    const float share = scree.Range(0.1f, 0.8f), size = scree.Range(0.25f, 0.6f);
+    const Vec2 spot = point.Out(width + point.profile.run * share) + RightOf(point.foot.direction) * scree.Range(-5, 5);
+    const Vec3 scale{size * scree.Range(0.8f, 1.2f), size, size * scree.Range(0.8f, 1.2f)};
+    dresser.PutAt("Boulder", FromXZ(spot, RockSlopeHeight(point, share) - 0.5f * size), scree.Range(0, 360), scale);
   }
   if (point.profile.run < 6) return;
   for (const float share : {0.3f, 0.95f}) {
