@@ -55,6 +55,10 @@ struct RenderQuality {
   int shader_detail_limit = 400;  ///< 100 lights by vertex, 200 adds gloss, 300 clouds in reflections, 400 is all.
   int bones_per_vertex = 4;       ///< 1 or 4.
   bool soft_particles = false;
+  /// Whether lamps reaching a draw in the shadows' reach, and skinning by one bone a vertex, are branches inside one
+  /// program instead of a program each way. Each program holds a megabyte or two on a software rasteriser, and the
+  /// lamps alone nearly double the count at night; a branch costs every pixel or vertex of the program a little.
+  bool branch_within_programs = false;
 };
 
 /// What the last picture cost.

@@ -97,8 +97,9 @@ class Drawer {
   /// stores are kept too, so on a busy machine, where the threads fall behind, it would gather dozens of them: once
   /// `kBatchesAhead` wait, the next hand-over waits for the oldest to be drawn.
   void HandOver(int triangles);
-  /// Leaves out what the shader ignores, so that programs that would be the same are one.
-  Conditions SignificantConditions(const Shader& shader, Conditions conditions);
+  /// Leaves out what the shader ignores, so that programs that would be the same are one. Where the quality branches
+  /// within programs, what the draw chooses goes to `branches` instead, and out of `features`.
+  Conditions SignificantConditions(const Shader& shader, Conditions conditions, uint32_t& features, Branches& branches);
 
   struct KeptProgram {
     template <class... Arguments>
@@ -113,12 +114,17 @@ class Drawer {
   };
 
   std::map<ProgramKey, KeptProgram> programs_;
-  std::map<uint32_t, Conditions> tested_conditions_;  ///< By shader: those that it tests, as `SignificantConditions`.
-  RenderQuality programs_quality_;                    ///< What they were compiled for.
-  int64_t pictures_ = 0;                              ///< Counted by `DropOutdatedPrograms`.
-  int64_t review_ends_ = 0;                           ///< The picture after which unused programs go; 0 for none.
-  std::array<double, 2> clocks_{};                    ///< The game's, and the one apart (s).
+  struct Tested {
+    Conditions mask;  ///< Those that it tests, as `SignificantConditions`.
+    uint32_t one_bone_feature = 0;
+  };
+  std::map<uint32_t, Tested> tested_conditions_;  ///< By shader.
+  RenderQuality programs_quality_;                ///< What they were compiled for.
+  int64_t pictures_ = 0;                          ///< Counted by `DropOutdatedPrograms`.
+  int64_t review_ends_ = 0;                       ///< The picture after which unused programs go; 0 for none.
+  std::array<double, 2> clocks_{};                ///< The game's, and the one apart (s).
   int clock_ = 0;
+  bool lamps_in_view_ = false;    ///< Whether the forward passes of the view set last have any lamp.
   double last_picture_time_ = 0;  ///< `timing::UnscaledTime` of the last picture.
   GpuObject view_buffer_;
   GpuObject instance_buffer_;
