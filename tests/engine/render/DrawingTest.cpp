@@ -483,6 +483,25 @@ TEST_F(Drawing, BranchingProgramsServeLampsAndSkinningAsOneAndDrawAlike) {
   EXPECT_GT(ColorAt({-1.5f, 1, -3}).g, ColorAt({1.5f, 1, -3}).g + 0.1f) << "the lamp shows";
   EXPECT_TRUE(Near(ColorAt({0, 3, 0}), Color::kRed)) << "four bones";
   EXPECT_TRUE(Near(ColorAt({1, 3, 0}), Color::kRed)) << "one bone";
+
+  // Lamps that come and go keep the lamps in, until a while has passed without any; then the programs with lamps go as
+  // any unused program does.
+  const auto with_lamps = [&](double seconds) {  // A picture a second.
+    for (int i = 0; i < seconds; ++i) {
+      RunFrames(60);
+      Picture();
+    }
+    return std::ranges::count_if(render::DescribePrograms(), [](const std::string& line) {
+      return line.starts_with("Lit FORWARD") && line.find("lamps") != line.npos;
+    });
+  };
+  lamp.SetEnabled(false);
+  EXPECT_EQ(with_lamps(gl::Drawer::kUnusedSeconds - 2), 1);
+  EXPECT_EQ(kept("Lit FORWARD"), 2);
+  with_lamps(4);
+  EXPECT_EQ(kept("Lit FORWARD"), 3) << "the shadowed one without lamps is back";
+  EXPECT_EQ(with_lamps(gl::Drawer::kUnusedSeconds), 0);
+  EXPECT_EQ(kept("Lit FORWARD"), 2);
 }
 
 TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {

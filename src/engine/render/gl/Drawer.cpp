@@ -135,8 +135,10 @@ void Drawer::DropOutdatedPrograms() {
 
 void Drawer::ReviewPrograms() { review_ends_ = pictures_ + kReviewPictures; }
 
+bool Drawer::LampsLately() const { return clocks_[clock_] - lamps_seen_[clock_] <= kUnusedSeconds; }
+
 void Drawer::SetView(const ViewUniforms& view) {
-  lamps_in_view_ = view.depth_terms.z > 0;
+  if (view.depth_terms.z > 0) lamps_seen_[clock_] = clocks_[clock_];
   glBindBuffer(GL_UNIFORM_BUFFER, view_buffer_.Name());
   glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
 }
@@ -216,13 +218,15 @@ Conditions Drawer::SignificantConditions(const Shader& shader, Conditions condit
                          .one_bone = conditions.one_bone && mask.one_bone,
                          .detail = mask.detail == 1 ? conditions.detail : Conditions{}.detail};
   if (!render::Quality().branch_within_programs || !mask.branches) return significant;
-  // Each draw says how it is skinned. Lamps are a branch only where shadows fall, and while any lamp lights the view:
-  // this driver runs both sides of a branch for every pixel. Lit by pixel for the shadows, a draw pays for the lamps
-  // only a little more; lit by vertex beyond them it would pay several times over, and by day for nothing.
+  // Each draw says how it is skinned. Lamps are a branch only where shadows fall, and while lamps have lit a view
+  // lately: this driver runs both sides of a branch for every pixel. Lit by pixel for the shadows, a draw pays for the
+  // lamps only a little more; lit by vertex beyond them it would pay several times over, and by a day without lamps for
+  // nothing. Lately is as long as an unused program is kept, so that a few headlamps going by do not bring the
+  // programs without lamps back beside those with them.
   const uint32_t one_bone = tested->second.one_bone_feature;
   branches = {.lamps = significant.local_lights, .one_bone = (features & one_bone) != 0};
   features &= ~one_bone;
-  const bool lamps_branch = significant.shadows && mask.local_lights && lamps_in_view_;
+  const bool lamps_branch = significant.shadows && mask.local_lights && LampsLately();
   if (lamps_branch) significant.local_lights = true;
   significant.branches = one_bone != 0 || lamps_branch;
   return significant;

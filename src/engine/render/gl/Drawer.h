@@ -100,6 +100,8 @@ class Drawer {
   /// Leaves out what the shader ignores, so that programs that would be the same are one. Where the quality branches
   /// within programs, what the draw chooses goes to `branches` instead, and out of `features`.
   Conditions SignificantConditions(const Shader& shader, Conditions conditions, uint32_t& features, Branches& branches);
+  /// Whether lamps lit the forward passes of any view within the last `kUnusedSeconds` of the clock.
+  bool LampsLately() const;
 
   struct KeptProgram {
     template <class... Arguments>
@@ -124,7 +126,8 @@ class Drawer {
   int64_t review_ends_ = 0;                       ///< The picture after which unused programs go; 0 for none.
   std::array<double, 2> clocks_{};                ///< The game's, and the one apart (s).
   int clock_ = 0;
-  bool lamps_in_view_ = false;    ///< Whether the forward passes of the view set last have any lamp.
+  /// When on each clock a view last had lamps for its forward passes (s).
+  std::array<double, 2> lamps_seen_{-kUnusedSeconds - 1, -kUnusedSeconds - 1};
   double last_picture_time_ = 0;  ///< `timing::UnscaledTime` of the last picture.
   GpuObject view_buffer_;
   GpuObject instance_buffer_;
