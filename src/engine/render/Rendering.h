@@ -109,6 +109,10 @@ int64_t Pictures();
 /// spread over them.
 void LimitNewPrograms(int most);
 
+/// Beyond `most` kept programs, those that the last `gl::Drawer::kRecentSeconds` of their clock did not draw go, the
+/// longest unused first, before their while is out. For tests; the default suits the game.
+void KeepAtMostPrograms(int most);
+
 /// While on, each draw waits for the device to draw what came before it and then itself, and is timed: far slower,
 /// for finding where a picture's time goes. With the device's drawing threads set to none, each time is all its own.
 void TimeDraws(bool on);

@@ -504,6 +504,37 @@ TEST_F(Drawing, BranchingProgramsServeLampsAndSkinningAsOneAndDrawAlike) {
   EXPECT_EQ(kept("Lit FORWARD"), 2);
 }
 
+// However many a picture needs are kept; beyond the most, those that have stood unused a little while go before their
+// whole while is out, the longest unused first.
+TEST_F(Drawing, BeyondTheMostProgramsTheLongestUnusedGoEarly) {
+  MeshRenderer& lit = AddBox({-2, 0, 5}, Vec3::kOne, Material::Create("Lit", Color::kGrey));
+  MeshRenderer& textured = AddBox({0, 0, 5}, Vec3::kOne, Material::Create("Unlit", Color::kWhite, Texture::White()));
+  AddBox({2, 0, 5}, Vec3::kOne, Unlit(Color::kRed));
+  const auto seconds = [this](double time) {  // A picture a second.
+    for (int i = 0; i < time; ++i) {
+      RunFrames(60);
+      Picture();
+    }
+    return render::DescribePrograms();
+  };
+  using Names = std::vector<std::string>;
+  const std::string kLit = "Lit FORWARD | detail 400", kSky = "Sky REFLECTION CLOUDS | detail 400",
+                    kUnlit = "Unlit FORWARD FOGGED | detail 400",
+                    kTextured = "Unlit FORWARD TEXTURED FOGGED | detail 400";
+  EXPECT_EQ(seconds(gl::Drawer::kRecentSeconds + 2), (Names{kLit, kSky, kUnlit, kTextured}));
+  render::KeepAtMostPrograms(3);
+  EXPECT_EQ(seconds(1), (Names{kLit, kUnlit, kTextured})) << "the sky's, drawn once at the start, went";
+  lit.SetEnabled(false);
+  seconds(2);
+  textured.SetEnabled(false);
+  EXPECT_EQ(seconds(gl::Drawer::kRecentSeconds + 1), (Names{kLit, kUnlit, kTextured})) << "no more than the most";
+  render::KeepAtMostPrograms(2);
+  EXPECT_EQ(seconds(1), (Names{kUnlit, kTextured})) << "the longest unused first";
+  render::KeepAtMostPrograms(0);
+  EXPECT_EQ(seconds(1), (Names{kUnlit})) << "drawn lately";
+  render::KeepAtMostPrograms(gl::Drawer::kMostPrograms);
+}
+
 TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {
   render::GetEnvironment().ambient_intensity = 0;
   AddFloor();

@@ -120,6 +120,18 @@ void Drawer::DropOutdatedPrograms() {
     // One that failed stays, or it would be compiled and logged again and again.
     return kept.clock == clock_ && now - kept.last_seconds > kUnusedSeconds && kept.program.IsUsable();
   });
+  if (std::ssize(programs_) > most_programs) {
+    std::vector<std::pair<double, ProgramKey>> idle;
+    for (const auto& [key, kept] : programs_) {
+      if (kept.clock == clock_ && now - kept.last_seconds > kRecentSeconds && kept.program.IsUsable())
+        idle.emplace_back(kept.last_seconds, key);
+    }
+    std::ranges::sort(idle, {}, &std::pair<double, ProgramKey>::first);
+    for (const auto& [seconds, key] : idle) {
+      if (std::ssize(programs_) <= most_programs) break;
+      programs_.erase(key);
+    }
+  }
   if (++pictures_ <= review_ends_ || review_ends_ == 0) return;
   // Only the kinds of pass that no picture drew go. The rest would have to be compiled again, each a stall on a
   // software rasteriser: a shader's variants for what is out of sight, lit at night, or waiting behind the menu, which

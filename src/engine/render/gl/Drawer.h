@@ -48,6 +48,11 @@ class Drawer {
   static constexpr int kReviewPictures = 120;
   /// Compiling one again costs a few milliseconds once the driver has it in its cache, against hundreds the first time.
   static constexpr double kUnusedSeconds = 60;
+  /// Beyond this many, the programs that the last `kRecentSeconds` of the clock did not draw go before their while is
+  /// out, the longest unused first: a new weather or place would otherwise keep the old one's programs beside its own
+  /// for the whole while, each program a megabyte or more.
+  static constexpr int kMostPrograms = 64;
+  static constexpr double kRecentSeconds = 10;
   /// What one picture adds to its clock at most, so that a long wait between two, as for loading, ages no program by
   /// more.
   static constexpr double kLongestPicture = 1;
@@ -76,6 +81,7 @@ class Drawer {
   RenderCounters counters;
   /// How many more programs may be compiled before the next picture; below 0 for no bound.
   int new_programs_left = -1;
+  int most_programs = kMostPrograms;  ///< See `kMostPrograms`.
 
  private:
   struct ProgramKey {
