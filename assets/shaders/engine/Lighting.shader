@@ -77,10 +77,9 @@ void main() {
   vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
   vec4 albedo = texelFetch(_SurfaceAlbedo, pixel, 0), specular = texelFetch(_SurfaceSpecular, pixel, 0);
   Surface surface = Surface(albedo.rgb, specular.rgb, 1.0 - specular.a, normal, texelFetch(_SurfaceEmission, pixel, 0).rgb);
-#ifdef LOCAL_LIGHTS
-  vec3 local_light = Lamplight(texelFetch(_LocalLight, pixel, 0).rgb * kMaxLocalLight);
-#else
   vec3 local_light = vec3(0.0);
+#ifdef LOCAL_LIGHTS
+  if (LAMPS_REACH) local_light = Lamplight(texelFetch(_LocalLight, pixel, 0).rgb * kMaxLocalLight);
 #endif
   o_color = vec4(Shade(surface, offset, mix(1.0, Sunlit(offset, normal), albedo.a), local_light), 1.0);
 #ifdef FOGGED

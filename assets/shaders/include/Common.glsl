@@ -24,6 +24,12 @@ layout(std140) uniform View {
   vec4 lights[6];           // Three for each: see LocalLight.
 };
 
+// Where one program serves draws that differ in whether lamps reach them (x) or in how they are skinned (y), each
+// draw says which it is, 0 or 1: see Lighting.glsl and Skinning.glsl.
+#ifdef BRANCHES
+uniform vec2 _Branches;
+#endif
+
 float Saturate(float x) { return clamp(x, 0.0, 1.0); }
 float Square(float x) { return x * x; }
 float Luma(vec3 color) { return dot(color, vec3(0.3, 0.59, 0.11)); }

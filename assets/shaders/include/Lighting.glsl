@@ -49,13 +49,24 @@ vec3 Lamplight(vec3 sum) {
   return sum * ((min(most, kLamplightKnee) + over * kRoom / (over + kRoom)) / max(most, 1e-4));
 }
 
+// Whether lamps reach what is drawn: compiled in, or told with each draw where one program serves both.
+#if !defined(LOCAL_LIGHTS)
+#define LAMPS_REACH false
+#elif defined(BRANCHES)
+#define LAMPS_REACH (_Branches.x > 0.5)
+#else
+#define LAMPS_REACH true
+#endif
+
 #ifdef FRAGMENT
 vec3 ForwardLights(vec3 offset, vec3 normal) {
   vec3 sum = vec3(0.0);
 #ifdef LOCAL_LIGHTS
-  sum += LocalLight(lights[0], lights[1], lights[2], offset, normal);
-  sum += LocalLight(lights[3], lights[4], lights[5], offset, normal);
-  sum = Lamplight(sum);
+  if (LAMPS_REACH) {
+    sum += LocalLight(lights[0], lights[1], lights[2], offset, normal);
+    sum += LocalLight(lights[3], lights[4], lights[5], offset, normal);
+    sum = Lamplight(sum);
+  }
 #endif
   return sum;
 }

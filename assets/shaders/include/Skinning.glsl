@@ -3,6 +3,15 @@
 @property bones_vec array -> BONE_VECTORS
 @keyword ONE_BONE_PER_VERTEX
 
+// Compiled in, or told with each draw where one program serves both.
+#if defined(ONE_BONE_PER_VERTEX)
+#define ONE_BONE true
+#elif defined(BRANCHES)
+#define ONE_BONE (_Branches.y > 0.5)
+#else
+#define ONE_BONE false
+#endif
+
 #ifdef VERTEX
 const int kMaxBones = 64;
 
@@ -24,10 +33,10 @@ mat3x4 Bone(float index) {
 void Skin(inout vec3 position, inout vec3 normal) {
 #if defined(BONE_VECTORS) || defined(BONE_MATRICES)
   mat3x4 m = Bone(a_bones.x);
-#ifndef ONE_BONE_PER_VERTEX
-  m = m * a_bone_weights.x + Bone(a_bones.y) * a_bone_weights.y + Bone(a_bones.z) * a_bone_weights.z +
-      Bone(a_bones.w) * a_bone_weights.w;
-#endif
+  if (!ONE_BONE) {
+    m = m * a_bone_weights.x + Bone(a_bones.y) * a_bone_weights.y + Bone(a_bones.z) * a_bone_weights.z +
+        Bone(a_bones.w) * a_bone_weights.w;
+  }
   position = mat3(m) * position + vec3(m[0].w, m[1].w, m[2].w);
   normal = mat3(m) * normal;
 #endif

@@ -22,6 +22,7 @@ struct Graphics {
 std::unique_ptr<Graphics> graphics;
 RenderCounters last_counters;
 int new_programs_a_picture = -1;
+int most_programs = gl::Drawer::kMostPrograms;
 bool pictures_apart = false;
 int screen_width = 1280, screen_height = 720;
 
@@ -70,6 +71,11 @@ int64_t Pictures() { return SceneCuller::picture; }
 void LimitNewPrograms(int most) {
   new_programs_a_picture = most;
   if (graphics) graphics->drawer.new_programs_left = most;
+}
+
+void KeepAtMostPrograms(int most) {
+  most_programs = most;
+  if (graphics) graphics->drawer.most_programs = most;
 }
 
 void TimeDraws(bool on) {
@@ -148,6 +154,7 @@ void DrawPicture(const std::function<void()>& overlay) {
   drawer.Begin();
   DrawRunningCameras();
   drawer.new_programs_left = new_programs_a_picture;
+  drawer.most_programs = most_programs;
   last_counters = std::exchange(drawer.counters, {});
   last_counters.programs = drawer.ProgramCount();
 

@@ -55,6 +55,10 @@ struct RenderQuality {
   int shader_detail_limit = 400;  ///< 100 lights by vertex, 200 adds gloss, 300 clouds in reflections, 400 is all.
   int bones_per_vertex = 4;       ///< 1 or 4.
   bool soft_particles = false;
+  /// Whether lamps reaching a draw in the shadows' reach, and skinning by one bone a vertex, are branches inside one
+  /// program instead of a program each way. Each program holds a megabyte or two on a software rasteriser, and the
+  /// lamps alone nearly double the count at night; a branch costs every pixel or vertex of the program a little.
+  bool branch_within_programs = false;
 };
 
 /// What the last picture cost.
@@ -104,6 +108,10 @@ int64_t Pictures();
 /// that would need more; below 0 for no bound. For pictures that nobody sees, so that the stalls of compiling are
 /// spread over them.
 void LimitNewPrograms(int most);
+
+/// Beyond `most` kept programs, those that the last `gl::Drawer::kRecentSeconds` of their clock did not draw go, the
+/// longest unused first, before their while is out. For tests; the default suits the game.
+void KeepAtMostPrograms(int most);
 
 /// While on, each draw waits for the device to draw what came before it and then itself, and is timed: far slower,
 /// for finding where a picture's time goes. With the device's drawing threads set to none, each time is all its own.

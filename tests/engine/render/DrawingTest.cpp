@@ -18,9 +18,15 @@ TEST_F(Drawing, EveryStockShaderCompilesWithNoneAndAllOfItsFeatures) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (entry.path().extension() != ".shader") continue;
     const auto shader = Shader::Find(entry.path().lexically_relative(folder).replace_extension().string());
+    // Branching, the one-bone keyword is told with each draw rather than compiled in.
+    uint32_t branched = ~0u;
+    for (size_t i = 0; i < shader->Features().size(); ++i) {
+      if (shader->Features()[i].define == "ONE_BONE_PER_VERTEX") branched &= ~(1u << i);
+    }
     for (int pass = 0; pass < std::ssize(shader->Passes()); ++pass, ++passes) {
       EXPECT_TRUE(gl::Program(*shader, pass, 0, {.detail = 1}).IsUsable());
-      EXPECT_TRUE(gl::Program(*shader, pass, ~0u, {true, true, true, true, true, true, 4}).IsUsable());
+      EXPECT_TRUE(gl::Program(*shader, pass, ~0u, {true, true, true, true, true, true, false, 4}).IsUsable());
+      EXPECT_TRUE(gl::Program(*shader, pass, branched, {true, true, true, true, true, false, true, 4}).IsUsable());
     }
   }
   EXPECT_GT(passes, 30);
@@ -229,6 +235,101 @@ TEST_F(Drawing, ProgramsThatTheirClockLeavesUnusedAWhileGo) {
   EXPECT_EQ(seconds(kWhile + 2), 0);
   EXPECT_EQ(kept("Lit"), 0);
   EXPECT_EQ(kept("Unlit"), 1);
+}
+
+// Each program holds a megabyte or two on a software rasteriser. Where the quality branches within programs, a lit
+// surface in the shadows' reach takes one program whether a lamp reaches it or not, and a skinned one whether it has
+// one bone a vertex or four; beyond the shadows' reach, lit by vertex, it keeps a program of its own. The pictures stay
+// the same.
+TEST_F(Drawing, BranchingProgramsServeLampsAndSkinningAsOneAndDrawAlike) {
+  AddFloor();  // Shadowed, and lit by the lamp.
+  AddSun();
+  Light& lamp = SceneObject::Create("Lamp").Add<Light>(LightType::kPoint);
+  lamp.Object().SetPosition({-1.5f, 1.5f, -3});
+  lamp.color = Color::kGreen;
+  lamp.intensity = 4;
+  lamp.range = 2;
+  const auto grey = Material::Create("Lit", Color::kGrey);
+  AddBox({-1.5f, 0.5f, -3}, Vec3::kOne, grey);  // Shadowed, and lit by the lamp.
+  AddBox({1.5f, 0.5f, -3}, Vec3::kOne, grey);   // Shadowed.
+  AddBox({0, 0.5f, 6}, Vec3::kOne, grey);       // Neither.
+  // Each vertex has half of each bone, and the first of the two moves 2 m along x: the one-bone body lands 2 m further.
+  for (const bool one_bone : {false, true}) {
+    const auto material = Unlit(Color::kRed);
+    material->SetMatrices("bones", std::array{Mat4{}, Mat4::Compose({2, 0, 0})});
+    material->SetKeyword("ONE_BONE_PER_VERTEX", one_bone);
+    AddBox({-1, 3, 0}, Vec3::kOne, material).OwnMesh()->Edit().bone_weights.assign(24, {{1, 0}, {0.5f, 0.5f}});
+  }
+  const auto kept = [](std::string_view start) {
+    return std::ranges::count_if(render::DescribePrograms(),
+                                 [&](const std::string& line) { return line.starts_with(start); });
+  };
+  Bitmap pictures[2];
+  for (const bool branch : {false, true}) {
+    render::Quality() = {.shadow_distance = 10, .branch_within_programs = branch};
+    pictures[branch] = Picture();
+    EXPECT_EQ(kept("Lit FORWARD"), branch ? 2 : 3) << branch;
+    EXPECT_EQ(kept("Unlit FORWARD"), branch ? 1 : 2) << branch;
+  }
+  int differ = 0;
+  for (size_t i = 0; i < pictures[0].pixels.size(); ++i) {
+    const Color8 a = pictures[0].pixels[i], b = pictures[1].pixels[i];
+    differ += std::abs(a.r - b.r) > 1 || std::abs(a.g - b.g) > 1 || std::abs(a.b - b.b) > 1;
+  }
+  EXPECT_EQ(differ, 0);
+  EXPECT_GT(ColorAt({-1.5f, 1, -3}).g, ColorAt({1.5f, 1, -3}).g + 0.1f) << "the lamp shows";
+  EXPECT_TRUE(Near(ColorAt({0, 3, 0}), Color::kRed)) << "four bones";
+  EXPECT_TRUE(Near(ColorAt({1, 3, 0}), Color::kRed)) << "one bone";
+
+  // Lamps that come and go keep the lamps in, until a while has passed without any; then the programs with lamps go as
+  // any unused program does.
+  const auto with_lamps = [&](double seconds) {  // A picture a second.
+    for (int i = 0; i < seconds; ++i) {
+      RunFrames(60);
+      Picture();
+    }
+    return std::ranges::count_if(render::DescribePrograms(), [](const std::string& line) {
+      return line.starts_with("Lit FORWARD") && line.find("lamps") != line.npos;
+    });
+  };
+  lamp.SetEnabled(false);
+  EXPECT_EQ(with_lamps(gl::Drawer::kUnusedSeconds - 2), 1);
+  EXPECT_EQ(kept("Lit FORWARD"), 2);
+  with_lamps(4);
+  EXPECT_EQ(kept("Lit FORWARD"), 3) << "the shadowed one without lamps is back";
+  EXPECT_EQ(with_lamps(gl::Drawer::kUnusedSeconds), 0);
+  EXPECT_EQ(kept("Lit FORWARD"), 2);
+}
+
+// However many a picture needs are kept; beyond the most, those that have stood unused a little while go before their
+// whole while is out, the longest unused first.
+TEST_F(Drawing, BeyondTheMostProgramsTheLongestUnusedGoEarly) {
+  MeshRenderer& lit = AddBox({-2, 0, 5}, Vec3::kOne, Material::Create("Lit", Color::kGrey));
+  MeshRenderer& textured = AddBox({0, 0, 5}, Vec3::kOne, Material::Create("Unlit", Color::kWhite, Texture::White()));
+  AddBox({2, 0, 5}, Vec3::kOne, Unlit(Color::kRed));
+  const auto seconds = [this](double time) {  // A picture a second.
+    for (int i = 0; i < time; ++i) {
+      RunFrames(60);
+      Picture();
+    }
+    return render::DescribePrograms();
+  };
+  using Names = std::vector<std::string>;
+  const std::string kLit = "Lit FORWARD | detail 400", kSky = "Sky REFLECTION CLOUDS | detail 400",
+                    kUnlit = "Unlit FORWARD FOGGED | detail 400",
+                    kTextured = "Unlit FORWARD TEXTURED FOGGED | detail 400";
+  EXPECT_EQ(seconds(gl::Drawer::kRecentSeconds + 2), (Names{kLit, kSky, kUnlit, kTextured}));
+  render::KeepAtMostPrograms(3);
+  EXPECT_EQ(seconds(1), (Names{kLit, kUnlit, kTextured})) << "the sky's, drawn once at the start, went";
+  lit.SetEnabled(false);
+  seconds(2);
+  textured.SetEnabled(false);
+  EXPECT_EQ(seconds(gl::Drawer::kRecentSeconds + 1), (Names{kLit, kUnlit, kTextured})) << "no more than the most";
+  render::KeepAtMostPrograms(2);
+  EXPECT_EQ(seconds(1), (Names{kUnlit, kTextured})) << "the longest unused first";
+  render::KeepAtMostPrograms(0);
+  EXPECT_EQ(seconds(1), (Names{kUnlit})) << "drawn lately";
+  render::KeepAtMostPrograms(gl::Drawer::kMostPrograms);
 }
 
 TEST_F(Drawing, SpotLightsItsConeAsFarAsItsRange) {

@@ -142,7 +142,7 @@ TEST_F(Headless, AFeatureThatOnlyGatesAnotherLeavesThePassesAlone) {
 
 TEST_F(Headless, OnlyTheConditionsThatAShaderTestsAreKept) {
   const Shader shader("Shaded", "#ifdef SOFT_SHADOWS\n#endif\n#if DETAIL > 100 // LOCAL_LIGHTSX\n#endif\n@pass A", {});
-  const gl::Conditions all{true, true, true, true, true, true, 3};
+  const gl::Conditions all{true, true, true, true, true, true, true, 3};
   EXPECT_EQ(gl::Program::Significant(shader, all), (gl::Conditions{.soft_shadows = true, .detail = 3}));
   const Shader plain("Plain", "@pass A", {});
   EXPECT_EQ(gl::Program::Significant(plain, all), (gl::Conditions{.detail = 0}));

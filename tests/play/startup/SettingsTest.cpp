@@ -253,6 +253,17 @@ TEST_F(Preferences, SettingsConfigureTheWidgetsNamedAfterThem) {
   EXPECT_FALSE(bound.operator()<MenuSettingText>("ActiveDisplay").Object().IsActive());
 }
 
+// Fewer programs for more work a pixel: the higher presets keep more ways of drawing at once, the lower ones draw more
+// pictures a second.
+TEST_F(Preferences, FromGoodUpProgramsBranchWhereTheLowerPresetsKeepAProgramEachWay) {
+  Start();
+  for (const auto& [preset, branch] :
+       {std::pair{"Fastest", false}, {"Fast", false}, {"Good", true}, {"Fantastic", true}, {"Fast", false}}) {
+    Set("Quality", preset);
+    EXPECT_EQ(render::Quality().branch_within_programs, branch) << preset;
+  }
+}
+
 TEST_F(Preferences, ThePresetPanelAppliesMarksAndSavesItsChoice) {
   Start();
   SceneObject& page = SceneObject::CreateTemplate("Presets");

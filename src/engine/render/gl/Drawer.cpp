@@ -62,7 +62,8 @@ std::string Describe(const Shader& shader, std::string_view pass, uint32_t featu
                                                      {conditions.local_lights, "lamps"},
                                                      {conditions.linear_fog, "linear_fog"},
                                                      {conditions.soft_particles, "soft_particles"},
-                                                     {conditions.one_bone, "one_bone"}};
+                                                     {conditions.one_bone, "one_bone"},
+                                                     {conditions.branches, "branches"}};
   text += " |";
   for (const auto& [on, name] : flags) {
     if (on) text += Format(" {}", name);
@@ -108,7 +109,7 @@ void Drawer::End() {
 void Drawer::DropOutdatedPrograms() {
   const auto compiled_in = [](const RenderQuality& quality) {
     return std::tuple(quality.shader_detail_limit, quality.bones_per_vertex, quality.shadows, quality.shadow_resolution,
-                      quality.shadow_cascades);
+                      quality.shadow_cascades, quality.branch_within_programs);
   };
   if (compiled_in(std::exchange(programs_quality_, render::Quality())) != compiled_in(render::Quality()))
     programs_.clear();
@@ -119,6 +120,18 @@ void Drawer::DropOutdatedPrograms() {
     // One that failed stays, or it would be compiled and logged again and again.
     return kept.clock == clock_ && now - kept.last_seconds > kUnusedSeconds && kept.program.IsUsable();
   });
+  if (std::ssize(programs_) > most_programs) {
+    std::vector<std::pair<double, ProgramKey>> idle;
+    for (const auto& [key, kept] : programs_) {
+      if (kept.clock == clock_ && now - kept.last_seconds > kRecentSeconds && kept.program.IsUsable())
+        idle.emplace_back(kept.last_seconds, key);
+    }
+    std::ranges::sort(idle, {}, &std::pair<double, ProgramKey>::first);
+    for (const auto& [seconds, key] : idle) {
+      if (std::ssize(programs_) <= most_programs) break;
+      programs_.erase(key);
+    }
+  }
   if (++pictures_ <= review_ends_ || review_ends_ == 0) return;
   // Only the kinds of pass that no picture drew go. The rest would have to be compiled again, each a stall on a
   // software rasteriser: a shader's variants for what is out of sight, lit at night, or waiting behind the menu, which
@@ -134,7 +147,10 @@ void Drawer::DropOutdatedPrograms() {
 
 void Drawer::ReviewPrograms() { review_ends_ = pictures_ + kReviewPictures; }
 
+bool Drawer::LampsLately() const { return clocks_[clock_] - lamps_seen_[clock_] <= kUnusedSeconds; }
+
 void Drawer::SetView(const ViewUniforms& view) {
+  if (view.depth_terms.z > 0) lamps_seen_[clock_] = clocks_[clock_];
   glBindBuffer(GL_UNIFORM_BUFFER, view_buffer_.Name());
   glBufferData(GL_UNIFORM_BUFFER, sizeof view, &view, GL_STREAM_DRAW);
 }
@@ -164,8 +180,9 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   if (pass < 0 || pass >= material.PassCount()) return false;
   const Shader& shader = *material.GetShader();
   const ShaderPass& state = shader.Passes()[pass];
-  const uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
-  conditions = SignificantConditions(shader, conditions);
+  uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
+  Branches branches;
+  conditions = SignificantConditions(shader, conditions, features, branches);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
   auto found = programs_.find(key);
   if (found == programs_.end()) {
@@ -186,27 +203,45 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   if (!program.IsUsable()) return false;
   if (timing_) timing_->drawing = Format("{}/{}/{}", shader.Name(), state.name, material.name);
 
-  program.Use(material, render::Globals());
+  program.Use(material, render::Globals(), branches);
   SetState(state, material.two_sided, material.depth_offset);
   default_vertex_color_ = shader.DefaultVertexColor();
   return true;
 }
 
-Conditions Drawer::SignificantConditions(const Shader& shader, Conditions conditions) {
+Conditions Drawer::SignificantConditions(const Shader& shader, Conditions conditions, uint32_t& features,
+                                         Branches& branches) {
   // Which ones a shader tests is found once. What it ignores is switched off, and its detail left at the default.
   auto tested = tested_conditions_.find(shader.Serial());
   if (tested == tested_conditions_.end()) {
-    const Conditions all{true, true, true, true, true, true, 1};
-    tested = tested_conditions_.emplace(shader.Serial(), Program::Significant(shader, all)).first;
+    const Conditions all{true, true, true, true, true, true, true, 1};
+    uint32_t one_bone = 0;
+    for (size_t i = 0; i < shader.Features().size(); ++i) {
+      if (shader.Features()[i].define == "ONE_BONE_PER_VERTEX") one_bone |= 1u << i;
+    }
+    tested = tested_conditions_.emplace(shader.Serial(), Tested{Program::Significant(shader, all), one_bone}).first;
   }
-  const Conditions& mask = tested->second;
-  return {.shadows = conditions.shadows && mask.shadows,
-          .soft_shadows = conditions.soft_shadows && mask.soft_shadows,
-          .local_lights = conditions.local_lights && mask.local_lights,
-          .linear_fog = conditions.linear_fog && mask.linear_fog,
-          .soft_particles = conditions.soft_particles && mask.soft_particles,
-          .one_bone = conditions.one_bone && mask.one_bone,
-          .detail = mask.detail == 1 ? conditions.detail : Conditions{}.detail};
+  const Conditions& mask = tested->second.mask;
+  Conditions significant{.shadows = conditions.shadows && mask.shadows,
+                         .soft_shadows = conditions.soft_shadows && conditions.shadows && mask.soft_shadows,
+                         .local_lights = conditions.local_lights && mask.local_lights,
+                         .linear_fog = conditions.linear_fog && mask.linear_fog,
+                         .soft_particles = conditions.soft_particles && mask.soft_particles,
+                         .one_bone = conditions.one_bone && mask.one_bone,
+                         .detail = mask.detail == 1 ? conditions.detail : Conditions{}.detail};
+  if (!render::Quality().branch_within_programs || !mask.branches) return significant;
+  // Each draw says how it is skinned. Lamps are a branch only where shadows fall, and while lamps have lit a view
+  // lately: this driver runs both sides of a branch for every pixel. Lit by pixel for the shadows, a draw pays for the
+  // lamps only a little more; lit by vertex beyond them it would pay several times over, and by a day without lamps for
+  // nothing. Lately is as long as an unused program is kept, so that a few headlamps going by do not bring the
+  // programs without lamps back beside those with them.
+  const uint32_t one_bone = tested->second.one_bone_feature;
+  branches = {.lamps = significant.local_lights, .one_bone = (features & one_bone) != 0};
+  features &= ~one_bone;
+  const bool lamps_branch = significant.shadows && mask.local_lights && LampsLately();
+  if (lamps_branch) significant.local_lights = true;
+  significant.branches = one_bone != 0 || lamps_branch;
+  return significant;
 }
 
 void Drawer::Draw(const Mesh& mesh, int submesh, std::span<const Instance> instances, bool mirrored) {

@@ -48,6 +48,11 @@ class Drawer {
   static constexpr int kReviewPictures = 120;
   /// Compiling one again costs a few milliseconds once the driver has it in its cache, against hundreds the first time.
   static constexpr double kUnusedSeconds = 60;
+  /// Beyond this many, the programs that the last `kRecentSeconds` of the clock did not draw go before their while is
+  /// out, the longest unused first: a new weather or place would otherwise keep the old one's programs beside its own
+  /// for the whole while, each program a megabyte or more.
+  static constexpr int kMostPrograms = 64;
+  static constexpr double kRecentSeconds = 10;
   /// What one picture adds to its clock at most, so that a long wait between two, as for loading, ages no program by
   /// more.
   static constexpr double kLongestPicture = 1;
@@ -76,6 +81,7 @@ class Drawer {
   RenderCounters counters;
   /// How many more programs may be compiled before the next picture; below 0 for no bound.
   int new_programs_left = -1;
+  int most_programs = kMostPrograms;  ///< See `kMostPrograms`.
 
  private:
   struct ProgramKey {
@@ -97,8 +103,11 @@ class Drawer {
   /// stores are kept too, so on a busy machine, where the threads fall behind, it would gather dozens of them: once
   /// `kBatchesAhead` wait, the next hand-over waits for the oldest to be drawn.
   void HandOver(int triangles);
-  /// Leaves out what the shader ignores, so that programs that would be the same are one.
-  Conditions SignificantConditions(const Shader& shader, Conditions conditions);
+  /// Leaves out what the shader ignores, so that programs that would be the same are one. Where the quality branches
+  /// within programs, what the draw chooses goes to `branches` instead, and out of `features`.
+  Conditions SignificantConditions(const Shader& shader, Conditions conditions, uint32_t& features, Branches& branches);
+  /// Whether lamps lit the forward passes of any view within the last `kUnusedSeconds` of the clock.
+  bool LampsLately() const;
 
   struct KeptProgram {
     template <class... Arguments>
@@ -113,12 +122,18 @@ class Drawer {
   };
 
   std::map<ProgramKey, KeptProgram> programs_;
-  std::map<uint32_t, Conditions> tested_conditions_;  ///< By shader: those that it tests, as `SignificantConditions`.
-  RenderQuality programs_quality_;                    ///< What they were compiled for.
-  int64_t pictures_ = 0;                              ///< Counted by `DropOutdatedPrograms`.
-  int64_t review_ends_ = 0;                           ///< The picture after which unused programs go; 0 for none.
-  std::array<double, 2> clocks_{};                    ///< The game's, and the one apart (s).
+  struct Tested {
+    Conditions mask;  ///< Those that it tests, as `SignificantConditions`.
+    uint32_t one_bone_feature = 0;
+  };
+  std::map<uint32_t, Tested> tested_conditions_;  ///< By shader.
+  RenderQuality programs_quality_;                ///< What they were compiled for.
+  int64_t pictures_ = 0;                          ///< Counted by `DropOutdatedPrograms`.
+  int64_t review_ends_ = 0;                       ///< The picture after which unused programs go; 0 for none.
+  std::array<double, 2> clocks_{};                ///< The game's, and the one apart (s).
   int clock_ = 0;
+  /// When on each clock a view last had lamps for its forward passes (s).
+  std::array<double, 2> lamps_seen_{-kUnusedSeconds - 1, -kUnusedSeconds - 1};
   double last_picture_time_ = 0;  ///< `timing::UnscaledTime` of the last picture.
   GpuObject view_buffer_;
   GpuObject instance_buffer_;

@@ -30,7 +30,9 @@ constexpr struct {
                          {&Conditions::local_lights, "LOCAL_LIGHTS"},
                          {&Conditions::linear_fog, "LINEAR_FOG"},
                          {&Conditions::soft_particles, "SOFT_PARTICLES"},
-                         {&Conditions::one_bone, "ONE_BONE_PER_VERTEX"}};
+                         {&Conditions::one_bone, "ONE_BONE_PER_VERTEX"},
+                         {&Conditions::branches, "BRANCHES"}};
+const PropertyId kBranches = "_Branches";
 
 std::string Defines(const Shader& shader, int pass, uint32_t features, Conditions conditions) {
   std::string text =
@@ -108,12 +110,17 @@ uint32_t Program::FeaturesOf(const Shader& shader, const Properties& own, const 
 
 Conditions Program::Significant(const Shader& shader, Conditions conditions) {
   for (const auto& [flag, define] : kConditionDefines) conditions.*flag = conditions.*flag && shader.Mentions(define);
+  // Every shader sees the branches' uniform; only those that test what they choose between take it.
+  conditions.branches = conditions.branches && (conditions.local_lights || shader.Mentions("ONE_BONE_PER_VERTEX"));
   if (!shader.Mentions("DETAIL")) conditions.detail = 0;
   return conditions;
 }
 
-void Program::Use(const Properties& own, const Properties& globals) const {
+void Program::Use(const Properties& own, const Properties& globals, Branches branches) const {
   glUseProgram(program_.Name());
+  if (branches_location_ >= 0) {
+    glUniform2f(branches_location_, branches.lamps, branches.one_bone);
+  }
   for (const Uniform& uniform : uniforms_) {
     const Properties::Value* value = Lookup(uniform.id, own, globals);
     if (uniform.unit >= 0) {
@@ -137,6 +144,10 @@ void Program::FindUniforms() {
     uniform.location = glGetUniformLocation(program, name);
     if (uniform.location < 0) continue;  // A member of the view's block.
     uniform.id = std::string_view(name).substr(0, std::string_view(name).find('['));
+    if (uniform.id == kBranches) {
+      branches_location_ = uniform.location;
+      continue;
+    }
     if (uniform.type == GL_SAMPLER_2D || uniform.type == GL_SAMPLER_2D_ARRAY || uniform.type == GL_SAMPLER_2D_SHADOW) {
       uniform.unit = next_unit++;
       glUniform1i(uniform.location, uniform.unit);

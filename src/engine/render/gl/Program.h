@@ -13,9 +13,18 @@ struct Conditions {
   bool linear_fog = false;
   bool soft_particles = false;
   bool one_bone = false;
+  /// Whether the program takes `Branches` with each draw, for what the shader tests of them, instead of a program for
+  /// each of their values.
+  bool branches = false;
   uint8_t detail = 4;  ///< The shader detail limit in hundreds.
 
   auto operator<=>(const Conditions&) const = default;
+};
+
+/// What a program compiled with `Conditions::branches` is told with each draw.
+struct Branches {
+  bool lamps = false;     ///< Whether any of the view's lamps reaches it.
+  bool one_bone = false;  ///< Whether it is skinned by one bone a vertex.
 };
 
 /// One pass of a shader, compiled with one choice of features.
@@ -32,7 +41,7 @@ class Program {
 
   bool IsUsable() const { return static_cast<bool>(program_); }
   /// Makes it current, with each uniform from `own`, else from `globals`, else zero or white.
-  void Use(const Properties& own, const Properties& globals) const;
+  void Use(const Properties& own, const Properties& globals, Branches branches = {}) const;
 
  private:
   struct Uniform {
@@ -48,6 +57,7 @@ class Program {
 
   GpuObject program_;
   std::vector<Uniform> uniforms_;
+  int branches_location_ = -1;
 };
 
 }  // namespace kestro::gl

@@ -31,10 +31,6 @@ T* RunningBeside(const Camera& camera) {
 
 gl::Conditions WithShadows(gl::Conditions conditions, bool shadows) {
   conditions.shadows = shadows;
-  // A single map is coarse enough to show its steps.
-  const RenderQuality& quality = render::Quality();
-  const bool wants_filter = quality.shadow_resolution == ShadowResolution::kHigh || quality.shadow_cascades <= 1;
-  conditions.soft_shadows = shadows && wants_filter && conditions.detail >= 4;
   return conditions;
 }
 

@@ -67,6 +67,9 @@ View::View(const Mat4& view, const Mat4& projection, int pixel_width, int pixel_
   conditions.linear_fog = render::GetEnvironment().fog_mode == FogMode::kLinear;
   conditions.one_bone = quality.bones_per_vertex == 1;
   conditions.detail = ClampInt(quality.shader_detail_limit / 100, 1, 4);
+  // A single map is coarse enough to show its steps. It holds wherever shadows fall, which each draw says.
+  const bool wants_filter = quality.shadow_resolution == ShadowResolution::kHigh || quality.shadow_cascades <= 1;
+  conditions.soft_shadows = wants_filter && conditions.detail >= 4;
 }
 
 const Light* View::Sun() {

@@ -88,6 +88,9 @@ void ApplyWorld(Render& settings, Types preset) {
   if (Platform::isWorkOnBattarey() || SettingsQuality::isIntelGPU()) Settings::isDefferedRendering = false;
   settings.materialsQuality.UpQulity(preset);
   render::Quality().soft_particles = preset >= (android ? Types::Beautiful : Types::Good);
+  // The lowest presets draw so many pictures a second that a branch a pixel shows; the higher ones keep so many ways of
+  // drawing at once that their programs would crowd out memory.
+  render::Quality().branch_within_programs = preset >= Types::Good;
   WireData::UpQuality();
   ImposterManager::UpQuality();
 }
