@@ -63,16 +63,8 @@ void main() {
   float depth = SceneDepth(pixel);
   vec3 offset = ViewRay(gl_FragCoord.xy * target_size.zw * 2.0 - 1.0) * depth;
 #ifdef BRIGHTENING
-  vec3 across = dFdx(offset), up = dFdy(offset);
-#endif
-#ifdef VOLUME
-  // Lamplight under a thousandth adds nothing to the picture, nor to the sum, whose steps are three times that: a pixel
-  // that the lamp cannot reach, beyond its range or its beam, goes before the dearer part.
-  if (MostLocalLight(v_place, v_light, v_cone, offset) < 0.99e-3) discard;
-#endif
-#ifdef BRIGHTENING
   // The surface's slope from the depth beside it, facing the eye.
-  vec3 normal = normalize(cross(across, up));
+  vec3 normal = normalize(cross(dFdx(offset), dFdy(offset)));
   normal = dot(normal, offset) > 0.0 ? -normal : normal;
   vec3 light = LocalLight(v_place, v_light, v_cone, offset, normal);
   if (max(light.r, max(light.g, light.b)) < 1e-3) discard;

@@ -38,16 +38,6 @@ vec3 LocalLight(vec4 place, vec4 light, vec4 cone, vec3 offset, vec3 normal) {
   return light.rgb * (falloff * beam * Saturate(dot(normal, direction) * 0.8 + 0.2));
 }
 
-// The most of any of its colours that LocalLight can give at the offset, however the surface there faces.
-float MostLocalLight(vec4 place, vec4 light, vec4 cone, vec3 offset) {
-  vec3 to_light = place.xyz - offset;
-  float squared = dot(to_light, to_light) + 1e-4;
-  float reached = squared * place.w * place.w;
-  float falloff = Square(max(1.0 - reached, 0.0)) / (1.0 + 8.0 * reached);
-  float beam = Square(Saturate((-dot(to_light, cone.xyz) * inversesqrt(squared) - cone.w) * light.w));
-  return max(light.r, max(light.g, light.b)) * falloff * beam;
-}
-
 // However many lamps shine on a surface, their light comes to less than kMostLamplight, so that paving under
 // headlamps keeps its colour and grain instead of turning white. Up to kLamplightKnee it is left as it is, and the
 // light keeps its own colour: a street lamp's stays warm.
