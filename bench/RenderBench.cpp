@@ -46,8 +46,10 @@ std::shared_ptr<Texture> WindowTexture() {
   return Texture::Create(std::move(bitmap));
 }
 
-/// A street of 300 different meshes and 60,000 triangles, with a town's worth of renderers behind the camera.
-Camera& BuildStreet() {
+/// A street of 300 different meshes and 60,000 triangles, with a town's worth of renderers behind the camera. At night
+/// the sun is the moon, and lamps stand every 25 m on both sides as the town's do, the camera among them; on the
+/// forward path they are stand-ins, as the town's are there.
+Camera& BuildStreet(RenderPath path, bool night) {
   Random random(1);
   const auto windows = WindowTexture();
   Materials walls, paints;
@@ -76,19 +78,37 @@ Camera& BuildStreet() {
   paving->SetTextureTiling("_Main", {1000, 1000});
   ground.Add<MeshRenderer>(Mesh::Quad(), paving).shadows = ShadowCasting::kOff;
 
-  street.AddChild("Sun", {}, Quat::FromEuler(42, -35, 0)).Add<Light>(LightType::kSun).color = Color::Hex(0xfff0d8);
+  Light& sun = street.AddChild("Sun", {}, Quat::FromEuler(42, -35, 0)).Add<Light>(LightType::kSun);
+  sun.color = Color::Hex(0xfff0d8);
+  if (night) {
+    constexpr float kLampHeight = 7.6f, kLampsApart = 25;  // (m)
+    render::GetEnvironment().ambient_intensity = 0.15f;
+    sun.intensity = 0.1f;
+    for (float along = -kLampsApart; along < 300; along += kLampsApart) {
+      for (const float side : {-7.f, 7.f}) {
+        Light& lamp = street.AddChild("Lamp", {side, kLampHeight, along + side}, Quat::FromEuler(90, 0, 0))
+                          .Add<Light>(LightType::kSpot);
+        lamp.color = Color::Hex(0xffd9a0);
+        lamp.intensity = 2.5f;
+        lamp.spot_angle = 150;
+        lamp.range = 17.2f;
+        lamp.stand_in = path == RenderPath::kForward;
+      }
+    }
+  }
   Camera& camera = street.AddChild("Camera", {0, 2.5f, 0}).Add<Camera>();
   camera.far_plane = 5000;
   return camera;
 }
 
 /// Times whole pictures of 1280 x 720, each finished before the next begins.
-void DrawStreet(benchmark::State& state, RenderPath path, RenderQuality quality, std::optional<PostProfile> effects) {
+void DrawStreet(benchmark::State& state, RenderPath path, RenderQuality quality, std::optional<PostProfile> effects,
+                bool night) {
   display::Open(display::Kind::kOffScreen, PixelSize{1280, 720});
   render::Start();
   render::SetScreenSize(1280, 720);
   render::Quality() = quality;
-  Camera& camera = BuildStreet();
+  Camera& camera = BuildStreet(path, night);
   camera.path = path;
   if (effects) camera.Object().Add<PostEffects>().profile = std::make_shared<PostProfile>(*effects);
 
@@ -103,6 +123,7 @@ void DrawStreet(benchmark::State& state, RenderPath path, RenderQuality quality,
   state.counters["triangles"] = render::Counters().triangles;
 
   scene::DestroyEverything();
+  render::GetEnvironment() = {};
   render::Stop();
   display::Close();
 }
@@ -119,8 +140,9 @@ constexpr PostProfile kEveryEffect{.ambient_occlusion = true,
                                    .chromatic_aberration = true,
                                    .edge_smoothing = PostProfile::EdgeSmoothing::kQuality};
 
-void Register(const char* name, RenderPath path, RenderQuality quality, std::optional<PostProfile> effects = {}) {
-  benchmark::RegisterBenchmark(name, DrawStreet, path, quality, effects)
+void Register(const char* name, RenderPath path, RenderQuality quality, std::optional<PostProfile> effects = {},
+              bool night = false) {
+  benchmark::RegisterBenchmark(name, DrawStreet, path, quality, effects, night)
       ->Unit(benchmark::kMillisecond)
       ->MeasureProcessCPUTime()
       ->UseRealTime();
@@ -131,6 +153,8 @@ const bool registered = [] {
   Register("Render/ForwardWithShadows", RenderPath::kForward, {});
   Register("Render/Deferred", RenderPath::kDeferred, {});
   Register("Render/DeferredWithEffects", RenderPath::kDeferred, {}, kEveryEffect);
+  Register("Render/ForwardAtNight", RenderPath::kForward, kPlain, {}, true);
+  Register("Render/DeferredAtNight", RenderPath::kDeferred, {}, {}, true);
   return true;
 }();
 

@@ -30,18 +30,26 @@ flat VARYING vec4 v_cone;
 #endif
 
 #if defined(VERTEX) && defined(VOLUME)
+// As the dome's mesh is made: its segments round the axis and its rings, and the cosine below which a spot takes the
+// ball of a point light.
+const float kDomeSegments = 16.0, kDomeRings = 4.0, kDomeCone = 0.1;
+
 void main() {
   v_place = a_row0;
   v_light = a_row1;
   v_cone = a_row2;
-  // Round a point light, a ball of at least its range. Round a narrow spot's cone, a pyramid from the lamp, which a
-  // camera behind the lamp sees as far less than a box; round a wide one, a box.
+  // Round a point light, a ball of at least its range. Round a spot, a cone from the lamp as wide as its beam and capped
+  // by that ball: its rim is widened until the flat faces of the cone touch the beam's edge, and the whole is pushed out
+  // until those of the cap clear the ball.
   float range = 1.0 / v_place.w;
-  bool spot = v_cone.w > 0.0, narrow = v_cone.w > 0.58;
-  float sine = sqrt(1.0 - v_cone.w * v_cone.w);
-  float depth = a_position.z + 0.5;
-  float across = narrow ? depth * sine / v_cone.w : sine;
-  vec3 corner = spot ? vec3(a_position.xy * 2.0 * across, depth) : a_position * 2.0;
+  vec3 corner = a_position * 2.0;
+  if (v_cone.w > kDomeCone) {
+    float half_step = 3.14159265 / kDomeSegments;
+    float rim = atan(sqrt(1.0 - v_cone.w * v_cone.w) / (v_cone.w * cos(half_step)));
+    float polar = a_position.z * rim;
+    float reach = 1.0 / (cos(half_step) * cos(rim / (2.0 * kDomeRings)));
+    corner = a_position.z < 0.0 ? vec3(0.0) : vec3(a_position.xy * sin(polar), cos(polar)) * reach;
+  }
   vec3 right = normalize(cross(abs(v_cone.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(0.0, 0.0, 1.0), v_cone.xyz));
   gl_Position = ToClip(v_place.xyz + mat3(right, cross(v_cone.xyz, right), v_cone.xyz) * corner * range);
 }

@@ -359,6 +359,7 @@ TEST_F(Drawing, ALampLightsAlikeOnBothPathsToTheEdgeOfWhatItReaches) {
   } lamps[] = {{LightType::kPoint, 0, 0.5f, 4},
                {LightType::kSpot, 100, 2, 6},
                {LightType::kSpot, 140, 1, 4},
+               {LightType::kSpot, 150, 3, 6},   // As a street lamp: its range, not its cone, ends its pool.
                {LightType::kPoint, 0, 6, 12}};  // Round the camera.
   for (const auto& [type, spot_angle, height, range] : lamps) {
     Light& lamp = SceneObject::Create("Lamp").Add<Light>(type);
@@ -383,6 +384,49 @@ TEST_F(Drawing, ALampLightsAlikeOnBothPathsToTheEdgeOfWhatItReaches) {
     EXPECT_EQ(cut_off, 0) << spot_angle << " degrees";
     lamp.Object().Destroy();
     RunFrames();
+  }
+}
+
+TEST_F(Drawing, AStreetLampLightsItsPoolWholeFromInsideItsVolumeAndOutside) {
+  render::GetEnvironment().ambient_intensity = 0;
+  AddFloor();
+  // A lamp 6 m up shining down in a 150 degree cone reaches 12.6 m across the floor; 8 m out, its cone's edge is
+  // 3.9 m up. The deferred path must light every pixel that the forward one does, drawing the volume's far side
+  // while the eye is inside it or so near that the near plane may cut its near side.
+  Light& lamp = SceneObject::Create("Lamp").Add<Light>(LightType::kSpot);
+  lamp.Object().SetPose({0, 6, 0}, Quat::FromEuler(90, 0, 0));
+  lamp.color = Color::kGreen;
+  lamp.intensity = 30;
+  lamp.range = 14;
+  lamp.spot_angle = 150;
+  const struct {
+    const char* eye;
+    Vec3 at;
+    bool inside;
+  } cases[] = {{"under the lamp", {0, 2, -4}, true},        {"just under its cone", {-8, 3.5f, 0}, true},
+               {"just over its cone", {-8, 4.2f, 0}, true}, {"well over its cone", {-8, 5.5f, 0}, false},
+               {"over the lamp", {0, 9, -3}, false},        {"beyond its range", {0, 3, -17}, false}};
+  for (const auto& [eye, at, inside] : cases) {
+    SCOPED_TRACE(eye);
+    camera->Object().SetPose(at, Quat::Looking(Vec3{0, 0, 2} - at));
+    Bitmap pictures[2];
+    for (int path = 0; path < 2; ++path) {
+      camera->path = kPaths[path];
+      render::TimeDraws(true);
+      pictures[path] = Picture();
+      const std::vector<DrawTime> times = render::TakeDrawTimes();
+      render::TimeDraws(false);
+      if (camera->path == RenderPath::kDeferred) {
+        EXPECT_EQ(std::ranges::count(times, "engine/Lighting/VOLUMES_AROUND_EYE/", &DrawTime::what), inside ? 1 : 0);
+      }
+    }
+    int lit = 0, cut_off = 0;
+    for (size_t i = 0; i < pictures[0].pixels.size(); ++i) {
+      lit += pictures[0].pixels[i].g > 12;
+      cut_off += pictures[0].pixels[i].g > 12 && pictures[1].pixels[i].g == 0;
+    }
+    EXPECT_GT(lit, 2000);
+    EXPECT_EQ(cut_off, 0);
   }
 }
 

@@ -20,12 +20,79 @@ constexpr float kNoCone = -3;
 /// for twice as many cars' beams, and each costs a pixel half as much.
 constexpr float kTwinSpacing = 2.5f;  // (m)
 constexpr float kTwinAlignment = 0.99f;
-/// Lighting.shader fits a pyramid round a spot whose cone's cosine is above this, and a box round a wider one.
-constexpr float kNarrowCone = 0.58f;
+/// Lighting.shader draws a spot whose cone's cosine is above this as a dome, and a wider one as a point light's ball.
+constexpr float kDomeCone = 0.1f;
+/// The dome's faces: segments round its axis, rings from the pole of its cap down to the rim, as the shader has them.
+constexpr int kDomeSegments = 16, kDomeRings = 4;
 /// Beyond the corners of the ball round a point light, as a share of its range.
 constexpr float kBallReach = 1.25f;
 /// An eye this near a lamp's volume counts as inside it, whatever its near plane (m).
 constexpr float kEyeMargin = 0.5f;
+
+/// Round a spot's light, a cone from the lamp as wide as its beam, capped by the ball of its range. Flat faces must
+/// hold what they stand for: the rim is widened until the cone's faces touch the beam's edge between their corners, and
+/// the whole is pushed out until the cap's faces clear the ball.
+struct DomeShape {
+  float rim;    ///< Half the angle of its cone (radians).
+  float reach;  ///< How far its rim and cap lie from the lamp, as a share of the range.
+
+  explicit DomeShape(float cone) {
+    const float half_step = kPi / kDomeSegments;
+    rim = std::atan(std::sqrt(1 - Square(cone)) / (cone * std::cos(half_step)));
+    reach = 1 / (std::cos(half_step) * std::cos(rim / (2 * kDomeRings)));
+  }
+  /// Where a vertex of `Dome()` lies, as a share of the range, along the lamp's axis z.
+  Vec3 Corner(Vec3 vertex) const {
+    if (vertex.z < 0) return Vec3::kZero;
+    const float polar = vertex.z * rim;
+    return Vec3{vertex.x * std::sin(polar), vertex.y * std::sin(polar), std::cos(polar)} * reach;
+  }
+};
+
+/// The dome's vertices, which the shader places for each spot's cone: the lamp at z -1, the pole of its cap at the
+/// origin, and on each ring the direction round the axis in x and y and the share of the rim's angle in z.
+const std::shared_ptr<Mesh>& Dome() {
+  static const std::shared_ptr<Mesh> dome = [] {
+    MeshData data{.submeshes = {{}}};
+    data.positions = {{0, 0, -1}, Vec3::kZero};
+    for (int ring = 1; ring <= kDomeRings; ++ring) {
+      for (int segment = 0; segment < kDomeSegments; ++segment) {
+        const float around = 2 * kPi * static_cast<float>(segment) / kDomeSegments;
+        data.positions.push_back({std::cos(around), std::sin(around), static_cast<float>(ring) / kDomeRings});
+      }
+    }
+    const auto at = [](int ring, int segment) {
+      return static_cast<uint32_t>(2 + (ring - 1) * kDomeSegments + segment % kDomeSegments);
+    };
+    std::vector<uint32_t>& triangles = data.submeshes[0];
+    for (int segment = 0; segment < kDomeSegments; ++segment) {
+      triangles.insert(triangles.end(), {0, at(kDomeRings, segment), at(kDomeRings, segment + 1)});
+      triangles.insert(triangles.end(), {1, at(1, segment + 1), at(1, segment)});
+      for (int ring = 1; ring < kDomeRings; ++ring) {
+        const uint32_t a = at(ring, segment), b = at(ring, segment + 1), c = at(ring + 1, segment + 1),
+                       d = at(ring + 1, segment);
+        triangles.insert(triangles.end(), {a, b, c, a, c, d});
+      }
+    }
+    // Each triangle wound as the cube's are, seen from a point on the axis that every dome holds.
+    const MeshData& cube = Mesh::Cube()->Data();
+    const Vec3 a = cube.positions[cube.submeshes[0][0]], b = cube.positions[cube.submeshes[0][1]],
+               c = cube.positions[cube.submeshes[0][2]];
+    const bool cube_outward = Dot(Cross(b - a, c - a), a + b + c) > 0;
+    const DomeShape shape(0.5f);
+    for (size_t first = 0; first < triangles.size(); first += 3) {
+      const Vec3 p = shape.Corner(data.positions[triangles[first]]),
+                 q = shape.Corner(data.positions[triangles[first + 1]]),
+                 r = shape.Corner(data.positions[triangles[first + 2]]);
+      const bool outward = Dot(Cross(q - p, r - p), p + q + r - Vec3{0, 0, 1.5f}) > 0;
+      if (outward != cube_outward) std::swap(triangles[first + 1], triangles[first + 2]);
+    }
+    data.normals.assign(data.positions.size(), Vec3::kForward);
+    data.uvs.assign(data.positions.size(), Vec2::kZero);
+    return Mesh::Create(std::move(data), "Dome");
+  }();
+  return dome;
+}
 
 /// Round a point light: a ball of triangles with every face at least 0.5 from its middle, so that it holds the same
 /// ball as the unit cube does and covers far less of the screen round it.
@@ -85,13 +152,11 @@ const std::shared_ptr<Mesh>& Ball() {
 
 bool LocalLights::Source::HoldsEye(Vec3 eye) const {
   const Vec3 offset = eye - position;
-  if (cone <= 0) return offset.Length() < range * kBallReach + kEyeMargin;
-  const float ahead = Dot(offset, forward), margin = kEyeMargin / range;
-  const float depth = ahead / range, aside = std::sqrt(Max(offset.LengthSquared() - Square(ahead), 0)) / range;
-  const float sine = std::sqrt(1 - Square(cone));
-  const float across = cone > kNarrowCone ? Max(depth, 0) * sine / cone : sine;
-  // Round the square across the volume.
-  return depth > -margin && depth < 1 + margin && aside < across * std::sqrt(2.f) + margin;
+  if (cone <= kDomeCone) return offset.Length() < range * kBallReach + kEyeMargin;
+  const DomeShape dome(cone);
+  const float ahead = Dot(offset, forward), aside = std::sqrt(Max(offset.LengthSquared() - Square(ahead), 0));
+  return offset.Length() < range * dome.reach + kEyeMargin &&
+         aside * std::cos(dome.rim) - ahead * std::sin(dome.rim) < kEyeMargin;
 }
 
 bool LocalLights::Source::IsTwinOf(const Source& other) const {
@@ -181,7 +246,7 @@ void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting, std:
                               std::string_view pass, gl::Conditions conditions) {
   drawer.ClampDepth(true);
   // From outside, a volume's near side is drawn, over what lies beyond it; from inside, its far side, over what lies
-  // before it. The shader fits the cube to a spot's cone, and takes the ball as it is.
+  // before it. The shader fits the dome to a spot's cone, and takes the ball as it is.
   const std::string around_eye_pass = Format("{}_AROUND_EYE", pass);
   for (const bool around_eye : {false, true}) {
     const int drawn_pass = lighting.GetShader()->FindPass(around_eye ? around_eye_pass : pass);
@@ -189,9 +254,11 @@ void LocalLights::DrawVolumes(gl::Drawer& drawer, const Material& lighting, std:
     for (const bool spot : {true, false}) {
       instances_.clear();
       for (const Entry& light : lights) {
-        if ((light.packed.rows[2].w > 0) == spot && light.holds_eye == around_eye) instances_.push_back(light.packed);
+        if ((light.packed.rows[2].w > kDomeCone) == spot && light.holds_eye == around_eye) {
+          instances_.push_back(light.packed);
+        }
       }
-      if (!instances_.empty()) drawer.Draw(spot ? *Mesh::Cube() : *Ball(), 0, instances_);
+      if (!instances_.empty()) drawer.Draw(spot ? *Dome() : *Ball(), 0, instances_);
     }
   }
   drawer.ClampDepth(false);
