@@ -328,8 +328,9 @@ void PlayerPhysics::HoldWalls(Vec3 way) {
 Vec2 PlayerPhysics::AlongHeldWalls(Vec2 move, bool strafes) const {
   if (held_walls_.empty()) return move;
   const Vec3 along = AlongWalls(player->body_rot * Vec3{-move.x, 0, move.y}, held_walls_);
+  if (!strafes) return {0, along.Length()};  // Running forward, he slides along the wall as fast as it lets him.
   const Vec3 local = player->body_rot.Inverse() * along;
-  return strafes ? Vec2{-local.x, local.z} : Vec2{0, Max(local.z, 0.f)};
+  return {-local.x, local.z};
 }
 
 void PlayerPhysics::LeapFromTheWalls() {
