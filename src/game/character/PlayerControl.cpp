@@ -249,7 +249,9 @@ bool PlayerControl::isCanMove() const {
 }
 
 void PlayerControl::DoJump() {
-  if (beginJumpTime < kFloatEpsilon && isCanMove()) animator->SetBool(kJump, true);
+  if (beginJumpTime >= kFloatEpsilon || !isCanMove()) return;
+  physics->LeapFromTheWalls();
+  animator->SetBool(kJump, true);
 }
 
 void PlayerControl::AnimJumpBeginOrEnd(bool begin) {

@@ -1,5 +1,8 @@
 #include "game/character/PlayerPhysics.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Contact.h"
@@ -35,6 +38,24 @@ constexpr float kClearance = 0.05f;
 
 /// The rotation about the vertical that faces along `direction`.
 Quat Heading(Vec3 direction) { return Quat::FromEuler(0, std::atan2(direction.x, direction.z) * kRadToDeg, 0); }
+
+/// What is left of a motion that walls with these normals allow: the nearest to it that goes into none of them,
+/// along one of them or, cornered, nothing.
+Vec3 AlongWalls(Vec3 motion, std::span<const Vec3> normals) {
+  const float tolerance = 1e-3f * motion.Length();
+  const auto allowed = [&](Vec3 v) {
+    return std::ranges::all_of(normals, [&](Vec3 normal) { return Dot(v, normal) >= -tolerance; });
+  };
+  if (allowed(motion)) return motion;
+  Vec3 nearest;
+  for (const Vec3 normal : normals) {
+    const float into = Dot(motion, normal);
+    if (into >= 0) continue;
+    const Vec3 along = motion - normal * into;
+    if (along.LengthSquared() > nearest.LengthSquared() && allowed(along)) nearest = along;
+  }
+  return nearest;
+}
 
 /// The legs slow down faster than they speed up.
 float StepMoveValue(float value, float target) {
@@ -263,10 +284,59 @@ void PlayerPhysics::UpMoveSpeed(bool isFixed, bool isFp, Vec2 stick) {
     const float gait = player->input->buts->isPressed(InputBut::But::Human_Walk) ? kWalk : kRun;
     up_speed = strafes ? std::sqrt(stick.Length()) : stick.Length() * gait;
     stick = strafes ? stick.Normalized() : Vec2{0, up_speed};
+    free_move_ = stick;
+    const Vec3 way = player->body_rot * Vec3{-stick.x, 0, stick.y};
+    HoldWalls(way.Normalized());
+    stick = AlongHeldWalls(stick, strafes);
     move_speed = nuBase::FloatStep(move_speed, strafes ? up_speed : 1, 0.05f, 0.05f);
     if (player->AnimatorActive()) player->animator->SetFloat(PlayerControl::id_only_forward, strafes ? 0 : 1);
   }
   animator_move_val = {StepMoveValue(animator_move_val.x, stick.x), StepMoveValue(animator_move_val.y, stick.y)};
+}
+
+void PlayerPhysics::HoldWalls(Vec3 way) {
+  constexpr float kLeastMove = 0.1f;             // From where he last touched them, that lets go of them (m).
+  constexpr float kSameWay = 0.94f;              // Of a way that they still hold him from (cosine, 20 degrees).
+  constexpr float kFeel = 0.15f;                 // Beyond the capsule, how near a wall must stay to be held (m).
+  constexpr float kFeelHeights[] = {0.4f, 1.f};  // Over the soles (m): a hedge, a car's side, a wall.
+  // Whoever finds his own way, to a car's door or along a pavement, slides along what he meets instead.
+  const bool steers_himself = !player->isInputFromUser() || player->enterTo->enter_to_control;
+  if (steers_himself || player->beginJumpTime > 0 || start_fly_time > 0) {
+    held_walls_.clear();
+    return;
+  }
+  if (!wall_normals_.empty()) {
+    held_walls_ = wall_normals_;
+    held_walls_at_ = player->body_pos;
+    held_walls_way_ = way;
+    return;
+  }
+  if (held_walls_.empty()) return;
+  // Standing still against it, the capsule may no longer touch what stopped it; but whoever sets off another way
+  // finds out afresh what stands in it.
+  const bool stayed =
+      DistanceBetween(player->body_pos.XZ(), held_walls_at_.XZ()) < kLeastMove && Dot(way, held_walls_way_) > kSameWay;
+  const float reach = capsule.collider->Radius() + kFeel;
+  std::erase_if(held_walls_, [&](Vec3 normal) {
+    return !stayed || std::ranges::none_of(kFeelHeights, [&](float height) {
+      RayHit hit;
+      return hPhysics::RaycastNoTriggers({player->body_pos + Vec3::kUp * height, -normal}, hit, reach, body);
+    });
+  });
+}
+
+Vec2 PlayerPhysics::AlongHeldWalls(Vec2 move, bool strafes) const {
+  if (held_walls_.empty()) return move;
+  const Vec3 along = AlongWalls(player->body_rot * Vec3{-move.x, 0, move.y}, held_walls_);
+  if (!strafes) return {0, along.Length()};  // Running forward, he slides along the wall as fast as it lets him.
+  const Vec3 local = player->body_rot.Inverse() * along;
+  return {-local.x, local.z};
+}
+
+void PlayerPhysics::LeapFromTheWalls() {
+  if (held_walls_.empty()) return;
+  held_walls_.clear();
+  animator_move_val = free_move_;
 }
 
 void PlayerPhysics::BodyContact(const Contact& contact, bool begins) {
@@ -324,11 +394,7 @@ void PlayerPhysics::NoteWalls(const Contact& contact) {
 
 Vec3 PlayerPhysics::SlideAlongWalls(Vec3 step) const {
   // Root motion teleports the body, and at a run it would enter a wall faster than the solver pushes it out.
-  constexpr float kTolerance = 1e-3f;
-  for (const Vec3 normal : wall_normals_) step -= normal * Min(Dot(step, normal), 0);
-  const bool cornered =
-      std::ranges::any_of(wall_normals_, [&](Vec3 normal) { return Dot(step, normal) < -kTolerance; });
-  return cornered ? Vec3::kZero : step;
+  return AlongWalls(step, wall_normals_);
 }
 
 bool PlayerPhysics::can_catapulta_do() const {

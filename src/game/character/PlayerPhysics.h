@@ -77,6 +77,8 @@ class PlayerPhysics : public Component {
   bool ExitTrougtWindow(bool isCatapulta);
   /// What is left of a step that the walls touching the capsule allow.
   Vec3 SlideAlongWalls(Vec3 step) const;
+  /// A jump takes off at the pace that the stick asks for, even where a wall has held the legs back.
+  void LeapFromTheWalls();
   /// The velocity in the body's frame.
   Vec3 body_linear() const;
 
@@ -98,6 +100,11 @@ class PlayerPhysics : public Component {
   void UpRotation(bool isFixed, bool isFp, Vec2 stick);
   Vec3 GetDirectionForRotation(bool isFp, Vec2 stick) const;
   void UpMoveSpeed(bool isFixed, bool isFp, Vec2 stick);
+  /// Keeps the walls that he has run into while he stands against them pushing the same `way`, and lets go of them
+  /// once he has moved, turned or they have gone.
+  void HoldWalls(Vec3 way);
+  /// The move values that the held walls leave: none into them, so that he does not run on the spot.
+  Vec2 AlongHeldWalls(Vec2 move, bool strafes) const;
   void BodyContact(const Contact& contact, bool begins);
   void NoteWalls(const Contact& contact);
 
@@ -108,6 +115,10 @@ class PlayerPhysics : public Component {
   Plane planeContact;  ///< The ground where the ray last looked.
   Vec3 lastRayCastPos;
   std::vector<Vec3> wall_normals_;  ///< Of what the capsule touched in the last step and cannot push aside.
+  std::vector<Vec3> held_walls_;    ///< Normals of the walls that his legs are kept from running into.
+  Vec3 held_walls_at_;              ///< Where he was when he last touched them.
+  Vec3 held_walls_way_;             ///< The way that he pushed then.
+  Vec2 free_move_;                  ///< The move values that the stick asks for, walls or none.
   int skip_ray_cast_count = kMustCast;
 };
 

@@ -257,6 +257,57 @@ TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
+// Pushed into a wall or a corner his legs stand still, turned along the wall he runs on, and once it has gone he runs
+// again; in either view.
+TEST_P(OnFoot, AgainstAWallHeStandsRatherThanRunningOnTheSpot) {
+  constexpr float kWallZ = 6, kSideWallX = 8;
+  SceneObject& wall = AddBlock({0, 1.5f, kWallZ + 0.5f}, {40, 3, 1});
+  AddBlock({kSideWallX + 0.5f, 1.5f, kWallZ}, {1, 3, 12});
+  const SceneObject& eye = Cam::me->engineCam->Object();
+  const auto look_to = [&](float yaw) {
+    for (int frame = 0; frame < 90; ++frame, RunFrames())
+      MoveMouseBy({Clamp(AngleDifference(eye.Rotation().Euler().y, yaw) * 2, -20, 20), 0});
+  };
+  const struct {
+    bool first_person;
+    float pace;  // The legs' move value at a run.
+  } views[] = {{false, 4}, {true, 1}};
+  for (const auto& [first_person, pace] : views) {
+    SCOPED_TRACE(first_person ? "first person" : "from behind");
+    const auto stands_still = [&] {
+      Run(1500ms);
+      const Vec3 at_the_wall = Where();
+      float fastest = 0;
+      for (int frame = 0; frame < 60; ++frame, RunFrames())
+        fastest = Max(fastest, player->physics->animator_move_val.Length());
+      EXPECT_LT(fastest, 0.1f * pace);
+      EXPECT_TRUE(Near(Where(), at_the_wall, 0.05f));
+    };
+    wall.SetActive(true);
+    PutAt(*player, {});
+    look_to(0);
+    ChooseView(first_person);
+    Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return Where().z > kWallZ - 0.5f; }, 4s));
+    {
+      SCOPED_TRACE("facing the wall");
+      stands_still();
+    }
+    look_to(60);
+    EXPECT_GT(player->physics->animator_move_val.Length(), 0.5f * pace);
+    ASSERT_TRUE(RunUntil([&] { return Where().x > kSideWallX - 0.5f; }, 6s));
+    {
+      SCOPED_TRACE("in the corner");
+      stands_still();
+    }
+    wall.SetActive(false);
+    look_to(0);
+    Run(1s);
+    Release(Key::W);
+    EXPECT_GT(Where().z, kWallZ + 3);
+  }
+}
+
 // The soles may brush through the leaves of its crown, which give way, but never enter the hedge below them.
 TEST_P(OnFoot, ARunningJumpClearsAHedgeWithBothFeetOverItsLeaves) {
   constexpr float kHedgeZ = 8, kHalfDepth = 0.4f;
