@@ -1,6 +1,7 @@
 #include "game/ai/NavMeshManager.h"
 
 #include "engine/navigation/WalkableArea.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -25,10 +26,16 @@ void NavMeshManager::CreateNavMesh(Vec3 pos, SceneObject& owner) {
   if (IsHaveNavMesh(pos)) return;
   ClearNavMesh(owner);
 
+  // The floor lies on the ground under the car and not through its middle, where a knee-high hedge would be only a
+  // step up from it.
+  Vec3 floor = pos;
+  if (const auto ground =
+          physics::CastRay({pos, Vec3::kDown}, kBoxSize.y / 2, {.layers = layers::Mask(layers::kStatic)}))
+    floor = ground->point;
   const bool was_active = _plane->IsActive();
   _plane->SetActive(true);
   _plane->SetLocalScale(kBoxSize);
-  _plane->SetPosition(pos);
+  _plane->SetPosition(floor);
 
   SceneObject& holder = SceneObject::Create(Format("navmesh {} {}", Text(pos), Text(kBoxSize)));
   holder.SetPosition(pos);

@@ -297,10 +297,13 @@ TEST_P(InCarsRules, HeWalksRoundAHedgeOrAWallOnHisWayToTheDoor) {
   struct Case {
     const char* what;
     int layer;
+    Vec2 size;  // Thick and high.
   };
-  for (const auto [what, layer] : {Case{"a hedge", layers::kDefault}, Case{"a wall", layers::kStatic}}) {
+  for (const auto [what, layer, size] :
+       {Case{"a hedge", layers::kDefault, {0.8f, 0.6f}}, Case{"a wall", layers::kStatic, {0.3f, 1.2f}}}) {
     SCOPED_TRACE(what);
-    SceneObject& block = AddBlock({1.7f, 0.5f, 2.5f}, {0.5f, 1, 9});  // Along the car's left, 1 m from its side.
+    // Along the car's left, a metre from its side.
+    SceneObject& block = AddBlock({2.1f - size.x / 2, size.y / 2, 2.5f}, {size.x, size.y, 9});
     block.SetLayer(layer);
     PutAt(*player, {-1, 0, 2});
     RunFrames(5);

@@ -176,6 +176,36 @@ TEST_P(InTheStreet, AtTheEdgeOfTheQuayHeGetsOutOnTheQuay) {
   EXPECT_GT((car.body_rot_inv * (player->body_pos - car.body_pos)).x, 1) << "He is not on the far side.";
 }
 
+// The park is hedged along its streets. From the lawn, E at a car by the kerb beyond the hedge takes him round the
+// hedge's end and along the pavement to the door, and he does not run on the spot against the leaves.
+TEST_P(InTheStreet, FromTheParkHeGoesRoundItsHedgeToACarByTheKerb) {
+  const Vec2 west_side{-508, -225};
+  const auto nearest = [](auto&& range, auto&& distance) { return &*std::ranges::min_element(range, {}, distance); };
+  const Vec2 hedge =
+      nearest(bake::Scenery::Island().placements, [&](const bake::Placement& placement) {
+        return placement.type->name == "Hedge" ? DistanceBetween(placement.position.XZ(), west_side) : kInfinity;
+      })->position.XZ();
+  const bake::Road& road =
+      *nearest(bake::StreetPlan::Island().roads, [&](const bake::Road& each) { return each.middle.DistanceTo(hedge); });
+  float along = 0;
+  for (float d = 0; d < road.middle.Length(); d += 0.25f) {
+    if (DistanceBetween(road.middle.At(d).point, hedge) < DistanceBetween(road.middle.At(along).point, hedge))
+      along = d;
+  }
+  const bake::Station street = road.middle.At(along);
+  const Vec2 towards_street = (street.point - hedge).Normalized();
+  ASSERT_GT(std::abs(Cross(towards_street, street.direction)), 0.99f) << "The hedge does not face the street.";
+
+  TravelTo({bake::terrain::OnStreet(hedge - towards_street * 1.1f), bake::YawOf(towards_street)});
+  const Vec2 kerbside = street.point - towards_street * (road.Profile().half_width - 1);
+  const CarControl& car = SpawnCar("Lexi", bake::terrain::OnStreet(kerbside) - kYard, bake::YawOf(street.direction));
+  Run(1s);
+  Tap(Key::E);
+  ASSERT_TRUE(Reaches(State::CarStartEnter, 12s)) << "He is at " << player->body_pos.x << ", " << player->body_pos.z;
+  EXPECT_TRUE(Reaches(State::InCar));
+  EXPECT_EQ(player->parent_control, &car);
+}
+
 // On the hill the lowest corner of a long car lies below the street beside its middle. One whose own door is blocked
 // steps out on the far side onto the street, whichever way the car points, and not into the hill, which he would fall
 // through.
