@@ -9,6 +9,7 @@
 #include <ctime>
 #include <stdexcept>
 
+#include "DrawTimes.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
@@ -41,19 +42,6 @@ double MeasureHudCost(GameDriver& game, DisableGameUI& hider) {
   return 100 * (ratios[kPairs / 2] - 1);
 }
 
-void PrintDrawTimes(double pictures) {
-  const std::vector<DrawTime> times = render::TakeDrawTimes();
-  double total = 0;
-  for (const DrawTime& time : times) total += time.ms;
-  std::fprintf(stderr, "%7s %9s %7s %9s %9s %8s  %s\n", "share", "ms/pic", "draws", "tris/pic", "kpx/pic", "ns/px",
-               "shader/pass/material");
-  for (const DrawTime& time : times) {
-    std::fprintf(stderr, "%6.2f%% %9.3f %7.2f %9.0f %9.1f %8.1f  %s\n", 100 * time.ms / total, time.ms / pictures,
-                 time.draws / pictures, time.triangles / pictures, time.pixels / pictures / 1000,
-                 time.pixels > 0 ? time.ms * 1e6 / time.pixels : 0.0, time.what.c_str());
-  }
-}
-
 /// What a picture shows beside the world.
 enum class Scene {
   kCity,      ///< The streets alone, with the preset's own traffic.
@@ -78,7 +66,7 @@ void CityDraw(benchmark::State& state, SettingsQuality::Types preset, Scene scen
   hud_hider.SetEnabled(scene != Scene::kStreet);
   for (int i = 0; i < kWarmUpPictures; ++i) game.DrawFrame();
 
-  const bool timed = std::getenv("KESTRO_DRAW_TIMES") != nullptr;
+  const bool timed = DrawTimesAsked();
   render::TimeDraws(timed);
   double pictures = 0, draws = 0, triangles = 0, total_ms = 0;
   const std::clock_t processor_start = std::clock();

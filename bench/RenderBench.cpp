@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "DrawTimes.h"
 #include "engine/math/Random.h"
 #include "engine/platform/Display.h"
 #include "engine/render/Camera.h"
@@ -101,7 +102,9 @@ Camera& BuildStreet(RenderPath path, bool night) {
   return camera;
 }
 
-/// Times whole pictures of 1280 x 720, each finished before the next begins.
+/// Times whole pictures of 1280 x 720, each finished before the next begins. The street stands still, so that what its
+/// draws take, printed with KESTRO_DRAW_TIMES set, is the same from one build to the next (the last table printed is
+/// that of the longest run).
 void DrawStreet(benchmark::State& state, RenderPath path, RenderQuality quality, std::optional<PostProfile> effects,
                 bool night) {
   display::Open(display::Kind::kOffScreen, PixelSize{1280, 720});
@@ -118,7 +121,14 @@ void DrawStreet(benchmark::State& state, RenderPath path, RenderQuality quality,
     glFinish();
   };
   for (int warm_up = 0; warm_up < 3; ++warm_up) draw();
-  for (auto _ : state) draw();
+  render::TimeDraws(DrawTimesAsked());
+  double pictures = 0;
+  for (auto _ : state) {
+    draw();
+    ++pictures;
+  }
+  if (DrawTimesAsked()) PrintDrawTimes(pictures);
+  render::TimeDraws(false);
   state.counters["draws"] = render::Counters().draws;
   state.counters["triangles"] = render::Counters().triangles;
 
