@@ -187,6 +187,13 @@ TEST_F(MenuTest, APointerRestingOverARowLightsNothingOnceTheKeysAreUsed) {
     RunFrames(2);
     EXPECT_TRUE(rested_on.lastUnderMouse);
   }
+  // Backed out of a page with Escape, the row that opened it comes back unlit under the pointer that clicked it.
+  ClickOn("Settings");
+  ASSERT_EQ(Page(), "SettingsPage");
+  TapKeys({Key::Escape});
+  RunFrames(2);
+  ASSERT_EQ(Page(), "");
+  EXPECT_FALSE(Shown("Settings").lastUnderMouse);
 }
 
 TEST_F(MenuTest, AQuestionKeepsTheMenuBeneathFromTakingInput) {
