@@ -278,6 +278,18 @@ TEST_F(Maps, KeysAndAPadPanZoomAndMarkTheFullMap) {
   EXPECT_LT(Mark().position().z, 850);
 }
 
+// Opened, the map stands on him, and the confirming key marks its middle: the mark shows over his arrow.
+TEST_F(Maps, TheConfirmingKeyRightAfterOpeningMarksTheMiddleOverHisArrow) {
+  Run(4s);
+  OpenFullMap();
+  Tap(Key::Return);
+  RunFrames(2);
+  ASSERT_TRUE(Mark().IsEnabled());
+  EXPECT_LT(DistanceBetween(Mark().position().XZ(), EscMapRender::menuCamPos.XZ()), 1);
+  ASSERT_TRUE(Mark().menuImg);
+  EXPECT_GT(Mark().menuImg->Object().SiblingIndex(), full->PlayerImg->Object().SiblingIndex());
+}
+
 /// With KESTRO_PICTURES set to a folder, it leaves a picture of each case there.
 class MapLabels : public Maps {
  protected:

@@ -10,6 +10,7 @@
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/scene/EnumNames.h"
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
@@ -168,6 +169,31 @@ TEST_F(MenuTest, BackingOutOfAPageWithTheKeysFocusesTheButtonThatOpenedIt) {
     ASSERT_EQ(Page(), "");
     EXPECT_EQ(Focused(), "Settings");
   }
+}
+
+// Only the focus is lit while the keys are in use; the pointer lights what it rests on again once it moves.
+TEST_F(MenuTest, APointerRestingOverARowLightsNothingOnceTheKeysAreUsed) {
+  OpenMenu();
+  const MenuButton& rested_on = Shown("Exit");
+  MoveMouseTo(PointOf(rested_on.Object()));
+  RunFrames(2);
+  ASSERT_TRUE(rested_on.lastUnderMouse);
+  for (const Key key : {Key::ArrowDown, Key::ArrowUp}) {
+    SCOPED_TRACE(EnumName(key));
+    TapKeys({key});
+    RunFrames(2);
+    EXPECT_FALSE(rested_on.lastUnderMouse);
+    MoveMouseBy({2, 0});
+    RunFrames(2);
+    EXPECT_TRUE(rested_on.lastUnderMouse);
+  }
+  // Backed out of a page with Escape, the row that opened it comes back unlit under the pointer that clicked it.
+  ClickOn("Settings");
+  ASSERT_EQ(Page(), "SettingsPage");
+  TapKeys({Key::Escape});
+  RunFrames(2);
+  ASSERT_EQ(Page(), "");
+  EXPECT_FALSE(Shown("Settings").lastUnderMouse);
 }
 
 TEST_F(MenuTest, AQuestionKeepsTheMenuBeneathFromTakingInput) {

@@ -573,6 +573,25 @@ TEST_P(CityViewOnEachPath, AtNightTheHomeCarsHeadlampsLightThePavingWithoutBleac
   EXPECT_LT(white, brightened / 50);
 }
 
+// Driven onto the park's lawn, the beams light the grass before the car as they light a road.
+TEST_P(CityViewOnEachPath, AtNightTheHeadlampsLightTheGrassOfThePark) {
+  BootCity(*this, GetParam());
+  PlayerControl& player = *InputControl::firstUser->currentPlayer();
+  Run(1s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
+  CarControl& car = *player.parent_control->Object().Get<CarControl>();
+  // On the lawn across the park's middle path, facing along it.
+  car.Align(places::kHome.position + Vec3{140, 0, 40}, Quat::FromEuler(0, 90, 0), 5);
+  Run(2s);
+  SetWeather("Night");
+  WaitForWorld(*this);
+  const std::vector<Ref<Light>> beams = car.Object().GetAllBelow<Light>();
+  ASSERT_EQ(beams.size(), 2u);
+  const auto [lit, unlit] = WithAndWithout(beams, Format("headlamps_on_grass_{}", EnumName(GetParam())));
+  EXPECT_GT(BrighterPixels(lit, unlit), std::ssize(lit.pixels) / 50);
+}
+
 TEST_F(CityView, AtNightOnTheForwardPathALampLightsTheWallBehindIt) {
   Start(Preset::Fastest);
   const places::Place kerb = KerbBeside(places::kDowntown);

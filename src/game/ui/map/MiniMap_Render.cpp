@@ -196,7 +196,16 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
   face.Get<UiImage>()->sprite = icon.spriteTexture;
   face.Get<UiImage>()->color = icon.color;
   face.SetLocalPosition(face.LocalPosition() + Vec3::kForward * static_cast<float>(icon.order));
+  // The player's arrow stands over every place, and the mark he set over the arrow: marked where he stands, as the
+  // full map's confirming key does on opening, it still shows.
   PlayerImg->Object().SetSiblingIndex(-1);
+  if (MiniMap_Icon* mark = MiniMap_Icon::globalUserPoint) {
+    const Ref<UiImage>& shown = isMiniMap ? mark->miniMapImg : mark->menuImg;
+    if (&icon == mark)
+      marker.Object().SetSiblingIndex(-1);
+    else if (shown)
+      shown->Object().SetSiblingIndex(-1);
+  }
   if (!isMiniMap && icon.ShowTextOnMap) {
     Localize& label = *marker.Object().GetBelow<Localize>(Inactive::kInclude);
     label.SetText(icon.infoText);

@@ -55,6 +55,10 @@ Vec2 MenuFocusManager::PressedDirection() {
 }
 
 void MenuFocusManager::FrameStep() {
+  if (PressedDirection() != Vec2::kZero || ConfirmWentDown() || input::WentDown(Key::Escape) ||
+      JoyStick::GetKeyDown(JoyStick::But::B)) {
+    MenuPress::KeysTookOver();
+  }
   if (!curActive || MenuSettingBut::OwnsTheKeys() || hVR::isVrMode() || IsCovered()) return;
   if (const Vec2 dir = PressedDirection(); dir != Vec2::kZero) {
     MenuSounds::Play(MenuSounds::Kind::kFocus);

@@ -1,5 +1,8 @@
 #include "game/ui/widgets/MenuPress.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/input/Input.h"
 #include "engine/platform/Display.h"
 #include "game/actors/hVR.h"
@@ -103,8 +106,16 @@ bool MenuPress::isNeedResetPress(Vec2 pos) const {
   return resetPressWhenPressOutOfRect && !IsTouchHit(pos);
 }
 
+void MenuPress::KeysTookOver() { resting_pointer_ = input::MousePosition(); }
+
 bool MenuPress::isUnderMouse() const {
   if (!display::IsCursorVisible() && !hVR::isVrMode()) return false;
+  if (resting_pointer_) {
+    const bool used = input::MousePosition() != *resting_pointer_ || input::WheelNotches() != 0 ||
+                      std::ranges::any_of(std::array{Key::Mouse0, Key::Mouse1, Key::Mouse2}, input::IsHeld);
+    if (!used && !hVR::isVrMode()) return false;
+    resting_pointer_.reset();
+  }
   if (!mainRectTransform || !Object().IsActiveInScene() || !input::Touches().empty()) return false;
   return hVR::isMouseOrHeadIntersect(*rectForIntersection()) && CanBeReachedAt(input::MousePosition());
 }

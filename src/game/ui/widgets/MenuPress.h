@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/canvas/UiRect.h"
 
 namespace kestro {
@@ -45,6 +47,9 @@ class MenuPress : public Component {
     return customIntersectionRect ? customIntersectionRect : mainRectTransform;
   }
   bool isUnderMouse() const;
+  /// The keys or a pad have just been used in a menu: a pointer that rests where it is hovers over nothing until it
+  /// moves, clicks or scrolls, so that only the focus is lit.
+  static void KeysTookOver();
   /// Where the pressing pointer is now; zero without a press.
   Vec2 pressPos() const;
   bool nowButtonDissabe() const { return _nowButtonDissabe; }
@@ -72,6 +77,8 @@ class MenuPress : public Component {
   virtual void Released() { MakeActive(true); }
 
  private:
+  static inline std::optional<Vec2> resting_pointer_;  ///< Where the pointer was when the keys took over.
+
   void UpTouchPress();
   void UpMousePress();
   void BeginPress(Vec2 pos);

@@ -93,12 +93,37 @@ void AddAwnings(Building& building, const TownHouse& house, int variant) {
   }
 }
 
+/// A stone floor on the wall at `middle`, the foot of its front, behind an iron railing that the windows show through.
+/// The rails and bars are flat, facing out, as a town house has few triangles to spare.
+void AddBalcony(Building& building, Vec3 middle, float width) {
+  constexpr float kReach = 0.9f, kSlab = 0.16f, kRail = 0.95f, kBar = 0.035f, kBarsApart = 0.4f;
+  constexpr int kMostBars = 15;
+  const Vec3 floor = middle + Vec3{0, 0, kReach / 2};
+  building.Add(Box({width, kSlab, kReach}), kChalk, floor + Vec3{0, kSlab / 2, 0});
+  // A bar of the railing, seen from outside along `out`.
+  const auto bar = [&](Vec3 at, Vec3 out, float across, float high) {
+    const Vec3 left = Cross(Vec3::kUp, out) * (across / 2), up = Vec3::kUp * (high / 2), centre = floor + at;
+    building.Quad(centre + left - up, centre + left + up, centre - left + up, centre - left - up, kIron);
+  };
+  const float rail = kSlab + kRail, post = kSlab + kRail / 2, front = kReach / 2;
+  bar({0, rail, front}, Vec3::kForward, width, 2 * kBar);
+  const int bars = std::clamp(static_cast<int>(width / kBarsApart), 1, kMostBars);
+  for (int i = 0; i <= bars; ++i) {
+    const float x = Lerp(-width / 2 + kBar, width / 2 - kBar, static_cast<float>(i) / bars);
+    bar({x, post, front}, Vec3::kForward, kBar, kRail);
+  }
+  for (const float side : {-1.f, 1.f}) {
+    const Vec3 out = Vec3::kRight * side;
+    bar({side * width / 2, rail, 0}, out, kReach, 2 * kBar);
+    bar({side * width / 2, post, 0}, out, kBar, kRail);
+  }
+}
+
 void AddFront(Building& building, const TownHouse& house) {
   const auto floor_of = [](int storey) { return kGroundFloor + storey * kStoreyHeight; };
   if (house.front == Front::kBalconies) {
     for (int storey = house.storeys % 2; storey < house.storeys; storey += 2) {
-      const Vec3 middle = house.Bay(house.bays / 2.f - 0.5f, floor_of(storey) + 0.75f);
-      building.Add(Box({(house.bays / 2) * kBayWidth - 0.4f, 0.9f, 1.8f}), kChalk, middle);
+      AddBalcony(building, house.Bay(house.bays / 2.f - 0.5f, floor_of(storey)), (house.bays / 2) * kBayWidth - 0.4f);
     }
   } else if (house.front == Front::kOriels) {
     for (const float bay : {1.f, house.bays - 2.f}) {
