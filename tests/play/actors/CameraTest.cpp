@@ -535,31 +535,88 @@ TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
   EXPECT_GT(nearest, 2 * hCamera::kNearPlane);
 }
 
-TEST_F(PlayerCamera, WithATreeOrAWallCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsideIt) {
+TEST_F(PlayerCamera, WithATreeCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsideIt) {
   EnterYard();
   const struct {
-    const char* what;  // A tree, or else a wall across his back.
+    const char* what;
     Vec3 foot;
-  } behind[] = {{"Cypress", {0.3f, 0, -0.55f}},
-                {"Cypress", {0.3f, 0, -0.7f}},
-                {"Oak", {0.3f, 0, -0.7f}},
-                {nullptr, {0, 2, -0.8f}}};
+  } behind[] = {{"Cypress", {0.3f, 0, -0.55f}}, {"Cypress", {0.3f, 0, -0.7f}}, {"Oak", {0.3f, 0, -0.7f}}};
   for (const auto& [what, foot] : behind) {
-    SceneObject& obstacle =
-        what ? *templates::Require(CityObjectTemplate(what)).Clone(kYard + foot, {}) : AddBlock(foot, {10, 4, 1});
+    SceneObject& obstacle = *templates::Require(CityObjectTemplate(what)).Clone(kYard + foot, {});
     obstacle.SetActive(true);
     PutAt(*player, {});
     Run(1.5s);
     const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position(), eye = Cam::me->last_set_tr.tr.pos;
     const Vec3 seen = Cam::me->last_set_tr.tr.rot.Inverse() * (head - eye);
     const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
-    const char* name = what ? what : "a wall";
+    const char* name = what;
     EXPECT_GT(DistanceBetween(eye, head), 2 * hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
     EXPECT_GT(seen.z, hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
     EXPECT_LT(std::abs(seen.y), seen.z * half_height) << name << " at " << testing::PrintToString(foot);
     obstacle.DestroyNow();
     Run(2s);
   }
+}
+
+/// How far the view looks down (degrees), and how near the eye comes to any of his limbs (m).
+std::pair<float, float> LookDownAndNearestLimb(const PlayerControl& him) {
+  const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+  float nearest = kInfinity;
+  for (const auto& [from, to] : kLimbSegments) {
+    const Vec3 a = him.animator->Bone(from)->Position(), along = him.animator->Bone(to)->Position() - a;
+    nearest = Min(nearest, DistanceBetween(eye.pos, a + along * Clamp01(Dot(eye.pos - a, along) / Dot(along, along))));
+  }
+  return {-std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg, nearest};
+}
+
+TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) {
+  EnterYard();
+  Run(1s);
+  const float free_look_down = LookDownAndNearestLimb(*player).first;
+  const struct {
+    float wall;           // Behind his middle, to the wall's face.
+    float wall_aside;     // To his right, to a second wall's face; none if 0.
+    float shoulder_side;  // Which shoulder the eye comes over: 1 his right, -1 his left.
+  } walls[] = {{0.45f, 0, 1}, {0.3f, 0, 1}, {0.2f, 0, 1}, {0.3f, 0.4f, -1}};
+  for (const auto& [wall, wall_aside, shoulder_side] : walls) {
+    const std::string where = testing::PrintToString(std::pair{wall, wall_aside});
+    SceneObject& back = AddBlock({0, 2, -wall - 0.5f}, {10, 4, 1});
+    SceneObject* side = wall_aside > 0 ? &AddBlock({wall_aside + 0.5f, 2, 0}, {1, 4, 10}) : nullptr;
+    PutAt(*player, {});
+    Run(1.5s);
+    const auto [look_down, nearest] = LookDownAndNearestLimb(*player);
+    const Vec3 eye = Cam::me->last_set_tr.tr.pos - player->body_pos;
+    const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position() - player->body_pos;
+    // Before, it rose over his head and looked some 50 degrees down on the pavement at his feet.
+    EXPECT_NEAR(look_down, free_look_down, 5) << where;
+    EXPECT_LT(eye.y - head.y, 0.3f) << where;
+    EXPECT_GT(eye.x * shoulder_side, 0.2f) << where;
+    EXPECT_GT(nearest, 1.5f * hCamera::kNearPlane) << where;
+    EXPECT_GT(eye.z + player->body_pos.z - kYard.z, -wall) << where << ": behind the wall";
+    back.DestroyNow();
+    if (side) side->DestroyNow();
+    Run(2s);
+    EXPECT_LT(DistanceBetween(player->body_pos.XZ(), Cam::me->last_set_tr.tr.pos.XZ()), 3) << where;
+  }
+}
+
+TEST_F(PlayerCamera, TurnedWhileHeGetsOutBesideAWallTheViewNeverLooksDownAtTheGround) {
+  constexpr float kGap = 0.75f;  // Between the car's side and the wall, on the driver's side.
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {0, 0, 6});
+  AddBlock({car.body_collider->LocalBounds().min.x - kGap - 0.5f, 2, 6}, {1, 4, 12});
+  player->SetParentControl(&car);
+  Run(2s);
+  Tap(Key::E);
+  float steepest = 0;
+  for (int frame = 0; frame < 5 * 60; ++frame) {
+    if (frame < 20) MoveMouseBy({20, 0});
+    RunFrames();
+    if (CarState() == PlayerInCar::CarState::None) steepest = Max(steepest, LookDownAndNearestLimb(*player).first);
+  }
+  ASSERT_EQ(CarState(), PlayerInCar::CarState::None);
+  // Before, the blend from the car's view to his swung the view through looking straight down on the way round.
+  EXPECT_LT(steepest, 40);
 }
 
 TEST_F(PlayerCamera, ComingInBeforeATrunkStraightBehindHimHeKeepsHisPlaceInThePicture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -168,6 +169,10 @@ class Cam : public Component {
   /// From a car, lifts the view over people who come up to it, who would fill the picture.
   void RiseOverPeopleAtTheEye(const Control& control);
   void KeepOutOfHisLimbs(const Control& control);
+  /// Sets the eye over the shoulder of the person it follows, where his limbs are out of the way; false if it keeps
+  /// its place.
+  bool ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
+                             const std::function<bool(Vec3)>& clear_over_the_shoulder);
   /// Whether the view keeps out of scenery and comes in before what would hide the actor from it.
   static bool AvoidsScenery();
   void RayCast(const Control& control);
@@ -202,6 +207,8 @@ class Cam : public Component {
   std::array<float, 2> sidesPullIn{};
   int sideLookedAt = 0;         ///< The side followed in the last step.
   float limbsRise = 0;          ///< How far the camera last rose over the limbs of the person it follows (m).
+  Vec3 limbsAside;              ///< Where the camera last stood over his shoulder, from where the orbit put it (m).
+  float limbsAsideShare = 0;    ///< How much of that it still keeps, going back to the orbit (0-1).
   float seenRise = 0;           ///< How far the orbit has risen over what hid the followed actor (degrees).
   float peopleRise = 0;         ///< How far the car's view has risen over people at its eye (m).
   float sideOffsetKept = 1;     ///< The share of the sideways offset that coming in has left (0-1).

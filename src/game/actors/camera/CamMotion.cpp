@@ -292,7 +292,13 @@ void Cam::Blend() {
   if (!(done <= 1)) return ResetBlend();
   const nNode::mTr between = blend.tr.Blend(done, world.GetLocalTransform());
   if (blend.is_pos) world.SetPos(between.pos);
-  if (blend.is_rot) world.SetRot(between.rot);
+  // Each angle goes its own way. The shortest turn between two views that face about opposite ways, as when the
+  // view was turned to the car's side while he got out, passes through looking straight down at the ground.
+  if (blend.is_rot) {
+    const Vec3 from = blend.tr.rot.Euler(), to = world.GetRot().Euler();
+    world.SetRot(
+        Quat::FromEuler(LerpAngle(from.x, to.x, done), LerpAngle(from.y, to.y, done), LerpAngle(from.z, to.z, done)));
+  }
   use_fovy = Lerp(blend.fov_y, use_fovy, done);
 }
 
@@ -449,6 +455,10 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   // The camera does not see the person it follows, so a wall or a car close behind him would pull it into his back,
   // or, as he lies or gets up against it after a fall, into an arm. It rises until every limb is out of its picture.
   constexpr float kClearance = 0.5f, kStep = 0.05f, kHighest = 2;
+  // Over his shoulder the eye may come nearer: a shoulder at the picture's edge is what a close view shows.
+  constexpr float kShoulderClearance = 0.35f;
+  // A rise up to this shows him from a little higher; a greater one would look down on his feet.
+  constexpr float kLowRise = 0.5f;
   constexpr float kBodyReach = 1.2f;  // From the hips to a hand or a foot, stretched out.
   const auto* person = dynamic_cast<const PlayerControl*>(&control);
   const float lastRise = std::exchange(limbsRise, 0.f);
@@ -463,13 +473,17 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
     if (!from || !to) return;
     limbs[i] = {from->Position(), to->Position()};
   }
-  const auto clear = [&](Vec3 eye) {
+  const auto clear = [&](Vec3 eye, float clearance) {
     return std::ranges::all_of(
-        limbs, [&](const auto& limb) { return DistanceToSegment(eye, limb.first, limb.second) >= kClearance; });
+        limbs, [&](const auto& limb) { return DistanceToSegment(eye, limb.first, limb.second) >= clearance; });
   };
   const Vec3 eye = world.GetPos();
   float rise = 0;
-  while (rise < kHighest && !clear(eye + Vec3::kUp * rise)) rise += kStep;
+  while (rise < kHighest && !clear(eye + Vec3::kUp * rise, kClearance)) rise += kStep;
+  if (ComeInOverHisShoulder(control, eye, rise <= kLowRise, [&](Vec3 at) { return clear(at, kShoulderClearance); })) {
+    limbsRise = 0;
+    return;
+  }
   // It comes down a step a picture. A limb can stand elsewhere for a moment while a pose is being made (a fallen
   // body's bones hold the clip's pose until his ragdoll writes them), and dropping at once would put the eye in it.
   if (rise > 0 || lastRise > 0) rise = Max(rise, lastRise - kStep);
@@ -490,6 +504,60 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
   if (below > kHeadBelowTheMiddle)
     world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - kHeadBelowTheMiddle, kSteepest), 0, 0));
+}
+
+bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
+                                const std::function<bool(Vec3)>& clear_over_the_shoulder) {
+  // Rising over him, the eye that a wall or a car holds close behind his back would look down on the pavement at his
+  // feet, and the way ahead would be out of the picture. It comes down to the height of his eyes and over to his
+  // shoulder instead, on the side of the view's offset or else the other, and looks on the way it looked. Only when
+  // neither shoulder has room does it rise.
+  constexpr float kAboveTheHead = 0.1f, kLeastAside = 0.3f, kMostAside = 0.8f, kStep = 0.05f;
+  constexpr float kBackShare = 0.1f;                      // Of the way back to the orbit's place, a picture.
+  constexpr float kStanding = 1.2f;                       // His head over his feet.
+  constexpr float kWallBehind = 0.6f, kWallReach = 0.5f;  // Back from the eye, and to either side of it.
+  const Ref<SceneObject> head = static_cast<const PlayerControl&>(control).animator->Bone(HumanBone::kHead);
+  if (!head) return false;
+  if (clear_where_it_is) {
+    limbsAsideShare = Max(limbsAsideShare - kBackShare, 0);
+    if (limbsAsideShare <= 0) return false;
+    // Eased back, to where the orbit puts it now.
+    world.SetPos(eye + limbsAside * limbsAsideShare);
+    return true;
+  }
+  const Vec3 right = (world.GetRot() * Vec3::kRight).WithY(0).Normalized();
+  const Vec3 low = eye.WithY(head->Position().y + kAboveTheHead);
+  // Only a man on his feet has a shoulder to look over. Past a trunk just behind the eye the view comes in straight
+  // behind him and keeps him in the middle of the picture; a wall, or a car's side, across his back leaves no room
+  // anywhere behind it, and where the eye is close for want of time (a blend after he got out) nothing stands there.
+  const auto solid_behind = [&](float side) {
+    const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0).Normalized();
+    RayHit hit;
+    return hPhysics::CamRayCast({low + right * side, back}, hit, kWallBehind, &control.Object(), nullptr,
+                                LeavesFor(control));
+  };
+  if (head->Position().y - control.body_pos.y < kStanding ||
+      (solid_behind(0) && (!solid_behind(kWallReach) || !solid_behind(-kWallReach)))) {
+    limbsAsideShare = 0;
+    return false;
+  }
+  const float first = offset.curOffset.x < 0 ? -1 : 1;
+  for (const float side : {first, -first}) {
+    float room = kMostAside;
+    if (RayHit hit; hPhysics::CamRayCast({low, right * side}, hit, kMostAside + hCamera::kNearPlane, &control.Object(),
+                                         nullptr, LeavesFor(control)))
+      room = hit.distance - hCamera::kNearPlane;
+    for (float aside = kLeastAside; aside <= room; aside += kStep) {
+      const Vec3 at = low + right * (side * aside);
+      if (!clear_over_the_shoulder(at)) continue;
+      limbsAside = at - eye;
+      limbsAsideShare = 1;
+      world.SetPos(at);
+      return true;
+    }
+  }
+  limbsAsideShare = 0;
+  return false;
 }
 
 void Cam::RayCast(const Control& control) {
