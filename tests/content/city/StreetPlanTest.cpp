@@ -21,6 +21,29 @@ float TightestRadius(const Polyline& path) {
   return radius;
 }
 
+// A newcomer gets into the home car and holds W: it points along its street, and straight on it keeps between the
+// traffic lane and the kerb all the way that nothing is parked ahead of it.
+TEST(StreetPlan, TheHomeCarPointsAlongItsStreetBesideTheLane) {
+  constexpr float kCarHalfWidth = 1.05f, kWheelsIn = 0.2f;  // m
+  const places::Place& car = places::kHomeCar;
+  const Vec2 ahead = (car.Rotation() * Vec3::kForward).XZ();
+  const auto nearest = std::ranges::min_element(
+      Plan().roads, {}, [&](const Road& road) { return road.middle.DistanceTo(car.position.XZ()); });
+  const RoadProfile profile = nearest->Profile();
+  const float lane_edge = profile.LaneOffset(0) + profile.lane_width / 2;
+  for (float along = 0; along <= places::kHomeCarRunOut; along += 2) {
+    const Vec2 point = car.position.XZ() + ahead * along;
+    SCOPED_TRACE(along);
+    const float from_middle = nearest->middle.DistanceTo(point);
+    EXPECT_GE(from_middle - kCarHalfWidth, lane_edge) << "in the lane";
+    EXPECT_LE(from_middle + kCarHalfWidth - kWheelsIn, profile.half_width) << "over the kerb";
+    for (const Road& road : Plan().roads) {
+      if (&road == &*nearest) continue;
+      EXPECT_GT(road.middle.DistanceTo(point), profile.half_width + 2) << "at a crossing";
+    }
+  }
+}
+
 TEST(StreetPlan, TurnsJoinTheirLanesWithoutAKink) {
   for (const Turn& turn : Plan().turns) {
     const std::vector<Vec2>& points = turn.path.Points();

@@ -55,7 +55,7 @@ TEST(IslandRoutes, PeopleCanWalkThemAllForEver) {
   ExpectSound(PedestrianRoutes(StreetPlan::Island()), RouteType::Pedestrian);
 }
 
-// The home car's nose stands over the pavement: people step round it rather than walk into it and mill about there.
+// The home car stands at the kerb, beside the pavement: no walk runs into it.
 TEST(IslandRoutes, PeopleWalkPastTheHomeCarWithoutTouchingIt) {
   constexpr float kCarWidth = 1.9f, kCarLength = 4.8f, kBody = 0.3f;  // m
   const places::Place& car = places::kHomeCar;

@@ -79,13 +79,13 @@ TEST_F(Street, ACarStandsAtHomeAtTheStartAndOnComingBack) {
   EXPECT_TRUE(CarAt(places::kHomeCar.position));
 }
 
-// The drive meets the pavement, where people walk past all day: one of them there must not keep the car away.
+// People walk past on the pavement beside the car all day: one of them there must not keep the car away.
 TEST_F(Street, APasserByInFrontOfTheDriveDoesNotKeepTheHomeCarAway) {
   TravelTo(*this, KerbBeside(kLane));
   Run(4s);
   ASSERT_FALSE(CarAt(places::kHomeCar.position));
   Control& passer_by = *ControlArray::byType(Pool::Human)->GetOrCreateByName("Worker")->control;
-  const Vec3 pavement = places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{0, 0, 3.5f};
+  const Vec3 pavement = places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{-3, places::kKerbHeight, 0};
   passer_by.body->SetPose(pavement, {});
   passer_by.UpBodyInfo();
   TravelTo(*this, places::kHome);

@@ -67,7 +67,7 @@ TEST_F(Tour, AFirstEveningFromMenuToQuitAndBack) {
     ASSERT_TRUE(me.ClickOn("Play"));
     ASSERT_TRUE(me.Await(IsPlaying, 5min)) << "the street never loads";
 
-    // His own car stands on the drive beside him. Turned into the street at once, it comes out without a knock.
+    // His own car stands at the kerb beside him. Held straight on, it runs up the street without a knock.
     const auto at_home = [](const Ref<Control>& actor) {
       return actor->ToCar() && DistanceBetween(actor->body_pos.XZ(), places::kHomeCar.position.XZ()) < 0.5f;
     };
@@ -80,13 +80,10 @@ TEST_F(Tour, AFirstEveningFromMenuToQuitAndBack) {
       knocks += begins && !contact.other_body;
     };
     Press(Key::W);
-    Press(Key::D);
-    me.Wait(2s);
-    Release(Key::D);
-    me.Wait(1s);
+    me.Wait(3s);
     Release(Key::W);
     home_car.CollisionEvent = nullptr;
-    EXPECT_EQ(knocks, 0) << "the car meets the garden on its way out";
+    EXPECT_EQ(knocks, 0) << "the car meets something on its way up the street";
     EXPECT_GT(DistanceBetween(home_car.body_pos, places::kHomeCar.position), 8) << "the car is stuck at home";
     Tap(Key::E);
     ASSERT_TRUE(me.Await([] { return !Player().parent_control; }, 12s)) << "the player never gets out";

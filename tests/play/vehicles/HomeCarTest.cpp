@@ -1,4 +1,4 @@
-// The first drive of a new game: out of the home's drive, steered the way a newcomer steers, with the keys.
+// The first drive of a new game, from the car at the kerb outside home, with the keys a newcomer presses.
 
 #include <gmock/gmock.h>
 
@@ -25,18 +25,8 @@
 namespace kestro {
 namespace {
 
-struct Turn {
-  Key key;  ///< A or D: the way he turns into the street.
-  GameDriver::Duration after;
-};
-
-std::string TurnName(const testing::TestParamInfo<Turn>& row) {
-  return Format("{}After{}ms", row.param.key == Key::A ? "Left" : "Right",
-                static_cast<int>(row.param.after.count() * 1000));
-}
-
 // Starts a new game and seats the player in the home car, as a newcomer does: one tap of E.
-class DrivingOutOfHome : public PlayTest, public testing::WithParamInterface<Turn> {
+class HomeCar : public PlayTest {
  protected:
   CarControl& SeatedInTheHomeCar() {
     Boot();
@@ -49,90 +39,37 @@ class DrivingOutOfHome : public PlayTest, public testing::WithParamInterface<Tur
   }
 };
 
-class HomeCar : public DrivingOutOfHome {};
-
-INSTANTIATE_TEST_SUITE_P(, HomeCar,
-                         testing::Values(Turn{Key::A, 0s}, Turn{Key::D, 0s}, Turn{Key::A, 0.5s}, Turn{Key::D, 0.5s}),
-                         TurnName);
-
-// Whoever turns onto the street the moment he sets off, as one does, comes out of the gate into the street, not
-// through the front gardens' fences and hedges or the street trees at the kerb.
-TEST_P(HomeCar, SteeredOffTheDriveAtOnceItMeetsNothingOnTheWayOut) {
+// A newcomer gets in and holds W, without steering: the car runs straight up its street along the kerb, meets nothing
+// on the way, and stays in the street.
+TEST_F(HomeCar, HeldStraightOnItRunsUpTheStreetWithoutAKnock) {
   CarControl& car = SeatedInTheHomeCar();
   ASSERT_FALSE(HasFailure());
   ASSERT_LT(DistanceBetween(car.body_pos.XZ(), places::kHomeCar.position.XZ()), 0.5f) << "not the car at home";
-  int knocks = 0;
-  car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
-    knocks += begins && !contact.other_body;  // Only what stands still: traffic may well cross his way.
-  };
-
-  // Along the street, the way he turns, down its near side (the kerb is 5 m ahead of the car); he keeps to it as a
-  // driver does, by A and D, looking some way ahead.
-  constexpr float kNearSide = 7, kLookingAhead = 10;  // m
-  const Vec2 street = (places::kHomeCar.Rotation() * Vec3{GetParam().key == Key::A ? -1.f : 1.f, 0, 0}).XZ();
-  const Vec2 line = (places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{0, 0, kNearSide}).XZ();
-  Press(Key::W);
-  Run(GetParam().after);
-  Key held = Key::W;
-  for (int frame = 0; frame < 6 * 60; ++frame) {
-    const Vec2 heading = car.body_dir.XZ().Normalized();
-    const Vec2 at = car.body_pos.XZ();
-    const Vec2 aim = (line + street * (Dot(at - line, street) + kLookingAhead) - at).Normalized();
-    Key wanted = Key::W;
-    if (Dot(heading, aim) < 0.995f) wanted = Cross(heading, aim) < 0 ? Key::D : Key::A;
-    if (wanted != held) {
-      if (held != Key::W) Release(held);
-      if (wanted != Key::W) Press(wanted);
-      held = wanted;
-    }
-    RunFrames();
-  }
-  EXPECT_EQ(knocks, 0);
-  EXPECT_GT(DistanceBetween(car.body_pos, places::kHomeCar.position), 20) << "the car is stuck";
-}
-
-// A newcomer sets off, turns into the street when he thinks fit, and lets go of the key once the car points along it,
-// without steering back: from the first moment to the last that still leaves the street on his side, the car comes out
-// into the street without touching a kerb, a street tree or a garden.
-class HomeCarNewcomer : public DrivingOutOfHome {};
-
-INSTANTIATE_TEST_SUITE_P(, HomeCarNewcomer,
-                         testing::Values(Turn{Key::A, 0s}, Turn{Key::D, 0s}, Turn{Key::A, 0.25s}, Turn{Key::D, 0.25s},
-                                         Turn{Key::A, 0.5s}, Turn{Key::D, 0.5s}, Turn{Key::A, 1s}, Turn{Key::D, 1s}),
-                         TurnName);
-
-TEST_P(HomeCarNewcomer, TurningIntoTheStreetWhenHeLikesHeComesOutWithoutAKnock) {
-  CarControl& car = SeatedInTheHomeCar();
-  ASSERT_FALSE(HasFailure());
   std::vector<std::string> knocked;
   car.CollisionEvent = [&](const Contact& contact, bool begins, SceneObject&) {
-    if (begins && !contact.other_body) knocked.push_back(contact.other_collider->Object().Name());
+    if (begins) knocked.push_back(contact.other_collider->Object().Name());
   };
 
-  constexpr float kAlong = 0.97f;  // The cosine of 14 degrees: as near as one judges "along the street" at a glance.
-  const Vec2 street = (places::kHomeCar.Rotation() * Vec3{GetParam().key == Key::A ? -1.f : 1.f, 0, 0}).XZ();
+  constexpr float kRun = 40;  // m, short of the crossing ahead.
+  const Vec3 ahead = places::kHomeCar.Rotation() * Vec3::kForward;
   Press(Key::W);
-  Run(GetParam().after);
-  Press(GetParam().key);
-  const bool turned = RunUntil([&] { return Dot(car.body_dir.XZ().Normalized(), street) > kAlong; }, 4s);
-  Release(GetParam().key);
-  Run(3s);
+  const bool ran = RunUntil([&] { return Dot(car.body_pos - places::kHomeCar.position, ahead) > kRun; }, 10s);
   Release(Key::W);
 
-  EXPECT_TRUE(turned);
+  EXPECT_TRUE(ran) << "the car is stuck";
   EXPECT_THAT(knocked, testing::IsEmpty());
+  EXPECT_GT(Dot(car.body_dir, ahead), 0.99f) << "it swerved";
   RayHit ground;
   ASSERT_TRUE(hPhysics::RaycastOnlyStatic({car.body_pos + Vec3::kUp, Vec3::kDown}, ground, 3));
   EXPECT_LT(ground.point.y, places::kKerbHeight / 2) << "the car is not in the street";
-  EXPECT_GT(DistanceBetween(car.body_pos, places::kHomeCar.position), 30) << "the car is stuck";
 }
 
-// The car's nose stands over the middle of the pavement, where people walk past all day: they step round it, rather
-// than walk into it and mill about there.
+// The car stands at the kerb beside the pavement, where people walk past all day: they go on their way, rather than
+// walk into it and mill about there.
 class HomeCarPassersBy : public PlayTest {};
 
 TEST_F(HomeCarPassersBy, PeopleWalkingPastTheCarGoOnTheirWay) {
-  constexpr float kNear = 3;                                       // From the car's middle, over its nose (m).
+  constexpr float kNear = 3;                                       // From the car's middle (m).
   constexpr GameDriver::Duration kSampling = 0.5s, kPassing = 4s;  // The time it takes to walk past.
   Boot({.seed = 7});
   EnterStreet();
@@ -196,8 +133,8 @@ TEST_F(CarOnThePavement, PeopleWalkRoundItRatherThanStandAgainstIt) {
   constexpr GameDriver::Duration kSampling = 0.5s;
   Boot({.seed = 7});
   EnterStreet();
-  const Quat along = places::kHomeCar.Rotation() * Quat::FromEuler(0, 90, 0);
-  const Vec3 spot = places::kHomeCar.position + places::kHomeCar.Rotation() * Vec3{-22, 0, 2.4f};
+  const Quat along = Quat::FromEuler(0, 180, 0);
+  const Vec3 spot{-529.1f, places::kKerbHeight, -179.6f};
   CarControl& car = *ControlArray::byType(ControlArray::Type::Car)->GetOrCreateByName("Lexi")->control->ToCar();
   car.body->SetPose(spot + Vec3::kUp * (car.buttomY + 0.05f), along);
   car.body->SetVelocity({});

@@ -88,7 +88,7 @@ class ParkCrash : public AtTheWheel, public testing::WithParamInterface<float> {
 INSTANTIATE_TEST_SUITE_P(, ParkCrash, testing::Values(30.f, 120.f, 200.f),
                          [](const auto& row) { return std::to_string(static_cast<int>(row.param)) + "mFromHome"; });
 
-// A wreck left where it crashed is still the player's to find: neither the pool nor the drive at home takes it, and
+// A wreck left where it crashed is still the player's to find: neither the pool nor the kerb at home takes it, and
 // the camera, turned to it from where the driver landed, has it in view.
 TEST_P(ParkCrash, TheHomeCarStaysWhereItHitsATree) {
   constexpr float kKmh = 90;

@@ -26,14 +26,17 @@ struct Place {
 
 /// On the garden path, looking across the park at the towers.
 inline constexpr Place kHome{{-536, kKerbHeight, -195}, 90};
-/// Where the player first stands: on the lawn beside the drive, where the view that starts along +z finds the car.
-inline constexpr Place kHomeStart{{-534, kKerbHeight, -206}, 0};
+/// Where the player first stands: on the pavement at the mouth of the drive, where the view that starts along +z finds
+/// the car a few steps ahead and the street beyond it.
+inline constexpr Place kHomeStart{{-529, kKerbHeight, -202}, 0};
 /// Where a camera stands to show the home, looking along its heading.
 inline constexpr Place kHomeCamera{{-524, 4, -203}, 300};
-/// At the mouth of the drive, its middle 5 m from the kerb and its nose over the pavement, which people's walk steps
-/// round: turned either way at once, or at any moment until it reaches the kerb, it comes out into the street rather
-/// than across the front gardens or down the pavement into the street trees.
-inline constexpr Place kHomeCar{{-531.5f, kKerbHeight, -201.6f}, 90};
+/// At the kerb in front of the house, just north of the drive, on the street's parking side with its wheels in the
+/// street: it points up the long straight street that the player sees at the start, on his side of it, so that a
+/// newcomer who gets in and holds W drives along the kerb. It is got into from the pavement.
+inline constexpr Place kHomeCar{{-525.3f, 0, -196}, 0};
+/// No car is parked this far ahead of the home car along its kerb, almost to the next crossing (m).
+inline constexpr float kHomeCarRunOut = 50;
 inline constexpr Place kHospital{{-128, kKerbHeight, 195}, 90};
 inline constexpr Place kCarLot{{-132, kKerbHeight, -195}, 90};
 /// Forecourts, facing the street.

@@ -125,41 +125,13 @@ WayPointsBinary::Contents CarRoutes(const StreetPlan& plan) {
   return std::move(writer.contents);
 }
 
-/// `walk`, stepping out towards the kerb past the home car, whose nose stands over the middle of the pavement.
-Polyline PastTheHomeCar(const Polyline& walk) {
-  constexpr float kReach = 3;                     // A walk nearer the car's middle than this runs into it (m).
-  constexpr float kAside = 2, kAlongside = 4.5f;  // How far out, and for how long either side of the car (m).
-  constexpr float kEasing = 4;                    // m
-  const Vec2 car = places::kHomeCar.position.XZ();
-  constexpr float kStep = 0.5f;
-  float nearest = 0;
-  for (float along = 0; along < walk.Length(); along += kStep) {
-    if (DistanceBetween(walk.At(along).point, car) < DistanceBetween(walk.At(nearest).point, car)) nearest = along;
-  }
-  const float from = nearest - kAlongside - kEasing, to = nearest + kAlongside + kEasing;
-  if (DistanceBetween(walk.At(nearest).point, car) > kReach || from < 0 || to > walk.Length()) return walk;
-
-  const Station middle = walk.At(nearest);
-  const float away = Dot(middle.point - car, RightOf(middle.direction)) > 0 ? kAside : -kAside;
-  std::vector<Vec2> points;
-  for (size_t i = 0; i < walk.Points().size() && walk.DistanceOf(i) < from; ++i) points.push_back(walk.Points()[i]);
-  for (const float along : {from, nearest - kAlongside, nearest + kAlongside, to}) {
-    const Station station = walk.At(along);
-    points.push_back(along == from || along == to ? station.point : station.Beside(away));
-  }
-  for (size_t i = 0; i < walk.Points().size(); ++i) {
-    if (walk.DistanceOf(i) > to) points.push_back(walk.Points()[i]);
-  }
-  return Polyline(std::move(points));
-}
-
 WayPointsBinary::Contents PedestrianRoutes(const StreetPlan& plan) {
   constexpr float kHalfWidth = 1.3f;  // People keep half a metre within this.
   constexpr Fit kOnPavement{28, 0.3f};
 
   RouteWriter writer(kHalfWidth, places::kKerbHeight);
   for (const Block& block : plan.blocks) {
-    const Polyline walk = PastTheHomeCar(block.Walk());
+    const Polyline walk = block.Walk();
     const int start = writer.AddPoint(walk.Start());
     writer.Join(start, start, walk, kOnPavement);
     writer.contents.traffic_ids.push_back(start);

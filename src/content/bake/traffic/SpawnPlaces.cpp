@@ -37,13 +37,23 @@ Parking ParkingIn(District district) {
   }
 }
 
+/// A newcomer's first drive is straight on along the kerb: a car parked there would be the first thing he hits.
+bool IsAheadOfTheHomeCar(Vec2 bay) {
+  constexpr float kAcross = 4;  // Either side of the home car's line: its own kerb, not the far side of the street.
+  const places::Place& car = places::kHomeCar;
+  const Vec2 ahead = (car.Rotation() * Vec3::kForward).XZ(), from_car = bay - car.position.XZ();
+  const float along = Dot(from_car, ahead);
+  return along > 0 && along < places::kHomeCarRunOut && std::abs(Cross(ahead, from_car)) < kAcross;
+}
+
 bool BlocksAnEntrance(Vec2 bay) {
   constexpr float kClearance = 25;
   const auto is_near = [&](const places::Place& place) {
     return DistanceBetween(place.position.XZ(), bay) < kClearance;
   };
   return std::ranges::any_of(places::kGarages, is_near) ||
-         std::ranges::any_of(std::array{places::kHomeCar, places::kHospital, places::kCarLot}, is_near);
+         std::ranges::any_of(std::array{places::kHomeCar, places::kHospital, places::kCarLot}, is_near) ||
+         IsAheadOfTheHomeCar(bay);
 }
 
 /// In a bend, traffic takes a car at the kerb for one in its way.

@@ -23,7 +23,7 @@ void HomeCar::FrameStep() {
 }
 
 bool HomeCar::Park() {
-  constexpr float kTaken = 4;        // A car this near stands on the drive already, which will do.
+  constexpr float kTaken = 4;        // A car this near stands at home already, which will do.
   constexpr float kInTheWay = 2.6f;  // Somebody this near would be under the car; it waits until he has gone on.
   constexpr float kProbeLength = 3;
   const Vec3 place = Object().Position();
