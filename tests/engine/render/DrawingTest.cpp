@@ -281,6 +281,12 @@ TEST_F(Drawing, BranchingProgramsServeLampsAndSkinningAsOneAndDrawAlike) {
   EXPECT_TRUE(Near(ColorAt({0, 3, 0}), Color::kRed)) << "four bones";
   EXPECT_TRUE(Near(ColorAt({1, 3, 0}), Color::kRed)) << "one bone";
 
+  camera->path = RenderPath::kDeferred;
+  Picture();
+  EXPECT_EQ(kept("Lit DEFERRED"), 1);
+  EXPECT_EQ(kept("Lit DEFERRED | shadows branches"), 1) << "no lamps: they are lit apart, after the surfaces";
+  camera->path = RenderPath::kForward;
+
   // Lamps that come and go keep the lamps in, until a while has passed without any; then the programs with lamps go as
   // any unused program does.
   const auto with_lamps = [&](double seconds) {  // A picture a second.

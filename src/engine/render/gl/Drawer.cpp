@@ -182,7 +182,7 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   const ShaderPass& state = shader.Passes()[pass];
   uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
   Branches branches;
-  conditions = SignificantConditions(shader, conditions, features, branches);
+  conditions = SignificantConditions(shader, pass, conditions, features, branches);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
   auto found = programs_.find(key);
   if (found == programs_.end()) {
@@ -209,7 +209,7 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
   return true;
 }
 
-Conditions Drawer::SignificantConditions(const Shader& shader, Conditions conditions, uint32_t& features,
+Conditions Drawer::SignificantConditions(const Shader& shader, int pass, Conditions conditions, uint32_t& features,
                                          Branches& branches) {
   // Which ones a shader tests is found once. What it ignores is switched off, and its detail left at the default.
   auto tested = tested_conditions_.find(shader.Serial());
@@ -230,15 +230,15 @@ Conditions Drawer::SignificantConditions(const Shader& shader, Conditions condit
                          .one_bone = conditions.one_bone && mask.one_bone,
                          .detail = mask.detail == 1 ? conditions.detail : Conditions{}.detail};
   if (!render::Quality().branch_within_programs || !mask.branches) return significant;
-  // Each draw says how it is skinned. Lamps are a branch only where shadows fall, and while lamps have lit a view
-  // lately: this driver runs both sides of a branch for every pixel. Lit by pixel for the shadows, a draw pays for the
-  // lamps only a little more; lit by vertex beyond them it would pay several times over, and by a day without lamps for
-  // nothing. Lately is as long as an unused program is kept, so that a few headlamps going by do not bring the
-  // programs without lamps back beside those with them.
+  // Each draw says how it is skinned. Lamps are a branch only of the forward pass, which alone adds their light, where
+  // shadows fall, and while lamps have lit a view lately: this driver runs both sides of a branch for every pixel. Lit
+  // by pixel for the shadows, a draw pays for the lamps only a little more; lit by vertex beyond them it would pay
+  // several times over, and by a day without lamps for nothing. Lately is as long as an unused program is kept, so
+  // that a few headlamps going by do not bring the programs without lamps back beside those with them.
   const uint32_t one_bone = tested->second.one_bone_feature;
   branches = {.lamps = significant.local_lights, .one_bone = (features & one_bone) != 0};
   features &= ~one_bone;
-  const bool lamps_branch = significant.shadows && mask.local_lights && LampsLately();
+  const bool lamps_branch = pass == shader.ForwardPass() && significant.shadows && mask.local_lights && LampsLately();
   if (lamps_branch) significant.local_lights = true;
   significant.branches = one_bone != 0 || lamps_branch;
   return significant;

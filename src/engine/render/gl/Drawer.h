@@ -105,7 +105,8 @@ class Drawer {
   void HandOver(int triangles);
   /// Leaves out what the shader ignores, so that programs that would be the same are one. Where the quality branches
   /// within programs, what the draw chooses goes to `branches` instead, and out of `features`.
-  Conditions SignificantConditions(const Shader& shader, Conditions conditions, uint32_t& features, Branches& branches);
+  Conditions SignificantConditions(const Shader& shader, int pass, Conditions conditions, uint32_t& features,
+                                   Branches& branches);
   /// Whether lamps lit the forward passes of any view within the last `kUnusedSeconds` of the clock.
   bool LampsLately() const;
 
