@@ -600,25 +600,6 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
   }
 }
 
-TEST_F(PlayerCamera, TurnedWhileHeGetsOutBesideAWallTheViewNeverLooksDownAtTheGround) {
-  constexpr float kGap = 0.75f;  // Between the car's side and the wall, on the driver's side.
-  EnterYard();
-  CarControl& car = SpawnCar("Lexi", {0, 0, 6});
-  AddBlock({car.body_collider->LocalBounds().min.x - kGap - 0.5f, 2, 6}, {1, 4, 12});
-  player->SetParentControl(&car);
-  Run(2s);
-  Tap(Key::E);
-  float steepest = 0;
-  for (int frame = 0; frame < 5 * 60; ++frame) {
-    if (frame < 20) MoveMouseBy({20, 0});
-    RunFrames();
-    if (CarState() == PlayerInCar::CarState::None) steepest = Max(steepest, LookDownAndNearestLimb(*player).first);
-  }
-  ASSERT_EQ(CarState(), PlayerInCar::CarState::None);
-  // Before, the blend from the car's view to his swung the view through looking straight down on the way round.
-  EXPECT_LT(steepest, 40);
-}
-
 TEST_F(PlayerCamera, ComingInBeforeATrunkStraightBehindHimHeKeepsHisPlaceInThePicture) {
   EnterYard();
   Run(1s);

@@ -292,13 +292,7 @@ void Cam::Blend() {
   if (!(done <= 1)) return ResetBlend();
   const nNode::mTr between = blend.tr.Blend(done, world.GetLocalTransform());
   if (blend.is_pos) world.SetPos(between.pos);
-  // Each angle goes its own way. The shortest turn between two views that face about opposite ways, as when the
-  // view was turned to the car's side while he got out, passes through looking straight down at the ground.
-  if (blend.is_rot) {
-    const Vec3 from = blend.tr.rot.Euler(), to = world.GetRot().Euler();
-    world.SetRot(
-        Quat::FromEuler(LerpAngle(from.x, to.x, done), LerpAngle(from.y, to.y, done), LerpAngle(from.z, to.z, done)));
-  }
+  if (blend.is_rot) world.SetRot(between.rot);
   use_fovy = Lerp(blend.fov_y, use_fovy, done);
 }
 
@@ -527,17 +521,15 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
   }
   const Vec3 right = (world.GetRot() * Vec3::kRight).WithY(0).Normalized();
   const Vec3 low = eye.WithY(head->Position().y + kAboveTheHead);
-  // Only a man on his feet has a shoulder to look over. Past a trunk just behind the eye the view comes in straight
-  // behind him and keeps him in the middle of the picture; a wall, or a car's side, across his back leaves no room
-  // anywhere behind it, and where the eye is close for want of time (a blend after he got out) nothing stands there.
+  // Only a man on his feet has a shoulder to look over, and only a wall, or a car's side, across his back leaves no
+  // room behind it: past a trunk the view comes in straight behind him and keeps him in the middle of the picture.
   const auto solid_behind = [&](float side) {
     const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0).Normalized();
     RayHit hit;
     return hPhysics::CamRayCast({low + right * side, back}, hit, kWallBehind, &control.Object(), nullptr,
                                 LeavesFor(control));
   };
-  if (head->Position().y - control.body_pos.y < kStanding ||
-      (solid_behind(0) && (!solid_behind(kWallReach) || !solid_behind(-kWallReach)))) {
+  if (head->Position().y - control.body_pos.y < kStanding || !solid_behind(kWallReach) || !solid_behind(-kWallReach)) {
     limbsAsideShare = 0;
     return false;
   }
