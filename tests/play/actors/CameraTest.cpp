@@ -535,6 +535,36 @@ TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
   EXPECT_GT(nearest, 2 * hCamera::kNearPlane);
 }
 
+TEST_F(PlayerCamera, ThrownThroughTheWindscreenOntoTheBonnetHeIsSeenOverTheCarAndNotFromAgainstTheWall) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {4, 0, 2});
+  Run(1s);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car.linM > 90 / 3.6f; }, 15s));
+  Release(Key::W);
+  // A house's front wall: he goes through the windscreen and drops onto the bonnet against it.
+  const float wall = kYard.z + Where().z + 10;
+  AddBlock({4, 3, Where().z + 10.15f}, {10, 6, 0.3f});
+  ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isUsed(); }, 3s));
+  float nearest = kInfinity, nearest_to_the_wall = kInfinity;
+  int hidden = 0;
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    RunFrames();
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    const Vec3 hips = player->animator->Bone(HumanBone::kHips)->Position();
+    const Vec3 seen = eye.rot.Inverse() * (hips - eye.pos);
+    const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+    nearest = Min(nearest, DistanceBetween(eye.pos, hips));
+    nearest_to_the_wall = Min(nearest_to_the_wall, wall - eye.pos.z);
+    if (seen.z <= 0 || std::abs(seen.y) > seen.z * half_height) ++hidden;
+  }
+  EXPECT_GT(nearest, 2.f);
+  EXPECT_GT(nearest_to_the_wall, 2.f);
+  EXPECT_EQ(hidden, 0);
+}
+
 TEST_F(PlayerCamera, WithATreeCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsideIt) {
   EnterYard();
   const struct {

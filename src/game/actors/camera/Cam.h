@@ -185,6 +185,8 @@ class Cam : public Component {
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
+  /// The car that `control` lies beside, having come out of it, thrown or fallen; none once he stands.
+  const Control* LyingBeside(const Control& control) const;
   /// How far along `sight` the camera must come for both sides of the followed car to be seen; 0 on foot.
   float PullInToSeeTheCarsSides(const Ray& sight, const Control& control);
   /// How far along `sight` the camera, coming in towards the actor `to_actor` away, must come from `wanted` for its
@@ -215,6 +217,8 @@ class Cam : public Component {
   float sideOffsetDropped = 0;  ///< How much of the rest a solid beside the camera has taken back (0-1).
   /// The followed car's box in its body's frame; none on foot.
   std::optional<Bounds> car_box;
+  /// The car that the followed person has just come out of and lies beside, thrown or fallen; none once he stands.
+  Ref<Control> leftCar;
   SwithControlData blend;
   float blend_time = 0;  ///< Ms.
 

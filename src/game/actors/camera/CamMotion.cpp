@@ -12,6 +12,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/actors/touch/Touchs.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/components/OffsetManager.h"
 #include "game/core/input/hCursor.h"
 #include "game/core/math/mRandom.h"
@@ -125,9 +126,12 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   is_auto_rotate_by_speed = !control.selectWeapone || control.selectWeapone->CanCameraAutoRotateByMoveSpeed();
   offset.CheckOffsetUsed(*this, control, actor_changed);
   if (actor_changed) {
+    const Control* before = camSetupForControl.Get();
+    leftCar = before && before->ToCar() ? camSetupForControl : nullptr;
     camSetupForControl = control;
     FromObject(control);
   }
+  if (!LyingBeside(control)) leftCar = nullptr;
   to_pos = pos;
   to_rot = rot;
   is_freeze = car && car->kill;
@@ -746,6 +750,11 @@ void Cam::KeepTheFixedViewOffWalls(const Control& control) {
   world.SetPos(line.At(kept));
 }
 
+const Control* Cam::LyingBeside(const Control& control) const {
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  return leftCar && person && person->ragdoll && person->ragdoll->isUsed() ? leftCar.Get() : nullptr;
+}
+
 bool Cam::AvoidsScenery() {
   // A phone at the two lowest presets spares itself every look for what stands in the way, and lets the view pass
   // through walls.
@@ -755,7 +764,14 @@ bool Cam::AvoidsScenery() {
 float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing) const {
   constexpr float kMargin = 0.5f;
   const Vec3 back = sight.origin - seen;
-  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
+  // Thrown through the windscreen, he lies on the bonnet or against what the car hit; met on the view's line, the car
+  // would bring the eye in over him, where the picture is the wall he lies against. The view looks over the car, as
+  // it did while he drove it; unless the eye stands in the car, as it can when he lies beside it.
+  const Control* beside = control.parent_control ? control.parent_control.Get() : LyingBeside(control);
+  if (beside && beside != control.parent_control &&
+      hPhysics::CamTouches(sight.origin, hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
+    beside = nullptr;
+  const SceneObject* vehicle = beside ? &beside->Object() : nullptr;
   RayHit hit;
   if (!hPhysics::CamRayCast({seen, back}, hit, back.Length() + kMargin, &control.Object(), vehicle, LeavesFor(control)))
     return 0;
