@@ -551,13 +551,19 @@ TEST_P(CityViewOnEachPath, AtNightTheEyeBesideALampSeesItsPoolWholeAsLitAsphalt)
   EXPECT_LT(brightness, 0.55f);
 }
 
-// The first car a new player takes stands in its drive, nose to the pale pavement.
+// The home car driven into its drive, nose to the pale pavement.
 TEST_P(CityViewOnEachPath, AtNightTheHomeCarsHeadlampsLightThePavingWithoutBleachingIt) {
   BootCity(*this, GetParam());
   PlayerControl& player = *InputControl::firstUser->currentPlayer();
   Run(1s);
   Tap(Key::E);
   ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
+  CarControl& car = *player.parent_control->ToCar();
+  const Vec3 drive{-531.5f, places::kKerbHeight, -201.6f};  // 5 m back from the kerb, facing the street.
+  car.body->SetPose(drive + Vec3::kUp * (car.buttomY + 0.05f), Quat::FromEuler(0, 90, 0));
+  car.body->SetVelocity({});
+  car.UpBodyInfo();
+  Run(3s);  // For the camera to come round behind it.
   SetWeather("Night");
   const std::vector<Ref<Light>> beams = player.parent_control->Object().GetAllBelow<Light>();
   ASSERT_EQ(beams.size(), 2u);
