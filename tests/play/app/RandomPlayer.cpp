@@ -21,6 +21,7 @@
 #include "game/ui/widgets/MenuSettingSlider.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/vehicles/CarControl.h"
+#include "game/weapons/LootWeapone.h"
 #include "game/weapons/Weapone.h"
 #include "game/world/environment/DayNight.h"
 #include "game/world/environment/WeatherManager.h"
@@ -250,9 +251,20 @@ void RandomPlayer::Die() {
 // burning one, and waits for it to blow up. Driving and shooting at random seldom harm a car that much.
 void RandomPlayer::Wreck() {
   constexpr float kWeak = 30;  // A car this weak pulls too feebly to hit anything hard.
+  // A rifle lying about: each is there to be taken once, so a long game runs out of them, and of rounds.
+  std::vector<places::Place> rifles;
+  for (const Ref<LootWeapone>& loot : scene::FindAll<LootWeapone>()) {
+    if (loot->Object().IsActiveInScene() && loot->Object().Name() == "Pickup Ak47")
+      rifles.push_back({loot->Object().Position()});
+  }
+  const auto loaded = [] { return IsArmed() && !Player().selectWeapone->isEmpty(); };
+  bool armed = !rifles.empty();
+  for (const Ref<Weapone>& weapon : Player().weapones) armed |= !weapon->isDefWeapone() && !weapon->isEmpty();
   Ref<Control> car;
   const auto burning = [&] { return !car || car->live() < CarControl::kBurningLife; };
-  for (int run = 0; run < 8 && (!car || car->live() >= kWeak); ++run) {
+  // Unarmed he rams on until it burns, weak as the car grows.
+  for (int run = 0; run < (armed ? 8 : 16) && (!car || car->live() >= (armed ? kWeak : CarControl::kBurningLife));
+       ++run) {
     if (!TakeCar()) break;
     car = Player().parent_control;
     Teleport(random_.Pick(kLanes));
@@ -265,15 +277,13 @@ void RandomPlayer::Wreck() {
   }
   if (!car) return;
   if (!burning() || random_.Chance(0.7f)) GetOnFoot();
-  const auto loaded = [] { return IsArmed() && !Player().selectWeapone->isEmpty(); };
-  if (!burning() && GetOnFoot() && !ChooseWeapon(loaded)) {
-    // Without a loaded gun he fetches a rifle, and comes back to stand behind the car.
-    std::vector<places::Place> rifles;
-    for (const places::Pickup& pickup : places::kPickups) {
-      if (pickup.weapon == "Ak47") rifles.push_back({pickup.position});
-    }
+  if (!burning() && GetOnFoot() && !ChooseWeapon(loaded) && !rifles.empty()) {
+    // Without a loaded gun he fetches a rifle, and comes back to stand behind the car. Left far behind, the car may
+    // have gone back to the traffic as a new one, whole again: then it is not his wreck any more.
+    const float life = car->live();
     Teleport(random_.Pick(rifles));
     Wait(1s);
+    if (car && car->live() > life) car = nullptr;
     if (car) Teleport({car->body_pos - car->body_dir * 6});
   }
   if (!burning() && ChooseWeapon(loaded)) {
