@@ -38,6 +38,21 @@ class PlayerCamera : public YardTest {
     return AngleDifference(before, Heading());
   }
 
+  /// Drives the yard's car at 90 km/h and puts a block of `size`, its middle `ahead` metres before him and
+  /// `height` up, in the way: he is thrown through the windscreen at it. `face` takes the world z of its near face.
+  void ThrowAgainstABlock(float ahead, float height, Vec3 size, float* face = nullptr) {
+    CarControl& car = SpawnCar("Lexi", {4, 0, 2});
+    Run(1s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
+    Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return car.linM > 90 / 3.6f; }, 15s));
+    Release(Key::W);
+    AddBlock({4, height, Where().z + ahead}, size);
+    if (face) *face = kYard.z + Where().z + ahead - size.z / 2;
+    ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isUsed(); }, 3s));
+  }
+
   /// Turns the view up by `pixels` of mouse motion, made over ten pictures, as a hand would.
   void LookUpBy(float pixels) {
     for (int frame = 0; frame < 10; ++frame) {
@@ -512,16 +527,8 @@ TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFrom
 
 TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
   EnterYard();
-  CarControl& car = SpawnCar("Lexi", {4, 0, 2});
-  Run(1s);
-  Tap(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
-  Press(Key::W);
-  ASSERT_TRUE(RunUntil([&] { return car.linM > 90 / 3.6f; }, 15s));
-  Release(Key::W);
   // A building: he goes through the windscreen, hits it and drops between it and the car's nose.
-  AddBlock({4, 2, Where().z + 10}, {20, 4, 1});
-  ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isUsed(); }, 3s));
+  ASSERT_NO_FATAL_FAILURE(ThrowAgainstABlock(10, 2, {20, 4, 1}));
   float nearest = kInfinity;
   for (int frame = 0; frame < 6 * 60; ++frame) {
     RunFrames();
@@ -537,17 +544,9 @@ TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
 
 TEST_F(PlayerCamera, ThrownThroughTheWindscreenOntoTheBonnetHeIsSeenOverTheCarAndNotFromAgainstTheWall) {
   EnterYard();
-  CarControl& car = SpawnCar("Lexi", {4, 0, 2});
-  Run(1s);
-  Tap(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
-  Press(Key::W);
-  ASSERT_TRUE(RunUntil([&] { return car.linM > 90 / 3.6f; }, 15s));
-  Release(Key::W);
   // A house's front wall: he goes through the windscreen and drops onto the bonnet against it.
-  const float wall = kYard.z + Where().z + 10;
-  AddBlock({4, 3, Where().z + 10.15f}, {10, 6, 0.3f});
-  ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isUsed(); }, 3s));
+  float wall = 0;
+  ASSERT_NO_FATAL_FAILURE(ThrowAgainstABlock(10.15f, 3, {10, 6, 0.3f}, &wall));
   float nearest = kInfinity, nearest_to_the_wall = kInfinity;
   int hidden = 0;
   for (int frame = 0; frame < 3 * 60; ++frame) {

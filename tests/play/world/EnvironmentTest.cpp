@@ -515,7 +515,18 @@ TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
 }
 
 /// Each drawing path.
-class CityViewOnEachPath : public CityView, public testing::WithParamInterface<Preset> {};
+class CityViewOnEachPath : public CityView, public testing::WithParamInterface<Preset> {
+ protected:
+  /// Boots the city at the preset and seats him in the home car, as a new player's first E does.
+  CarControl* InTheHomeCar() {
+    BootCity(*this, GetParam());
+    PlayerControl& player = *InputControl::firstUser->currentPlayer();
+    Run(1s);
+    Tap(Key::E);
+    if (!RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s)) return nullptr;
+    return player.parent_control->ToCar();
+  }
+};
 INSTANTIATE_TEST_SUITE_P(Paths, CityViewOnEachPath, testing::Values(Preset::Fastest, Preset::Good),
                          [](const auto& preset) { return std::string(EnumName(preset.param)); });
 
@@ -553,19 +564,16 @@ TEST_P(CityViewOnEachPath, AtNightTheEyeBesideALampSeesItsPoolWholeAsLitAsphalt)
 
 // The home car driven into its drive, nose to the pale pavement.
 TEST_P(CityViewOnEachPath, AtNightTheHomeCarsHeadlampsLightThePavingWithoutBleachingIt) {
-  BootCity(*this, GetParam());
-  PlayerControl& player = *InputControl::firstUser->currentPlayer();
-  Run(1s);
-  Tap(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
-  CarControl& car = *player.parent_control->ToCar();
+  CarControl* const seated = InTheHomeCar();
+  ASSERT_TRUE(seated);
+  CarControl& car = *seated;
   const Vec3 drive{-531.5f, places::kKerbHeight, -201.6f};  // 5 m back from the kerb, facing the street.
   car.body->SetPose(drive + Vec3::kUp * (car.buttomY + 0.05f), Quat::FromEuler(0, 90, 0));
   car.body->SetVelocity({});
   car.UpBodyInfo();
   Run(3s);  // For the camera to come round behind it.
   SetWeather("Night");
-  const std::vector<Ref<Light>> beams = player.parent_control->Object().GetAllBelow<Light>();
+  const std::vector<Ref<Light>> beams = car.Object().GetAllBelow<Light>();
   ASSERT_EQ(beams.size(), 2u);
   const auto [lit, unlit] = WithAndWithout(beams, Format("home_car_at_night_{}", EnumName(GetParam())));
   int brightened = 0, white = 0;
@@ -581,12 +589,9 @@ TEST_P(CityViewOnEachPath, AtNightTheHomeCarsHeadlampsLightThePavingWithoutBleac
 
 // Driven onto the park's lawn, the beams light the grass before the car as they light a road.
 TEST_P(CityViewOnEachPath, AtNightTheHeadlampsLightTheGrassOfThePark) {
-  BootCity(*this, GetParam());
-  PlayerControl& player = *InputControl::firstUser->currentPlayer();
-  Run(1s);
-  Tap(Key::E);
-  ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
-  CarControl& car = *player.parent_control->Object().Get<CarControl>();
+  CarControl* const seated = InTheHomeCar();
+  ASSERT_TRUE(seated);
+  CarControl& car = *seated;
   // On the lawn across the park's middle path, facing along it.
   car.Align(places::kHome.position + Vec3{140, 0, 40}, Quat::FromEuler(0, 90, 0), 5);
   Run(2s);

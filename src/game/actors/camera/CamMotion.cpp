@@ -44,6 +44,16 @@ hPhysics::Leaves LeavesFor(const Control& control) {
   return control.ToCar() ? hPhysics::Leaves::kKeepOutOfShrubs : hPhysics::Leaves::kKeepOut;
 }
 
+/// How low in the picture his head may be, as a share of the picture's half height below its middle.
+constexpr float kLowestHead = 0.7f;
+
+/// That bone of the man that `control` is, or none for anything else or a body without bones.
+Ref<SceneObject> BoneOf(const Control& control, HumanBone which) {
+  const auto* person = dynamic_cast<const PlayerControl*>(&control);
+  if (!person || !person->animator) return nullptr;
+  return person->animator->Bone(which);
+}
+
 }  // namespace
 
 // ---- Turning
@@ -311,11 +321,8 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
   constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
   constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
-  const auto* person = dynamic_cast<const PlayerControl*>(&control);
-  const auto bone = [&](HumanBone which) -> Ref<SceneObject> {
-    return person && person->animator ? person->animator->Bone(which) : nullptr;
-  };
-  const Ref<SceneObject> left_knee = bone(HumanBone::kLeftLowerLeg), right_knee = bone(HumanBone::kRightLowerLeg);
+  const Ref<SceneObject> left_knee = BoneOf(control, HumanBone::kLeftLowerLeg),
+                         right_knee = BoneOf(control, HumanBone::kRightLowerLeg);
   if ((!car_box && (!left_knee || !right_knee)) || IsStatikCurSlot() || !AvoidsScenery()) {
     seenRise = 0;
     return;
@@ -369,16 +376,14 @@ void Cam::KeepHisHeadInThePicture(const Control& control) {
   // With a gun out the view stands over his shoulder and a step ahead of where it would be; looked down from there,
   // it looks past his feet, and he is out of the picture, only a shoulder at its edge. The eye backs off along the
   // ground until his head is in the lower part of the picture. It looks the same way, so a shot goes where it did.
-  constexpr float kLowest = 0.7f;  // Of the picture's half height, below its middle.
-  constexpr float kFarthest = 2;   // (m)
-  const auto* person = dynamic_cast<const PlayerControl*>(&control);
-  if (!person || !person->animator || IsStatikCurSlot()) return;
-  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  constexpr float kFarthest = 2;  // (m)
+  if (IsStatikCurSlot()) return;
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
   if (!head) return;
   const Quat rot = world.GetRot();
   const Vec3 level = (rot * Vec3::kForward).WithY(0);
   if (level.Length() < kFloatEpsilon) return;
-  const float lowest = kLowest * std::tan(use_fovy * kDegToRad / 2);
+  const float lowest = kLowestHead * std::tan(use_fovy * kDegToRad / 2);
   const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos()), back = rot.Inverse() * level.Normalized();
   // Backing off by d moves him by d along `back` in the view; his head is then as low as allowed.
   const float across = back.y + lowest * back.z, short_by = -lowest * seen.z - seen.y;
@@ -389,16 +394,14 @@ void Cam::KeepHisHeadInThePicture(const Control& control) {
 void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
   // With a wall at his back, the pull-in undoes the back-off above and brings the eye right over him: looked down or
   // up, his head is then under the picture's bottom edge. The view tips down until his head is just inside it.
-  constexpr float kLowest = 0.7f;  // Of the picture's half height, below its middle.
   constexpr float kSteepest = 40;  // (degrees)
-  const auto* person = dynamic_cast<const PlayerControl*>(&control);
-  if (!person || !person->animator || IsStatikCurSlot()) return;
-  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  if (IsStatikCurSlot()) return;
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
   if (!head) return;
   const Quat rot = world.GetRot();
   const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos());
   const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
-  const float lowest = std::atan(kLowest * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
+  const float lowest = std::atan(kLowestHead * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
   if (below > lowest) world.SetRot(rot * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
 }
 
@@ -599,8 +602,7 @@ void Cam::KeepTheBlendOnHisSide(const Control& control) {
   // pull-in along the view, which looks past him from there, does not see it. While a blend runs, the eye keeps to
   // what can be seen from him.
   if (blend.time <= kFloatEpsilon || !blend.is_pos || IsStatikCurSlot() || !AvoidsScenery()) return;
-  const auto* person = dynamic_cast<const PlayerControl*>(&control);
-  const Ref<SceneObject> head = person && person->animator ? person->animator->Bone(HumanBone::kHead) : nullptr;
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
   const Vec3 from = head      ? head->Position()
                     : car_box ? to_pos + to_rot * Vec3{car_box->Center().x, car_box->max.y, car_box->Center().z}
                               : root_node.GetPosW();
@@ -700,8 +702,7 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   // wall, what hangs from it can stand between: walking under a row of awnings, the eye would come out over the cloth
   // and look down through it. It comes in towards his head until the cloth is behind it.
   Vec3 moved = eye - aside * sideOffsetDropped;
-  const auto* person = dynamic_cast<const PlayerControl*>(&control);
-  if (const Ref<SceneObject> head = person && person->animator ? person->animator->Bone(HumanBone::kHead) : nullptr) {
+  if (const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead)) {
     const Vec3 out = moved - head->Position();
     const float reach = out.Length();
     if (RayHit hit;
