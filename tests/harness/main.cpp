@@ -4,10 +4,13 @@
 #include <gmock/gmock.h>
 
 #include "support/ErrorWatch.h"
+#include "support/LeakCheck.h"
 #include "support/TestsApart.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   kestro::InstallErrorWatch();
-  return kestro::RunEachTestApart();
+  const int failed = kestro::RunEachTestApart();
+  kestro::CheckForLeaksNow();
+  return failed;
 }

@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "support/ErrorWatch.h"
+#include "support/LeakCheck.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   kestro::InstallErrorWatch();
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  kestro::CheckForLeaksNow();
+  return failed;
 }
