@@ -41,10 +41,6 @@ inline float AngleDifference(float from, float to) {
   const float turn = Wrap(to - from, 360);
   return turn > 180 ? turn - 360 : turn;
 }
-inline float LerpAngle(float from, float to, float t) { return from + AngleDifference(from, to) * Clamp01(t); }
-inline bool NearlyEqual(float a, float b) {
-  return std::abs(b - a) < Max(1e-6f * Max(std::abs(a), std::abs(b)), kFloatEpsilon * 8);
-}
 
 /// Truncates towards zero. NaN gives 0 and an overflow the nearest limit.
 constexpr int ToInt(double v) {

@@ -94,7 +94,6 @@ constexpr Vec3 Max(Vec3 a, Vec3 b) { return {Max(a.x, b.x), Max(a.y, b.y), Max(a
 constexpr Vec3 Abs(Vec3 a) { return Max(a, -a); }
 constexpr Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 constexpr Vec3 Lerp(Vec3 a, Vec3 b, float t) { return LerpUnclamped(a, b, Clamp01(t)); }
-constexpr Vec3 Reflect(Vec3 v, Vec3 unit_normal) { return v - unit_normal * (2 * Dot(v, unit_normal)); }
 /// The point on the ground plan `xz` at a height.
 constexpr Vec3 FromXZ(Vec2 xz, float y = 0) { return {xz.x, y, xz.y}; }
 inline float DistanceBetween(Vec3 a, Vec3 b) { return (a - b).Length(); }

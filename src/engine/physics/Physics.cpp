@@ -67,7 +67,6 @@ void Step() { World::Get().Step(); }
 bool IsAutomatic() { return automatic; }
 void SetAutomatic(bool value) { automatic = value; }
 
-bool LayersMeet(int a, int b) { return World::Get().LayersMeeting(a) & LayerBit(b); }
 void SetLayersMeet(int a, int b, bool meet) { World::Get().SetLayersMeet(a, b, meet); }
 
 void SetLayerMeetsOnly(int layer, LayerSet others) {

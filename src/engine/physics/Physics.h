@@ -68,7 +68,6 @@ void SetAutomatic(bool automatic);
 
 // ---- The layer matrix, for contacts and triggers. At first every layer meets every other.
 
-bool LayersMeet(int a, int b);
 void SetLayersMeet(int a, int b, bool meet);
 /// Lets `layer` meet exactly these layers.
 void SetLayerMeetsOnly(int layer, LayerSet others);

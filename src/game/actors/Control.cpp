@@ -8,7 +8,7 @@
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
-#include "game/core/FixIt.h"
+#include "game/core/components/FixIt.h"
 #include "game/core/help/nHelpLists.h"
 #include "game/core/help/nHelpPhysics.h"
 #include "game/core/help/nHelpText.h"

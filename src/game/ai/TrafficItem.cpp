@@ -10,7 +10,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/ai/TrafficSpawner.h"
 #include "game/character/PlayerControl.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/vehicles/CarControl.h"

@@ -1,6 +1,6 @@
 #include "game/character/Parkour_Zone.h"
 
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/time/nTime.h"
 
 namespace kestro {

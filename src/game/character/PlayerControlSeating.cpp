@@ -6,7 +6,7 @@
 #include "game/character/cars/PlayerInCar.h"
 #include "game/character/ik/PlayerIK.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/physics/Layers.h"
 #include "game/core/time/nTime.h"
 #include "game/net/Lerpwell.h"

@@ -385,7 +385,7 @@ void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Cont
   if (live() <= loss) {
     MinusLive(point, loss, other);
     if (isDead() && isContainUser()) {
-      LogInfo("{} was wrecked by a crash of impulse {} at {} km/h", Name(), impulse, body_linearW.Length() * 3.6f);
+      LogInfo("{} was wrecked by a crash of impulse {} at {} km/h", Name(), impulse, body_linearW.Length() * kMpsToKmh);
     }
   } else {
     SetLive(live() - loss);
@@ -407,7 +407,7 @@ void CarControl::ThrowDriverIfHeadOn(const Contact& collision, const nHelp::Impa
   // Finding himself on foot after a crash, the player should be able to learn why.
   if (occupant->isInputFromUser()) {
     LogInfo("{} was thrown through the windscreen of {} by a crash of impulse {} at {} km/h", occupant->Name(), Name(),
-            impact.impulce, body_linear.z * 3.6f);
+            impact.impulce, body_linear.z * kMpsToKmh);
   }
 }
 

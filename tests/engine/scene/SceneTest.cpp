@@ -291,7 +291,9 @@ struct Linked : Component, Counter {
   void Count(int more) { count += more; }
 };
 
-TEST_F(SceneTest, ACopyPointsIntoItselfAndLeavesOtherReferencesAlone) {
+using Copies = SceneTest;
+
+TEST_F(Copies, ACopyPointsIntoItselfAndLeavesOtherReferencesAlone) {
   SceneObject& outside = SceneObject::Create("outside");
   SceneObject& root = SceneObject::CreateTemplate("tree");
   Linked &first = root.Add<Linked>(), &second = root.AddChild("leaf").Add<Linked>();
@@ -323,7 +325,9 @@ Routine TickThenWait(int& ticks) {
   while (true) co_await Tick(ticks);
 }
 
-TEST_F(SceneTest, RoutinesGoOnWhilePausedOrDisabledAndDieOnDeactivation) {
+using Routines = SceneTest;
+
+TEST_F(Routines, GoOnWhilePausedOrDisabledAndDieOnDeactivation) {
   int ticks = 0;
   Linked& owner = SceneObject::Create("owner").Add<Linked>();
   owner.StartRoutine(TickThenWait(ticks));
@@ -341,7 +345,9 @@ TEST_F(SceneTest, RoutinesGoOnWhilePausedOrDisabledAndDieOnDeactivation) {
   EXPECT_EQ(ticks, 101);
 }
 
-TEST_F(SceneTest, PhysicsKeepsItsOwnPaceAndStopsInAPause) {
+using Frames = SceneTest;
+
+TEST_F(Frames, PhysicsKeepsItsOwnPaceAndStopsInAPause) {
   std::vector<double> times;
   systems.simulate = [&] { times.push_back(timing::GameTime()); };
   RunFrame(3.0 / 60, systems);
@@ -354,7 +360,9 @@ TEST_F(SceneTest, PhysicsKeepsItsOwnPaceAndStopsInAPause) {
   for (int i = 1; i < 4; ++i) EXPECT_NEAR(times[i] - times[i - 1], 1.0 / 60, 1e-6);
 }
 
-TEST_F(SceneTest, ScenesLoadAloneOrAdditivelyAndSpareWhatIsKept) {
+using Scenes = SceneTest;
+
+TEST_F(Scenes, LoadAloneOrAdditivelyAndSpareWhatIsKept) {
   for (const char* name : {"a", "b", "c"}) scene::Register(name, [=](SceneObject& holder) { holder.AddChild(name); });
   scene::LoadNow("a");
   SceneObject::Create("kept").KeepAcrossScenes();
@@ -369,7 +377,9 @@ TEST_F(SceneTest, ScenesLoadAloneOrAdditivelyAndSpareWhatIsKept) {
   EXPECT_EQ(scene::Roots().size(), 2u);
 }
 
-TEST_F(SceneTest, ABrokenTemplateIsReportedOnce) {
+using Templates = SceneTest;
+
+TEST_F(Templates, ABrokenOneIsReportedOnce) {
   templates::Register("Things/Broken", [](SceneObject& root) { root.Child(3); });
   ExpectError("Things/Broken");
   EXPECT_FALSE(templates::Find("Things/Broken"));

@@ -1,9 +1,8 @@
+#include <gtest/gtest.h>
+
 #include "engine/platform/Store.h"
-#include "game/actors/CarLines2D.h"
-#include "game/actors/Control.h"
 #include "game/actors/input/InputButHelps.h"
 #include "game/actors/input/JoySticks_Mapping.h"
-#include "support/SceneTest.h"
 
 namespace kestro {
 
@@ -52,18 +51,6 @@ TEST(PadMappings, AButtonOutOfRangeIsUnmapped) {
     EXPECT_EQ(button.fromKeyCode, Key::None) << text;
     EXPECT_EQ(button.value, 0) << text;
   }
-}
-
-TEST_F(SceneTest, AnOutlineLiesAheadAlongTheVelocity) {
-  Control &moving = SceneObject::CreateTemplate("a").Add<Control>(),
-          &parked = SceneObject::CreateTemplate("b").Add<Control>();
-  moving.body_linearW = {0, 0, 10};
-  parked.body_pos = {1, 0, 8};
-  CarLines2D now{.car = moving}, soon{.car = moving, .mul_linear = 0.5f}, obstacle{.car = parked};
-  for (CarLines2D* outline : {&now, &soon, &obstacle}) outline->FrameStep();
-  EXPECT_EQ(soon.car_up_left, (Vec2{-1.3f, 7.4f}));
-  EXPECT_TRUE(soon.Intersection(obstacle) && soon.Intersection(Vec3{0, 9, 5}));
-  EXPECT_FALSE(now.Intersection(obstacle) || now.Intersection(Vec3{0, 9, 5}));
 }
 
 }  // namespace

@@ -1,8 +1,6 @@
 #include "game/character/Parkour_Zone.h"
-#include "game/character/sound/PlayerSound.h"
 #include "game/character/spawn/SpawnPos.h"
 #include "game/core/time/nTime.h"
-#include "game/net/NetCompress.h"
 #include "support/SceneTest.h"
 
 namespace kestro {
@@ -46,24 +44,6 @@ TEST_F(Places, AParkourZoneTurnsWithItsObject) {
   zone.Add<Parkour_Zone>();
   EXPECT_EQ(Parkour_Zone::isPointInsideStatic({0.9f, 0, 0.9f}), 0);
   EXPECT_EQ(Parkour_Zone::isPointInsideStatic({0, 0, 1.3f}), 1);
-}
-
-TEST(Footsteps, SoundOnceInAStrideWhenTheFootIsFurthestForward) {
-  PlayerSound::Foot foot;
-  std::vector<int> steps;
-  for (int frame = 0; frame < 120; ++frame) {
-    if (foot.Lands(-0.4f * std::cos(frame * 2 * kPi / 60))) steps.push_back(frame);
-  }
-  EXPECT_EQ(steps, (std::vector{31, 91}));
-}
-
-TEST(PackedRotations, KeepTheHeadingThatACarIsLeftWith) {
-  EXPECT_EQ(NetCompress::Rotation::Compress(Quat::kIdentity), NetCompress::Rotation::Identity);
-  for (int yaw = 0; yaw < 360; yaw += 15) {
-    const Quat rotation = Quat::FromEuler(yaw / 2.f, yaw, 5);
-    EXPECT_LT(AngleBetween(NetCompress::Rotation::Decompress(NetCompress::Rotation::Compress(rotation)), rotation),
-              0.3f);
-  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "game/core/containers/Cache.h"
 #include "game/core/containers/ListNotClear.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 
 namespace kestro {
 namespace {

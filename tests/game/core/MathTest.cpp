@@ -1,10 +1,10 @@
+#include "game/core/help/nHelp.h"
 #include "game/core/math/Geom.h"
 #include "game/core/math/LineVector2.h"
 #include "game/core/math/Spline.h"
 #include "game/core/math/hBounds.h"
 #include "game/core/math/nMatrix4.h"
 #include "game/core/math/nuBase.h"
-#include "game/core/nHelp.h"
 #include "support/SceneTest.h"
 
 namespace kestro {

@@ -1,6 +1,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/weapons/ImpactHandler.h"
 #include "support/SceneTest.h"

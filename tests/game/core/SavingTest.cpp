@@ -1,7 +1,7 @@
 #include "engine/platform/Store.h"
 #include "engine/platform/Xml.h"
 #include "game/core/debug/mLogger.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/saving/hBinaryWriter.h"
 #include "game/core/text/hEnum.h"
 #include "support/SceneTest.h"

@@ -8,7 +8,7 @@
 #include "game/core/components/switches/EnableEnable.h"
 #include "game/core/components/switches/EnableSync.h"
 #include "game/core/help/hGenerate.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 #include "game/startup/services/Ads.h"

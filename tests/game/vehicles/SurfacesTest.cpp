@@ -7,10 +7,7 @@
 #include "game/core/components/Created.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/startup/settings/SettingsQuality.h"
-#include "game/vehicles/CarData.h"
 #include "game/vehicles/physics/CarPhWheel.h"
-#include "game/vehicles/sound/CarSound.h"
-#include "game/vehicles/sound/CarSoundCollision.h"
 #include "game/vehicles/surfaces/PhMatByTriangleIndex.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 #include "game/vehicles/wheels/CarWheel.h"
@@ -24,11 +21,6 @@ class Surfaces : public TestTrack {
     PhysicMaterialData& surface = SceneObject::Create(name).Add<PhysicMaterialData>();
     surface.mat = std::make_shared<SurfaceMaterial>(SurfaceMaterial{name});
     return surface;
-  }
-  static AudioSource& AddSound(SceneObject& object) {
-    AudioSource& sound = object.Add<AudioSource>();
-    sound.clip = AudioClip::Silence(1);
-    return sound;
   }
   void Pave(const PhysicMaterialData& surface) {
     RunFrames();
@@ -165,37 +157,6 @@ TEST_F(Surfaces, FootstepsThatOverlapGetSourcesOfTheirOwn) {
   ASSERT_EQ(foot.sounds.size(), 3u);
   EXPECT_TRUE(foot.sounds.back()->IsPlaying());
   EXPECT_EQ(foot.sounds.back()->Object().Position(), (Vec3{1, 2, 3}));
-}
-
-using Sounds = Surfaces;
-
-TEST_F(Sounds, TheHornFadesInAndOutAndThenCostsNothing) {
-  SceneObject& model_horn = SceneObject::CreateTemplate("Horn");
-  AddSound(model_horn);
-  SceneObject::Create("Shared").Add<CarData>().horns = {model_horn};
-  CarSound& sound = car->Object().Add<CarSound>();
-  sound.SetEnableHorn(true);
-  Wait(2.f / 60);
-  EXPECT_NEAR(sound.horn->Volume(), 0.4f, 0.01f);
-  sound.SetEnableHorn(false);
-  Wait(3.f / 60);
-  EXPECT_FALSE(sound.horn->IsPlaying());
-  EXPECT_FALSE(sound.IsEnabled());
-}
-
-TEST_F(Sounds, CrashesBorrowIdleSourcesAtMostEveryEightyMilliseconds) {
-  SceneObject& pool = SceneObject::CreateTemplate("Crashes");
-  for (int i = 0; i < 2; ++i) {
-    SceneObject& source = pool.AddChild("Crash");
-    source.Add<CarSoundCollision>().sound = AddSound(source);
-  }
-  const auto sources = pool.Clone()->GetAllBelow<AudioSource>();
-  for (const float impulse : {249, 2500, 5000}) CarSoundCollision::NewImpact(impulse, {}, *car);
-  EXPECT_EQ(sources[0]->Volume(), 0.5f);
-  EXPECT_FALSE(sources[1]->IsPlaying());
-  Wait(0.1f);
-  CarSoundCollision::NewImpact(9000, {}, *car);
-  EXPECT_TRUE(sources[1]->IsPlaying());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TestTrack.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -137,6 +138,12 @@ void TestTrack::Step(const std::function<void()>& move_cars) {
   move_cars();
   RunFrames();
   for (const Ref<Control>& actor : Control::controls) actor->SetViewPosOnBody();
+}
+
+AudioSource& TestTrack::AddSound(SceneObject& object) {
+  AudioSource& sound = object.Add<AudioSource>();
+  sound.clip = AudioClip::Silence(1);
+  return sound;
 }
 
 void TestTrack::Wait(float seconds) {

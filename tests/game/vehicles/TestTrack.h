@@ -7,6 +7,8 @@
 
 namespace kestro {
 
+class AudioSource;
+
 /// Flat ground and a box of a saloon, with one of each kind of part, stepped without the rest of the game.
 class TestTrack : public SceneTest {
  protected:
@@ -22,6 +24,8 @@ class TestTrack : public SceneTest {
   /// Returns the seconds that it took, or infinity after a minute.
   float DriveUntil(CarPh::UserInput controls, const std::function<bool()>& done);
   float Kmh() const { return car->body_linear.z * kMpsToKmh; }
+  /// A source on `object` that plays a second of silence.
+  static AudioSource& AddSound(SceneObject& object);
   template <class T>
   T& Part(std::string_view name) const {
     return *car->tr_view->FindChild(name)->Get<T>();

@@ -13,7 +13,9 @@
 namespace kestro {
 namespace {
 
-TEST_F(WorldTest, TheBudgetFollowsTheFadeWhileNoModelWaits) {
+using CreationBudget = WorldTest;
+
+TEST_F(CreationBudget, FollowsTheFadeWhileNoModelWaits) {
   Initializer::me->setMaxPerFrame = 10;
   Run(2);
   for (const auto& [state, budget] :

@@ -11,6 +11,9 @@
 namespace kestro::bake {
 namespace {
 
+/// A corner nearer a cutting plane than this (m) lies in it, for the cut and for the rim that closes it alike.
+constexpr float kOnPlane = 1e-4f;
+
 /// Skin weights cannot be mixed, so they come from the nearer end.
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
   Vertex mixed = t < 0.5f ? a : b;
@@ -46,7 +49,6 @@ struct CutEdge {
 /// out.
 std::vector<CutEdge> EdgesAlongTheCut(const MeshBuilder& back, const Plane& plane, PointIndex& points,
                                       std::map<uint32_t, Vertex>& vertex_at) {
-  constexpr float kOnPlane = 1e-4f;
   std::map<std::pair<uint32_t, uint32_t>, CutEdge> edges;
   for (const Triangle& triangle : back.triangles) {
     int on_plane = 0;
@@ -121,7 +123,6 @@ void FillOutline(MeshBuilder& mesh, std::span<const Vertex> outline, Vec3 normal
 }  // namespace
 
 MeshBuilder Split(MeshBuilder& mesh, const Plane& plane) {
-  constexpr float kOnPlane = 1e-4f;
   MeshBuilder front;
   MeshBuilder back;
   front.materials = back.materials = mesh.materials;

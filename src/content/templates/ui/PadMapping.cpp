@@ -59,10 +59,10 @@ SceneObject& AddPad(SceneObject& tab) {
 
 void AddResults(SceneObject& tab, JoyStick_Mapper& mapper) {
   constexpr Vec2 kRow{100, 32};
-  constexpr int kRowsInColumn = 12;
-  mapper.ResultRoot = UiRect::AddTo(tab, "Results")
-                          .Place(anchor::kBottomRight, {-18, 4}, {2.2f * kRow.x, kRowsInColumn * kRow.y})
-                          .Object();
+  mapper.ResultRoot =
+      UiRect::AddTo(tab, "Results")
+          .Place(anchor::kBottomRight, {-18, 4}, {2.2f * kRow.x, JoyStick_Mapper::kRowsInColumn * kRow.y})
+          .Object();
   SceneObject& row = UiRect::AddTo(*mapper.ResultRoot, "Result").Place(anchor::kTopLeft, {}, kRow).Object();
   UiImage::AddTo(UiRect::AddTo(row, "Picture").Place(anchor::kLeft, {}, {28, 28}), Color::kWhite);
   UiImage::AddTo(UiRect::AddTo(row, "Well").Stretch(36, 4, 8, 4), Color::kWhite.WithAlpha(0.06f), 5);

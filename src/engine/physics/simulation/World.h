@@ -36,7 +36,6 @@ class World : private btOverlapFilterCallback {
   /// The body keeps its velocity until the next step is over.
   void DriveKinematic(RigidBody& body) { driven_.push_back(body); }
 
-  LayerSet LayersMeeting(int layer) const { return layer_matrix_[layer]; }
   void SetLayersMeet(int a, int b, bool meet);
 
   /// Both call `visit` with each `ColliderState` whose box is in reach.

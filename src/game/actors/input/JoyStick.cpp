@@ -92,7 +92,6 @@ void JoyStick::CheckAttachedJoySticks() {
 }
 
 void JoyStick::Capture() {
-  constexpr float kMouseTakesOverPixels = 10;
   if (last_joy_ && DistanceBetween(input::MousePosition(), setJoyMousePos) > kMouseTakesOverPixels) SetLastJoy(false);
   ++paturedCount;
   for (XBox2Engine& button : buttons) button.Capture(*this);

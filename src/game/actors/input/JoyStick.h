@@ -41,6 +41,8 @@ class JoyStick {
   };
   static constexpr int kCount = static_cast<int>(But::Count);
   static constexpr float deadZone = 0.24f;
+  /// The mouse takes over from the pad once it has moved this far (pixels).
+  static constexpr float kMouseTakesOverPixels = 10;
 
   /// One logical button, and the raw axis or button behind it.
   struct XBox2Engine {

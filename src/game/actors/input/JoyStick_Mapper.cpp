@@ -141,7 +141,6 @@ void JoyStick_Mapper::SetButtonsVisible(bool visible, bool needSave) {
 }
 
 void JoyStick_Mapper::UpResultPanel() {
-  constexpr int kRowsInColumn = 12;
   constexpr float kMargin = 5;
   if (const auto background = ResultRoot->Get<UiImage>()) background->color = Color::kClear;
   nHelp::RemoveChildsIgnoreIt(*ResultRoot, resultImgItem);

@@ -12,6 +12,8 @@ class UiImage;
 class JoyStick_Mapper : public Component {
  public:
   static inline bool isMapping = false;
+  /// The results stand in columns of this many rows.
+  static constexpr int kRowsInColumn = 12;
 
   Ref<SceneObject> RootButtons;  ///< The pad's picture, with an image named after each logical button.
   Ref<MenuSettingText> SelectJoy;

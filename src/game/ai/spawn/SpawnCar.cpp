@@ -3,7 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
 #include "game/ai/TrafficItem.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/vehicles/CarControl.h"
 
 namespace kestro {

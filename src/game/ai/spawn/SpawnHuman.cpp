@@ -7,7 +7,7 @@
 #include "game/ai/spawn/SpawnCar.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/debug/Statistics.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/time/nTime.h"
 #include "game/net/NetManager.h"
 

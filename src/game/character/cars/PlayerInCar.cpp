@@ -19,6 +19,7 @@
 #include "game/net/NetSyncPlayer.h"
 #include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarDoor.h"
+#include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/seats/Sitdown.h"
 
 namespace kestro {
@@ -26,7 +27,7 @@ namespace kestro {
 namespace {
 
 CarExitType ChooseExit(const PlayerControl& character) {
-  constexpr float kSafeSpeed = 40 / 3.6f;
+  constexpr float kSafeSpeed = 40 / kMpsToKmh;
   if (character.isDead()) return CarExitType::Dead;
   const Control& car = *character.parent_control;
   const bool dangerous = std::abs(car.body_linear.z) > kSafeSpeed || car.live() < CarControl::kBurningLife;

@@ -5,7 +5,7 @@
 #include "game/character/cars/PlayerInCar.h"
 #include "game/character/ik/PlyaerHoldIK.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/time/nTime.h"
 #include "game/vehicles/seats/Sitdown.h"
 #include "game/vehicles/seats/SteeringWheel.h"

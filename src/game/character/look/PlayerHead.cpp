@@ -5,7 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 
 namespace kestro {
 namespace {

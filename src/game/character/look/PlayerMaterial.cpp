@@ -3,7 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObject.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 
 namespace kestro {
 

@@ -13,7 +13,7 @@
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
 #include "game/character/ragdoll/RagDoll.h"
 #include "game/character/ragdoll/RagDoll_Bone.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/time/nTime.h"
 #include "game/net/NetControl.h"
 #include "game/net/NetManager.h"

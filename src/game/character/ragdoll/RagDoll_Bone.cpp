@@ -6,7 +6,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/ragdoll/PlayerRagDoll_Item.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 
 namespace kestro {
 

@@ -5,7 +5,7 @@
 #include "game/actors/Control.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/input/InputControl.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/startup/FadeUI.h"
 #include "game/world/ground/GroundLoader.h"
 #include "game/world/map/MapProLoader.h"

@@ -5,7 +5,7 @@
 #include "game/actors/camera/CamCurrent.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/core/Radurido.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/core/time/nTime.h"
 #include "game/net/NetManagerTools.h"
 

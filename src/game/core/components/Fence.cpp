@@ -1,7 +1,7 @@
 #include "game/core/components/Fence.h"
 
 #include "engine/render/MeshRenderer.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 
 namespace kestro {
 

@@ -1,7 +1,7 @@
 #include "engine/platform/Format.h"
 #include "engine/platform/Store.h"
 #include "engine/platform/Xml.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 
 namespace kestro::nHelp {
 

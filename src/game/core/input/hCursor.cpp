@@ -7,7 +7,7 @@
 #include "game/actors/input/JoyStick.h"
 #include "game/actors/touch/TouchsEdit.h"
 #include "game/core/components/CursorRequred.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 #include "game/garage/CarGarageUI.h"
 #include "game/missions/Mis_Message.h"
 #include "game/net/NetManager.h"

@@ -1,7 +1,7 @@
 #include "game/core/physics/RigidbodyData.h"
 
 #include "engine/physics/RigidBody.h"
-#include "game/core/nHelp.h"
+#include "game/core/help/nHelp.h"
 
 namespace kestro {
 

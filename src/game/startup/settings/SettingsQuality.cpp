@@ -4,8 +4,8 @@
 
 #include "engine/platform/Device.h"
 #include "engine/render/Rendering.h"
-#include "game/core/Help_Settings_iOS.h"
 #include "game/startup/Platform.h"
+#include "game/startup/settings/Help_Settings_iOS.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/world/WireData.h"
 #include "game/world/impostors/ImposterManager.h"

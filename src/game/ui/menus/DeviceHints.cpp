@@ -33,12 +33,11 @@ void DeviceHints::WhenEnabled() {
 void DeviceHints::FrameStep() {
   // The mouse counts by its own motion: the pointer's position jumps by itself when the cursor is locked or freed, as
   // the menu opens and closes, and would take the hints from a player who has only touched the pad.
-  constexpr float kMouseTakesOverPixels = 10;
   mouse_travel_ += input::MouseAxes().Length() / input::kAxisPerPixel;
   if (APadButtonWentDown()) {
     pad_in_use_ = true;
     mouse_travel_ = 0;
-  } else if (AKeyOrMouseButtonWentDown() || mouse_travel_ > kMouseTakesOverPixels) {
+  } else if (AKeyOrMouseButtonWentDown() || mouse_travel_ > JoyStick::kMouseTakesOverPixels) {
     pad_in_use_ = false;
   }
   Show();

@@ -163,10 +163,9 @@ void WeaponeSelect::FrameStep() {
 }
 
 Vec2 WeaponeSelect::PointerMotion() {
-  constexpr float kAxisPerPixel = 0.1f;
   if (touchFingerId == kNoFinger) return input::MouseAxes();
   const Vec2 position = hInput::TouchByFingerId(touchFingerId).position;
-  return (position - std::exchange(lastTouchPos, position)) * kAxisPerPixel;
+  return (position - std::exchange(lastTouchPos, position)) * input::kAxisPerPixel;
 }
 
 void WeaponeSelect::UpSelectImg() {

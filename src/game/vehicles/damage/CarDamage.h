@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/core/FixIt.h"
+#include "game/core/components/FixIt.h"
 #include "game/vehicles/damage/CarDamageMeshs.h"
 
 namespace kestro {
