@@ -223,10 +223,10 @@ TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
   }
 }
 
-TEST_F(PlayerCamera, WithAGunOutHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
+TEST_F(PlayerCamera, WithFistsOrAGunHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
   constexpr float kLook = 600;  // Mouse motion in pixels, enough to reach either end.
-  EnterYard();
-  GunShop_Item::Take("Gun");
+  const char* pictures = std::getenv("KESTRO_PICTURES");
+  EnterYard(pictures != nullptr);
   const auto in_picture = [&](HumanBone bone) {
     const nNode::mTr& eye = Cam::me->last_set_tr.tr;
     const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
@@ -239,18 +239,35 @@ TEST_F(PlayerCamera, WithAGunOutHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
     Vec3 center, size;  // Of a wall; none without a size.
   } walls[] = {{"in the open", {}, {}},
                {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}},
-               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}}};
-  for (const auto& [where, center, size] : walls) {
-    SceneObject* wall = size != Vec3::kZero ? &AddBlock(center, size) : nullptr;
-    PutAt(*player, {});
-    Run(1.5s);
-    for (const float look : {-kLook, 2 * kLook}) {
-      LookUpBy(look);
-      Run(1s);
-      EXPECT_TRUE(in_picture(HumanBone::kHead)) << where << ", looking " << look;
+               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}},
+               {"with his back 0.8 m from a wall", {0, 3, -1.3f}, {12, 6, 1}}};
+  for (const bool gun : {false, true}) {
+    if (gun) GunShop_Item::Take("Gun");
+    for (const auto& [where, center, size] : walls) {
+      SceneObject* wall = size != Vec3::kZero ? &AddBlock(center, size) : nullptr;
+      PutAt(*player, {});
+      Run(1.5s);
+      for (const float look : {-kLook, 2 * kLook}) {
+        LookUpBy(look);
+        Run(1s);
+        const std::string what = Format("{}, {}, looking {}", gun ? "a gun" : "fists", where, look < 0 ? "down" : "up");
+        if (pictures) SavePicture(Format("{}/{}.png", pictures, what));
+        const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+        // Held right over him, it showed only the top of his head.
+        if (look < 0) {
+          EXPECT_GT(DistanceBetween(Cam::me->last_set_tr.tr.pos, head), 1) << what;
+        }
+        // Looking up with fists, the eye comes over his shoulder, as level.
+        if (!gun && look > 0 && center.z == -0.8f) continue;
+        EXPECT_TRUE(in_picture(HumanBone::kHead)) << what;
+        // Looked down on, his shoulders are seen round his head.
+        if (look < 0) {
+          EXPECT_TRUE(in_picture(HumanBone::kChest)) << what;
+        }
+      }
+      LookUpBy(-kLook);
+      if (wall) wall->DestroyNow();
     }
-    LookUpBy(-kLook);
-    if (wall) wall->DestroyNow();
   }
 }
 

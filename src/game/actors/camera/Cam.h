@@ -169,6 +169,8 @@ class Cam : public Component {
   /// From a car, lifts the view over people who come up to it, who would fill the picture.
   void RiseOverPeopleAtTheEye(const Control& control);
   void KeepOutOfHisLimbs(const Control& control);
+  /// Looking down on him from right over his head, as a wall at his back holds it, the eye rises off it.
+  void RiseOffHisHead(const Control& control);
   /// Sets the eye over the shoulder of the person it follows, where his limbs are out of the way; false if it keeps
   /// its place.
   bool ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,

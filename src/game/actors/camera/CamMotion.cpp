@@ -160,6 +160,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
+  RiseOffHisHead(control);
   KeepHisHeadAboveTheBottom(control);
   KeepTheFixedViewOffWalls(control);
 }
@@ -505,6 +506,30 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
   if (below > kHeadBelowTheMiddle)
     world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - kHeadBelowTheMiddle, kSteepest), 0, 0));
+}
+
+void Cam::RiseOffHisHead(const Control& control) {
+  // With his back to a wall, the pull-in brings the eye in over him; looked down from there, the picture is the top of
+  // his head from a hand's breadth, and nothing else. Looking down, the eye rises until his head is as far below it as
+  // the free view stands over a gun: then his shoulders and arms are seen round his head, and the ground about him.
+  constexpr float kApart = 1.2f;  // From the eye to his head (m).
+  constexpr float kFromDown = 15,
+                  kFullDown = 35;  // How far the view looks down where it starts and is whole (degrees).
+  if (IsStatikCurSlot() || !AvoidsScenery()) return;
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  if (!head) return;
+  const Vec3 eye = world.GetPos(), above = eye - head->Position();
+  const float down = -std::asin(Clamp((world.GetRot() * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
+  const float level = above.XZ().Length();
+  if (above.y <= 0 || level >= apart) return;
+  float rise = std::sqrt(Square(apart) - Square(level)) - above.y;
+  if (rise <= 0) return;
+  // Not into a ceiling or a crown over him.
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       LeavesFor(control)))
+    rise = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kUp * rise);
 }
 
 bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
