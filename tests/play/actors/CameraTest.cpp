@@ -1024,6 +1024,47 @@ TEST_F(PlayerCamera, TurnedWhileHeGetsOutTheViewGoesOverToHimRoundTheCarAndNotTh
   }
 }
 
+TEST_F(PlayerCamera, TurnedTowardsAWallWhileHeGetsOutTheViewDoesNotLookStraightDown) {
+  // Held against the car by the wall, it looked straight down on the boot lid, and then on his head, for up to two
+  // seconds.
+  constexpr float kSteep = 60;    // Below the level (degrees).
+  constexpr int kMostSteep = 12;  // Pictures, a fifth of a second.
+  const char* pictures = std::getenv("KESTRO_PICTURES");
+  EnterYard(pictures != nullptr);
+  const struct {
+    const char* where;
+    Vec3 center, size;  // Of the wall, from the car's middle.
+  } walls[] = {{"on the far side", {2.2f, 2, 0}, {1, 4, 12}}, {"behind", {0, 2, -3.3f}, {12, 4, 1}}};
+  float x = -40;
+  for (const auto& [where, center, size] : walls) {
+    for (const float turn : {-40.f, -15.f, 15.f, 40.f}) {  // Mouse motion a picture, in pixels, for a second.
+      SpawnCar("Lexi", {x += 14, 0, 6});
+      SceneObject& wall = AddBlock(Vec3{x, 0, 6} + center, size);
+      PutAt(*player, {x - 3, 0, 6});
+      Run(0.5s);
+      Tap(Key::E);
+      ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << where;
+      Run(1s);
+      Tap(Key::E);
+      int steep = 0;
+      float steepest = 0;
+      for (int frame = 0; frame < 3 * 60; ++frame) {
+        MoveMouseBy({frame < 60 ? turn : 0, 0});
+        RunFrames();
+        const float down = -std::asin(Clamp((Cam::me->last_set_tr.tr.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+        steep += down > kSteep;
+        if (pictures && down > steepest) SavePicture(Format("{}/out_{}_{}.png", pictures, where, turn));
+        steepest = Max(steepest, down);
+      }
+      ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << where;
+      EXPECT_LE(steep, kMostSteep) << "a wall " << where << ", turned by " << turn << " pixels a picture";
+      wall.DestroyNow();
+      PutAt(*player, {x, 0, 0});
+      Run(1s);
+    }
+  }
+}
+
 TEST_F(PlayerCamera, UnderAShopsAwningsItLooksFromBelowTheClothAndNeverThroughIt) {
   EnterYard();
   const bake::ObjectType& type = bake::TypeNamed("TenementRed");

@@ -12,6 +12,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/actors/touch/Touchs.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerInCar.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/components/OffsetManager.h"
 #include "game/core/input/hCursor.h"
@@ -43,6 +44,9 @@ float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
 hPhysics::Leaves LeavesFor(const Control& control) {
   return control.ToCar() ? hPhysics::Leaves::kKeepOutOfShrubs : hPhysics::Leaves::kKeepOut;
 }
+
+/// How far short of what stands between him and the eye a blend keeps it (m).
+constexpr float kBlendClearance = 2 * hCamera::kNearPlane;
 
 /// How low in the picture his head may be, as a share of the picture's half height below its middle.
 constexpr float kLowestHead = 0.7f;
@@ -141,14 +145,24 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
     camSetupForControl = control;
     FromObject(control);
   }
-  if (!LyingBeside(control)) leftCar = nullptr;
+  if (!BesideTheCarHeLeft(control)) leftCar = nullptr;
   to_pos = pos;
   to_rot = rot;
+  // Getting out by the door, he is followed as he climbs out, and the pose is his, turned as the view turns: the
+  // car's box stays on the car then. Otherwise it goes with the pose, which is the car's, or his flight's as he is
+  // thrown out through the windscreen, so that the view stands back from him as it did from the car.
+  if (car) {
+    const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
+    const bool getting_out =
+        player && player->InCar && player->InCar->carState() == PlayerInCar::CarState::StartCarExit;
+    car_pos = getting_out ? car->body_pos : pos;
+    car_rot = getting_out ? car->body_rot : rot;
+  }
   is_freeze = car && car->kill;
   if (!UpFreeze() && !UpStaik()) Orbit();
   if (last_use_freeze_time > 0) UpFreezeInterpolate();
   UpFovY(control.body_linear, car);
-  Blend();
+  Blend(control);
   if (is_freeze) return;
   KeepHisHeadInThePicture(control);
   KeepAboveTheCarsSill();
@@ -301,14 +315,53 @@ void Cam::ApplyBlend(float set_blend_time, bool is_pos, bool is_rot) {
 
 void Cam::ResetBlend() { blend_time = blend.time = 0; }
 
-void Cam::Blend() {
+void Cam::Blend(const Control& control) {
   if (blend.time <= kFloatEpsilon) return;
   const float done = (nTime::GameThisFrame - blend.time) / blend_time;
   if (!(done <= 1)) return ResetBlend();
   const nNode::mTr between = blend.tr.Blend(done, world.GetLocalTransform());
+  if (blend.is_pos && !BlendSeesHim(between.pos, control)) return ResetBlend();
   if (blend.is_pos) world.SetPos(between.pos);
   if (blend.is_rot) world.SetRot(between.rot);
   use_fovy = Lerp(blend.fov_y, use_fovy, done);
+}
+
+std::optional<Vec3> Cam::BlendBlockedAt(Vec3 eye, const Control& control) const {
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  const Vec3 from = head      ? head->Position()
+                    : car_box ? OnTheCar({car_box->Center().x, car_box->max.y, car_box->Center().z})
+                              : root_node.GetPosW();
+  const Vec3 out = eye - from;
+  const float reach = out.Length();
+  if (reach < kFloatEpsilon) return std::nullopt;
+  // Over the car that he has got out of, the blend sees him as a driver sees a passer-by. Thrown out onto its bonnet,
+  // he is seen from his side of it.
+  const Control* beside = control.parent_control ? control.parent_control.Get()
+                          : LyingBeside(control) ? nullptr
+                                                 : BesideTheCarHeLeft(control);
+  RayHit hit;
+  if (!hPhysics::CamRayCast({from, out}, hit, reach + kBlendClearance, &control.Object(),
+                            beside ? &beside->Object() : nullptr, LeavesFor(control)))
+    return std::nullopt;
+  return from + out * (Max(hit.distance - kBlendClearance, 0) / reach);
+}
+
+void Cam::KeepTheBlendOnHisSide(const Control& control) {
+  // Looking past him from where the blend puts it, the pull-in can throw the eye through a wall or the ground behind
+  // him. While a blend runs, the eye keeps to what can be seen from him.
+  if (blend.time <= kFloatEpsilon || !blend.is_pos || IsStatikCurSlot() || !AvoidsScenery()) return;
+  if (const std::optional<Vec3> short_of_it = BlendBlockedAt(world.GetPos(), control)) world.SetPos(*short_of_it);
+}
+
+bool Cam::BlendSeesHim(Vec3 eye, const Control& control) const {
+  // A blend runs straight from the last pose to the new one. Having turned the view while he got out of a car, the
+  // last pose can stand on the car's far side, and the straight way from it to his new view can go through the car,
+  // or round a wall. Brought out in front of either, the eye would stand at his back and rise over him to look
+  // straight down for a second. Once the eye would enter the car, or a wall stands between, the view cuts to his.
+  if (IsStatikCurSlot() || !AvoidsScenery()) return true;
+  if (BlendBlockedAt(eye, control)) return false;
+  return !BesideTheCarHeLeft(control) ||
+         !hPhysics::CamTouches(eye, hCamera::kNearPlane, &control.Object(), LeavesFor(control));
 }
 
 void Cam::RiseToSeeTheActor(const Control& control) {
@@ -329,8 +382,7 @@ void Cam::RiseToSeeTheActor(const Control& control) {
     return;
   }
   const Vec3 middle =
-      car_box ? to_pos + to_rot * Vec3{car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight),
-                                       car_box->Center().z}
+      car_box ? OnTheCar({car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z})
               : Lerp(left_knee->Position(), right_knee->Position(), 0.5f);
   const Vec3 pivot = root_node.GetPosW(), eye = world.GetPos();
   const Quat rot = world.GetRot();
@@ -411,7 +463,7 @@ void Cam::KeepAboveTheCarsSill() {
   // the camera would end up inside the car's tail. So it stays at sill height and only tilts further up.
   constexpr float kAboveTheSill = 0.4f;
   if (!car_box || IsStatikCurSlot()) return;
-  const float lowest = to_pos.y + car_box->min.y + kAboveTheSill;
+  const float lowest = car_pos.y + car_box->min.y + kAboveTheSill;
   if (const Vec3 pos = world.GetPos(); pos.y < lowest) world.SetPos(pos.WithY(lowest));
 }
 
@@ -427,10 +479,16 @@ void Cam::KeepTheCarInThePicture() {
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 at{corner & 1 ? car_box->max.x : car_box->min.x, corner & 2 ? car_box->max.y : car_box->min.y,
                   corner & 4 ? car_box->max.z : car_box->min.z};
-    const Vec3 seen = rot.Inverse() * (to_pos + to_rot * at - world.GetPos());
+    const Vec3 seen = rot.Inverse() * (OnTheCar(at) - world.GetPos());
     below = Max(below, std::atan2(-seen.y, seen.z) * kRadToDeg);
   }
-  if (below > lowest) world.SetRot(rot * Quat::FromEuler(below - lowest, 0, 0));
+  // Held against the tail by a wall, the eye would have to look straight down to take in the car's near corners, and
+  // the picture would be the boot lid from above. It looks down no steeper than the view can be turned: then the tail's
+  // foot may be below the picture, and the roof and the way past the car are in it.
+  constexpr float kSteepest = 50;  // (degrees)
+  const float down = -std::asin(Clamp((rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  const float tip = Min(below - lowest, kSteepest - down);
+  if (tip > 0) world.SetRot(rot * Quat::FromEuler(tip, 0, 0));
 }
 
 void Cam::KeepClearOfTheCarsTail(const Control& car) {
@@ -438,14 +496,14 @@ void Cam::KeepClearOfTheCarsTail(const Control& car) {
   // from a hand's breadth, or its inside. The nearer the camera comes to the car, the higher it stands, until it looks
   // over the roof; the slope keeps that rise as smooth as the pull-in.
   constexpr float kClearance = 0.5f, kRisePerMetreNearer = 1, kLeastUpright = 0.5f;
-  if (!car_box || IsStatikCurSlot() || (to_rot * Vec3::kUp).y < kLeastUpright) return;
-  const Vec3 eye = to_rot.Inverse() * (world.GetPos() - to_pos);
+  if (!car_box || IsStatikCurSlot() || (car_rot * Vec3::kUp).y < kLeastUpright) return;
+  const Vec3 eye = car_rot.Inverse() * (world.GetPos() - car_pos);
   const Vec2 footprint =
       eye.XZ() - Vec2{Clamp(eye.x, car_box->min.x, car_box->max.x), Clamp(eye.z, car_box->min.z, car_box->max.z)};
   const float beyond = Max(footprint.Length() - kClearance, 0);
   const float lowest = car_box->max.y + kClearance - beyond * kRisePerMetreNearer;
   if (eye.y >= lowest) return;
-  const Vec3 from = world.GetPos(), to = to_pos + to_rot * eye.WithY(lowest);
+  const Vec3 from = world.GetPos(), to = OnTheCar(eye.WithY(lowest));
   // Not into a ceiling over the car.
   float rise = DistanceBetween(from, to);
   if (RayHit hit; hPhysics::CamRayCast({from, to - from}, hit, rise + kClearance, &car.Object(), nullptr))
@@ -621,26 +679,6 @@ void Cam::RayCast(const Control& control) {
   world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
 }
 
-void Cam::KeepTheBlendOnHisSide(const Control& control) {
-  // A blend runs straight from the last pose to the new one. Having turned the view while he got out of a car, the
-  // last pose can stand on the car's far side, and the straight way from it to his new view goes through the car: the
-  // pull-in along the view, which looks past him from there, does not see it. While a blend runs, the eye keeps to
-  // what can be seen from him.
-  if (blend.time <= kFloatEpsilon || !blend.is_pos || IsStatikCurSlot() || !AvoidsScenery()) return;
-  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
-  const Vec3 from = head      ? head->Position()
-                    : car_box ? to_pos + to_rot * Vec3{car_box->Center().x, car_box->max.y, car_box->Center().z}
-                              : root_node.GetPosW();
-  const Vec3 out = world.GetPos() - from;
-  const float reach = out.Length();
-  if (reach < kFloatEpsilon) return;
-  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
-  constexpr float kClearance = 2 * hCamera::kNearPlane;
-  if (RayHit hit;
-      hPhysics::CamRayCast({from, out}, hit, reach + kClearance, &control.Object(), vehicle, LeavesFor(control)))
-    world.SetPos(from + out * (Max(hit.distance - kClearance, 0) / reach));
-}
-
 float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
   // The view's line runs down the middle of the car, and a lamp post a hand's breadth beside it, between the camera
   // and the car, goes by unseen while it hides a third of the car; so does a wall's corner. The sight to each side of
@@ -655,7 +693,7 @@ float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
   sideLookedAt = 1 - sideLookedAt;
   const Vec3 side{Lerp(car_box->min.x, car_box->max.x, sideLookedAt ? 1 - kSide : kSide),
                   Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z};
-  sidesPullIn[sideLookedAt] = PullInToSee(sight, to_pos + to_rot * side, control);
+  sidesPullIn[sideLookedAt] = PullInToSee(sight, OnTheCar(side), control);
   return Max(sidesPullIn[0], sidesPullIn[1]);
 }
 
@@ -781,6 +819,10 @@ const Control* Cam::LyingBeside(const Control& control) const {
   return leftCar && person && person->ragdoll && person->ragdoll->isUsed() ? leftCar.Get() : nullptr;
 }
 
+const Control* Cam::BesideTheCarHeLeft(const Control& control) const {
+  return blend.time > kFloatEpsilon && leftCar ? leftCar.Get() : LyingBeside(control);
+}
+
 bool Cam::AvoidsScenery() {
   // A phone at the two lowest presets spares itself every look for what stands in the way, and lets the view pass
   // through walls.
@@ -792,8 +834,10 @@ float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, floa
   const Vec3 back = sight.origin - seen;
   // Thrown through the windscreen, he lies on the bonnet or against what the car hit; met on the view's line, the car
   // would bring the eye in over him, where the picture is the wall he lies against. The view looks over the car, as
-  // it did while he drove it; unless the eye stands in the car, as it can when he lies beside it.
-  const Control* beside = control.parent_control ? control.parent_control.Get() : LyingBeside(control);
+  // it did while he drove it; unless the eye stands in the car, as it can when he lies beside it. So it does while
+  // the view goes over to him from the car's far side, having been turned as he got out: come in before the car,
+  // the eye would stand at his back and rise over him to look straight down.
+  const Control* beside = control.parent_control ? control.parent_control.Get() : BesideTheCarHeLeft(control);
   if (beside && beside != control.parent_control &&
       hPhysics::CamTouches(sight.origin, hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
     beside = nullptr;
