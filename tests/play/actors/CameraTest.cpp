@@ -646,6 +646,25 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
   }
 }
 
+TEST_F(PlayerCamera, WithACarCloseBehindHimHeIsSeenOverItsRoofAndNotFromOverHisHead) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {0, 0, 0}, 90);
+  const Bounds box = car.body_collider->LocalBounds();
+  const float flank = -Max(std::abs(box.min.x), std::abs(box.max.x));  // Its side towards -z.
+  for (const float gap : {0.3f, 0.6f, 1.0f}) {                         // From the car's flank to his middle (m).
+    // His back to the car: the view behind him stands over its roof.
+    PutAt(*player, {0, 0, flank - gap}, 180);
+    Run(2s);
+    const float down = LookDownAndNearestLimb(*player).first;
+    const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+    // Before, it came in to his back and looked 50 degrees down on the top of his head from a metre.
+    EXPECT_LT(down, 40) << gap << " m from the car";
+    EXPECT_GT(DistanceBetween(head, Cam::me->last_set_tr.tr.pos), 1.5f) << gap << " m from the car";
+    PutAt(*player, {0, 0, -20});
+    Run(1s);
+  }
+}
+
 TEST_F(PlayerCamera, ComingInBeforeATrunkStraightBehindHimHeKeepsHisPlaceInThePicture) {
   EnterYard();
   Run(1s);

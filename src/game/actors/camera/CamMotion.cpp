@@ -370,20 +370,28 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   // bottom of the picture. So the camera also looks at the car itself: when a bush or a low wall stands between, the
   // orbit rises over it, as if the view had been turned less far up, until the car is seen. Turning about the car,
   // the picture keeps the car where it was. On foot the view's line meets him at his chest and passes over a bush
-  // behind him, which leaves him cut off at the waist: there it rises until his knees are seen.
+  // behind him, which leaves him cut off at the waist: there it rises until his knees are seen. Over a car's roof close
+  // behind him, no rise shows his knees, nor his hips: it rises until his chest is seen over the roof, rather than
+  // coming in to his back and looking down on his head.
   constexpr float kSeenHeight = 0.75f;  // Of the car's box: the car is seen once the upper part of its body is.
   // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
   constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
   constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
   const Ref<SceneObject> left_knee = BoneOf(control, HumanBone::kLeftLowerLeg),
-                         right_knee = BoneOf(control, HumanBone::kRightLowerLeg);
-  if ((!car_box && (!left_knee || !right_knee)) || IsStatikCurSlot() || !AvoidsScenery()) {
+                         right_knee = BoneOf(control, HumanBone::kRightLowerLeg),
+                         hips = BoneOf(control, HumanBone::kHips), chest = BoneOf(control, HumanBone::kChest);
+  if ((!car_box && (!left_knee || !right_knee || !hips || !chest)) || IsStatikCurSlot() || !AvoidsScenery()) {
     seenRise = 0;
     return;
   }
-  const Vec3 middle =
-      car_box ? OnTheCar({car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z})
-              : Lerp(left_knee->Position(), right_knee->Position(), 0.5f);
+  std::array<Vec3, 3> seen;
+  size_t looked_for = 1;
+  if (car_box) {
+    seen[0] = OnTheCar({car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z});
+  } else {
+    seen = {Lerp(left_knee->Position(), right_knee->Position(), 0.5f), hips->Position(), chest->Position()};
+    looked_for = seen.size();
+  }
   const Vec3 pivot = root_node.GetPosW(), eye = world.GetPos();
   const Quat rot = world.GetRot();
   const auto turn = [&](float degrees) { return rot * Quat::FromEuler(degrees, 0, 0) * rot.Inverse(); };
@@ -400,7 +408,7 @@ void Cam::RiseToSeeTheActor(const Control& control) {
     return hPhysics::CamRayCast({from, way}, hit, way.Length(), &control.Object(), nullptr, LeavesFor(control)) &&
            (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
   };
-  const auto hidden_from = [&](Vec3 from) {
+  const auto hidden_from = [&](Vec3 from, Vec3 middle) {
     const Vec3 out = from - middle;
     const float length = out.Length();
     if (length <= kAtTheEye) return false;
@@ -409,10 +417,10 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   };
   const float most = Min(kHighest - last_pitch, kMostRise);
   float wanted = 0;
-  if (hidden_from(eye)) {
+  for (size_t i = 0; i < looked_for && wanted <= 0 && hidden_from(eye, seen[i]); ++i) {
     // A step more than it takes, so that the car or his knees are seen over the top of the bush, not through its edge.
     for (float rise = kStep; rise <= most; rise += kStep) {
-      if (!hidden_from(pivot + turn(rise) * (eye - pivot))) {
+      if (!hidden_from(pivot + turn(rise) * (eye - pivot), seen[i])) {
         wanted = Min(rise + kStep, most);
         break;
       }
