@@ -146,5 +146,41 @@ TEST_F(CityColliders, ShopWindowsAreStruckAsGlassAndTheWallsBetweenThemAsStone) 
   EXPECT_GT(fronts, 10);
 }
 
+// Balconies, oriels and galleries stand out of a house's box over the pavement: what is seen of a front stops shots,
+// and the camera looking along the street, where it is drawn, not a metre behind it.
+TEST_F(CityColliders, WhatStandsOutOfAHousesFrontIsStruckWhereItIsDrawn) {
+  constexpr float kStep = 0.3f, kFrom = 4;  // Out from the box's front (m).
+  constexpr float kAllowed = 0.4f;          // A cornice or a sill may stand out this far (m).
+  // What shots meet, and the awnings, which only the camera does.
+  constexpr uint32_t kCameraMeets = layers::kShotMask | layers::Mask(layers::kAwnings);
+  RegisterCityAndSurfaces();
+  int houses = 0;
+  for (const ObjectType& type : ObjectTypes()) {
+    if (type.jutting.empty()) continue;
+    ++houses;
+    const MeshBuilder model = type.build();
+    const Ref<SceneObject> building = templates::Require(CityObjectTemplate(type.name)).Clone();
+    int seen = 0, passed = 0;
+    for (float y = 0.5f; y < type.size.y; y += kStep) {
+      for (float x = -type.size.x / 2 + kStep / 2; x < type.size.x / 2; x += kStep) {
+        const Ray shot({x, y, type.size.z / 2 + kFrom}, Vec3::kBack);
+        float drawn = kInfinity;
+        for (const Triangle& face : model.triangles) {
+          const auto at = [&](int k) { return model.vertices[face.corners[k]].position; };
+          if (const auto hit = HitTriangle(shot, at(0), at(1), at(2))) drawn = Min(drawn, *hit);
+        }
+        if (drawn > kFrom - kAllowed) continue;
+        ++seen;
+        const auto struck = physics::CastRay(shot, kFrom, {kCameraMeets});
+        passed += !struck || struck->distance > drawn + kAllowed;
+      }
+    }
+    EXPECT_GT(seen, 0) << type.name;
+    EXPECT_EQ(passed, 0) << type.name << ": of " << seen << " shots at what stands out";
+    building->DestroyNow();
+  }
+  EXPECT_GT(houses, 10);
+}
+
 }  // namespace
 }  // namespace kestro::bake

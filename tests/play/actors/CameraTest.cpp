@@ -223,10 +223,10 @@ TEST_F(PlayerCamera, LooksDownOnHimFromUnderTheLeavesAndNotFromAmongThem) {
   }
 }
 
-TEST_F(PlayerCamera, WithAGunOutHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
+TEST_F(PlayerCamera, WithFistsOrAGunHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
   constexpr float kLook = 600;  // Mouse motion in pixels, enough to reach either end.
-  EnterYard();
-  GunShop_Item::Take("Gun");
+  const char* pictures = std::getenv("KESTRO_PICTURES");
+  EnterYard(pictures != nullptr);
   const auto in_picture = [&](HumanBone bone) {
     const nNode::mTr& eye = Cam::me->last_set_tr.tr;
     const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
@@ -239,18 +239,35 @@ TEST_F(PlayerCamera, WithAGunOutHeIsInThePictureLookedRightDownOnAndUpAtAgain) {
     Vec3 center, size;  // Of a wall; none without a size.
   } walls[] = {{"in the open", {}, {}},
                {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}},
-               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}}};
-  for (const auto& [where, center, size] : walls) {
-    SceneObject* wall = size != Vec3::kZero ? &AddBlock(center, size) : nullptr;
-    PutAt(*player, {});
-    Run(1.5s);
-    for (const float look : {-kLook, 2 * kLook}) {
-      LookUpBy(look);
-      Run(1s);
-      EXPECT_TRUE(in_picture(HumanBone::kHead)) << where << ", looking " << look;
+               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}},
+               {"with his back 0.8 m from a wall", {0, 3, -1.3f}, {12, 6, 1}}};
+  for (const bool gun : {false, true}) {
+    if (gun) GunShop_Item::Take("Gun");
+    for (const auto& [where, center, size] : walls) {
+      SceneObject* wall = size != Vec3::kZero ? &AddBlock(center, size) : nullptr;
+      PutAt(*player, {});
+      Run(1.5s);
+      for (const float look : {-kLook, 2 * kLook}) {
+        LookUpBy(look);
+        Run(1s);
+        const std::string what = Format("{}, {}, looking {}", gun ? "a gun" : "fists", where, look < 0 ? "down" : "up");
+        if (pictures) SavePicture(Format("{}/{}.png", pictures, what));
+        const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+        // Held right over him, it showed only the top of his head.
+        if (look < 0) {
+          EXPECT_GT(DistanceBetween(Cam::me->last_set_tr.tr.pos, head), 1) << what;
+        }
+        // Looking up with fists, the eye comes over his shoulder, as level.
+        if (!gun && look > 0 && center.z == -0.8f) continue;
+        EXPECT_TRUE(in_picture(HumanBone::kHead)) << what;
+        // Looked down on, his shoulders are seen round his head.
+        if (look < 0) {
+          EXPECT_TRUE(in_picture(HumanBone::kChest)) << what;
+        }
+      }
+      LookUpBy(-kLook);
+      if (wall) wall->DestroyNow();
     }
-    LookUpBy(-kLook);
-    if (wall) wall->DestroyNow();
   }
 }
 
@@ -629,6 +646,25 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
   }
 }
 
+TEST_F(PlayerCamera, WithACarCloseBehindHimHeIsSeenOverItsRoofAndNotFromOverHisHead) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {0, 0, 0}, 90);
+  const Bounds box = car.body_collider->LocalBounds();
+  const float flank = -Max(std::abs(box.min.x), std::abs(box.max.x));  // Its side towards -z.
+  for (const float gap : {0.3f, 0.6f, 1.0f}) {                         // From the car's flank to his middle (m).
+    // His back to the car: the view behind him stands over its roof.
+    PutAt(*player, {0, 0, flank - gap}, 180);
+    Run(2s);
+    const float down = LookDownAndNearestLimb(*player).first;
+    const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+    // Before, it came in to his back and looked 50 degrees down on the top of his head from a metre.
+    EXPECT_LT(down, 40) << gap << " m from the car";
+    EXPECT_GT(DistanceBetween(head, Cam::me->last_set_tr.tr.pos), 1.5f) << gap << " m from the car";
+    PutAt(*player, {0, 0, -20});
+    Run(1s);
+  }
+}
+
 TEST_F(PlayerCamera, ComingInBeforeATrunkStraightBehindHimHeKeepsHisPlaceInThePicture) {
   EnterYard();
   Run(1s);
@@ -1001,6 +1037,47 @@ TEST_F(PlayerCamera, TurnedWhileHeGetsOutTheViewGoesOverToHimRoundTheCarAndNotTh
       }
       ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << name;
       EXPECT_LT(deepest, kTrimmed) << name << ", turned by " << turn << " pixels a picture";
+      PutAt(*player, {x, 0, 0});
+      Run(1s);
+    }
+  }
+}
+
+TEST_F(PlayerCamera, TurnedTowardsAWallWhileHeGetsOutTheViewDoesNotLookStraightDown) {
+  // Held against the car by the wall, it looked straight down on the boot lid, and then on his head, for up to two
+  // seconds.
+  constexpr float kSteep = 60;    // Below the level (degrees).
+  constexpr int kMostSteep = 12;  // Pictures, a fifth of a second.
+  const char* pictures = std::getenv("KESTRO_PICTURES");
+  EnterYard(pictures != nullptr);
+  const struct {
+    const char* where;
+    Vec3 center, size;  // Of the wall, from the car's middle.
+  } walls[] = {{"on the far side", {2.2f, 2, 0}, {1, 4, 12}}, {"behind", {0, 2, -3.3f}, {12, 4, 1}}};
+  float x = -40;
+  for (const auto& [where, center, size] : walls) {
+    for (const float turn : {-40.f, -15.f, 15.f, 40.f}) {  // Mouse motion a picture, in pixels, for a second.
+      SpawnCar("Lexi", {x += 14, 0, 6});
+      SceneObject& wall = AddBlock(Vec3{x, 0, 6} + center, size);
+      PutAt(*player, {x - 3, 0, 6});
+      Run(0.5s);
+      Tap(Key::E);
+      ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << where;
+      Run(1s);
+      Tap(Key::E);
+      int steep = 0;
+      float steepest = 0;
+      for (int frame = 0; frame < 3 * 60; ++frame) {
+        MoveMouseBy({frame < 60 ? turn : 0, 0});
+        RunFrames();
+        const float down = -std::asin(Clamp((Cam::me->last_set_tr.tr.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+        steep += down > kSteep;
+        if (pictures && down > steepest) SavePicture(Format("{}/out_{}_{}.png", pictures, where, turn));
+        steepest = Max(steepest, down);
+      }
+      ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << where;
+      EXPECT_LE(steep, kMostSteep) << "a wall " << where << ", turned by " << turn << " pixels a picture";
+      wall.DestroyNow();
       PutAt(*player, {x, 0, 0});
       Run(1s);
     }

@@ -58,6 +58,8 @@ struct ObjectType {
   std::vector<Bounds> shop_glass;
   /// Over the shops on that front: the camera keeps out of them.
   std::vector<Awning> awnings;
+  /// What stands out of its box, such as balconies and oriels, in its own axes: solid, as the box is.
+  std::vector<Bounds> jutting;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
   std::string_view Surface() const { return !surface.empty() ? surface : Breaks() ? "Metal" : "Paving"; }

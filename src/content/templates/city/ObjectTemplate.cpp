@@ -64,6 +64,15 @@ void AddShopGlass(SceneObject& root, const ObjectType& type) {
   }
 }
 
+/// Balconies and oriels stop shots and the camera as the walls behind them do.
+void AddJutting(SceneObject& root, const ObjectType& type, std::string_view surface) {
+  for (const Bounds& part : type.jutting) {
+    SceneObject& jutting = root.AddChild("Jutting");
+    jutting.SetLayer(root.Layer());
+    jutting.Add<BoxCollider>(part.Size(), part.Center()).SetSurface(SurfaceNamed(surface));
+  }
+}
+
 /// Only the camera meets an awning: shots and heads pass under or through the cloth, but a camera looking down on
 /// him from under a row of them would otherwise stand inside one, and the picture would be its stripes.
 void AddAwnings(SceneObject& root, const ObjectType& type) {
@@ -189,6 +198,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   body.Add<MeshRenderer>(whole.mesh, whole.materials);
   if (Collider* collider = AddCollider(root, type, model)) collider->SetSurface(SurfaceNamed(type.Surface()));
   AddShopGlass(root, type);
+  AddJutting(root, type, type.Surface());
   AddAwnings(root, type);
   AddLeaves(root, model);
   if (type.kind == Kind::kLamp) AddLamplight(root, type, model);

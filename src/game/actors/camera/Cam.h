@@ -158,7 +158,13 @@ class Cam : public Component {
   bool UpFreeze();
   void UpFreezeInterpolate();
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
-  void Blend();
+  void Blend(const Control& control);
+  /// Whether nothing stands between the followed actor and where the blend would put the eye.
+  bool BlendSeesHim(Vec3 eye, const Control& control) const;
+  /// Short of what stands between the followed actor and `eye`; none when nothing does.
+  std::optional<Vec3> BlendBlockedAt(Vec3 eye, const Control& control) const;
+  /// While a blend runs, keeps the eye on his side of whatever stands between.
+  void KeepTheBlendOnHisSide(const Control& control);
   void RiseToSeeTheActor(const Control& control);
   void KeepHisHeadInThePicture(const Control& control);
   /// Tips the view down when whatever came after that has put his head under the picture.
@@ -169,6 +175,8 @@ class Cam : public Component {
   /// From a car, lifts the view over people who come up to it, who would fill the picture.
   void RiseOverPeopleAtTheEye(const Control& control);
   void KeepOutOfHisLimbs(const Control& control);
+  /// Looking down on him from right over his head, as a wall at his back holds it, the eye rises off it.
+  void RiseOffHisHead(const Control& control);
   /// Sets the eye over the shoulder of the person it follows, where his limbs are out of the way; false if it keeps
   /// its place.
   bool ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
@@ -176,8 +184,6 @@ class Cam : public Component {
   /// Whether the view keeps out of scenery and comes in before what would hide the actor from it.
   static bool AvoidsScenery();
   void RayCast(const Control& control);
-  /// While a blend runs, keeps the eye on his side of whatever stands between.
-  void KeepTheBlendOnHisSide(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);
   void KeepTheNearPlaneClear(const Control& control);
   /// Whether the near plane of a camera at `eye`, turned by `rot`, cuts into nothing.
@@ -187,6 +193,8 @@ class Cam : public Component {
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
   /// The car that `control` lies beside, having come out of it, thrown or fallen; none once he stands.
   const Control* LyingBeside(const Control& control) const;
+  /// That car, or the one he has just got out of while the view still blends over to him.
+  const Control* BesideTheCarHeLeft(const Control& control) const;
   /// How far along `sight` the camera must come for both sides of the followed car to be seen; 0 on foot.
   float PullInToSeeTheCarsSides(const Ray& sight, const Control& control);
   /// How far along `sight` the camera, coming in towards the actor `to_actor` away, must come from `wanted` for its
@@ -217,7 +225,12 @@ class Cam : public Component {
   float sideOffsetDropped = 0;  ///< How much of the rest a solid beside the camera has taken back (0-1).
   /// The followed car's box in its body's frame; none on foot.
   std::optional<Bounds> car_box;
-  /// The car that the followed person has just come out of and lies beside, thrown or fallen; none once he stands.
+  /// Where the followed car's body stands. While he gets out, the pose that the camera follows is his, not the car's,
+  /// and the car's box set on it would stand round him and turn with his view.
+  Vec3 car_pos;
+  Quat car_rot;
+  Vec3 OnTheCar(Vec3 local) const { return car_pos + car_rot * local; }
+  /// The car that the followed person has just come out of, while he lies beside it or the view blends over to him.
   Ref<Control> leftCar;
   SwithControlData blend;
   float blend_time = 0;  ///< Ms.

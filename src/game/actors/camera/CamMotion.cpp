@@ -12,6 +12,7 @@
 #include "game/actors/input/InputControl.h"
 #include "game/actors/touch/Touchs.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/cars/PlayerInCar.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/components/OffsetManager.h"
 #include "game/core/input/hCursor.h"
@@ -43,6 +44,9 @@ float DistanceToSegment(Vec3 p, Vec3 a, Vec3 b) {
 hPhysics::Leaves LeavesFor(const Control& control) {
   return control.ToCar() ? hPhysics::Leaves::kKeepOutOfShrubs : hPhysics::Leaves::kKeepOut;
 }
+
+/// How far short of what stands between him and the eye a blend keeps it (m).
+constexpr float kBlendClearance = 2 * hCamera::kNearPlane;
 
 /// How low in the picture his head may be, as a share of the picture's half height below its middle.
 constexpr float kLowestHead = 0.7f;
@@ -141,14 +145,24 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
     camSetupForControl = control;
     FromObject(control);
   }
-  if (!LyingBeside(control)) leftCar = nullptr;
+  if (!BesideTheCarHeLeft(control)) leftCar = nullptr;
   to_pos = pos;
   to_rot = rot;
+  // Getting out by the door, he is followed as he climbs out, and the pose is his, turned as the view turns: the
+  // car's box stays on the car then. Otherwise it goes with the pose, which is the car's, or his flight's as he is
+  // thrown out through the windscreen, so that the view stands back from him as it did from the car.
+  if (car) {
+    const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
+    const bool getting_out =
+        player && player->InCar && player->InCar->carState() == PlayerInCar::CarState::StartCarExit;
+    car_pos = getting_out ? car->body_pos : pos;
+    car_rot = getting_out ? car->body_rot : rot;
+  }
   is_freeze = car && car->kill;
   if (!UpFreeze() && !UpStaik()) Orbit();
   if (last_use_freeze_time > 0) UpFreezeInterpolate();
   UpFovY(control.body_linear, car);
-  Blend();
+  Blend(control);
   if (is_freeze) return;
   KeepHisHeadInThePicture(control);
   KeepAboveTheCarsSill();
@@ -160,6 +174,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepTheCarInThePicture();
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
+  RiseOffHisHead(control);
   KeepHisHeadAboveTheBottom(control);
   KeepTheFixedViewOffWalls(control);
 }
@@ -300,14 +315,53 @@ void Cam::ApplyBlend(float set_blend_time, bool is_pos, bool is_rot) {
 
 void Cam::ResetBlend() { blend_time = blend.time = 0; }
 
-void Cam::Blend() {
+void Cam::Blend(const Control& control) {
   if (blend.time <= kFloatEpsilon) return;
   const float done = (nTime::GameThisFrame - blend.time) / blend_time;
   if (!(done <= 1)) return ResetBlend();
   const nNode::mTr between = blend.tr.Blend(done, world.GetLocalTransform());
+  if (blend.is_pos && !BlendSeesHim(between.pos, control)) return ResetBlend();
   if (blend.is_pos) world.SetPos(between.pos);
   if (blend.is_rot) world.SetRot(between.rot);
   use_fovy = Lerp(blend.fov_y, use_fovy, done);
+}
+
+std::optional<Vec3> Cam::BlendBlockedAt(Vec3 eye, const Control& control) const {
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  const Vec3 from = head      ? head->Position()
+                    : car_box ? OnTheCar({car_box->Center().x, car_box->max.y, car_box->Center().z})
+                              : root_node.GetPosW();
+  const Vec3 out = eye - from;
+  const float reach = out.Length();
+  if (reach < kFloatEpsilon) return std::nullopt;
+  // Over the car that he has got out of, the blend sees him as a driver sees a passer-by. Thrown out onto its bonnet,
+  // he is seen from his side of it.
+  const Control* beside = control.parent_control ? control.parent_control.Get()
+                          : LyingBeside(control) ? nullptr
+                                                 : BesideTheCarHeLeft(control);
+  RayHit hit;
+  if (!hPhysics::CamRayCast({from, out}, hit, reach + kBlendClearance, &control.Object(),
+                            beside ? &beside->Object() : nullptr, LeavesFor(control)))
+    return std::nullopt;
+  return from + out * (Max(hit.distance - kBlendClearance, 0) / reach);
+}
+
+void Cam::KeepTheBlendOnHisSide(const Control& control) {
+  // Looking past him from where the blend puts it, the pull-in can throw the eye through a wall or the ground behind
+  // him. While a blend runs, the eye keeps to what can be seen from him.
+  if (blend.time <= kFloatEpsilon || !blend.is_pos || IsStatikCurSlot() || !AvoidsScenery()) return;
+  if (const std::optional<Vec3> short_of_it = BlendBlockedAt(world.GetPos(), control)) world.SetPos(*short_of_it);
+}
+
+bool Cam::BlendSeesHim(Vec3 eye, const Control& control) const {
+  // A blend runs straight from the last pose to the new one. Having turned the view while he got out of a car, the
+  // last pose can stand on the car's far side, and the straight way from it to his new view can go through the car,
+  // or round a wall. Brought out in front of either, the eye would stand at his back and rise over him to look
+  // straight down for a second. Once the eye would enter the car, or a wall stands between, the view cuts to his.
+  if (IsStatikCurSlot() || !AvoidsScenery()) return true;
+  if (BlendBlockedAt(eye, control)) return false;
+  return !BesideTheCarHeLeft(control) ||
+         !hPhysics::CamTouches(eye, hCamera::kNearPlane, &control.Object(), LeavesFor(control));
 }
 
 void Cam::RiseToSeeTheActor(const Control& control) {
@@ -316,21 +370,28 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   // bottom of the picture. So the camera also looks at the car itself: when a bush or a low wall stands between, the
   // orbit rises over it, as if the view had been turned less far up, until the car is seen. Turning about the car,
   // the picture keeps the car where it was. On foot the view's line meets him at his chest and passes over a bush
-  // behind him, which leaves him cut off at the waist: there it rises until his knees are seen.
+  // behind him, which leaves him cut off at the waist: there it rises until his knees are seen. Over a car's roof close
+  // behind him, no rise shows his knees, nor his hips: it rises until his chest is seen over the roof, rather than
+  // coming in to his back and looking down on his head.
   constexpr float kSeenHeight = 0.75f;  // Of the car's box: the car is seen once the upper part of its body is.
   // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
   constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
   constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
   const Ref<SceneObject> left_knee = BoneOf(control, HumanBone::kLeftLowerLeg),
-                         right_knee = BoneOf(control, HumanBone::kRightLowerLeg);
-  if ((!car_box && (!left_knee || !right_knee)) || IsStatikCurSlot() || !AvoidsScenery()) {
+                         right_knee = BoneOf(control, HumanBone::kRightLowerLeg),
+                         hips = BoneOf(control, HumanBone::kHips), chest = BoneOf(control, HumanBone::kChest);
+  if ((!car_box && (!left_knee || !right_knee || !hips || !chest)) || IsStatikCurSlot() || !AvoidsScenery()) {
     seenRise = 0;
     return;
   }
-  const Vec3 middle =
-      car_box ? to_pos + to_rot * Vec3{car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight),
-                                       car_box->Center().z}
-              : Lerp(left_knee->Position(), right_knee->Position(), 0.5f);
+  std::array<Vec3, 3> seen;
+  size_t looked_for = 1;
+  if (car_box) {
+    seen[0] = OnTheCar({car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z});
+  } else {
+    seen = {Lerp(left_knee->Position(), right_knee->Position(), 0.5f), hips->Position(), chest->Position()};
+    looked_for = seen.size();
+  }
   const Vec3 pivot = root_node.GetPosW(), eye = world.GetPos();
   const Quat rot = world.GetRot();
   const auto turn = [&](float degrees) { return rot * Quat::FromEuler(degrees, 0, 0) * rot.Inverse(); };
@@ -347,7 +408,7 @@ void Cam::RiseToSeeTheActor(const Control& control) {
     return hPhysics::CamRayCast({from, way}, hit, way.Length(), &control.Object(), nullptr, LeavesFor(control)) &&
            (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
   };
-  const auto hidden_from = [&](Vec3 from) {
+  const auto hidden_from = [&](Vec3 from, Vec3 middle) {
     const Vec3 out = from - middle;
     const float length = out.Length();
     if (length <= kAtTheEye) return false;
@@ -356,10 +417,10 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   };
   const float most = Min(kHighest - last_pitch, kMostRise);
   float wanted = 0;
-  if (hidden_from(eye)) {
+  for (size_t i = 0; i < looked_for && wanted <= 0 && hidden_from(eye, seen[i]); ++i) {
     // A step more than it takes, so that the car or his knees are seen over the top of the bush, not through its edge.
     for (float rise = kStep; rise <= most; rise += kStep) {
-      if (!hidden_from(pivot + turn(rise) * (eye - pivot))) {
+      if (!hidden_from(pivot + turn(rise) * (eye - pivot), seen[i])) {
         wanted = Min(rise + kStep, most);
         break;
       }
@@ -410,7 +471,7 @@ void Cam::KeepAboveTheCarsSill() {
   // the camera would end up inside the car's tail. So it stays at sill height and only tilts further up.
   constexpr float kAboveTheSill = 0.4f;
   if (!car_box || IsStatikCurSlot()) return;
-  const float lowest = to_pos.y + car_box->min.y + kAboveTheSill;
+  const float lowest = car_pos.y + car_box->min.y + kAboveTheSill;
   if (const Vec3 pos = world.GetPos(); pos.y < lowest) world.SetPos(pos.WithY(lowest));
 }
 
@@ -426,10 +487,16 @@ void Cam::KeepTheCarInThePicture() {
   for (int corner = 0; corner < 8; ++corner) {
     const Vec3 at{corner & 1 ? car_box->max.x : car_box->min.x, corner & 2 ? car_box->max.y : car_box->min.y,
                   corner & 4 ? car_box->max.z : car_box->min.z};
-    const Vec3 seen = rot.Inverse() * (to_pos + to_rot * at - world.GetPos());
+    const Vec3 seen = rot.Inverse() * (OnTheCar(at) - world.GetPos());
     below = Max(below, std::atan2(-seen.y, seen.z) * kRadToDeg);
   }
-  if (below > lowest) world.SetRot(rot * Quat::FromEuler(below - lowest, 0, 0));
+  // Held against the tail by a wall, the eye would have to look straight down to take in the car's near corners, and
+  // the picture would be the boot lid from above. It looks down no steeper than the view can be turned: then the tail's
+  // foot may be below the picture, and the roof and the way past the car are in it.
+  constexpr float kSteepest = 50;  // (degrees)
+  const float down = -std::asin(Clamp((rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  const float tip = Min(below - lowest, kSteepest - down);
+  if (tip > 0) world.SetRot(rot * Quat::FromEuler(tip, 0, 0));
 }
 
 void Cam::KeepClearOfTheCarsTail(const Control& car) {
@@ -437,14 +504,14 @@ void Cam::KeepClearOfTheCarsTail(const Control& car) {
   // from a hand's breadth, or its inside. The nearer the camera comes to the car, the higher it stands, until it looks
   // over the roof; the slope keeps that rise as smooth as the pull-in.
   constexpr float kClearance = 0.5f, kRisePerMetreNearer = 1, kLeastUpright = 0.5f;
-  if (!car_box || IsStatikCurSlot() || (to_rot * Vec3::kUp).y < kLeastUpright) return;
-  const Vec3 eye = to_rot.Inverse() * (world.GetPos() - to_pos);
+  if (!car_box || IsStatikCurSlot() || (car_rot * Vec3::kUp).y < kLeastUpright) return;
+  const Vec3 eye = car_rot.Inverse() * (world.GetPos() - car_pos);
   const Vec2 footprint =
       eye.XZ() - Vec2{Clamp(eye.x, car_box->min.x, car_box->max.x), Clamp(eye.z, car_box->min.z, car_box->max.z)};
   const float beyond = Max(footprint.Length() - kClearance, 0);
   const float lowest = car_box->max.y + kClearance - beyond * kRisePerMetreNearer;
   if (eye.y >= lowest) return;
-  const Vec3 from = world.GetPos(), to = to_pos + to_rot * eye.WithY(lowest);
+  const Vec3 from = world.GetPos(), to = OnTheCar(eye.WithY(lowest));
   // Not into a ceiling over the car.
   float rise = DistanceBetween(from, to);
   if (RayHit hit; hPhysics::CamRayCast({from, to - from}, hit, rise + kClearance, &car.Object(), nullptr))
@@ -505,6 +572,30 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
   if (below > kHeadBelowTheMiddle)
     world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - kHeadBelowTheMiddle, kSteepest), 0, 0));
+}
+
+void Cam::RiseOffHisHead(const Control& control) {
+  // With his back to a wall, the pull-in brings the eye in over him; looked down from there, the picture is the top of
+  // his head from a hand's breadth, and nothing else. Looking down, the eye rises until his head is as far below it as
+  // the free view stands over a gun: then his shoulders and arms are seen round his head, and the ground about him.
+  constexpr float kApart = 1.2f;  // From the eye to his head (m).
+  constexpr float kFromDown = 15,
+                  kFullDown = 35;  // How far the view looks down where it starts and is whole (degrees).
+  if (IsStatikCurSlot() || !AvoidsScenery()) return;
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  if (!head) return;
+  const Vec3 eye = world.GetPos(), above = eye - head->Position();
+  const float down = -std::asin(Clamp((world.GetRot() * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
+  const float level = above.XZ().Length();
+  if (above.y <= 0 || level >= apart) return;
+  float rise = std::sqrt(Square(apart) - Square(level)) - above.y;
+  if (rise <= 0) return;
+  // Not into a ceiling or a crown over him.
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       LeavesFor(control)))
+    rise = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kUp * rise);
 }
 
 bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
@@ -596,26 +687,6 @@ void Cam::RayCast(const Control& control) {
   world.SetPos(sight.At(rayCastOffset) - world.GetRot() * Vec3{offset.curOffset.x * (1 - sideOffsetKept), 0, 0});
 }
 
-void Cam::KeepTheBlendOnHisSide(const Control& control) {
-  // A blend runs straight from the last pose to the new one. Having turned the view while he got out of a car, the
-  // last pose can stand on the car's far side, and the straight way from it to his new view goes through the car: the
-  // pull-in along the view, which looks past him from there, does not see it. While a blend runs, the eye keeps to
-  // what can be seen from him.
-  if (blend.time <= kFloatEpsilon || !blend.is_pos || IsStatikCurSlot() || !AvoidsScenery()) return;
-  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
-  const Vec3 from = head      ? head->Position()
-                    : car_box ? to_pos + to_rot * Vec3{car_box->Center().x, car_box->max.y, car_box->Center().z}
-                              : root_node.GetPosW();
-  const Vec3 out = world.GetPos() - from;
-  const float reach = out.Length();
-  if (reach < kFloatEpsilon) return;
-  const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
-  constexpr float kClearance = 2 * hCamera::kNearPlane;
-  if (RayHit hit;
-      hPhysics::CamRayCast({from, out}, hit, reach + kClearance, &control.Object(), vehicle, LeavesFor(control)))
-    world.SetPos(from + out * (Max(hit.distance - kClearance, 0) / reach));
-}
-
 float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
   // The view's line runs down the middle of the car, and a lamp post a hand's breadth beside it, between the camera
   // and the car, goes by unseen while it hides a third of the car; so does a wall's corner. The sight to each side of
@@ -630,7 +701,7 @@ float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
   sideLookedAt = 1 - sideLookedAt;
   const Vec3 side{Lerp(car_box->min.x, car_box->max.x, sideLookedAt ? 1 - kSide : kSide),
                   Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z};
-  sidesPullIn[sideLookedAt] = PullInToSee(sight, to_pos + to_rot * side, control);
+  sidesPullIn[sideLookedAt] = PullInToSee(sight, OnTheCar(side), control);
   return Max(sidesPullIn[0], sidesPullIn[1]);
 }
 
@@ -756,6 +827,10 @@ const Control* Cam::LyingBeside(const Control& control) const {
   return leftCar && person && person->ragdoll && person->ragdoll->isUsed() ? leftCar.Get() : nullptr;
 }
 
+const Control* Cam::BesideTheCarHeLeft(const Control& control) const {
+  return blend.time > kFloatEpsilon && leftCar ? leftCar.Get() : LyingBeside(control);
+}
+
 bool Cam::AvoidsScenery() {
   // A phone at the two lowest presets spares itself every look for what stands in the way, and lets the view pass
   // through walls.
@@ -767,8 +842,10 @@ float Cam::PullInToSee(const Ray& sight, Vec3 seen, const Control& control, floa
   const Vec3 back = sight.origin - seen;
   // Thrown through the windscreen, he lies on the bonnet or against what the car hit; met on the view's line, the car
   // would bring the eye in over him, where the picture is the wall he lies against. The view looks over the car, as
-  // it did while he drove it; unless the eye stands in the car, as it can when he lies beside it.
-  const Control* beside = control.parent_control ? control.parent_control.Get() : LyingBeside(control);
+  // it did while he drove it; unless the eye stands in the car, as it can when he lies beside it. So it does while
+  // the view goes over to him from the car's far side, having been turned as he got out: come in before the car,
+  // the eye would stand at his back and rise over him to look straight down.
+  const Control* beside = control.parent_control ? control.parent_control.Get() : BesideTheCarHeLeft(control);
   if (beside && beside != control.parent_control &&
       hPhysics::CamTouches(sight.origin, hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
     beside = nullptr;

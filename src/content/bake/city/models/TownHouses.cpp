@@ -1,4 +1,6 @@
 // The buildings that stand shoulder to shoulder along town streets, and the hotels by the beach.
+#include <array>
+
 #include "content/bake/city/models/Assembly.h"
 #include "content/bake/city/models/Catalogue.h"
 
@@ -10,6 +12,10 @@ using enum Building::Ground;
 using enum Facade;
 
 constexpr float kGroundFloor = 4.4f;
+// A balcony's stone floor and the railing round it.
+constexpr float kBalconyReach = 0.9f, kBalconySlab = 0.16f, kBalconyRail = 0.95f;
+constexpr float kOrielReach = 1, kOrielCorbel = 0.5f;
+constexpr float kGalleryOverhang = 1.5f, kGallerySlab = 1.1f, kGalleryRise = 0.4f;
 
 enum class Top { kGabled, kHipped, kMansard, kFlat, kWaterTank };
 enum class Front { kPlain, kBalconies, kOriels, kGalleries };
@@ -96,7 +102,8 @@ void AddAwnings(Building& building, const TownHouse& house, int variant) {
 /// A stone floor on the wall at `middle`, the foot of its front, behind an iron railing that the windows show through.
 /// The rails and bars are flat, facing out, as a town house has few triangles to spare.
 void AddBalcony(Building& building, Vec3 middle, float width) {
-  constexpr float kReach = 0.9f, kSlab = 0.16f, kRail = 0.95f, kBar = 0.035f, kBarsApart = 0.4f;
+  constexpr float kReach = kBalconyReach, kSlab = kBalconySlab, kRail = kBalconyRail;
+  constexpr float kBar = 0.035f, kBarsApart = 0.4f;
   constexpr int kMostBars = 15;
   const Vec3 floor = middle + Vec3{0, 0, kReach / 2};
   building.Add(Box({width, kSlab, kReach}), kChalk, floor + Vec3{0, kSlab / 2, 0});
@@ -119,23 +126,57 @@ void AddBalcony(Building& building, Vec3 middle, float width) {
   }
 }
 
+float FloorOf(int storey) { return kGroundFloor + storey * kStoreyHeight; }
+
+/// The storeys that have a balcony, and its middle and width.
+template <typename Each>
+void ForEachBalcony(const TownHouse& house, Each each) {
+  for (int storey = house.storeys % 2; storey < house.storeys; storey += 2)
+    each(house.Bay(house.bays / 2.f - 0.5f, FloorOf(storey)), (house.bays / 2) * kBayWidth - 0.4f);
+}
+
+constexpr std::array<float, 2> OrielBays(const TownHouse& house) { return {1.f, house.bays - 2.f}; }
+
 void AddFront(Building& building, const TownHouse& house) {
-  const auto floor_of = [](int storey) { return kGroundFloor + storey * kStoreyHeight; };
   if (house.front == Front::kBalconies) {
-    for (int storey = house.storeys % 2; storey < house.storeys; storey += 2) {
-      AddBalcony(building, house.Bay(house.bays / 2.f - 0.5f, floor_of(storey)), (house.bays / 2) * kBayWidth - 0.4f);
-    }
+    ForEachBalcony(house, [&](Vec3 middle, float width) { AddBalcony(building, middle, width); });
   } else if (house.front == Front::kOriels) {
-    for (const float bay : {1.f, house.bays - 2.f}) {
-      const Polygon plan = Plan({kBayWidth, 2}, house.Bay(bay, 0).XZ());
-      building.Skin(Inset(plan, 0.9f), kGroundFloor - 0.1f, plan, kGroundFloor + 0.5f, kLimestone);
-      building.Cap(plan, building.Storeys(plan, kGroundFloor + 0.5f, house.storeys - 1, house.tint), kSlate);
+    for (const float bay : OrielBays(house)) {
+      const Polygon plan = Plan({kBayWidth, 2 * kOrielReach}, house.Bay(bay, 0).XZ());
+      building.Skin(Inset(plan, 0.9f), kGroundFloor - 0.1f, plan, kGroundFloor + kOrielCorbel, kLimestone);
+      building.Cap(plan, building.Storeys(plan, kGroundFloor + kOrielCorbel, house.storeys - 1, house.tint), kSlate);
     }
   } else if (house.front == Front::kGalleries) {
     for (int storey = 1; storey < house.storeys; ++storey) {
-      building.Add(Box({house.Size().x - 3, 1.1f, house.depth + 3}), kChalk, {0, floor_of(storey) + 0.4f, 0});
+      building.Add(Box({house.Size().x - 2 * kGalleryOverhang, kGallerySlab, house.depth + 2 * kGalleryOverhang}),
+                   kChalk, {0, FloorOf(storey) + kGalleryRise, 0});
     }
   }
+}
+
+/// What stands out of the house's box: its balconies, oriels or galleries.
+std::vector<Bounds> Jutting(const TownHouse& house) {
+  std::vector<Bounds> jutting;
+  if (house.front == Front::kBalconies) {
+    ForEachBalcony(house, [&](Vec3 middle, float width) {
+      const Vec3 size{width, kBalconySlab + kBalconyRail, kBalconyReach};
+      jutting.push_back(Bounds::Around(middle + Vec3{0, size.y / 2, size.z / 2}, size));
+    });
+  } else if (house.front == Front::kOriels) {
+    const float top = kGroundFloor + kOrielCorbel + (house.storeys - 1) * kStoreyHeight;
+    for (const float bay : OrielBays(house)) {
+      const Vec3 wall = house.Bay(bay, 0);
+      jutting.push_back(
+          {{wall.x - kBayWidth / 2, kGroundFloor - 0.1f, wall.z}, {wall.x + kBayWidth / 2, top, wall.z + kOrielReach}});
+    }
+  } else if (house.front == Front::kGalleries) {
+    for (int storey = 1; storey < house.storeys; ++storey) {
+      jutting.push_back(
+          Bounds::Around({0, FloorOf(storey) + kGalleryRise, 0},
+                         {house.Size().x - 2 * kGalleryOverhang, kGallerySlab, house.depth + 2 * kGalleryOverhang}));
+    }
+  }
+  return jutting;
 }
 
 void AddTop(Building& building, const TownHouse& house) {
@@ -194,7 +235,8 @@ void AddTownHouses(Catalogue& catalogue) {
          .shop_glass = house.ground == kShops
                            ? Building::ShopGlass(house.facade, variant, Plan(house.Size()), kGroundFloor)
                            : std::vector<Bounds>{},
-         .awnings = HasAwnings(house) ? Awnings(house, variant) : std::vector<Awning>{}});
+         .awnings = HasAwnings(house) ? Awnings(house, variant) : std::vector<Awning>{},
+         .jutting = Jutting(house)});
     ++variant;
   }
 }
