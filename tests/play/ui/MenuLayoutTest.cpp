@@ -79,7 +79,8 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,
                          testing::Values(Screen{{960, 540}, "en"}, Screen{{960, 540}, "ru"}, Screen{{1280, 720}, "en"},
                                          Screen{{1280, 720}, "ru"}, Screen{{2560, 1080}, "en"},
-                                         Screen{{2560, 1080}, "ru"}),
+                                         Screen{{2560, 1080}, "ru"}, Screen{{800, 600}, "en"}, Screen{{800, 600}, "ru"},
+                                         Screen{{480, 720}, "en"}, Screen{{480, 720}, "ru"}),
                          [](const auto& test) { return Format("{}_{}", test.param.size.width, test.param.language); });
 
 }  // namespace

@@ -386,10 +386,29 @@ TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
   OpenMenu();
   FocusRow("tab_keyboard", "Camera");
   ClickOn("Camera");
-  Run(0.2s);
+  Run(0.5s);
   ClickOn("Camera");
   EXPECT_EQ(Shown("Camera").GetValue(), "Mouse0");
   EXPECT_FALSE(MenuSettingBut::waitBut);
+}
+
+// Its second click is the double-click's, and neither binds the left button nor ends the wait.
+TEST_F(SettingsPageTest, ADoubleClickOnAFocusedRowWaitsForAKey) {
+  OpenMenu();
+  FocusRow("tab_keyboard", "Camera");
+  for (const Duration gap : {Duration{}, Duration(0.25s)}) {
+    SCOPED_TRACE(gap.count());
+    ClickOn("Camera");
+    Run(gap);
+    ClickOn("Camera");
+    Run(0.5s);
+    EXPECT_EQ(Setting("Camera"), "C");
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+    TapKeys({Key::V});
+    EXPECT_EQ(Setting("Camera"), "V");
+    EXPECT_FALSE(MenuSettingBut::waitBut);
+    Shown("Camera").SetValue("C");
+  }
 }
 
 // The left button also works the menu: let go away from the waiting row, it stops the wait and does what it is on.
