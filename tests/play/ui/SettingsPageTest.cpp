@@ -89,6 +89,37 @@ TEST_F(SettingsPageTest, APresetShowsInEveryRowThatItChanges) {
   EXPECT_EQ(Shown("Resolution").GetValue(), Setting("Resolution"));
 }
 
+// A preset can take seconds to apply, so the picture shows the choice taken before the work begins.
+TEST_F(SettingsPageTest, APresetIsMarkedInAPictureBeforeItIsApplied) {
+  OpenMenu();
+  OpenTab("tab_graphics");
+  const auto marked = [] {
+    std::string marks;
+    for (const char* preset : {"Fastest", "Fast", "Good", "Beautiful", "Fantastic"}) {
+      if (Shown(preset).Object().FindChild("Current")->Get<UiImage>()->color.a > 0) marks += preset;
+    }
+    return marks;
+  };
+  for (const char* preset : {"Fantastic", "Fastest"}) {
+    const std::string shadow = Setting("Shadow");
+    const int64_t pictures = timing::PictureCount();
+    Click(PointOf(Shown(preset).Object()));
+    EXPECT_EQ(marked(), preset);
+    EXPECT_NE(Setting("Quality"), preset);
+    EXPECT_EQ(Setting("Shadow"), shadow);
+    EXPECT_GT(timing::PictureCount(), pictures);
+    RunFrames();
+    EXPECT_EQ(Setting("Quality"), preset);
+    EXPECT_NE(Setting("Shadow"), shadow);
+    EXPECT_EQ(Shown("Shadow").GetValue(), Setting("Shadow"));
+    EXPECT_EQ(marked(), preset);
+  }
+  // Left at once, the page still applies the preset chosen.
+  Click(PointOf(Shown("Good").Object()));
+  OpenTab("tab_display");
+  EXPECT_EQ(Setting("Quality"), "Good");
+}
+
 // Where the processor draws the pictures, a preset draws no more pixels than the window shows (Good on a window of 1280
 // pixels would otherwise draw 1920, and hold its targets at that size), and Fastest is the preset to play at: choosing
 // it on the page, even after trying a finer one, keeps the traffic that a first start gives there.
