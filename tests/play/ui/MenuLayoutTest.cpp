@@ -70,6 +70,7 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
   OpenTab("tab_game");
   ClickOn("erase_saves");
   Inspect("question");
+  Run(0.5s);
   ClickOn("Cancel");
   MenuEsc::needSelectWhere = true;
   MenuEsc::me->BackToGame();

@@ -22,8 +22,6 @@ using Pad = JoyStick::But;
 
 /// These work the menu, so they cannot be bound.
 constexpr Key kCancelKeys[] = {Key::Return, Key::Escape, Key::BackQuote, Key::KeypadEnter};
-/// A second click on the row this soon after the one that began the wait is a double-click's, not a choice of button.
-constexpr float kDoubleClickMs = 450;
 
 }  // namespace
 
