@@ -57,6 +57,8 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
   SettingsValues::me->user->language.SetValue(GetParam().language);
   ASSERT_TRUE(RunUntil([] { return FadeUI::fadeState == FadeUI::FadeState::Unfaded; }));
   Inspect("main");
+  EXPECT_LT(OnScreen(*MenuTopPanel::me->right_panel).High().x,
+            OnScreen(*MenuEsc::me->ExitButton->Object().Get<UiRect>()).x);
   for (const char* tab : {"game", "display", "graphics", "sound", "keyboard", "pad", "mapping"}) {
     OpenTab(Format("tab_{}", tab));
     TapKeys({Key::ArrowRight, Key::ArrowDown});

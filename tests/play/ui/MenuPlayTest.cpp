@@ -417,6 +417,25 @@ TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
   EXPECT_TRUE(process::IsQuitRequested());
 }
 
+// The entries and the questions stand at the left and in the middle, so they keep most of their size in a tall narrow
+// window; only the settings, laid out across 16:9, are scaled down to the width.
+TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
+  BootOptions options;
+  options.device.displays = {{480, 720}};
+  OpenMenu(options);
+  display::SetMode(480, 720, false);
+  RunFrames(2);
+  const auto height = [](std::string_view name) { return OnScreen(*Shown(name).Object().Get<UiRect>()).height; };
+  const float entry = Shown("Play").Object().Get<UiRect>()->Size().y;
+  EXPECT_GE(height("Play"), entry * 0.65f);
+  EXPECT_LE(OnScreen(*Shown("Play").Object().Get<UiRect>()).High().x, 480);
+  OpenTab("tab_game");
+  EXPECT_GE(OnScreen(*Shown("tab_game").Object().Get<UiRect>()).x, 0);
+  EXPECT_LE(OnScreen(*Shown("erase_saves").Object().Get<UiRect>()).High().x, 480);
+  ClickOn("erase_saves");
+  EXPECT_GE(height("Yes"), Shown("Yes").Object().Get<UiRect>()->Size().y * 0.65f);
+}
+
 // The box comes up with its Yes over the row that asked, where a double-click's second click lands.
 TEST_F(MenuTest, ADoubleClickOnTheRowThatAsksDoesNotAnswerYes) {
   OpenMenu({.prepare = [] { store::SetInt("progress", 7); }});

@@ -11,7 +11,7 @@ namespace kestro {
 
 void BuildQuestionBox(SceneObject& root) {
   constexpr int kOverTheMenu = 50;
-  Canvas::AddTo(root, theme::kDesignSize, kOverTheMenu).override_sorting = true;
+  Canvas::AddTo(root, theme::kMenuDesignSize, kOverTheMenu).override_sorting = true;
   auto& box = root.Add<AskBoxUI>();
   root.Add<MenuFocusManager>().is_modal = true;
   root.Add<MenuGroup>().alighContent = MenuGroup::AlignType::None;
