@@ -144,6 +144,7 @@ TEST_F(Tour, AFirstEveningFromMenuToQuitAndBack) {
     std::ofstream(RoundsFile()) << RoundsOfGuns();
     me.OpenMenu();
     me.ClickOn("Exit");
+    me.Wait(0.3s);  // The box takes no click at once, which could be the rest of a double-click.
     me.ClickOn("Yes");
     EXPECT_TRUE(process::IsQuitRequested());
   });

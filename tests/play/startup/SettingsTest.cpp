@@ -276,6 +276,8 @@ TEST_F(Preferences, ThePresetPanelAppliesMarksAndSavesItsChoice) {
   panel.Pressed(*panel.fantastic);
   EXPECT_EQ(panel.fantastic->Object().GetBelow<UiImage>()->color, panel.curColor);
   EXPECT_EQ(panel.good->Object().GetBelow<UiImage>()->color, panel.notCur);
+  RunFrames();  // The mark is drawn before the preset is applied.
+  panel.FrameStep();
   EXPECT_EQ(render::Quality().shadow_distance, 200);
   EXPECT_THAT(SettingsValues::GetDataString(), HasSubstr(R"(Quality="Fantastic")"));
 }

@@ -57,6 +57,8 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
   SettingsValues::me->user->language.SetValue(GetParam().language);
   ASSERT_TRUE(RunUntil([] { return FadeUI::fadeState == FadeUI::FadeState::Unfaded; }));
   Inspect("main");
+  EXPECT_LT(OnScreen(*MenuTopPanel::me->right_panel).High().x,
+            OnScreen(*MenuEsc::me->ExitButton->Object().Get<UiRect>()).x);
   for (const char* tab : {"game", "display", "graphics", "sound", "keyboard", "pad", "mapping"}) {
     OpenTab(Format("tab_{}", tab));
     TapKeys({Key::ArrowRight, Key::ArrowDown});
@@ -70,6 +72,7 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
   OpenTab("tab_game");
   ClickOn("erase_saves");
   Inspect("question");
+  Run(0.5s);
   ClickOn("Cancel");
   MenuEsc::needSelectWhere = true;
   MenuEsc::me->BackToGame();
@@ -79,7 +82,8 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,
                          testing::Values(Screen{{960, 540}, "en"}, Screen{{960, 540}, "ru"}, Screen{{1280, 720}, "en"},
                                          Screen{{1280, 720}, "ru"}, Screen{{2560, 1080}, "en"},
-                                         Screen{{2560, 1080}, "ru"}),
+                                         Screen{{2560, 1080}, "ru"}, Screen{{800, 600}, "en"}, Screen{{800, 600}, "ru"},
+                                         Screen{{480, 720}, "en"}, Screen{{480, 720}, "ru"}),
                          [](const auto& test) { return Format("{}_{}", test.param.size.width, test.param.language); });
 
 }  // namespace

@@ -122,6 +122,7 @@ TEST_P(OneDeviceTest, ChangesASettingPlaysPausesAndExits) {
   ASSERT_EQ(AskBoxUI::createdCount, 1);
   EXPECT_FALSE(process::IsQuitRequested());
   if (GetParam() == Device::kMouse) {
+    Run(0.5s);
     ClickOn("Yes");
   } else {
     Use(Key::ArrowRight, Button::kRight);
@@ -406,11 +407,60 @@ TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
   OpenMenu({.prepare = [] { store::SetInt("progress", 7); }});
   OpenTab("tab_game");
   ClickOn("erase_saves");
+  Run(0.5s);
   ClickOn("Cancel");
   EXPECT_TRUE(store::Has("progress"));
   ClickOn("erase_saves");
+  Run(0.5s);
   ClickOn("Yes");
   EXPECT_FALSE(store::Has("progress"));
+  EXPECT_TRUE(process::IsQuitRequested());
+}
+
+// The entries and the questions stand at the left and in the middle, so they keep most of their size in a tall narrow
+// window; only the settings, laid out across 16:9, are scaled down to the width.
+TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
+  BootOptions options;
+  options.device.displays = {{480, 720}};
+  OpenMenu(options);
+  display::SetMode(480, 720, false);
+  RunFrames(2);
+  const auto height = [](std::string_view name) { return OnScreen(*Shown(name).Object().Get<UiRect>()).height; };
+  const float entry = Shown("Play").Object().Get<UiRect>()->Size().y;
+  EXPECT_GE(height("Play"), entry * 0.65f);
+  EXPECT_LE(OnScreen(*Shown("Play").Object().Get<UiRect>()).High().x, 480);
+  OpenTab("tab_game");
+  EXPECT_GE(OnScreen(*Shown("tab_game").Object().Get<UiRect>()).x, 0);
+  EXPECT_LE(OnScreen(*Shown("erase_saves").Object().Get<UiRect>()).High().x, 480);
+  ClickOn("erase_saves");
+  EXPECT_GE(height("Yes"), Shown("Yes").Object().Get<UiRect>()->Size().y * 0.65f);
+}
+
+// The box comes up with its Yes over the row that asked, where a double-click's second click lands.
+TEST_F(MenuTest, ADoubleClickOnTheRowThatAsksDoesNotAnswerYes) {
+  OpenMenu({.prepare = [] { store::SetInt("progress", 7); }});
+  OpenTab("tab_game");
+  ClickOn("erase_saves");
+  const Rect yes = OnScreen(*Shown("Yes").Object().Get<UiRect>());
+  const Rect row = OnScreen(*Shown("erase_saves").Object().Get<UiRect>());
+  TapKeys({Key::Escape});
+  const Vec2 both{(Max(yes.x, row.x) + Min(yes.High().x, row.High().x)) / 2,
+                  (Max(yes.y, row.y) + Min(yes.High().y, row.High().y)) / 2};
+  ASSERT_TRUE(yes.Contains(both) && row.Contains(both));
+  for (const Duration gap : {Duration(0.1s), Duration(0.3s)}) {
+    Run(0.5s);
+    Click(both);
+    Run(gap);
+    Tap(Key::Mouse0);
+    RunFrames(2);
+    EXPECT_FALSE(process::IsQuitRequested()) << gap.count();
+    EXPECT_TRUE(store::Has("progress"));
+    ASSERT_EQ(AskBoxUI::createdCount, 1);
+    TapKeys({Key::Escape});
+  }
+  ClickOn("erase_saves");
+  Run(0.5s);  // A click that the player aims at the box is taken.
+  ClickOn("Yes");
   EXPECT_TRUE(process::IsQuitRequested());
 }
 
@@ -438,6 +488,70 @@ TEST_F(MenuTest, TenThousandFramesOfRandomInputLogNoError) {
   }
   EXPECT_GT(visited.size(), 50u) << "the run has not got far into the menus";
 }
+
+// Clicks anywhere, double or not, keys and a pad's buttons, through every page at every shape of window: the game
+// ends only when a question is answered yes, and the monkey answers each with Escape.
+class MenuMonkey : public MenuTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(MenuMonkey, NothingButAYesEndsTheGame) {
+  using Button = VirtualPad::Button;
+  constexpr Key kKeys[] = {Key::ArrowUp, Key::ArrowDown, Key::ArrowLeft, Key::ArrowRight,
+                           Key::Return,  Key::Escape,    Key::Space,     Key::Tab};
+  constexpr Button kButtons[] = {Button::kA, Button::kB, Button::kUp, Button::kDown, Button::kLeft, Button::kRight};
+  const PixelSize size = GetParam();
+  BootOptions options;
+  options.device.displays = {size};
+  OpenMenu(options);
+  display::SetMode(size.width, size.height, false);
+  VirtualPad pad;
+  Random random(size.width * 7 + size.height);
+  std::set<std::string> focused;
+  std::string last;
+  for (int step = 0; step < 4000; ++step) {
+    if (!MenuEsc::me) MenuEsc::OpenIt();
+    if (AskBoxUI::createdCount > 0) {
+      Tap(Key::Escape);
+      RunFrames(2);
+      continue;
+    }
+    const Vec2 point{random.Range(0.f, size.width), random.Range(0.f, size.height)};
+    switch (random.RangeInt(0, 6)) {
+      case 0:
+      case 1:
+        last = Format("a click at {} {} on {}", point.x, point.y, Page());
+        Click(point);
+        break;
+      case 2:
+        last = Format("a double-click at {} {} on {}", point.x, point.y, Page());
+        Click(point);
+        Tap(Key::Mouse0);
+        break;
+      case 3:
+        last = Format("a right click at {} {} on {}", point.x, point.y, Page());
+        Click(point, Key::Mouse1);
+        break;
+      case 4:
+        last = Format("a key {} on {}", EnumName(random.Pick(kKeys)), Page());
+        Tap(random.Pick(kKeys));
+        break;
+      default: {
+        const Button button = random.Pick(kButtons);
+        last = Format("a pad's button {} on {}", static_cast<int>(button), Page());
+        pad.Press(button);
+        RunFrames(2);
+        pad.Release(button);
+      }
+    }
+    RunFrames(random.RangeInt(1, 4));
+    focused.insert(Focused());
+    ASSERT_FALSE(process::IsQuitRequested()) << "after " << last;
+  }
+  EXPECT_GT(focused.size(), 25u) << "the run has not got far into the menus";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuMonkey,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{480, 720}),
+                         [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
 
 }  // namespace
 }  // namespace kestro

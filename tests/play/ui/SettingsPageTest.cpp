@@ -89,6 +89,37 @@ TEST_F(SettingsPageTest, APresetShowsInEveryRowThatItChanges) {
   EXPECT_EQ(Shown("Resolution").GetValue(), Setting("Resolution"));
 }
 
+// A preset can take seconds to apply, so the picture shows the choice taken before the work begins.
+TEST_F(SettingsPageTest, APresetIsMarkedInAPictureBeforeItIsApplied) {
+  OpenMenu();
+  OpenTab("tab_graphics");
+  const auto marked = [] {
+    std::string marks;
+    for (const char* preset : {"Fastest", "Fast", "Good", "Beautiful", "Fantastic"}) {
+      if (Shown(preset).Object().FindChild("Current")->Get<UiImage>()->color.a > 0) marks += preset;
+    }
+    return marks;
+  };
+  for (const char* preset : {"Fantastic", "Fastest"}) {
+    const std::string shadow = Setting("Shadow");
+    const int64_t pictures = timing::PictureCount();
+    Click(PointOf(Shown(preset).Object()));
+    EXPECT_EQ(marked(), preset);
+    EXPECT_NE(Setting("Quality"), preset);
+    EXPECT_EQ(Setting("Shadow"), shadow);
+    EXPECT_GT(timing::PictureCount(), pictures);
+    RunFrames();
+    EXPECT_EQ(Setting("Quality"), preset);
+    EXPECT_NE(Setting("Shadow"), shadow);
+    EXPECT_EQ(Shown("Shadow").GetValue(), Setting("Shadow"));
+    EXPECT_EQ(marked(), preset);
+  }
+  // Left at once, the page still applies the preset chosen.
+  Click(PointOf(Shown("Good").Object()));
+  OpenTab("tab_display");
+  EXPECT_EQ(Setting("Quality"), "Good");
+}
+
 // Where the processor draws the pictures, a preset draws no more pixels than the window shows (Good on a window of 1280
 // pixels would otherwise draw 1920, and hold its targets at that size), and Fastest is the preset to play at: choosing
 // it on the page, even after trying a finer one, keeps the traffic that a first start gives there.
@@ -386,10 +417,29 @@ TEST_F(SettingsPageTest, AClickOnTheWaitingRowBindsTheMouseButton) {
   OpenMenu();
   FocusRow("tab_keyboard", "Camera");
   ClickOn("Camera");
-  Run(0.2s);
+  Run(0.5s);
   ClickOn("Camera");
   EXPECT_EQ(Shown("Camera").GetValue(), "Mouse0");
   EXPECT_FALSE(MenuSettingBut::waitBut);
+}
+
+// Its second click is the double-click's, and neither binds the left button nor ends the wait.
+TEST_F(SettingsPageTest, ADoubleClickOnAFocusedRowWaitsForAKey) {
+  OpenMenu();
+  FocusRow("tab_keyboard", "Camera");
+  for (const Duration gap : {Duration{}, Duration(0.25s)}) {
+    SCOPED_TRACE(gap.count());
+    ClickOn("Camera");
+    Run(gap);
+    ClickOn("Camera");
+    Run(0.5s);
+    EXPECT_EQ(Setting("Camera"), "C");
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+    TapKeys({Key::V});
+    EXPECT_EQ(Setting("Camera"), "V");
+    EXPECT_FALSE(MenuSettingBut::waitBut);
+    Shown("Camera").SetValue("C");
+  }
 }
 
 // The left button also works the menu: let go away from the waiting row, it stops the wait and does what it is on.

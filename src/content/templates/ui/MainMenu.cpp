@@ -199,7 +199,7 @@ MenuTopPanel& AddTopBar(SceneObject& root, MenuEsc& menu) {
 }  // namespace
 
 void BuildMainMenu(SceneObject& root) {
-  Canvas::AddTo(root, theme::kDesignSize);
+  Canvas::AddTo(root, theme::kMenuDesignSize);
   auto& menu = root.Add<MenuEsc>();
   root.Add<MenuFocusManager>();
   root.Add<MenuGroup>().alighContent = MenuGroup::AlignType::None;

@@ -11,7 +11,7 @@ namespace kestro {
 
 void BuildQuestionBox(SceneObject& root) {
   constexpr int kOverTheMenu = 50;
-  Canvas::AddTo(root, theme::kDesignSize, kOverTheMenu).override_sorting = true;
+  Canvas::AddTo(root, theme::kMenuDesignSize, kOverTheMenu).override_sorting = true;
   auto& box = root.Add<AskBoxUI>();
   root.Add<MenuFocusManager>().is_modal = true;
   root.Add<MenuGroup>().alighContent = MenuGroup::AlignType::None;
@@ -31,6 +31,8 @@ void BuildQuestionBox(SceneObject& root) {
   const auto add_answer = [&](const char* name, float x, void (AskBoxUI::*answer)()) -> MenuButton& {
     UiRect& rect = UiRect::AddTo(panel, name).Place(anchor::kBottom, {x, 32}, {216, 50});
     MenuButtonEvent& button = widgets::MakeButton(rect, name);
+    // The box can come up under the second click of a double-click on what asked.
+    button.deafAfterShownMs = MenuPress::kDoubleClickMs;
     button.OnClickEvent.Add(box, answer);
     return button;
   };

@@ -1,6 +1,7 @@
 #include "content/templates/ui/Menus.h"
 #include "content/templates/ui/Widgets.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/EnumNames.h"
 #include "game/core/components/switches/EnableSync.h"
@@ -176,6 +177,9 @@ class Tabs {
 }  // namespace
 
 void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
+  // Wider than the menu's narrowest, so a narrow window scales it down to fit; a 16:9 one shows it as it is.
+  constexpr float kBelowTheBar = 720 - 64;
+  Canvas::AddTo(page.Object(), {kPageSize.x + 2 * kPadding, kBelowTheBar});
   page.Object().Add<MenuTabbedPage>().set_text = "menu_settings";
   AddColumnGroup(page.Object());
   page.Object().Add<MenuFocusKeeper>().remember = false;

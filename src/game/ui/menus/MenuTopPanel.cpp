@@ -60,7 +60,10 @@ void MenuTopPanel::ShowDefaultPage() {
 }
 
 void MenuTopPanel::FrameStep() {
-  right_panel->SetAnchoredPosition(rpanel_pos - Vec2{CornerWidth(), 0});
+  // Measured from the middle of the bar, which a window narrower than 16:9 brings nearer the exit button.
+  constexpr float kExitCorner = 160;
+  const float nearest = Object().Get<UiRect>()->Size().x / 2 - kExitCorner - right_panel->Size().x / 2;
+  right_panel->SetAnchoredPosition({Min(rpanel_pos.x - CornerWidth(), nearest), rpanel_pos.y});
   backToGameImg->color = PulseColor();
   coins->SetAnchoredPosition(coinsPos - Vec2{2 * diamondsTxt->PreferredWidth(), 0});
 }

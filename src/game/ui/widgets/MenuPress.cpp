@@ -8,6 +8,7 @@
 #include "game/actors/hVR.h"
 #include "game/core/help/nHelpRects.h"
 #include "game/core/input/hInput.h"
+#include "game/core/time/nTime.h"
 #include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuSliderPanel.h"
 #include "game/ui/widgets/MenuSroll_Area.h"
@@ -33,6 +34,7 @@ bool MenuPress::isStillPresses() {
 
 void MenuPress::WhenEnabled() {
   isNeedSkipOneFrameAfterEnable = true;
+  shown_at_ms_ = nTime::Ms();
   if (!mainRectTransform) someEvents = Object().Get<MenuButtonSomeEvents>();
   mainRectTransform = Object().Get<UiRect>();
   if (!maskArea) maskArea = Object().GetAbove<MenuMaskArea>();
@@ -93,6 +95,7 @@ void MenuPress::BeginPress(Vec2 pos) {
 
 bool MenuPress::CanBeReachedAt(Vec2 pos) const {
   if (!isIntersectMaskArea(pos) || MenuSliderPanel::IsUnderMouse(pos)) return false;
+  if (nTime::Ms() - shown_at_ms_ < deafAfterShownMs) return false;
   const auto screen = Object().GetAbove<MenuFocusManager>();
   return !screen || !screen->IsCovered();
 }

@@ -34,11 +34,17 @@ class MenuPress : public Component {
   bool canChangeColor = true;
   bool isNowPressed = false;
   bool resetPressWhenPressOutOfRect = false;  ///< Leaving the rectangle cancels the press.
-  Ref<MenuMaskArea> maskArea;                 ///< The nearest one above, unless it is set.
+  /// A press that begins this soon after the widget shows, on the wall clock, is the rest of a double-click that
+  /// showed it, and is not taken. For what cannot be undone.
+  float deafAfterShownMs = 0;
+  Ref<MenuMaskArea> maskArea;  ///< The nearest one above, unless it is set.
   Vec2 posWhenPress;
   Ref<MenuButtonSomeEvents> someEvents;
 
   // The pointer's button: the left mouse button, and in VR also the confirming keys.
+  /// The longest time between the clicks of a double-click.
+  static constexpr float kDoubleClickMs = 450;
+
   static bool isPressDown();
   static bool isPressUp();
   static bool isStillPresses();
@@ -86,6 +92,7 @@ class MenuPress : public Component {
   bool IsTouchHit(Vec2 pos) const;
 
   bool isNeedSkipOneFrameAfterEnable = false;  ///< The tap that opened a screen must not press anything on it.
+  float shown_at_ms_ = 0;
   bool _nowButtonDissabe = false;
 };
 

@@ -9,6 +9,7 @@
 #include "game/actors/input/XBoxImges.h"
 #include "game/core/Radurido.h"
 #include "game/core/text/hEnum.h"
+#include "game/core/time/nTime.h"
 #include "game/startup/Localize.h"
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/ui/widgets/MenuFocusManager.h"
@@ -74,12 +75,20 @@ void MenuSettingBut::MakeActive(bool isMouseKlick) {
     TakeFocus();
     return;
   }
-  if (waitBut) return Cansel();
+  if (waitBut) {
+    if (!IsDoubleClick(isMouseKlick)) Cansel();
+    return;
+  }
   constexpr int kDeafFrames = 5;
   isSkipFirstUp = !isMouseKlick;
+  clicked_at_ms_ = isMouseKlick ? nTime::Ms() : kNever;
   SetValueText(isJoyStick() ? "Press Pad Button" : "Press Button");
   waitBut = this;
   needSkipFrames = kDeafFrames;
+}
+
+bool MenuSettingBut::IsDoubleClick(bool isMouseKlick) const {
+  return isMouseKlick && waitBut == this && nTime::Ms() - clicked_at_ms_ < kDoubleClickMs;
 }
 
 void MenuSettingBut::Cansel() {
@@ -116,6 +125,10 @@ void MenuSettingBut::CheckKeyboard() {
     if (std::ranges::count(kCancelKeys, key) > 0) return Cansel();
     // The menu's own button is bound by a click on the waiting row; a click anywhere else is for what is there.
     if (key == Key::Mouse0 && !isUnderMouse()) return Cansel();
+    if (key == Key::Mouse0 && IsDoubleClick(true)) {
+      ResetPress();  // Nor does it end the wait as an activation.
+      return;
+    }
     return Bind(name);
   }
 }

@@ -49,9 +49,13 @@ class MenuSettingBut : public MenuPanelButton {
   void CheckKeyboard();
   void CheckPad();
   void Bind(std::string_view name);
+  bool IsDoubleClick(bool isMouseKlick) const;
   bool HasClash() const;
 
   static inline int64_t capture_ended_frame_ = -1;
+  static constexpr float kNever = -1e9f;
+
+  float clicked_at_ms_ = kNever;  ///< On the wall clock, when a click began the wait.
 
   const LocalizationManager::Lang* lastLang = nullptr;  ///< That of the shown key name.
   bool isSkipFirstUp = false;                           ///< The key that began the wait is still down.
