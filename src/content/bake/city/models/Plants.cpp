@@ -1,4 +1,7 @@
 // Trees, bushes and rocks.
+#include <span>
+
+#include "content/bake/city/ground/Surfaces.h"
 #include "content/bake/city/models/Assembly.h"
 #include "content/bake/city/models/Catalogue.h"
 #include "content/bake/toolkit/Output.h"
@@ -66,7 +69,8 @@ float BroadleafMiddle(float radius, float clear_trunk) { return clear_trunk + ra
 /// A crown of one large clump and five smaller ones about it, some higher and some lower, so that its outline breaks
 /// up as a tree's does and not as a ball's. The smaller ones are painted between the leaves' two colours, each its
 /// own way, as one side of a tree is in the sun longer or leafs out later.
-MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color second) {
+/// A tree that stands among others shows only its outer lobes, and makes do with the first `lobes` of them.
+MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color second, int lobes = 5) {
   struct Lobe {
     float yaw, out, rise, size, mix;
   };
@@ -78,21 +82,22 @@ MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color 
   Assembly crown;
   const float middle = BroadleafMiddle(radius, clear_trunk);
   crown.AddAsIs(Clump({0, middle + radius * 0.1f, 0}, Vec3{0.8f, 0.76f, 0.8f} * radius, leaves, true));
-  for (const auto& [yaw, out, rise, size, mix] : kLobes) {
+  for (const auto& [yaw, out, rise, size, mix] : std::span(kLobes).first(lobes)) {
     const Vec3 centre = FromXZ(Heading(yaw) * (radius * out), middle + radius * rise);
     crown.AddAsIs(Clump(centre, Vec3{1, 0.85f, 1} * (radius * size), Lerp(leaves, second, mix)));
   }
   return crown.Finish();
 }
 
-MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves, Color second) {
+MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves, Color second, int lobes = 5,
+                      float roots = kRootDepth) {
   Assembly tree;
   const float trunk = radius * 0.1f, middle = BroadleafMiddle(radius, clear_trunk);
-  AddTrunk(tree, {}, trunk, middle);
+  AddTrunk(tree, {}, trunk, middle, kBark, roots);
   // The limbs part above the height of anyone's head, where the post that people and cars meet ends.
   constexpr float kLowestFork = 2.6f;
   AddLimbs(tree, radius, Max(clear_trunk * 0.85f, kLowestFork), middle, trunk);
-  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves, second));
+  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves, second, lobes));
   return tree.Finish();
 }
 
@@ -195,9 +200,11 @@ MeshBuilder Grove(bool conifers) {
     if (conifers) {
       AddPine(grove, foot, random.Range(13, 20), kRoots);
     } else {
-      const float radius = random.Range(4.4f, 6.2f);
-      AddTrunk(grove, foot, 0.45f, 7, kBark, kRoots);
-      grove.AddAsIs(Clump(foot.WithY(4 + radius), Vec3{1, 0.9f, 1} * radius, Lerp(kLeaf, kLime, random.Value()), true));
+      // Oaks as they stand alone, with fewer lobes, since their neighbours hide the rest; each turned its own way.
+      const float radius = random.Range(3.9f, 5.1f), clear_trunk = random.Range(2.6f, 3.4f);
+      const Color second = Lerp(kLeaf, kLime, random.Range(0.3f, 1)).Shaded(0.9f);
+      MeshBuilder oak = Broadleaf(radius, clear_trunk, kLeaf, second, 3, kRoots);
+      grove.AddAsIs(oak.Rotate({0, random.Range(0, 360), 0}).Move(foot));
     }
   }
   return grove.Finish();
@@ -218,16 +225,34 @@ MeshBuilder Rock(Vec3 radii, Color stone) {
                         (0.88f + 0.24f * noise(vertex.position, kSeed + 2))) *
            lichen;
   });
-  Assembly lump;
-  lump.AddAsIs(rock.Rotate({0, 25, 8}).Resize(radii).Smooth(0).Move({0, radii.y * 0.45f, 0}));
-  return lump.Finish();
+  // The shore's broken stone, cracks and lichen, a little larger than on the shore, so that a block shows a few of its
+  // facets.
+  constexpr float kMetresPerTexture = 8;
+  return rock.Rotate({0, 25, 8})
+      .Resize(radii)
+      .Smooth(0)
+      .MapBox(kMetresPerTexture)
+      .Move({0, radii.y * 0.45f, 0})
+      .UseMaterial(SurfaceMaterialSpec(Surface::kRock).name);
 }
 
-/// Two clumps of leaves, a smaller one leaning on a larger, so that it reads as a shrub and not as a green boulder.
+/// A mound of five clumps of leaves, a taller one in the middle and four lower ones leaning out round it, each of its
+/// own green, so that its outline breaks into lobes and dark crevices part them: a shrub, and not a green boulder.
 MeshBuilder Shrub() {
+  struct Lobe {
+    float yaw, out, height, size, shade;
+  };
+  constexpr Lobe kLobes[] = {{10, 0.5f, 0.42f, 0.5f, 1.1f},
+                             {100, 0.48f, 0.36f, 0.44f, 0.9f},
+                             {195, 0.52f, 0.4f, 0.52f, 1.04f},
+                             {285, 0.46f, 0.34f, 0.42f, 0.94f}};
   Assembly bush;
-  bush.AddAsIs(Clump({-0.15f, 0.45f, 0}, {1, 0.9f, 1}, kLeaf));
-  bush.AddAsIs(Clump({0.5f, 0.3f, 0.25f}, {0.62f, 0.55f, 0.62f}, kLeaf.Shaded(1.08f)));
+  // As tall as a bush has always been, so that the car's camera still rises clear of it.
+  bush.AddAsIs(Clump({-0.05f, 0.62f, 0.05f}, {0.66f, 0.74f, 0.66f}, kLeaf));
+  for (const auto& [yaw, out, height, size, shade] : kLobes) {
+    const Color green = Lerp(kLeaf, yaw < 150 ? kLime : kDeepGreen, 0.3f).Shaded(shade);
+    bush.AddAsIs(Clump(FromXZ(Heading(yaw) * out, height), Vec3{1, 0.85f, 1} * size, green));
+  }
   return bush.Finish();
 }
 
