@@ -48,6 +48,7 @@ std::vector<MaterialSpec> MaterialsOf(const MeshBuilder& mesh) {
       if (FacadeMaterial(facade).name == name) return FacadeMaterial(facade);
     }
     if (name == PoolWaterMaterial().name) return PoolWaterMaterial();
+    if (name == LeavesMaterial().name) return LeavesMaterial();
     // Boulders are of the rocky shore's stone.
     if (name == SurfaceMaterialSpec(Surface::kRock).name) return SurfaceMaterialSpec(Surface::kRock);
     return name == SignMaterial().name ? SignMaterial() : MaterialSpec{.name = name};

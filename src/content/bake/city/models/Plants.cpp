@@ -18,6 +18,12 @@ constexpr Color kLime = Color::Hex(0x78ab46), kBlossom = Color::Hex(0xe39cb2), k
 constexpr Color kRoseBlossom = Color::Hex(0xc4627f), kRustLeaf = Color::Hex(0xb4522c);
 constexpr float kRootDepth = 1.5f;
 
+constexpr float kMetresPerLeaves = 0.9f;        // How much of a shrub one picture of leaves covers.
+constexpr Vec2 kPlainLeafSpot{0.995f, 0.995f};  // A texel of the leaves that is white, for what is not leaves.
+
+/// Dresses a shrub's mesh in the picture of leaves, each face from the side that it faces.
+MeshBuilder InLeaves(MeshBuilder mesh) { return mesh.MapBox(kMetresPerLeaves).UseMaterial(LeavesMaterial().name); }
+
 /// An uneven ball of 20 faces, or of 36 when `fine`: light on top, cool underneath. The light from below is already
 /// dim, so the paint darkens the underside only a little, and unevenly, so that its faces still show from beneath.
 MeshBuilder Clump(Vec3 centre, Vec3 radii, Color color, bool fine = false) {
@@ -34,15 +40,15 @@ MeshBuilder Clump(Vec3 centre, Vec3 radii, Color color, bool fine = false) {
   return clump.Rotate({12, noise(centre) * 360, 0}).Resize(radii).Smooth(0).Move(centre);
 }
 
-/// Round, with its foot flared where the roots go into the ground, and darker at the foot, where rain splashes and
-/// moss grows, than up in the crown.
-void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark = kBark, float roots = kRootDepth) {
+/// Round, with its foot flared where the roots go into the ground unless it is `plain`, and darker at the foot, where
+/// rain splashes and moss grows, than up in the crown.
+void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark = kBark, float roots = kRootDepth,
+              bool plain = false) {
   constexpr float kFlare = 0.8f;  // Height over the ground up to which the roots bulge out of it (m).
-  const std::array<Vec2, 4> profile{{{radius * 1.2f, -roots},
-                                     {radius * 1.08f, 0.1f},
-                                     {radius * 0.82f, Min(kFlare, height * 0.3f)},
-                                     {radius * 0.6f, height}}};
-  MeshBuilder trunk = Lathe(profile, 6, 70);
+  std::vector<Vec2> profile{{radius * 1.2f, -roots}};
+  if (!plain) profile.insert(profile.end(), {{radius * 1.08f, 0.1f}, {radius * 0.82f, Min(kFlare, height * 0.3f)}});
+  profile.push_back({radius * 0.6f, height});
+  MeshBuilder trunk = Lathe(profile, plain ? 5 : 6, 70);
   trunk.Paint([&](const Vertex& vertex) {
     // Each ring of the bark streaked its own way round, so that up close it runs in ridges and not as one sheet.
     const float rise = SmoothStep(vertex.position.y / 2.5f);
@@ -69,7 +75,7 @@ float BroadleafMiddle(float radius, float clear_trunk) { return clear_trunk + ra
 /// A crown of one large clump and five smaller ones about it, some higher and some lower, so that its outline breaks
 /// up as a tree's does and not as a ball's. The smaller ones are painted between the leaves' two colours, each its
 /// own way, as one side of a tree is in the sun longer or leafs out later.
-/// A tree that stands among others shows only its outer lobes, and makes do with the first `lobes` of them.
+/// A tree that stands among others makes do with the first `lobes` of them and a plainer middle.
 MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color second, int lobes = 5) {
   struct Lobe {
     float yaw, out, rise, size, mix;
@@ -81,7 +87,7 @@ MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color 
                              {320, 0.22f, 0.58f, 0.46f, 0.05f}};
   Assembly crown;
   const float middle = BroadleafMiddle(radius, clear_trunk);
-  crown.AddAsIs(Clump({0, middle + radius * 0.1f, 0}, Vec3{0.8f, 0.76f, 0.8f} * radius, leaves, true));
+  crown.AddAsIs(Clump({0, middle + radius * 0.1f, 0}, Vec3{0.8f, 0.76f, 0.8f} * radius, leaves, lobes == 5));
   for (const auto& [yaw, out, rise, size, mix] : std::span(kLobes).first(lobes)) {
     const Vec3 centre = FromXZ(Heading(yaw) * (radius * out), middle + radius * rise);
     crown.AddAsIs(Clump(centre, Vec3{1, 0.85f, 1} * (radius * size), Lerp(leaves, second, mix)));
@@ -89,15 +95,14 @@ MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color 
   return crown.Finish();
 }
 
-MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves, Color second, int lobes = 5,
-                      float roots = kRootDepth) {
+MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves, Color second) {
   Assembly tree;
   const float trunk = radius * 0.1f, middle = BroadleafMiddle(radius, clear_trunk);
-  AddTrunk(tree, {}, trunk, middle, kBark, roots);
+  AddTrunk(tree, {}, trunk, middle);
   // The limbs part above the height of anyone's head, where the post that people and cars meet ends.
   constexpr float kLowestFork = 2.6f;
   AddLimbs(tree, radius, Max(clear_trunk * 0.85f, kLowestFork), middle, trunk);
-  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves, second, lobes));
+  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves, second));
   return tree.Finish();
 }
 
@@ -200,11 +205,14 @@ MeshBuilder Grove(bool conifers) {
     if (conifers) {
       AddPine(grove, foot, random.Range(13, 20), kRoots);
     } else {
-      // Oaks as they stand alone, with fewer lobes, since their neighbours hide the rest; each turned its own way.
-      const float radius = random.Range(3.9f, 5.1f), clear_trunk = random.Range(2.6f, 3.4f);
+      // Oaks crowned as one alone is, but within a building's triangles for the four: a plain trunk, and two lobes on
+      // a plainer middle, each tree turned its own way.
+      const float radius = random.Range(4.4f, 5.6f), clear_trunk = random.Range(2.6f, 3.4f);
       const Color second = Lerp(kLeaf, kLime, random.Range(0.3f, 1)).Shaded(0.9f);
-      MeshBuilder oak = Broadleaf(radius, clear_trunk, kLeaf, second, 3, kRoots);
-      grove.AddAsIs(oak.Rotate({0, random.Range(0, 360), 0}).Move(foot));
+      Assembly oak;
+      AddTrunk(oak, {}, radius * 0.1f, BroadleafMiddle(radius, clear_trunk), kBark, kRoots, true);
+      oak.AddAsIs(BroadleafCrown(radius, clear_trunk, kLeaf, second, 2));
+      grove.AddAsIs(oak.Finish().Rotate({0, random.Range(0, 360), 0}).Move(foot));
     }
   }
   return grove.Finish();
@@ -253,12 +261,12 @@ MeshBuilder Shrub() {
     const Color green = Lerp(kLeaf, yaw < 150 ? kLime : kDeepGreen, 0.3f).Shaded(shade);
     bush.AddAsIs(Clump(FromXZ(Heading(yaw) * out, height), Vec3{1, 0.85f, 1} * size, green));
   }
-  return bush.Finish();
+  return InLeaves(bush.Finish());
 }
 
 MeshBuilder RoseBush() {
   Assembly bush;
-  bush.AddAsIs(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf));
+  bush.AddAsIs(InLeaves(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf)));
   // Each rose a cupped head, deeper in its heart than at its rim, that sits in the leaves rather than on them.
   for (int i = 0; i < 7; ++i) {
     const float out = i < 4 ? 0.52f : 0.26f;
@@ -267,9 +275,11 @@ MeshBuilder RoseBush() {
     rose.Paint(
         [&](const Vertex& vertex) { return Lerp(petals.Shaded(0.78f), petals, vertex.position.y * 0.5f + 0.5f); });
     rose.Resize({0.12f, 0.08f, 0.12f}).Rotate({0, i * 41.f, 0}).Smooth(0);
-    bush.AddAsIs(rose.Move(FromXZ(Heading(i * 97.f) * out, 1.02f - out * 0.75f)));
+    bush.AddAsIs(rose.Move(FromXZ(Heading(i * 97.f) * out, 1.02f - out * 0.75f))
+                     .MapInto({kPlainLeafSpot.x, kPlainLeafSpot.y, 0, 0})
+                     .UseMaterial(LeavesMaterial().name));
   }
-  return bush.Finish();
+  return bush.Finish().UseMaterial(LeavesMaterial().name);
 }
 
 /// Clipped, but not to a ruler: its top rises and falls a few centimetres from metre to metre, and its sides bulge
@@ -295,12 +305,68 @@ MeshBuilder Hedge() {
   leaves.Paint([](const Vertex& vertex) {
     return Lerp(kDeepGreen.Shaded(1.15f), kLeaf, SmoothStep((vertex.position.y - 0.1f) / 0.6f));
   });
-  Assembly hedge;
-  hedge.AddAsIs(leaves);
-  return hedge.Finish();
+  return InLeaves(leaves);
+}
+
+/// Where a pixel lies among the leaves of a tiling field of `cells` by `cells`: its leaf's square, and how far inside
+/// that leaf it is, from 0 at the gap to its neighbour.
+struct LeafAt {
+  int x = 0, y = 0;
+  Vec2 offset;  ///< From the leaf's middle, in squares.
+  float inside = 0;
+};
+
+LeafAt NearestLeaf(Vec2 uv, int cells) {
+  constexpr uint32_t kSeed = 41;
+  const Vec2 at = uv * static_cast<float>(cells);
+  const int column = ToInt(std::floor(at.x)), row = ToInt(std::floor(at.y));
+  LeafAt leaf;
+  float nearest = 1e9f, second = 1e9f;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int x = ((column + dx) % cells + cells) % cells, y = ((row + dy) % cells + cells) % cells;
+      // Each leaf lies its own way and is longer than it is wide, so the field reads as sprays and not as cells.
+      const Vec2 middle{column + dx + 0.2f + 0.6f * CellNoise(x, y, kSeed),
+                        row + dy + 0.2f + 0.6f * CellNoise(x, y, kSeed + 1)};
+      const float lie = CellNoise(x, y, kSeed + 2) * kPi;
+      const Vec2 along{std::cos(lie), std::sin(lie)}, offset = at - middle;
+      const float distance = std::hypot(Dot(offset, along) * 0.7f, Dot(offset, {-along.y, along.x}) * 1.4f);
+      if (distance < nearest) {
+        second = nearest;
+        nearest = distance;
+        leaf = {x, y, offset, 0};
+      } else {
+        second = Min(second, distance);
+      }
+    }
+  }
+  leaf.inside = second - nearest;
+  return leaf;
 }
 
 }  // namespace
+
+MaterialSpec LeavesMaterial() { return {.name = "Leaves", .texture = "Textures/City/Leaves.png"}; }
+
+/// Leaves a hand across, each a shade of its own and lit on its upper side, with dark gaps between them where the
+/// shrub's inside shows, so that up close a bush or a hedge reads as foliage and not as a smooth green stone. From afar
+/// they blend to a little under white, so that the vertex colours keep their greens.
+void PaintLeaves(Textures& textures) {
+  constexpr int kSize = 128, kLeaves = 17;
+  Painter picture(kSize, kSize, Color::kWhite);
+  picture.Shade([](Vec2 uv, Color base) {
+    const LeafAt leaf = NearestLeaf(uv, kLeaves);
+    // Sprays of leaves in the sun and hollows in the shade between them, over the leaves' own shades.
+    const float sprays = 0.86f + 0.26f * TilingNoise(uv, 4, 2, 45);
+    const float shade = 0.84f + 0.26f * CellNoise(leaf.x, leaf.y, 43) - 0.14f * leaf.offset.y;
+    const float gap = Lerp(0.6f, 1, SmoothStep(leaf.inside / 0.22f));
+    return base.Shaded(sprays * shade * gap) *
+           Lerp(Color{0.95f, 1, 0.9f}, Color{1.04f, 1, 1.02f}, CellNoise(leaf.x, leaf.y, 44));
+  });
+  picture.Grain(0.04f);
+  picture.FillRect({kSize - 2.f, kSize - 2.f, 2, 2}, Color::kWhite);
+  textures.emplace(LeavesMaterial().texture, std::move(picture));
+}
 
 void AddPlants(Catalogue& catalogue) {
   // The post is as wide as the trunk at its foot, where it is widest, so that nobody and no camera gets into the bark.
