@@ -19,10 +19,18 @@ constexpr Color kRoseBlossom = Color::Hex(0xc4627f), kRustLeaf = Color::Hex(0xb4
 constexpr float kRootDepth = 1.5f;
 
 constexpr float kMetresPerLeaves = 0.9f;        // How much of a shrub one picture of leaves covers.
+constexpr float kMetresPerTreeLeaves = 1.1f;    // And of a tree's crown, whose leaves are larger.
 constexpr Vec2 kPlainLeafSpot{0.995f, 0.995f};  // A texel of the leaves that is white, for what is not leaves.
 
 /// Dresses a shrub's mesh in the picture of leaves, each face from the side that it faces.
-MeshBuilder InLeaves(MeshBuilder mesh) { return mesh.MapBox(kMetresPerLeaves).UseMaterial(LeavesMaterial().name); }
+MeshBuilder InLeaves(MeshBuilder mesh, float metres_per_picture = kMetresPerLeaves) {
+  return mesh.MapBox(metres_per_picture).UseMaterial(LeavesMaterial().name);
+}
+
+/// What of a plant is not leaves, in the same material, on the leaves' plain spot.
+MeshBuilder Plain(MeshBuilder mesh) {
+  return mesh.MapInto({kPlainLeafSpot.x, kPlainLeafSpot.y, 0, 0}).UseMaterial(LeavesMaterial().name);
+}
 
 /// An uneven ball of 20 faces, or of 36 when `fine`: light on top, cool underneath. The light from below is already
 /// dim, so the paint darkens the underside only a little, and unevenly, so that its faces still show from beneath.
@@ -96,14 +104,13 @@ MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color 
 }
 
 MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves, Color second) {
-  Assembly tree;
+  Assembly wood;
   const float trunk = radius * 0.1f, middle = BroadleafMiddle(radius, clear_trunk);
-  AddTrunk(tree, {}, trunk, middle);
+  AddTrunk(wood, {}, trunk, middle);
   // The limbs part above the height of anyone's head, where the post that people and cars meet ends.
   constexpr float kLowestFork = 2.6f;
-  AddLimbs(tree, radius, Max(clear_trunk * 0.85f, kLowestFork), middle, trunk);
-  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves, second));
-  return tree.Finish();
+  AddLimbs(wood, radius, Max(clear_trunk * 0.85f, kLowestFork), middle, trunk);
+  return Plain(wood.Finish()).Add(InLeaves(BroadleafCrown(radius, clear_trunk, leaves, second), kMetresPerTreeLeaves));
 }
 
 MeshBuilder CypressCrown() {
@@ -199,23 +206,26 @@ MeshBuilder Palm() {
 MeshBuilder Grove(bool conifers) {
   constexpr float kRoots = 3.5f;
   Random random = RandomFor(conifers ? "Pines" : "Oaks");
-  Assembly grove;
+  MeshBuilder grove;
   for (const Vec2 spot : Circle({}, 7, 4)) {
     const Vec3 foot = FromXZ(spot + random.InCircle() * 2);
     if (conifers) {
-      AddPine(grove, foot, random.Range(13, 20), kRoots);
+      Assembly pine;
+      AddPine(pine, foot, random.Range(13, 20), kRoots);
+      grove.Add(Plain(pine.Finish()));
     } else {
       // Oaks crowned as one alone is, but within a building's triangles for the four: a plain trunk, and two lobes on
       // a plainer middle, each tree turned its own way.
       const float radius = random.Range(4.4f, 5.6f), clear_trunk = random.Range(2.6f, 3.4f);
       const Color second = Lerp(kLeaf, kLime, random.Range(0.3f, 1)).Shaded(0.9f);
-      Assembly oak;
-      AddTrunk(oak, {}, radius * 0.1f, BroadleafMiddle(radius, clear_trunk), kBark, kRoots, true);
-      oak.AddAsIs(BroadleafCrown(radius, clear_trunk, kLeaf, second, 2));
-      grove.AddAsIs(oak.Finish().Rotate({0, random.Range(0, 360), 0}).Move(foot));
+      Assembly trunk;
+      AddTrunk(trunk, {}, radius * 0.1f, BroadleafMiddle(radius, clear_trunk), kBark, kRoots, true);
+      MeshBuilder oak = Plain(trunk.Finish());
+      oak.Add(InLeaves(BroadleafCrown(radius, clear_trunk, kLeaf, second, 2), kMetresPerTreeLeaves));
+      grove.Add(oak.Rotate({0, random.Range(0, 360), 0}).Move(foot));
     }
   }
-  return grove.Finish();
+  return grove;
 }
 
 /// A block of granite broken into broad facets, darker and wetter towards its foot and spotted with lichen on top.
@@ -364,7 +374,8 @@ void PaintLeaves(Textures& textures) {
            Lerp(Color{0.95f, 1, 0.9f}, Color{1.04f, 1, 1.02f}, CellNoise(leaf.x, leaf.y, 44));
   });
   picture.Grain(0.04f);
-  picture.FillRect({kSize - 2.f, kSize - 2.f, 2, 2}, Color::kWhite);
+  // The plain spot, in the corner at either end of the last column, whichever way up the picture is read.
+  for (const float row : {0.f, kSize - 2.f}) picture.FillRect({kSize - 2.f, row, 2, 2}, Color::kWhite);
   textures.emplace(LeavesMaterial().texture, std::move(picture));
 }
 
