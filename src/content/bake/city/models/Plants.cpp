@@ -27,10 +27,10 @@ MeshBuilder InLeaves(MeshBuilder mesh, float metres_per_picture = kMetresPerLeav
   return mesh.MapBox(metres_per_picture).UseMaterial(LeavesMaterial().name);
 }
 
-/// What of a plant is not leaves, in the same material, on the leaves' plain spot.
-MeshBuilder Plain(MeshBuilder mesh) {
-  return mesh.MapInto({kPlainLeafSpot.x, kPlainLeafSpot.y, 0, 0}).UseMaterial(LeavesMaterial().name);
-}
+/// Puts what of a plant is not leaves on the leaves' plain spot, so that it keeps its colours in their material.
+MeshBuilder& PlainSpot(MeshBuilder& mesh) { return mesh.MapInto({kPlainLeafSpot.x, kPlainLeafSpot.y, 0, 0}); }
+
+MeshBuilder Plain(MeshBuilder mesh) { return PlainSpot(mesh).UseMaterial(LeavesMaterial().name); }
 
 /// An uneven ball of 20 faces, or of 36 when `fine`: light on top, cool underneath. The light from below is already
 /// dim, so the paint darkens the underside only a little, and unevenly, so that its faces still show from beneath.
@@ -64,7 +64,7 @@ void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark 
     const float streak = 0.84f + 0.26f * CellNoise(round, RoundToInt(vertex.position.y * 4));
     return Lerp(bark * Color{0.66f, 0.7f, 0.66f}, bark, rise).Shaded(streak);
   });
-  tree.AddAsIs(trunk.Rotate({0, foot.x * 37 + foot.z * 61, 0}).Move(foot));
+  tree.AddAsIs(PlainSpot(trunk).Rotate({0, foot.x * 37 + foot.z * 61, 0}).Move(foot));
 }
 
 /// Limbs from the top of the bare trunk out into the crown, which are what shows between its clumps from below.
@@ -73,7 +73,7 @@ void AddLimbs(Assembly& tree, float radius, float fork, float crown_middle, floa
     const Vec3 from{0, fork, 0};
     const Vec3 to = FromXZ(Heading(yaw) * (radius * 0.5f), crown_middle - radius * 0.05f);
     MeshBuilder limb = Cone(trunk_radius * 0.55f, trunk_radius * 0.22f, DistanceBetween(from, to), 4);
-    limb.Paint(kBark);
+    PlainSpot(limb.Paint(kBark));
     tree.AddAsIs(limb.Transform(Mat4::Compose(from, Quat::Between(Vec3::kUp, (to - from).Normalized()))));
   }
 }
@@ -121,14 +121,14 @@ MeshBuilder CypressCrown() {
 MeshBuilder Cypress() {
   Assembly tree;
   AddTrunk(tree, {}, 0.2f, 2);
-  tree.AddAsIs(CypressCrown());
-  return tree.Finish();
+  tree.AddAsIs(CypressCrown().MapBox(kMetresPerTreeLeaves));
+  return tree.Finish().UseMaterial(LeavesMaterial().name);
 }
 
 void AddPineSkirts(Assembly& wood, Vec3 foot, float height) {
   for (int tier = 0; tier < 3; ++tier) {
     const float bottom = height * (0.2f + 0.22f * tier), radius = height * (0.27f - 0.06f * tier);
-    MeshBuilder skirt = Cone(radius, 0, height * 0.38f, 6).Smooth(0);
+    MeshBuilder skirt = Cone(radius, 0, height * 0.38f, 6).Smooth(0).MapBox(kMetresPerTreeLeaves);
     skirt.Paint(
         [&](const Vertex& vertex) { return kDeepGreen.Shaded(0.95f + 0.1f * tier + vertex.position.y / height); });
     wood.AddAsIs(skirt.Rotate({0, tier * 25.f, 0}).Move(foot.WithY(bottom)));
@@ -151,7 +151,7 @@ MeshBuilder PineSkirts() {
 MeshBuilder Pine() {
   Assembly tree;
   AddPine(tree, {}, kPineHeight);
-  return tree.Finish();
+  return tree.Finish().UseMaterial(LeavesMaterial().name);
 }
 
 /// A trunk ringed where old fronds fell, curving out towards its head as it grew towards the light.
@@ -212,7 +212,7 @@ MeshBuilder Grove(bool conifers) {
     if (conifers) {
       Assembly pine;
       AddPine(pine, foot, random.Range(13, 20), kRoots);
-      grove.Add(Plain(pine.Finish()));
+      grove.Add(pine.Finish().UseMaterial(LeavesMaterial().name));
     } else {
       // Oaks crowned as one alone is, but within a building's triangles for the four: a plain trunk, and two lobes on
       // a plainer middle, each tree turned its own way.
@@ -393,7 +393,7 @@ void AddPlants(Catalogue& catalogue) {
                              Color second) {
     tree(
         std::move(name), range, kLeaf, post, [=] { return Broadleaf(radius, clear_trunk, leaves, second); },
-        [=] { return BroadleafCrown(radius, clear_trunk, leaves, second); });
+        [=] { return InLeaves(BroadleafCrown(radius, clear_trunk, leaves, second), kMetresPerTreeLeaves); });
   };
   broadleaf("StreetTree", 260, 0.62f, 2.8f, 3.1f, kLime, kLeaf);
   broadleaf("Oak", 320, 0.94f, 4.2f, 2.8f, kLeaf, kLime.Shaded(0.9f));
