@@ -22,8 +22,13 @@ constexpr float kMetresPerLeaves = 0.9f;        // How much of a shrub one pictu
 constexpr float kMetresPerTreeLeaves = 1.1f;    // And of a tree's crown, whose leaves are larger.
 constexpr Vec2 kPlainLeafSpot{0.995f, 0.995f};  // A texel of the leaves that is white, for what is not leaves.
 
+/// How bright the picture of leaves is on the whole, which the leaves' colours make up for, so that a crown seen from
+/// below is no darker for its gaps than it was painted.
+constexpr float kLeavesBrightness = 0.86f;
+
 /// Dresses a shrub's mesh in the picture of leaves, each face from the side that it faces.
 MeshBuilder InLeaves(MeshBuilder mesh, float metres_per_picture = kMetresPerLeaves) {
+  mesh.Paint([](const Vertex& vertex) { return vertex.color.Shaded(1 / kLeavesBrightness); });
   return mesh.MapBox(metres_per_picture).UseMaterial(LeavesMaterial().name);
 }
 
@@ -121,17 +126,17 @@ MeshBuilder CypressCrown() {
 MeshBuilder Cypress() {
   Assembly tree;
   AddTrunk(tree, {}, 0.2f, 2);
-  tree.AddAsIs(CypressCrown().MapBox(kMetresPerTreeLeaves));
+  tree.AddAsIs(InLeaves(CypressCrown(), kMetresPerTreeLeaves));
   return tree.Finish().UseMaterial(LeavesMaterial().name);
 }
 
 void AddPineSkirts(Assembly& wood, Vec3 foot, float height) {
   for (int tier = 0; tier < 3; ++tier) {
     const float bottom = height * (0.2f + 0.22f * tier), radius = height * (0.27f - 0.06f * tier);
-    MeshBuilder skirt = Cone(radius, 0, height * 0.38f, 6).Smooth(0).MapBox(kMetresPerTreeLeaves);
+    MeshBuilder skirt = Cone(radius, 0, height * 0.38f, 6).Smooth(0);
     skirt.Paint(
         [&](const Vertex& vertex) { return kDeepGreen.Shaded(0.95f + 0.1f * tier + vertex.position.y / height); });
-    wood.AddAsIs(skirt.Rotate({0, tier * 25.f, 0}).Move(foot.WithY(bottom)));
+    wood.AddAsIs(InLeaves(skirt, kMetresPerTreeLeaves).Rotate({0, tier * 25.f, 0}).Move(foot.WithY(bottom)));
   }
 }
 
@@ -367,9 +372,9 @@ void PaintLeaves(Textures& textures) {
   picture.Shade([](Vec2 uv, Color base) {
     const LeafAt leaf = NearestLeaf(uv, kLeaves);
     // Sprays of leaves in the sun and hollows in the shade between them, over the leaves' own shades.
-    const float sprays = 0.86f + 0.26f * TilingNoise(uv, 4, 2, 45);
-    const float shade = 0.84f + 0.26f * CellNoise(leaf.x, leaf.y, 43) - 0.14f * leaf.offset.y;
-    const float gap = Lerp(0.6f, 1, SmoothStep(leaf.inside / 0.22f));
+    const float sprays = 0.9f + 0.16f * TilingNoise(uv, 4, 2, 45);
+    const float shade = 0.9f + 0.16f * CellNoise(leaf.x, leaf.y, 43) - 0.1f * leaf.offset.y;
+    const float gap = Lerp(0.66f, 1, SmoothStep(leaf.inside / 0.22f));
     return base.Shaded(sprays * shade * gap) *
            Lerp(Color{0.95f, 1, 0.9f}, Color{1.04f, 1, 1.02f}, CellNoise(leaf.x, leaf.y, 44));
   });
