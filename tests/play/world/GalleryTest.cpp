@@ -1,6 +1,11 @@
 // Pictures of the places a new player sees first or often, by day, at dusk and at night. They assert nothing: with
 // KESTRO_PICTURES set to a folder they leave there what a player would see, to be looked at; without it they skip.
+// KESTRO_PLACES keeps only the places whose names contain one of its words, and KESTRO_EYE="X,Y,Z,X,Y,Z" adds a view
+// named "eye" from the first point to the second.
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <sstream>
 
 #include "content/bake/city/Places.h"
 #include "content/bake/city/plan/StreetPlan.h"
@@ -35,6 +40,16 @@ View Shore(const char* name, bake::ShoreKind kind, Vec2 near) {
   const Vec2 at = point.Out(point.profile.width) + bake::RightOf(point.foot.direction) * 50;
   const float ground = places::kKerbHeight - kDrop * kShare;
   return {name, {from.x, ground + 1.7f, from.y}, {at.x, ground + 1, at.y}};
+}
+
+/// The view that KESTRO_EYE asks for, if it does.
+std::optional<View> EyeView() {
+  const char* const eye = std::getenv("KESTRO_EYE");
+  View view{"eye"};
+  if (!eye || std::sscanf(eye, "%f,%f,%f,%f,%f,%f", &view.from.x, &view.from.y, &view.from.z, &view.at.x, &view.at.y,
+                          &view.at.z) != 6)
+    return {};
+  return view;
 }
 
 std::vector<View> Views() {
@@ -74,6 +89,16 @@ class Gallery : public PlayTest, public testing::WithParamInterface<Preset> {
     const char* const folder = std::getenv("KESTRO_PICTURES");
     if (!folder) GTEST_SKIP() << "KESTRO_PICTURES names no folder";
     folder_ = folder;
+    const char* const places = std::getenv("KESTRO_PLACES");
+    places_ = places ? places : "";
+  }
+  bool Wanted(std::string_view place) const {
+    std::istringstream words(places_);
+    std::string word;
+    while (words >> word) {
+      if (place.find(word) != std::string_view::npos) return true;
+    }
+    return places_.empty();
   }
   void Photograph(std::string_view place, std::string_view weather) {
     DrawFrame();
@@ -85,7 +110,7 @@ class Gallery : public PlayTest, public testing::WithParamInterface<Preset> {
     Run(1s);
   }
 
-  std::string folder_;
+  std::string folder_, places_;
 };
 INSTANTIATE_TEST_SUITE_P(Presets, Gallery, testing::Values(Preset::Fastest, Preset::Good),
                          [](const auto& preset) { return std::string(EnumName(preset.param)); });
@@ -97,6 +122,7 @@ TEST_P(Gallery, ThePlacesAPlayerSeesFirst) {
   PlayerControl& player = *InputControl::firstUser->currentPlayer();
   Run(1s);
   for (const char* weather : kWeathers) {
+    if (!Wanted("home_on_foot")) break;
     SetWeather(weather);
     Photograph("home_on_foot", weather);
   }
@@ -104,10 +130,14 @@ TEST_P(Gallery, ThePlacesAPlayerSeesFirst) {
   Tap(Key::E);
   ASSERT_TRUE(RunUntil([&] { return player.InCar->carState() == PlayerInCar::CarState::InCar; }, 12s));
   for (const char* weather : kWeathers) {
+    if (!Wanted("home_car_camera")) break;
     SetWeather(weather);
     Photograph("home_car_camera", weather);
   }
-  for (const View& view : Views()) {
+  std::vector<View> views = Views();
+  if (const std::optional<View> eye = EyeView()) views.push_back(*eye);
+  for (const View& view : views) {
+    if (!Wanted(view.name)) continue;
     const Ref<CamCurrent> eye = CamCurrent::CreateCamForLoad(nullptr, {}, {});
     eye->Object().SetPose(view.from, Quat::Looking(view.at - view.from));
     WaitForWorld(*this);
@@ -118,6 +148,7 @@ TEST_P(Gallery, ThePlacesAPlayerSeesFirst) {
     eye->Object().Destroy();
   }
   SetWeather("Day");
+  if (!Wanted("downtown_car_camera")) return;
   DowntownDrive drive(*this);
   for (const char* weather : kWeathers) {
     SetWeather(weather);

@@ -134,7 +134,7 @@ void BakeCityTextures(const Output& output) {
   ForEachInParallel(std::size(kFacades), [&](int index) { PaintFacade(kFacades[index], sheets[index]); });
   Textures textures;
   for (Textures& sheet : sheets) textures.merge(sheet);
-  for (const auto paint : {PaintSigns, PaintDecals, PaintSurfaces}) paint(textures);
+  for (const auto paint : {PaintSigns, PaintDecals, PaintSurfaces, PaintLeaves}) paint(textures);
   ForEachInParallel(static_cast<int>(textures.size()), [&](int index) {
     const auto& [path, picture] = *std::next(textures.begin(), index);
     output.WriteImage(path, picture);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "content/bake/city/ground/Surfaces.h"
 #include "content/bake/city/models/Catalogue.h"
 #include "content/bake/city/models/Signs.h"
 
@@ -47,6 +48,9 @@ std::vector<MaterialSpec> MaterialsOf(const MeshBuilder& mesh) {
       if (FacadeMaterial(facade).name == name) return FacadeMaterial(facade);
     }
     if (name == PoolWaterMaterial().name) return PoolWaterMaterial();
+    if (name == LeavesMaterial().name) return LeavesMaterial();
+    // Boulders are of the rocky shore's stone.
+    if (name == SurfaceMaterialSpec(Surface::kRock).name) return SurfaceMaterialSpec(Surface::kRock);
     return name == SignMaterial().name ? SignMaterial() : MaterialSpec{.name = name};
   };
   std::vector<MaterialSpec> specs;

@@ -94,13 +94,14 @@ void MakeLamp(SceneObject& lamp, bool is_back) {
   if (is_back) return;
   // From the lamp's own height the light would only graze the road, and none of it would show beyond the hood.
   constexpr float kBeamLift = 1.3f;
-  // Narrow and dipped, so that little of it is spent on the trees by the kerb.
+  // Dipped, so that little of it is spent on the trees by the kerb, and wide: its edge fades out over the verges, where
+  // a narrower beam cut a straight dark wedge on each side of its pool. Wider still, it bleaches passing vans.
   constexpr float kDip = 9;
   SceneObject& beam = lamp.AddChild("Beam", glow.LocalPosition() + Vec3::kUp * kBeamLift, Quat::FromEuler(kDip, 0, 0));
   Light& light = beam.Add<Light>(LightType::kSpot);
   light.color = Color::Hex(0xfff3df);
   light.range = 22;
-  light.spot_angle = 60;
+  light.spot_angle = 70;
   // A pool on the road about as bright as the street lamps', which the player's own doubled reach makes longer.
   light.intensity = 1;
   beam.SetActive(false);

@@ -53,15 +53,28 @@ void PaintGrass(Painter& picture) {
 }
 
 /// Sand that the wind has laid in ripples: each rises gently on its windward side to a crest and falls steeply into
-/// the shade on its lee, over broad paler and darker drifts, with a shell or a pebble here and there.
+/// the shade on its lee, over broad paler and darker drifts, with a shell or a pebble here and there. Eddies round the
+/// dunes turned the wind, so the ripples run three ways in patches a few metres across, and cross where two meet.
 void PaintSand(Painter& picture) {
-  constexpr int kRipples = 14, kSpecks = 96;
-  picture.Shade([](Vec2 uv, Color base) {
-    const float phase = uv.y * kRipples + 3 * TilingNoise(uv, 4, 2);
-    const float rise = phase - std::floor(phase);
-    const float ripple = rise < 0.8f ? SmoothStep(rise / 0.8f) : 1 - SmoothStep((rise - 0.8f) / 0.2f);
+  constexpr int kSpecks = 96;
+  struct Wind {
+    int across, along;  ///< Ripples over the texture each way, so that it still tiles.
+    uint32_t seed;
+  };
+  constexpr Wind kWinds[] = {{0, 14, 0}, {8, 11, 31}, {-9, 11, 37}};
+  constexpr float kSharpness = 16;  // How narrow the bands are where one patch gives way to the next.
+  picture.Shade([&](Vec2 uv, Color base) {
+    float ripples = 0, weights = 0;
+    for (const auto& [across, along, seed] : kWinds) {
+      const float phase = uv.x * across + uv.y * along + 3 * TilingNoise(uv, 4, 2, seed);
+      const float rise = phase - std::floor(phase);
+      const float ripple = rise < 0.8f ? SmoothStep(rise / 0.8f) : 1 - SmoothStep((rise - 0.8f) / 0.2f);
+      const float weight = std::exp(kSharpness * TilingNoise(uv, 2, 1, seed + 1));
+      ripples += ripple * weight;
+      weights += weight;
+    }
     const float drift = TilingNoise(uv, 3, 2, 11);
-    return base.Shaded((0.95f + 0.075f * ripple) * (0.96f + 0.08f * drift));
+    return base.Shaded((0.95f + 0.075f * ripples / weights) * (0.96f + 0.08f * drift));
   });
   picture.Shade([](Vec2 uv, Color base) {
     const int x = ToInt(uv.x * kSpecks), y = ToInt(uv.y * kSpecks);

@@ -23,6 +23,9 @@ void AddDecals(Catalogue& catalogue);
 /// The materials that an object type's faces name, in the order of the mesh's list.
 std::vector<MaterialSpec> MaterialsOf(const MeshBuilder& mesh);
 MaterialSpec PoolWaterMaterial();
+/// The picture of leaves that shrubs and hedges are dressed in, over their vertex colours.
+MaterialSpec LeavesMaterial();
+void PaintLeaves(Textures& textures);
 void PaintDecals(Textures& textures);
 
 }  // namespace kestro::bake

@@ -1,4 +1,7 @@
 // Trees, bushes and rocks.
+#include <span>
+
+#include "content/bake/city/ground/Surfaces.h"
 #include "content/bake/city/models/Assembly.h"
 #include "content/bake/city/models/Catalogue.h"
 #include "content/bake/toolkit/Output.h"
@@ -14,6 +17,25 @@ using Solid = ObjectType::Solid;
 constexpr Color kLime = Color::Hex(0x78ab46), kBlossom = Color::Hex(0xe39cb2), kCopper = Color::Hex(0xd08a3c);
 constexpr Color kRoseBlossom = Color::Hex(0xc4627f), kRustLeaf = Color::Hex(0xb4522c);
 constexpr float kRootDepth = 1.5f;
+
+constexpr float kMetresPerLeaves = 0.9f;        // How much of a shrub one picture of leaves covers.
+constexpr float kMetresPerTreeLeaves = 1.1f;    // And of a tree's crown, whose leaves are larger.
+constexpr Vec2 kPlainLeafSpot{0.995f, 0.995f};  // A texel of the leaves that is white, for what is not leaves.
+
+/// How bright the picture of leaves is on the whole, which the leaves' colours make up for, so that a crown seen from
+/// below is no darker for its gaps than it was painted.
+constexpr float kLeavesBrightness = 0.86f;
+
+/// Dresses a shrub's mesh in the picture of leaves, each face from the side that it faces.
+MeshBuilder InLeaves(MeshBuilder mesh, float metres_per_picture = kMetresPerLeaves) {
+  mesh.Paint([](const Vertex& vertex) { return vertex.color.Shaded(1 / kLeavesBrightness); });
+  return mesh.MapBox(metres_per_picture).UseMaterial(LeavesMaterial().name);
+}
+
+/// Puts what of a plant is not leaves on the leaves' plain spot, so that it keeps its colours in their material.
+MeshBuilder& PlainSpot(MeshBuilder& mesh) { return mesh.MapInto({kPlainLeafSpot.x, kPlainLeafSpot.y, 0, 0}); }
+
+MeshBuilder Plain(MeshBuilder mesh) { return PlainSpot(mesh).UseMaterial(LeavesMaterial().name); }
 
 /// An uneven ball of 20 faces, or of 36 when `fine`: light on top, cool underneath. The light from below is already
 /// dim, so the paint darkens the underside only a little, and unevenly, so that its faces still show from beneath.
@@ -31,15 +53,15 @@ MeshBuilder Clump(Vec3 centre, Vec3 radii, Color color, bool fine = false) {
   return clump.Rotate({12, noise(centre) * 360, 0}).Resize(radii).Smooth(0).Move(centre);
 }
 
-/// Round, with its foot flared where the roots go into the ground, and darker at the foot, where rain splashes and
-/// moss grows, than up in the crown.
-void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark = kBark, float roots = kRootDepth) {
+/// Round, with its foot flared where the roots go into the ground unless it is `plain`, and darker at the foot, where
+/// rain splashes and moss grows, than up in the crown.
+void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark = kBark, float roots = kRootDepth,
+              bool plain = false) {
   constexpr float kFlare = 0.8f;  // Height over the ground up to which the roots bulge out of it (m).
-  const std::array<Vec2, 4> profile{{{radius * 1.2f, -roots},
-                                     {radius * 1.08f, 0.1f},
-                                     {radius * 0.82f, Min(kFlare, height * 0.3f)},
-                                     {radius * 0.6f, height}}};
-  MeshBuilder trunk = Lathe(profile, 6, 70);
+  std::vector<Vec2> profile{{radius * 1.2f, -roots}};
+  if (!plain) profile.insert(profile.end(), {{radius * 1.08f, 0.1f}, {radius * 0.82f, Min(kFlare, height * 0.3f)}});
+  profile.push_back({radius * 0.6f, height});
+  MeshBuilder trunk = Lathe(profile, plain ? 5 : 6, 70);
   trunk.Paint([&](const Vertex& vertex) {
     // Each ring of the bark streaked its own way round, so that up close it runs in ridges and not as one sheet.
     const float rise = SmoothStep(vertex.position.y / 2.5f);
@@ -47,7 +69,7 @@ void AddTrunk(Assembly& tree, Vec3 foot, float radius, float height, Color bark 
     const float streak = 0.84f + 0.26f * CellNoise(round, RoundToInt(vertex.position.y * 4));
     return Lerp(bark * Color{0.66f, 0.7f, 0.66f}, bark, rise).Shaded(streak);
   });
-  tree.AddAsIs(trunk.Rotate({0, foot.x * 37 + foot.z * 61, 0}).Move(foot));
+  tree.AddAsIs(PlainSpot(trunk).Rotate({0, foot.x * 37 + foot.z * 61, 0}).Move(foot));
 }
 
 /// Limbs from the top of the bare trunk out into the crown, which are what shows between its clumps from below.
@@ -56,7 +78,7 @@ void AddLimbs(Assembly& tree, float radius, float fork, float crown_middle, floa
     const Vec3 from{0, fork, 0};
     const Vec3 to = FromXZ(Heading(yaw) * (radius * 0.5f), crown_middle - radius * 0.05f);
     MeshBuilder limb = Cone(trunk_radius * 0.55f, trunk_radius * 0.22f, DistanceBetween(from, to), 4);
-    limb.Paint(kBark);
+    PlainSpot(limb.Paint(kBark));
     tree.AddAsIs(limb.Transform(Mat4::Compose(from, Quat::Between(Vec3::kUp, (to - from).Normalized()))));
   }
 }
@@ -66,7 +88,8 @@ float BroadleafMiddle(float radius, float clear_trunk) { return clear_trunk + ra
 /// A crown of one large clump and five smaller ones about it, some higher and some lower, so that its outline breaks
 /// up as a tree's does and not as a ball's. The smaller ones are painted between the leaves' two colours, each its
 /// own way, as one side of a tree is in the sun longer or leafs out later.
-MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color second) {
+/// A tree that stands among others makes do with the first `lobes` of them and a plainer middle.
+MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color second, int lobes = 5) {
   struct Lobe {
     float yaw, out, rise, size, mix;
   };
@@ -77,8 +100,8 @@ MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color 
                              {320, 0.22f, 0.58f, 0.46f, 0.05f}};
   Assembly crown;
   const float middle = BroadleafMiddle(radius, clear_trunk);
-  crown.AddAsIs(Clump({0, middle + radius * 0.1f, 0}, Vec3{0.8f, 0.76f, 0.8f} * radius, leaves, true));
-  for (const auto& [yaw, out, rise, size, mix] : kLobes) {
+  crown.AddAsIs(Clump({0, middle + radius * 0.1f, 0}, Vec3{0.8f, 0.76f, 0.8f} * radius, leaves, lobes == 5));
+  for (const auto& [yaw, out, rise, size, mix] : std::span(kLobes).first(lobes)) {
     const Vec3 centre = FromXZ(Heading(yaw) * (radius * out), middle + radius * rise);
     crown.AddAsIs(Clump(centre, Vec3{1, 0.85f, 1} * (radius * size), Lerp(leaves, second, mix)));
   }
@@ -86,14 +109,13 @@ MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color 
 }
 
 MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves, Color second) {
-  Assembly tree;
+  Assembly wood;
   const float trunk = radius * 0.1f, middle = BroadleafMiddle(radius, clear_trunk);
-  AddTrunk(tree, {}, trunk, middle);
+  AddTrunk(wood, {}, trunk, middle);
   // The limbs part above the height of anyone's head, where the post that people and cars meet ends.
   constexpr float kLowestFork = 2.6f;
-  AddLimbs(tree, radius, Max(clear_trunk * 0.85f, kLowestFork), middle, trunk);
-  tree.AddAsIs(BroadleafCrown(radius, clear_trunk, leaves, second));
-  return tree.Finish();
+  AddLimbs(wood, radius, Max(clear_trunk * 0.85f, kLowestFork), middle, trunk);
+  return Plain(wood.Finish()).Add(InLeaves(BroadleafCrown(radius, clear_trunk, leaves, second), kMetresPerTreeLeaves));
 }
 
 MeshBuilder CypressCrown() {
@@ -104,8 +126,8 @@ MeshBuilder CypressCrown() {
 MeshBuilder Cypress() {
   Assembly tree;
   AddTrunk(tree, {}, 0.2f, 2);
-  tree.AddAsIs(CypressCrown());
-  return tree.Finish();
+  tree.AddAsIs(InLeaves(CypressCrown(), kMetresPerTreeLeaves));
+  return tree.Finish().UseMaterial(LeavesMaterial().name);
 }
 
 void AddPineSkirts(Assembly& wood, Vec3 foot, float height) {
@@ -114,7 +136,7 @@ void AddPineSkirts(Assembly& wood, Vec3 foot, float height) {
     MeshBuilder skirt = Cone(radius, 0, height * 0.38f, 6).Smooth(0);
     skirt.Paint(
         [&](const Vertex& vertex) { return kDeepGreen.Shaded(0.95f + 0.1f * tier + vertex.position.y / height); });
-    wood.AddAsIs(skirt.Rotate({0, tier * 25.f, 0}).Move(foot.WithY(bottom)));
+    wood.AddAsIs(InLeaves(skirt, kMetresPerTreeLeaves).Rotate({0, tier * 25.f, 0}).Move(foot.WithY(bottom)));
   }
 }
 
@@ -134,7 +156,7 @@ MeshBuilder PineSkirts() {
 MeshBuilder Pine() {
   Assembly tree;
   AddPine(tree, {}, kPineHeight);
-  return tree.Finish();
+  return tree.Finish().UseMaterial(LeavesMaterial().name);
 }
 
 /// A trunk ringed where old fronds fell, curving out towards its head as it grew towards the light.
@@ -189,18 +211,26 @@ MeshBuilder Palm() {
 MeshBuilder Grove(bool conifers) {
   constexpr float kRoots = 3.5f;
   Random random = RandomFor(conifers ? "Pines" : "Oaks");
-  Assembly grove;
+  MeshBuilder grove;
   for (const Vec2 spot : Circle({}, 7, 4)) {
     const Vec3 foot = FromXZ(spot + random.InCircle() * 2);
     if (conifers) {
-      AddPine(grove, foot, random.Range(13, 20), kRoots);
+      Assembly pine;
+      AddPine(pine, foot, random.Range(13, 20), kRoots);
+      grove.Add(pine.Finish().UseMaterial(LeavesMaterial().name));
     } else {
-      const float radius = random.Range(4.4f, 6.2f);
-      AddTrunk(grove, foot, 0.45f, 7, kBark, kRoots);
-      grove.AddAsIs(Clump(foot.WithY(4 + radius), Vec3{1, 0.9f, 1} * radius, Lerp(kLeaf, kLime, random.Value()), true));
+      // Oaks crowned as one alone is, but within a building's triangles for the four: a plain trunk, and two lobes on
+      // a plainer middle, each tree turned its own way.
+      const float radius = random.Range(4.4f, 5.6f), clear_trunk = random.Range(2.6f, 3.4f);
+      const Color second = Lerp(kLeaf, kLime, random.Range(0.3f, 1)).Shaded(0.9f);
+      Assembly trunk;
+      AddTrunk(trunk, {}, radius * 0.1f, BroadleafMiddle(radius, clear_trunk), kBark, kRoots, true);
+      MeshBuilder oak = Plain(trunk.Finish());
+      oak.Add(InLeaves(BroadleafCrown(radius, clear_trunk, kLeaf, second, 2), kMetresPerTreeLeaves));
+      grove.Add(oak.Rotate({0, random.Range(0, 360), 0}).Move(foot));
     }
   }
-  return grove.Finish();
+  return grove;
 }
 
 /// A block of granite broken into broad facets, darker and wetter towards its foot and spotted with lichen on top.
@@ -218,22 +248,40 @@ MeshBuilder Rock(Vec3 radii, Color stone) {
                         (0.88f + 0.24f * noise(vertex.position, kSeed + 2))) *
            lichen;
   });
-  Assembly lump;
-  lump.AddAsIs(rock.Rotate({0, 25, 8}).Resize(radii).Smooth(0).Move({0, radii.y * 0.45f, 0}));
-  return lump.Finish();
+  // The shore's broken stone, cracks and lichen, a little larger than on the shore, so that a block shows a few of its
+  // facets.
+  constexpr float kMetresPerTexture = 8;
+  return rock.Rotate({0, 25, 8})
+      .Resize(radii)
+      .Smooth(0)
+      .MapBox(kMetresPerTexture)
+      .Move({0, radii.y * 0.45f, 0})
+      .UseMaterial(SurfaceMaterialSpec(Surface::kRock).name);
 }
 
-/// Two clumps of leaves, a smaller one leaning on a larger, so that it reads as a shrub and not as a green boulder.
+/// A mound of five clumps of leaves, a taller one in the middle and four lower ones leaning out round it, each of its
+/// own green, so that its outline breaks into lobes and dark crevices part them: a shrub, and not a green boulder.
 MeshBuilder Shrub() {
+  struct Lobe {
+    float yaw, out, height, size, shade;
+  };
+  constexpr Lobe kLobes[] = {{10, 0.5f, 0.42f, 0.5f, 1.1f},
+                             {100, 0.48f, 0.36f, 0.44f, 0.9f},
+                             {195, 0.52f, 0.4f, 0.52f, 1.04f},
+                             {285, 0.46f, 0.34f, 0.42f, 0.94f}};
   Assembly bush;
-  bush.AddAsIs(Clump({-0.15f, 0.45f, 0}, {1, 0.9f, 1}, kLeaf));
-  bush.AddAsIs(Clump({0.5f, 0.3f, 0.25f}, {0.62f, 0.55f, 0.62f}, kLeaf.Shaded(1.08f)));
-  return bush.Finish();
+  // As tall as a bush has always been, so that the car's camera still rises clear of it.
+  bush.AddAsIs(Clump({-0.05f, 0.62f, 0.05f}, {0.66f, 0.74f, 0.66f}, kLeaf));
+  for (const auto& [yaw, out, height, size, shade] : kLobes) {
+    const Color green = Lerp(kLeaf, yaw < 150 ? kLime : kDeepGreen, 0.3f).Shaded(shade);
+    bush.AddAsIs(Clump(FromXZ(Heading(yaw) * out, height), Vec3{1, 0.85f, 1} * size, green));
+  }
+  return InLeaves(bush.Finish());
 }
 
 MeshBuilder RoseBush() {
   Assembly bush;
-  bush.AddAsIs(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf));
+  bush.AddAsIs(InLeaves(Clump({0, 0.3f, 0}, {0.8f, 0.6f, 0.8f}, kLeaf)));
   // Each rose a cupped head, deeper in its heart than at its rim, that sits in the leaves rather than on them.
   for (int i = 0; i < 7; ++i) {
     const float out = i < 4 ? 0.52f : 0.26f;
@@ -242,9 +290,11 @@ MeshBuilder RoseBush() {
     rose.Paint(
         [&](const Vertex& vertex) { return Lerp(petals.Shaded(0.78f), petals, vertex.position.y * 0.5f + 0.5f); });
     rose.Resize({0.12f, 0.08f, 0.12f}).Rotate({0, i * 41.f, 0}).Smooth(0);
-    bush.AddAsIs(rose.Move(FromXZ(Heading(i * 97.f) * out, 1.02f - out * 0.75f)));
+    bush.AddAsIs(rose.Move(FromXZ(Heading(i * 97.f) * out, 1.02f - out * 0.75f))
+                     .MapInto({kPlainLeafSpot.x, kPlainLeafSpot.y, 0, 0})
+                     .UseMaterial(LeavesMaterial().name));
   }
-  return bush.Finish();
+  return bush.Finish().UseMaterial(LeavesMaterial().name);
 }
 
 /// Clipped, but not to a ruler: its top rises and falls a few centimetres from metre to metre, and its sides bulge
@@ -270,12 +320,69 @@ MeshBuilder Hedge() {
   leaves.Paint([](const Vertex& vertex) {
     return Lerp(kDeepGreen.Shaded(1.15f), kLeaf, SmoothStep((vertex.position.y - 0.1f) / 0.6f));
   });
-  Assembly hedge;
-  hedge.AddAsIs(leaves);
-  return hedge.Finish();
+  return InLeaves(leaves);
+}
+
+/// Where a pixel lies among the leaves of a tiling field of `cells` by `cells`: its leaf's square, and how far inside
+/// that leaf it is, from 0 at the gap to its neighbour.
+struct LeafAt {
+  int x = 0, y = 0;
+  Vec2 offset;  ///< From the leaf's middle, in squares.
+  float inside = 0;
+};
+
+LeafAt NearestLeaf(Vec2 uv, int cells) {
+  constexpr uint32_t kSeed = 41;
+  const Vec2 at = uv * static_cast<float>(cells);
+  const int column = ToInt(std::floor(at.x)), row = ToInt(std::floor(at.y));
+  LeafAt leaf;
+  float nearest = 1e9f, second = 1e9f;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const int x = ((column + dx) % cells + cells) % cells, y = ((row + dy) % cells + cells) % cells;
+      // Each leaf lies its own way and is longer than it is wide, so the field reads as sprays and not as cells.
+      const Vec2 middle{column + dx + 0.2f + 0.6f * CellNoise(x, y, kSeed),
+                        row + dy + 0.2f + 0.6f * CellNoise(x, y, kSeed + 1)};
+      const float lie = CellNoise(x, y, kSeed + 2) * kPi;
+      const Vec2 along{std::cos(lie), std::sin(lie)}, offset = at - middle;
+      const float distance = std::hypot(Dot(offset, along) * 0.7f, Dot(offset, {-along.y, along.x}) * 1.4f);
+      if (distance < nearest) {
+        second = nearest;
+        nearest = distance;
+        leaf = {x, y, offset, 0};
+      } else {
+        second = Min(second, distance);
+      }
+    }
+  }
+  leaf.inside = second - nearest;
+  return leaf;
 }
 
 }  // namespace
+
+MaterialSpec LeavesMaterial() { return {.name = "Leaves", .texture = "Textures/City/Leaves.png"}; }
+
+/// Leaves a hand across, each a shade of its own and lit on its upper side, with dark gaps between them where the
+/// shrub's inside shows, so that up close a bush or a hedge reads as foliage and not as a smooth green stone. From afar
+/// they blend to a little under white, so that the vertex colours keep their greens.
+void PaintLeaves(Textures& textures) {
+  constexpr int kSize = 128, kLeaves = 17;
+  Painter picture(kSize, kSize, Color::kWhite);
+  picture.Shade([](Vec2 uv, Color base) {
+    const LeafAt leaf = NearestLeaf(uv, kLeaves);
+    // Sprays of leaves in the sun and hollows in the shade between them, over the leaves' own shades.
+    const float sprays = 0.9f + 0.16f * TilingNoise(uv, 4, 2, 45);
+    const float shade = 0.9f + 0.16f * CellNoise(leaf.x, leaf.y, 43) - 0.1f * leaf.offset.y;
+    const float gap = Lerp(0.66f, 1, SmoothStep(leaf.inside / 0.22f));
+    return base.Shaded(sprays * shade * gap) *
+           Lerp(Color{0.95f, 1, 0.9f}, Color{1.04f, 1, 1.02f}, CellNoise(leaf.x, leaf.y, 44));
+  });
+  picture.Grain(0.04f);
+  // The plain spot, in the corner at either end of the last column, whichever way up the picture is read.
+  for (const float row : {0.f, kSize - 2.f}) picture.FillRect({kSize - 2.f, row, 2, 2}, Color::kWhite);
+  textures.emplace(LeavesMaterial().texture, std::move(picture));
+}
 
 void AddPlants(Catalogue& catalogue) {
   // The post is as wide as the trunk at its foot, where it is widest, so that nobody and no camera gets into the bark.
@@ -291,7 +398,7 @@ void AddPlants(Catalogue& catalogue) {
                              Color second) {
     tree(
         std::move(name), range, kLeaf, post, [=] { return Broadleaf(radius, clear_trunk, leaves, second); },
-        [=] { return BroadleafCrown(radius, clear_trunk, leaves, second); });
+        [=] { return InLeaves(BroadleafCrown(radius, clear_trunk, leaves, second), kMetresPerTreeLeaves); });
   };
   broadleaf("StreetTree", 260, 0.62f, 2.8f, 3.1f, kLime, kLeaf);
   broadleaf("Oak", 320, 0.94f, 4.2f, 2.8f, kLeaf, kLime.Shaded(0.9f));
