@@ -11,7 +11,7 @@ namespace kestro {
 
 namespace {
 
-constexpr Vec3 kBoxSize{20, 4, 20};
+constexpr float kBoxHeight = 4;
 
 std::string Text(Vec3 v) { return Format("({:.1f}, {:.1f}, {:.1f})", v.x, v.y, v.z); }
 
@@ -22,27 +22,28 @@ Ref<NavMeshManager> NavMeshManager::Instance() {
   return _instance;
 }
 
-void NavMeshManager::CreateNavMesh(Vec3 pos, SceneObject& owner) {
+void NavMeshManager::CreateNavMesh(Vec3 pos, SceneObject& owner, float reach) {
   if (IsHaveNavMesh(pos)) return;
   ClearNavMesh(owner);
+  const Vec3 size{2 * reach, kBoxHeight, 2 * reach};
 
   // The floor lies on the ground under the car and not through its middle, where a knee-high hedge would be only a
   // step up from it.
   Vec3 floor = pos;
   if (const auto ground =
-          physics::CastRay({pos, Vec3::kDown}, kBoxSize.y / 2, {.layers = layers::Mask(layers::kStatic)}))
+          physics::CastRay({pos, Vec3::kDown}, kBoxHeight / 2, {.layers = layers::Mask(layers::kStatic)}))
     floor = ground->point;
   const bool was_active = _plane->IsActive();
   _plane->SetActive(true);
-  _plane->SetLocalScale(kBoxSize);
+  _plane->SetLocalScale(size);
   _plane->SetPosition(floor);
 
-  SceneObject& holder = SceneObject::Create(Format("navmesh {} {}", Text(pos), Text(kBoxSize)));
+  SceneObject& holder = SceneObject::Create(Format("navmesh {} {}", Text(pos), Text(size)));
   holder.SetPosition(pos);
   WalkableArea& area = holder.Add<WalkableArea>();
   _navMeshesWithOwners.push_back({owner, area});
   // The street's own hedges, walls, fences and posts stand in the way too, or he would run on against them.
-  area.Bake(kBoxSize, layers::Mask(hPhysics::layerNavMesh), layers::kWorldMask);
+  area.Bake(size, layers::Mask(hPhysics::layerNavMesh), layers::kWorldMask);
   _plane->SetActive(was_active);
 }
 

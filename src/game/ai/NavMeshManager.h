@@ -22,8 +22,12 @@ class NavMeshManager : public Component {
 
   static Ref<NavMeshManager> Instance();
 
-  /// Unless any mesh is near `pos` already, bakes one around it in place of the owner's last.
-  void CreateNavMesh(Vec3 pos, SceneObject& owner);
+  /// How far a mesh reaches either side of its middle unless asked otherwise (m).
+  static constexpr float kReach = 10;
+
+  /// Unless any mesh is near `pos` already, bakes one around it in place of the owner's last, reaching `reach` metres
+  /// either side of it.
+  void CreateNavMesh(Vec3 pos, SceneObject& owner, float reach = kReach);
   bool IsHaveNavMesh(Vec3 position) const;
   void ClearNavMesh(SceneObject& owner);
   /// The corners of the shortest way, both ends included; none when there is no way.

@@ -1,7 +1,9 @@
 #include "game/startup/Loading.h"
 
 #include "engine/canvas/UiImage.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/EnumNames.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/character/spawn/SpawnPos.h"
 #include "game/core/math/mRandom.h"
@@ -109,7 +111,19 @@ bool Loading::isUnFaded_MoveToUnFadeIfNot(float unfadeSpeed) {
   return false;
 }
 
+void Loading::TakeThePlayersView() {
+  const Ref<CamCurrent>& preview = SpawnPos::camNearOfPlayerHome;
+  if (!preview || !preview->engineCam || !Cam::me || !Cam::me->camSetupForControl) return;
+  // Where he stands and looks, at whatever spot and heading the start has: so the street that is made ready behind the
+  // picture is the one that play opens on, and moving the start cannot leave its first dusk to compile as it falls.
+  const Camera& player = *Cam::me->currentForPlayer->engineCam;
+  preview->engineCam->Object().SetPose(player.Object().Position(), player.Object().Rotation());
+  preview->engineCam->field_of_view = player.field_of_view;
+  shows_the_players_view_ = true;
+}
+
 void Loading::FrameStep() {
+  TakeThePlayersView();
   over->Object().SetSiblingIndex(-1);
   Object().SetSiblingIndex(-1);
   black_fade::Advance(fadeState, (nTime::Ms() - fadeShowTime) / kFadeMs, *over);

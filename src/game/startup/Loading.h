@@ -36,6 +36,9 @@ class Loading : public Component {
   static bool isUnFaded_MoveToUnFadeIfNot(float unfadeSpeed = 1);
   /// Removes the loading screen at once, without a fade.
   static void DestoryIfExists();
+  /// Whether the camera that shows the home stands where the player's own will stand when play begins, so that what is
+  /// drawn behind the picture is what he will first see.
+  bool ShowsThePlayersView() const { return shows_the_players_view_; }
 
   void WhenCreated() override;
   void FrameStep() override;
@@ -44,8 +47,11 @@ class Loading : public Component {
  private:
   Routine Sequence();
   void ShowPicture(bool shown);
+  /// Puts the camera that shows the home where the player camera stands, once it follows him.
+  void TakeThePlayersView();
 
   bool started_ = false;
+  bool shows_the_players_view_ = false;
 };
 
 }  // namespace kestro

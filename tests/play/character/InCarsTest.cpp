@@ -292,26 +292,85 @@ TEST_P(InCarsRules, WhenTheDoorToTheWheelIsBlockedHeGetsInByTheOtherAndMovesOver
   }
 }
 
-// A hedge or a garden wall between him and the door: he goes round its end, and does not run on against it.
+// A hedge or a garden wall between him and the door: he goes round its end, and does not run on against it. The long
+// hedge reaches further either side of the car than he would look for a way when the car's own length was all.
 TEST_P(InCarsRules, HeWalksRoundAHedgeOrAWallOnHisWayToTheDoor) {
   struct Case {
     const char* what;
     int layer;
-    Vec2 size;  // Thick and high.
+    Vec3 size;  // Thick, high and long.
   };
   for (const auto [what, layer, size] :
-       {Case{"a hedge", layers::kDefault, {0.8f, 0.6f}}, Case{"a wall", layers::kStatic, {0.3f, 1.2f}}}) {
+       {Case{"a hedge", layers::kDefault, {0.8f, 0.6f, 9}}, Case{"a wall", layers::kStatic, {0.3f, 1.2f, 9}},
+        Case{"a long hedge", layers::kDefault, {0.8f, 0.6f, 23}}}) {
     SCOPED_TRACE(what);
     // Along the car's left, a metre from its side.
-    SceneObject& block = AddBlock({2.1f - size.x / 2, size.y / 2, 2.5f}, {size.x, size.y, 9});
+    SceneObject& block = AddBlock({2.1f - size.x / 2, size.y / 2, 2.5f}, size);
     block.SetLayer(layer);
     PutAt(*player, {-1, 0, 2});
     RunFrames(5);
     Tap(Key::E);
-    ASSERT_TRUE(Reaches(State::InCar, 15s)) << "He is at " << Where().x << ", " << Where().z;
+    ASSERT_TRUE(Reaches(State::InCar, 25s)) << "He is at " << Where().x << ", " << Where().z;
     player->SetParentControl(nullptr);
     block.DestroyNow();
     PutAt(*car, {4, car->body_pos.y - kYard.y, 2});
+    Run(1s);
+  }
+}
+
+// Shut off from the door, walled round or behind a hedge whose end lies beyond how far the car holds him, he does not
+// set off to run against it for good: the walk ends where he stands.
+TEST_P(InCarsRules, WhenNoWayLeadsToTheDoorHeStaysWhereHeIs) {
+  struct Block {
+    Vec3 center, size;  // From the car.
+  };
+  struct Case {
+    const char* what;
+    std::vector<Block> blocks;
+  };
+  const Case cases[] = {
+      {"walls round the car",
+       {{{-5, 0.6f, 0}, {0.3f, 1.2f, 10}},
+        {{5, 0.6f, 0}, {0.3f, 1.2f, 10}},
+        {{0, 0.6f, -5}, {10, 1.2f, 0.3f}},
+        {{0, 0.6f, 5}, {10, 1.2f, 0.3f}}}},
+      {"a hedge 40 m long", {{{-2.3f, 0.3f, 0}, {0.8f, 0.6f, 40}}}},
+  };
+  for (const auto& [what, blocks] : cases) {
+    SCOPED_TRACE(what);
+    std::vector<SceneObject*> placed;
+    for (const Block& block : blocks) {
+      placed.push_back(&AddBlock(Vec3{4, 0, 2} + block.center, block.size));
+      placed.back()->SetLayer(layers::kStatic);
+    }
+    PutAt(*player, {-3, 0, 2});
+    RunFrames(5);
+    Tap(Key::E);
+    Run(2s);
+    EXPECT_FALSE(player->enterTo->enter_to_control);
+    EXPECT_LT(DistanceBetween(Where().XZ(), Vec2{-3, 2}), 1.f) << "He is at " << Where().x << ", " << Where().z;
+    for (SceneObject* block : placed) block->DestroyNow();
+    Run(1s);
+  }
+}
+
+// However tall, wide or long, each car's doors are reached: none lies so far inside the car that the way to it seems to
+// stop short.
+TEST_P(InCarsRules, EveryCarIsGotIntoFromEitherSide) {
+  PutAt(*car, {40, 0, 2});
+  for (const char* name : {"Lexi", "Pipit", "Vesper", "Brawler", "Skarn", "Harrow", "Dunlin", "Mammet"}) {
+    Control& other = SpawnCar(name, {4, 0, 2});
+    Run(1s);
+    for (const float side : {-5.f, 5.f}) {
+      SCOPED_TRACE(Format("{} from {}", name, side));
+      PutAt(*player, {4 + side, 0, 1});
+      RunFrames(5);
+      Tap(Key::E);
+      EXPECT_TRUE(Reaches(State::InCar)) << "He is at " << Where().x << ", " << Where().z;
+      player->SetParentControl(nullptr);
+      Run(1s);
+    }
+    ControlArray::byType(ControlArray::Type::Car)->ToFreeArr(other.Object());
     Run(1s);
   }
 }

@@ -1,8 +1,10 @@
 #include "engine/canvas/UiImage.h"
 #include "engine/render/Rendering.h"
 #include "engine/scene/Scene.h"
+#include "game/actors/camera/CamCurrent.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/spawn/SpawnPos.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/startup/Loading.h"
 #include "game/startup/gate/AlwaysOnline.h"
@@ -71,11 +73,13 @@ TEST_F(Booting, ALowObjectDensityThinsTheStreetAndTheFastestPresetDoesNot) {
 }
 
 // Without a graphics card the twenty or so programs that the first dusk needs would be compiled as it falls, a stall of
-// seconds; the loading screen draws the other weathers behind its picture instead, and gives the street back its own.
-// What is left is what the home's view behind the picture does not show: here the lamps beyond the nearest two.
-TEST_F(Booting, BehindTheLoadingPictureTheOtherWeathersAreDrawnSoThatDuskFallsWithoutAStall) {
+// seconds; the loading screen draws the other weathers behind its picture instead, from where the player camera will
+// stand, and gives the street back its own. The camera that shows the home is turned away here, as a start moved
+// without it would leave it: what the street needs is still what he sees.
+TEST_F(Booting, BehindTheLoadingPictureTheOtherWeathersAreDrawnAsHeWillSeeThemSoThatDuskFallsWithoutAStall) {
   Boot({.graphics = true, .frames_per_picture = 6});
   WaitForMenu();
+  SpawnPos::camNearOfPlayerHome->Object().SetRotation(Quat::FromEuler(0, 165, 0));
   EnterStreet();
   EXPECT_EQ(Weather::lastSetCur, WeatherManager::me->cur->loaded);
   EXPECT_EQ(WeatherManager::me->cur->name, "Main");
@@ -84,12 +88,14 @@ TEST_F(Booting, BehindTheLoadingPictureTheOtherWeathersAreDrawnSoThatDuskFallsWi
   WeatherManager::DoRandom();
   ASSERT_EQ(WeatherManager::me->cur->name, "Dusk");
   int compiled = 0, left_out = 0;
-  for (int i = 0; i < 4; ++i) {
-    DrawFrame();
+  for (const int64_t until = render::Pictures() + 12; render::Pictures() < until;) {
+    const int64_t pictures = render::Pictures();
+    RunFrames(1);
+    if (render::Pictures() == pictures) continue;
     compiled += render::Counters().compiled;
     left_out += render::Counters().left_out;
   }
-  EXPECT_LE(compiled, 2);
+  EXPECT_EQ(compiled, 0);
   EXPECT_EQ(left_out, 0);
 }
 

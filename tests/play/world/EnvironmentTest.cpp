@@ -581,7 +581,9 @@ TEST_P(CityViewOnEachPath, AtNightTheHomeCarsHeadlampsLightThePavingWithoutBleac
     ++brightened;
     white += Brightness(lit.pixels[i]) > 0.85f;
   }
-  EXPECT_GT(brightened, std::ssize(lit.pixels) / 30);
+  // Passing cars' lamps move the count by a quarter: a 25th of the picture with two lit cars going by, a 34th with
+  // none.
+  EXPECT_GT(brightened, std::ssize(lit.pixels) / 40);
   // The pool on the paving came to an oval of near white, a tenth of what the beams lit on either path.
   EXPECT_LT(white, brightened / 50);
 }

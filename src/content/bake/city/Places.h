@@ -29,8 +29,8 @@ inline constexpr Place kHome{{-536, kKerbHeight, -195}, 90};
 /// Where the player first stands: on the pavement at the mouth of the drive, where the view that starts along +z finds
 /// the car a few steps ahead and the street beyond it.
 inline constexpr Place kHomeStart{{-529, kKerbHeight, -202}, 0};
-/// Where a camera stands to show the home, looking along its heading up the street past the home car: the loading
-/// screen draws each weather from here, so what the player's first view needs is compiled behind its picture.
+/// Where a camera stands to show the home, looking along its heading up the street past the home car, while the street
+/// round it streams in. Once the player stands there, the loading screen moves it to the player camera's own pose.
 inline constexpr Place kHomeCamera{{-524, 4, -203}, 345};
 /// At the kerb in front of the house, just north of the drive, on the street's parking side with its wheels in the
 /// street: it points up the long straight street that the player sees at the start, on his side of it, so that a

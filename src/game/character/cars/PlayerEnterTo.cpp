@@ -187,9 +187,6 @@ void PlayerEnterTo::UpEnterTo() {
 
 bool PlayerEnterTo::isNeedIgnore() const {
   constexpr float kGraceTime = 500, kFirmPush = 0.6f;
-  // E picks a car within 8 m, and one that passed at speed is soon far beyond that: running after it down the street
-  // out of the player's hands helps nobody. The margin keeps the long way round a lorry to its far door.
-  constexpr float kLetGoDistance = 14;
   // The car may have gone back to its pool meanwhile.
   if (player->ragdoll->isRagdolled() || !enter_to_control->IsActiveAndEnabled()) return true;
   if (GroundDistance(player->body_pos, enter_to_control->body_pos) > kLetGoDistance) return true;
@@ -223,7 +220,9 @@ bool PlayerEnterTo::UpMove2Point() {
 void PlayerEnterTo::WalkOn(float distance_left) {
   constexpr float kPathLifetime = 500, kCornerReach = 0.5f;
   constexpr float kJog = 10, kStroll = 5, kSlowDownDistance = 1.5f;
-  if (path_time_ == 0 || nTime::GameThisFrame - path_time_ >= kPathLifetime) UpdatePath();
+  // Shut off from the door, by a wall round the car or a hedge longer than he may go round, he does not run on against
+  // it: the walk ends, as when the player steers away.
+  if ((path_time_ == 0 || nTime::GameThisFrame - path_time_ >= kPathLifetime) && !UpdatePath()) return ResetInterTo();
   // In order: the nearest corner may well be the last one, on the other side of the car.
   while (!_corners.empty() && GroundDistance(_corners.front(), player->body_pos) < kCornerReach) {
     _corners.erase(_corners.begin());
@@ -233,15 +232,24 @@ void PlayerEnterTo::WalkOn(float distance_left) {
   if (player->input) player->input->buts->SetMoveSpeed(_lastSetUpValue);
 }
 
-void PlayerEnterTo::UpdatePath() {
+bool PlayerEnterTo::UpdatePath() {
+  // The way's last corner is the point of the mesh nearest the door; one that stops short of that came up against
+  // something that it could not get round.
+  constexpr float kShortOfTheDoor = 1;
   path_time_ = nTime::GameThisFrame;
   _corners.clear();
   const Ref<NavMeshManager> navigation = NavMeshManager::Instance();
-  if (!navigation) return;
+  if (!navigation) return true;
   Guarded("The path to a car", [&] {
-    navigation->CreateNavMesh(enter_to_control->body_pos, Object());
+    // All that he may walk over while the car holds him.
+    navigation->CreateNavMesh(enter_to_control->body_pos, Object(), kLetGoDistance);
     _corners = navigation->FindPath(player->body_pos, EntryPoint());
   });
+  // Without a way at all, as on ground that the mesh does not cover, he heads straight for the door.
+  if (_corners.empty()) return true;
+  const Vec3 car = enter_to_control->body_pos;
+  return GroundDistance(_corners.back(), EntryPoint()) < kShortOfTheDoor &&
+         std::ranges::all_of(_corners, [&](Vec3 corner) { return GroundDistance(corner, car) <= kLetGoDistance; });
 }
 
 void PlayerEnterTo::GlideToEntryPoint() {

@@ -21,6 +21,10 @@ class PlayerEnterTo : public Component {
   static constexpr AnimatorKey car_exit_type_ID = "car_exit_type";
   /// How far below the hips the clips of getting in and out put the ground, for somebody of the skeleton's height (m).
   static constexpr float kClipSeatHeight = 0.54f;
+  /// E picks a car within 8 m, and one that passed at speed is soon far beyond that: running after it down the street
+  /// out of the player's hands helps nobody. The margin keeps the long way round a lorry, a hedge or a garden wall to
+  /// the far door (m, on the ground from the car's middle).
+  static constexpr float kLetGoDistance = 14;
 
   Ref<PlayerControl> player;
   Ref<Control> enter_to_control;  ///< The car being walked to.
@@ -88,7 +92,8 @@ class PlayerEnterTo : public Component {
   /// How much shorter his legs are than the clips' (m); negative for somebody taller than the skeleton.
   float ClipLegsShortfall() const;
   Vec3 EntryPoint() const;
-  void UpdatePath();
+  /// False when no way within `kLetGoDistance` of the car leads to its door.
+  bool UpdatePath();
   bool isFreeAndCanEnter();
   void RequestSeat();
   float CaclGroundY(Vec3 car_position, Quat car_rotation, Vec3 offset);
