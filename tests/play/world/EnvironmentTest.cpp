@@ -76,8 +76,12 @@ int BrighterPixels(const Bitmap& a, const Bitmap& b) {
 
 class CityView : public PlayTest {
  protected:
+  /// Good is drawn deferred here, so that between them the two presets show both paths.
+  void BootWithPath(Preset preset) {
+    BootCity(*this, preset, {.path = preset == Preset::Fastest ? RenderPath::kForward : RenderPath::kDeferred});
+  }
   void Start(Preset preset) {
-    BootCity(*this, preset);
+    BootWithPath(preset);
     eye = CamCurrent::CreateCamForLoad(nullptr, {}, {})->Object();
   }
   void Look(Vec3 from, Vec3 at) { eye->SetPose(from, Quat::Looking(at - from)); }
@@ -236,7 +240,7 @@ TEST_F(CityView, ACrossingShowsSteadilyOnBothPaths) {
 }
 
 TEST_F(CityView, ASkidMarksTheRoadOnTheDeferredPath) {
-  BootCity(*this, Preset::Good);
+  BootWithPath(Preset::Good);
   DowntownDrive drive(*this);
   ASSERT_TRUE(RunUntil([&] { return drive.Steer(), drive.car->linM > 15; }));
   const Vec3 skid_start = drive.car->body_pos;
@@ -252,7 +256,7 @@ TEST_F(CityView, ASkidMarksTheRoadOnTheDeferredPath) {
 }
 
 TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
-  BootCity(*this, Preset::Good);
+  BootWithPath(Preset::Good);
   DowntownDrive drive(*this);
   const auto lights_on = [](auto owner) {
     return std::ranges::count_if(Light::Running(), [&](const Light* light) { return owner(light->Object()); });
@@ -499,7 +503,7 @@ TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {
 }
 
 TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
-  BootCity(*this, Preset::Good);
+  BootWithPath(Preset::Good);
   const Ref<CarControl> car = DowntownDrive(*this).car;
   SetWeather("Night");
   const Vec3 ahead = car->body_dir, aside = Cross(Vec3::kUp, ahead), road = car->body_pos.WithY(0);
@@ -519,7 +523,7 @@ class CityViewOnEachPath : public CityView, public testing::WithParamInterface<P
  protected:
   /// Boots the city at the preset and seats him in the home car, as a new player's first E does.
   CarControl* InTheHomeCar() {
-    BootCity(*this, GetParam());
+    BootWithPath(GetParam());
     PlayerControl& player = *InputControl::firstUser->currentPlayer();
     Run(1s);
     Tap(Key::E);
@@ -657,7 +661,7 @@ TEST_F(CityView, AtNightOnTheForwardPathThePlayersHeadlampsLightTheRoadWhateverB
 class CityDrive : public PlayTest {
  protected:
   void SetUp() override {
-    BootCity(*this, Preset::Fastest, false);
+    BootCity(*this, Preset::Fastest, {.graphics = false});
     car = DowntownDrive(*this).car;
   }
   void Launch(Vec3 from, Vec3 velocity) {
