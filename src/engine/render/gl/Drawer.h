@@ -107,6 +107,8 @@ class Drawer {
   /// within programs, what the draw chooses goes to `branches` instead, and out of `features`.
   Conditions SignificantConditions(const Shader& shader, int pass, Conditions conditions, uint32_t& features,
                                    Branches& branches);
+  /// The shader and pass whose programs draw a shader's pass: see `ShaderPass::drawn_as`.
+  std::pair<const Shader*, int> DrawnAs(const Shader& shader, int pass);
   /// Whether lamps lit the forward passes of any view within the last `kUnusedSeconds` of the clock.
   bool LampsLately() const;
 
@@ -128,10 +130,12 @@ class Drawer {
     uint32_t one_bone_feature = 0;
   };
   std::map<uint32_t, Tested> tested_conditions_;  ///< By shader.
-  RenderQuality programs_quality_;                ///< What they were compiled for.
-  int64_t pictures_ = 0;                          ///< Counted by `DropOutdatedPrograms`.
-  int64_t review_ends_ = 0;                       ///< The picture after which unused programs go; 0 for none.
-  std::array<double, 2> clocks_{};                ///< The game's, and the one apart (s).
+  /// By the serial of the shader that names it; null where it has no such pass.
+  std::map<uint32_t, std::pair<std::shared_ptr<const Shader>, int>> drawn_as_;
+  RenderQuality programs_quality_;  ///< What they were compiled for.
+  int64_t pictures_ = 0;            ///< Counted by `DropOutdatedPrograms`.
+  int64_t review_ends_ = 0;         ///< The picture after which unused programs go; 0 for none.
+  std::array<double, 2> clocks_{};  ///< The game's, and the one apart (s).
   int clock_ = 0;
   /// When on each clock a view last had lamps for its forward passes (s).
   std::array<double, 2> lamps_seen_{-kUnusedSeconds - 1, -kUnusedSeconds - 1};
