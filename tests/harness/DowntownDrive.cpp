@@ -17,16 +17,16 @@
 
 namespace kestro {
 
-void BootCity(GameDriver& game, SettingsQuality::Types preset, bool graphics) {
+void BootCity(GameDriver& game, SettingsQuality::Types preset, CityBoot how) {
   // The game's state is static, and a second city in one process is drawn thinner than the first: some of the first
   // one's world is never loaded again.
   static bool booted = false;
   if (std::exchange(booted, true)) throw std::logic_error("The city can be booted only once in a process");
-  game.Boot({.graphics = graphics});
+  game.Boot({.graphics = how.graphics});
   game.WaitForMenu();
   SettingsValues::Render& settings = *SettingsValues::me->render;
   settings.quality.SetType(preset);
-  settings.deffered.Set(preset != SettingsQuality::Types::Fastest);
+  if (how.path) settings.deffered.Set(how.path == RenderPath::kDeferred);
   settings.resolution.SetValue("100");
   game.EnterStreet();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "content/bake/city/Places.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Ref.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "harness/GameDriver.h"
@@ -9,9 +12,15 @@ namespace kestro {
 
 class CarControl;
 
-/// Boots the game into the street at 1280 x 720 and scale 100. Fastest draws forward, the other presets deferred.
+struct CityBoot {
+  bool graphics = true;
+  /// Unless given, the path that a first start on this machine takes, which no preset changes: forward without a
+  /// graphics card.
+  std::optional<RenderPath> path;
+};
+/// Boots the game into the street at 1280 x 720 and scale 100, as a first start does, with `preset` then chosen.
 /// Throws `std::logic_error` when called a second time in a process.
-void BootCity(GameDriver& game, SettingsQuality::Types preset, bool graphics = true);
+void BootCity(GameDriver& game, SettingsQuality::Types preset, CityBoot how = {});
 /// Runs until everything around the camera is loaded and shown.
 void WaitForWorld(GameDriver& game);
 

@@ -1,6 +1,9 @@
 #include "engine/render/Rendering.h"
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -21,10 +24,28 @@ struct Graphics {
 
 std::unique_ptr<Graphics> graphics;
 RenderCounters last_counters;
+int64_t compiled_programs = 0;
 int new_programs_a_picture = -1;
 int most_programs = gl::Drawer::kMostPrograms;
 bool pictures_apart = false;
 int screen_width = 1280, screen_height = 720;
+
+/// A software rasteriser keeps what it holds of programs, textures and meshes in the heap, and what they free when they
+/// go stays with the process, scattered between blocks still in use, until the heap is asked to hand it back: through
+/// an hour's play at Good some 1-3 MB lay idle so at a time. It is asked at most this often, and only after something
+/// has gone.
+constexpr std::chrono::seconds kBetweenHandBacks{2};
+bool freed_since_hand_back = false;
+std::chrono::steady_clock::time_point last_hand_back;
+
+void HandBackFreedMemory(bool freed) {
+  freed_since_hand_back |= freed;
+  const auto now = std::chrono::steady_clock::now();
+  if (!freed_since_hand_back || now - last_hand_back < kBetweenHandBacks) return;
+  malloc_trim(0);
+  freed_since_hand_back = false;
+  last_hand_back = now;
+}
 
 const std::shared_ptr<RenderTexture>& Screen() {
   const RenderTextureLayout layout{ScreenWidth(), ScreenHeight()};
@@ -67,6 +88,8 @@ Properties& Globals() {
 const RenderCounters& Counters() { return last_counters; }
 
 int64_t Pictures() { return SceneCuller::picture; }
+
+int64_t CompiledPrograms() { return compiled_programs; }
 
 void LimitNewPrograms(int most) {
   new_programs_a_picture = most;
@@ -150,13 +173,14 @@ void DrawPicture(const std::function<void()>& overlay) {
   ++SceneCuller::picture;
   drawer.framebuffers.Age();
   drawer.DropOutdatedPrograms();
-  gl::GpuObject::CollectGarbage();
+  HandBackFreedMemory(gl::GpuObject::CollectGarbage() > 0);
   drawer.Begin();
   DrawRunningCameras();
   drawer.new_programs_left = new_programs_a_picture;
   drawer.most_programs = most_programs;
   last_counters = std::exchange(drawer.counters, {});
   last_counters.programs = drawer.ProgramCount();
+  compiled_programs += last_counters.compiled;
 
   drawer.framebuffers.Bind({{Screen().get()}});
   drawer.End();

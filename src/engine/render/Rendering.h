@@ -104,6 +104,8 @@ void SetPicturesApart(bool apart);
 std::vector<std::string> DescribePrograms();
 /// How many pictures have been drawn.
 int64_t Pictures();
+/// How many programs have been compiled since the start, those compiled again after going among them.
+int64_t CompiledPrograms();
 /// From now on, each picture compiles at most `most` programs, with what is drawn before it, and leaves out the draws
 /// that would need more; below 0 for no bound. For pictures that nobody sees, so that the stalls of compiling are
 /// spread over them.

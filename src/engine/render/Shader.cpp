@@ -179,6 +179,8 @@ void Shader::ParsePass(std::span<const std::string_view> words) {
       pass.depth_offset = NumberIn(value);
     } else if (key == "features") {
       pass.features = FeatureMask(value);
+    } else if (key == "drawn_as") {
+      pass.drawn_as = value;
     } else {
       throw std::runtime_error(Format("a pass has no option \"{}\"", key));
     }

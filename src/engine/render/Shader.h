@@ -29,6 +29,9 @@ struct ShaderPass {
   bool depth_write = true;
   float depth_offset = 0;   ///< Polygon offset; negative pulls towards the eye.
   uint32_t features = ~0u;  ///< One bit for each of the shader's features that matters to this pass.
+  /// A shader whose pass of the same name draws the same as this one, and is drawn in its place with this pass's state
+  /// and the material's values, so that shaders that differ only elsewhere share its programs; empty for none.
+  std::string drawn_as;
 };
 
 /// A file of assets/shaders: GLSL with a few lines that declare its properties and passes (see docs/rendering.md).

@@ -307,6 +307,52 @@ TEST_F(Drawing, BranchingProgramsServeLampsAndSkinningAsOneAndDrawAlike) {
   EXPECT_EQ(kept("Lit FORWARD"), 2);
 }
 
+// Each program holds a megabyte or so on a software rasteriser. The opaque shaders' shadows are only where each caster
+// stands, so one program casts them all, and one more the skinned; a street lamp's pool and the lamps seen from afar
+// differ only in which corners they keep, and share one too.
+TEST_F(Drawing, OpaqueShapesShareTheirShadowsProgramAndNightLightsTheirs) {
+  AddFloor();
+  AddSun();
+  render::Quality() = {.shadow_distance = 30, .branch_within_programs = true};
+  const char* const kShaders[] = {"Lit", "Unlit", "Vehicle", "Lamp", "Skinned", "Skinned"};
+  std::vector<Vec3> shaded;
+  for (int i = 0; i < std::ssize(kShaders); ++i) {
+    const auto material = Material::Create(kShaders[i], Color::kGrey);
+    const Vec3 foot{-5.f + 2 * i, 0, 0};
+    MeshRenderer& caster = AddBox(foot + Vec3::kUp * 0.5f, {0.6f, 1, 0.6f}, material);
+    caster.shadows = ShadowCasting::kShadowsOnly;
+    if (i == 5) {
+      material->SetMatrices("bones", std::array{Mat4{}});
+      caster.OwnMesh()->Edit().bone_weights.assign(24, {});
+    }
+    shaded.push_back(foot + Vec3{0.7f, 0, 0});  // In the shadow that the sun casts along x.
+  }
+  for (const float pool : {1.f, 0.f}) {
+    const auto lights = Material::Create("NightLight");
+    lights->SetFloat(pool ? "_Pool" : "_FadeIn", pool ? 1 : 5);
+    AddBox({pool ? -3.f : 3.f, 0.5f, 4}, Vec3::kOne, lights);
+  }
+  render::Globals().SetFloat("_Night", 1);
+  const Bitmap picture = Picture();
+  const auto kept = [](std::string_view start) {
+    return std::ranges::count_if(render::DescribePrograms(),
+                                 [&](const std::string& line) { return line.starts_with(start); });
+  };
+  EXPECT_EQ(kept("engine/Caster SHADOW |"), 1);
+  EXPECT_EQ(kept("engine/Caster SHADOW BONE_MATRICES |"), 1);
+  EXPECT_EQ(std::ranges::count_if(render::DescribePrograms(),
+                                  [](const std::string& line) { return line.find(" SHADOW") != line.npos; }),
+            2);
+  EXPECT_EQ(kept("NightLight FORWARD"), 1);
+  render::Quality().shadows = false;
+  const Bitmap unshaded = Picture();
+  for (size_t i = 0; i < shaded.size(); ++i) {
+    const Vec3 pixel = camera->WorldToScreen(shaded[i]);
+    const auto red = [&](const Bitmap& of) { return of.At(ToInt(pixel.x), ToInt(pixel.y)).r; };
+    EXPECT_LT(red(picture), red(unshaded) * 0.7f) << kShaders[i] << " " << i;
+  }
+}
+
 // However many a picture needs are kept; beyond the most, those that have stood unused a little while go before their
 // whole while is out, the longest unused first.
 TEST_F(Drawing, BeyondTheMostProgramsTheLongestUnusedGoEarly) {

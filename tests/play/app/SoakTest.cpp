@@ -107,12 +107,12 @@ void LogMemory(double minutes) {
       render == settings.npos ? "" : settings.substr(render, settings.find('>', render) - render + 1);
   std::printf(
       "%5.1f min: rss %.0f MB, heap %.0f used %.0f free %.0f mapped, dense %.0f; gl buffers %d arrays %d textures %d "
-      "targets %d programs %d; objects %d; %s\n",
+      "targets %d programs %d, %lld compiled; objects %d; %s\n",
       minutes, ResidentMegabytes(), heap.uordblks / kMb, heap.fordblks / kMb, heap.hblkhd / kMb,
       static_cast<double>(dense::CurrentUsage().carved) / kMb, gl::GpuObject::Live(Kind::kBuffer),
       gl::GpuObject::Live(Kind::kVertexArray), gl::GpuObject::Live(Kind::kTexture),
-      gl::GpuObject::Live(Kind::kFramebuffer), gl::GpuObject::Live(Kind::kProgram), scene::ObjectCount(),
-      drawing.c_str());
+      gl::GpuObject::Live(Kind::kFramebuffer), gl::GpuObject::Live(Kind::kProgram),
+      static_cast<long long>(render::CompiledPrograms()), scene::ObjectCount(), drawing.c_str());
   if (std::getenv("KESTRO_SOAK_PROGRAMS")) {
     std::printf("pictures %lld\n", static_cast<long long>(render::Pictures()));
     for (const std::string& program : render::DescribePrograms()) std::printf("  program %s\n", program.c_str());

@@ -169,7 +169,7 @@ TEST_F(SoundMix, AWreckThatBurnsOutAndExplodes) {
 }
 
 TEST_F(SoundMix, DrivingDowntownThroughTraffic) {
-  BootCity(*this, SettingsQuality::Types::Good, false);
+  BootCity(*this, SettingsQuality::Types::Good, {.graphics = false});
   DowntownDrive drive(*this);
   Tape& tape = StartTape();
   for (int frame = 0; frame < 15 * Tape::kFramesPerSecond; ++frame) {

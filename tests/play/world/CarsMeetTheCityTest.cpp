@@ -19,7 +19,7 @@ using But = InputBut::But;
 class CarsMeetTheCity : public PlayTest {
  protected:
   void SetUp() override {
-    BootCity(*this, Preset::Fastest, false);
+    BootCity(*this, Preset::Fastest, {.graphics = false});
     car = DowntownDrive(*this).car;
   }
   void Launch(Vec3 from, Vec3 velocity) {

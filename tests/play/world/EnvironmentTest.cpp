@@ -75,8 +75,12 @@ int BrighterPixels(const Bitmap& a, const Bitmap& b) {
 
 class CityView : public PlayTest {
  protected:
+  /// Good is drawn deferred here, so that between them the two presets show both paths.
+  void BootWithPath(Preset preset) {
+    BootCity(*this, preset, {.path = preset == Preset::Fastest ? RenderPath::kForward : RenderPath::kDeferred});
+  }
   void Start(Preset preset) {
-    BootCity(*this, preset);
+    BootWithPath(preset);
     eye = CamCurrent::CreateCamForLoad(nullptr, {}, {})->Object();
   }
   void Look(Vec3 from, Vec3 at) { eye->SetPose(from, Quat::Looking(at - from)); }
@@ -235,7 +239,7 @@ TEST_F(CityView, ACrossingShowsSteadilyOnBothPaths) {
 }
 
 TEST_F(CityView, ASkidMarksTheRoadOnTheDeferredPath) {
-  BootCity(*this, Preset::Good);
+  BootWithPath(Preset::Good);
   DowntownDrive drive(*this);
   ASSERT_TRUE(RunUntil([&] { return drive.Steer(), drive.car->linM > 15; }));
   const Vec3 skid_start = drive.car->body_pos;
@@ -251,7 +255,7 @@ TEST_F(CityView, ASkidMarksTheRoadOnTheDeferredPath) {
 }
 
 TEST_F(CityView, EachWeatherHasItsOwnLightAndNightLightsWindowsAndLamps) {
-  BootCity(*this, Preset::Good);
+  BootWithPath(Preset::Good);
   DowntownDrive drive(*this);
   const auto lights_on = [](auto owner) {
     return std::ranges::count_if(Light::Running(), [&](const Light* light) { return owner(light->Object()); });
@@ -498,7 +502,7 @@ TEST_F(CityView, TheConesOfTheStuntYardAreAllShownFromAcrossTheYard) {
 }
 
 TEST_F(CityView, AtNightTheHeadlampsLightAPoolOnTheRoadWithoutBleachingIt) {
-  BootCity(*this, Preset::Good);
+  BootWithPath(Preset::Good);
   const Ref<CarControl> car = DowntownDrive(*this).car;
   SetWeather("Night");
   const Vec3 ahead = car->body_dir, aside = Cross(Vec3::kUp, ahead), road = car->body_pos.WithY(0);
@@ -518,7 +522,7 @@ class CityViewOnEachPath : public CityView, public testing::WithParamInterface<P
  protected:
   /// Boots the city at the preset and seats him in the home car, as a new player's first E does.
   CarControl* InTheHomeCar() {
-    BootCity(*this, GetParam());
+    BootWithPath(GetParam());
     PlayerControl& player = *InputControl::firstUser->currentPlayer();
     Run(1s);
     Tap(Key::E);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/platform/Format.h"
+#include "engine/platform/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/gl/Driver.h"
 #include "engine/render/gl/MeshUploader.h"
@@ -176,11 +177,29 @@ void Drawer::Clear(std::optional<Color> color, bool depth) {
 
 void Drawer::ClampDepth(bool clamp) { Switch(GL_DEPTH_CLAMP, clamp); }
 
-bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditions) {
-  if (pass < 0 || pass >= material.PassCount()) return false;
-  const Shader& shader = *material.GetShader();
+std::pair<const Shader*, int> Drawer::DrawnAs(const Shader& shader, int pass) {
   const ShaderPass& state = shader.Passes()[pass];
-  uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & state.features;
+  if (state.drawn_as.empty()) return {&shader, pass};
+  auto found = drawn_as_.find(shader.Serial());
+  if (found == drawn_as_.end()) {
+    std::shared_ptr<const Shader> other = Shader::Find(state.drawn_as);
+    const int other_pass = other->FindPass(state.name);
+    if (other_pass < 0) {
+      LogError("Shader \"{}\" has no pass {} to draw \"{}\" with", state.drawn_as, state.name, shader.Name());
+      other = nullptr;
+    }
+    found = drawn_as_.emplace(shader.Serial(), std::pair(std::move(other), other_pass)).first;
+  }
+  const auto& [other, other_pass] = found->second;
+  return other ? std::pair(other.get(), other_pass) : std::pair(&shader, pass);
+}
+
+bool Drawer::SetMaterial(const Material& material, int own_pass, Conditions conditions) {
+  if (own_pass < 0 || own_pass >= material.PassCount()) return false;
+  const ShaderPass& state = material.GetShader()->Passes()[own_pass];
+  const auto [drawn, pass] = DrawnAs(*material.GetShader(), own_pass);
+  const Shader& shader = *drawn;
+  uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & shader.Passes()[pass].features;
   Branches branches;
   conditions = SignificantConditions(shader, pass, conditions, features, branches);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
@@ -205,7 +224,7 @@ bool Drawer::SetMaterial(const Material& material, int pass, Conditions conditio
 
   program.Use(material, render::Globals(), branches);
   SetState(state, material.two_sided, material.depth_offset);
-  default_vertex_color_ = shader.DefaultVertexColor();
+  default_vertex_color_ = material.GetShader()->DefaultVertexColor();
   return true;
 }
 

@@ -50,8 +50,9 @@ class Drawer {
   static constexpr double kUnusedSeconds = 60;
   /// Beyond this many, the programs that the last `kRecentSeconds` of the clock did not draw go before their while is
   /// out, the longest unused first: a new weather or place would otherwise keep the old one's programs beside its own
-  /// for the whole while, each program a megabyte or more.
-  static constexpr int kMostPrograms = 64;
+  /// for the whole while, each program a megabyte or so. Good keeps some 50 within those seconds, and on the move
+  /// compiles a few a minute again from the driver's cache, some 5 ms each.
+  static constexpr int kMostPrograms = 48;
   static constexpr double kRecentSeconds = 10;
   /// What one picture adds to its clock at most, so that a long wait between two, as for loading, ages no program by
   /// more.
@@ -107,6 +108,8 @@ class Drawer {
   /// within programs, what the draw chooses goes to `branches` instead, and out of `features`.
   Conditions SignificantConditions(const Shader& shader, int pass, Conditions conditions, uint32_t& features,
                                    Branches& branches);
+  /// The shader and pass whose programs draw a shader's pass: see `ShaderPass::drawn_as`.
+  std::pair<const Shader*, int> DrawnAs(const Shader& shader, int pass);
   /// Whether lamps lit the forward passes of any view within the last `kUnusedSeconds` of the clock.
   bool LampsLately() const;
 
@@ -128,10 +131,12 @@ class Drawer {
     uint32_t one_bone_feature = 0;
   };
   std::map<uint32_t, Tested> tested_conditions_;  ///< By shader.
-  RenderQuality programs_quality_;                ///< What they were compiled for.
-  int64_t pictures_ = 0;                          ///< Counted by `DropOutdatedPrograms`.
-  int64_t review_ends_ = 0;                       ///< The picture after which unused programs go; 0 for none.
-  std::array<double, 2> clocks_{};                ///< The game's, and the one apart (s).
+  /// By the serial of the shader that names it; null where it has no such pass.
+  std::map<uint32_t, std::pair<std::shared_ptr<const Shader>, int>> drawn_as_;
+  RenderQuality programs_quality_;  ///< What they were compiled for.
+  int64_t pictures_ = 0;            ///< Counted by `DropOutdatedPrograms`.
+  int64_t review_ends_ = 0;         ///< The picture after which unused programs go; 0 for none.
+  std::array<double, 2> clocks_{};  ///< The game's, and the one apart (s).
   int clock_ = 0;
   /// When on each clock a view last had lamps for its forward passes (s).
   std::array<double, 2> lamps_seen_{-kUnusedSeconds - 1, -kUnusedSeconds - 1};

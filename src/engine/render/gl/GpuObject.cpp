@@ -54,8 +54,9 @@ GpuObject::~GpuObject() {
   if (*this) GetGarbage().objects.emplace_back(kind_, name_);
 }
 
-void GpuObject::CollectGarbage() {
+int GpuObject::CollectGarbage() {
   const std::lock_guard lock(GetGarbage().mutex);
+  const int count = static_cast<int>(GetGarbage().objects.size());
   for (const auto& [kind, name] : GetGarbage().objects) {
     if (kind == Kind::kBuffer) glDeleteBuffers(1, &name);
     if (kind == Kind::kVertexArray) glDeleteVertexArrays(1, &name);
@@ -64,6 +65,7 @@ void GpuObject::CollectGarbage() {
     if (kind == Kind::kProgram) glDeleteProgram(name);
   }
   GetGarbage().objects.clear();
+  return count;
 }
 
 void GpuObject::AbandonAll() {

@@ -20,8 +20,8 @@ class GpuObject {
   explicit operator bool() const { return name_ != 0 && context_ == current_context_; }
   uint32_t Name() const { return name_; }
 
-  /// Deletes the objects that were dropped since the last call.
-  static void CollectGarbage();
+  /// Deletes the objects that were dropped since the last call, and says how many.
+  static int CollectGarbage();
   /// Makes every existing object empty, because its context is about to go.
   static void AbandonAll();
   /// How many objects of a kind are owned now, whether or not their context still stands.
