@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "content/bake/city/Places.h"
 #include "content/bake/city/ground/Ground.h"
@@ -22,26 +23,38 @@ float TightestRadius(const Polyline& path) {
 }
 
 // A newcomer gets into the home car and holds W: it points along its street, and straight on it keeps between the
-// traffic lane and the kerb all the way that nothing is parked ahead of it.
+// traffic lane and the kerb all the way that nothing is parked ahead of it, past the mouth of one side street only.
 TEST(StreetPlan, TheHomeCarPointsAlongItsStreetBesideTheLane) {
   constexpr float kCarHalfWidth = 1.05f, kWheelsIn = 0.2f;  // m
   const places::Place& car = places::kHomeCar;
   const Vec2 ahead = (car.Rotation() * Vec3::kForward).XZ();
-  const auto nearest = std::ranges::min_element(
-      Plan().roads, {}, [&](const Road& road) { return road.middle.DistanceTo(car.position.XZ()); });
-  const RoadProfile profile = nearest->Profile();
+  // Its street is cut into roads at the crossings: those that run along its heading, close by.
+  std::vector<const Road*> street;
+  for (const Road& road : Plan().roads) {
+    const auto along = [&](const Station& station) { return std::abs(Dot(station.direction, ahead)) > 0.99f; };
+    const float aside = std::abs(Cross(ahead, road.middle.Start().point - car.position.XZ()));
+    if (along(road.middle.Start()) && along(road.middle.End()) && aside < 8) street.push_back(&road);
+  }
+  ASSERT_FALSE(street.empty());
+  const RoadProfile profile = street.front()->Profile();
   const float lane_edge = profile.LaneOffset(0) + profile.lane_width / 2;
+  std::set<const Road*> crossed;
   for (float along = 0; along <= places::kHomeCarRunOut; along += 2) {
     const Vec2 point = car.position.XZ() + ahead * along;
     SCOPED_TRACE(along);
-    const float from_middle = nearest->middle.DistanceTo(point);
+    // Across a crossing, which no road of the street covers, from the line of the street's nearest road.
+    const Road& beside =
+        **std::ranges::min_element(street, {}, [&](const Road* road) { return road->middle.DistanceTo(point); });
+    const Vec2 start = beside.middle.Start().point, line = (beside.middle.End().point - start).Normalized();
+    const float from_middle = Min(beside.middle.DistanceTo(point), std::abs(Cross(line, point - start)));
     EXPECT_GE(from_middle - kCarHalfWidth, lane_edge) << "in the lane";
     EXPECT_LE(from_middle + kCarHalfWidth - kWheelsIn, profile.half_width) << "over the kerb";
     for (const Road& road : Plan().roads) {
-      if (&road == &*nearest) continue;
-      EXPECT_GT(road.middle.DistanceTo(point), profile.half_width + 2) << "at a crossing";
+      if (std::ranges::find(street, &road) == street.end() && road.middle.DistanceTo(point) < profile.half_width + 2)
+        crossed.insert(&road);
     }
   }
+  EXPECT_LE(crossed.size(), 1u) << "more crossings than the side street's";
 }
 
 TEST(StreetPlan, TurnsJoinTheirLanesWithoutAKink) {

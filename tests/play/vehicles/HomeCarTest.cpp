@@ -39,8 +39,8 @@ class HomeCar : public PlayTest {
   }
 };
 
-// A newcomer gets in and holds W, without steering: the car runs straight up its street along the kerb, meets nothing
-// on the way, and stays in the street.
+// A newcomer gets in and holds W, without steering: the car runs straight up its street along the kerb, over the side
+// street's mouth, meets nothing on the way to the avenue, and stays in the street.
 TEST_F(HomeCar, HeldStraightOnItRunsUpTheStreetWithoutAKnock) {
   CarControl& car = SeatedInTheHomeCar();
   ASSERT_FALSE(HasFailure());
@@ -50,10 +50,10 @@ TEST_F(HomeCar, HeldStraightOnItRunsUpTheStreetWithoutAKnock) {
     if (begins) knocked.push_back(contact.other_collider->Object().Name());
   };
 
-  constexpr float kRun = 40;  // m, short of the crossing ahead.
+  constexpr float kRun = 175;  // m, short of the avenue.
   const Vec3 ahead = places::kHomeCar.Rotation() * Vec3::kForward;
   Press(Key::W);
-  const bool ran = RunUntil([&] { return Dot(car.body_pos - places::kHomeCar.position, ahead) > kRun; }, 10s);
+  const bool ran = RunUntil([&] { return Dot(car.body_pos - places::kHomeCar.position, ahead) > kRun; }, 20s);
   Release(Key::W);
 
   EXPECT_TRUE(ran) << "the car is stuck";

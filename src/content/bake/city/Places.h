@@ -36,8 +36,9 @@ inline constexpr Place kHomeCamera{{-524, 4, -203}, 345};
 /// street: it points up the long straight street that the player sees at the start, on his side of it, so that a
 /// newcomer who gets in and holds W drives along the kerb. It is got into from the pavement.
 inline constexpr Place kHomeCar{{-525.3f, 0, -196}, 0};
-/// No car is parked this far ahead of the home car along its kerb, almost to the next crossing (m).
-inline constexpr float kHomeCarRunOut = 50;
+/// No car is parked this far ahead of the home car along its kerb: over the side street's mouth and on up to the
+/// avenue, so that held straight on it has the whole street to learn to steer in (m).
+inline constexpr float kHomeCarRunOut = 185;
 inline constexpr Place kHospital{{-128, kKerbHeight, 195}, 90};
 inline constexpr Place kCarLot{{-132, kKerbHeight, -195}, 90};
 /// Forecourts, facing the street.
