@@ -290,6 +290,22 @@ TEST_F(Maps, TheConfirmingKeyRightAfterOpeningMarksTheMiddleOverHisArrow) {
   EXPECT_GT(Mark().menuImg->Object().SiblingIndex(), full->PlayerImg->Object().SiblingIndex());
 }
 
+// North stands at the top of the full map, so his arrow there points the way he faces on the ground, whichever way
+// the view behind him looks.
+TEST_F(Maps, OnTheFullMapHisArrowPointsTheWayHeFaces) {
+  for (const float yaw : {0.f, 90.f, 180.f, -90.f, 45.f}) {
+    PutAt(*player, {}, yaw);
+    RunFrames(2);
+    OpenFullMap();
+    const Vec2 faces = (player->body_rot * Vec3::kForward).XZ().Normalized();
+    const Vec2 arrow = full->PlayerImg->Object().Child(0).Up().XY().Normalized();
+    EXPECT_GT(Dot(arrow, faces), 0.98f) << "facing " << yaw << " degrees, the arrow points " << arrow.x << ", "
+                                        << arrow.y;
+    MenuEsc::me->BackToGame();
+    RunFrames(2);
+  }
+}
+
 /// With KESTRO_PICTURES set to a folder, it leaves a picture of each case there.
 class MapLabels : public Maps {
  protected:
