@@ -45,10 +45,10 @@ void BuildMiscScene(SceneObject& scene) {
   AddMenus(scene, root);
   AddStartGate(root.Object());
   AddSurfaces(scene);
+  AddWeaponServices(scene, root);
   AddHud(scene, root);
   AddCarColors(scene);
   AddCarServices(scene, root);
-  AddWeaponServices(scene, root);
   AddActorPools(scene);
   AddTrafficManagers(scene, root);
   AddWorldStreaming(scene);

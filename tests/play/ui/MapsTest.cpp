@@ -290,6 +290,47 @@ TEST_F(Maps, TheConfirmingKeyRightAfterOpeningMarksTheMiddleOverHisArrow) {
   EXPECT_GT(Mark().menuImg->Object().SiblingIndex(), full->PlayerImg->Object().SiblingIndex());
 }
 
+// A gun lying about is marked on both maps until he takes it; then its marker goes with it.
+TEST_F(Maps, AGunTakenFromTheGroundLeavesBothMaps) {
+  const places::Pickup& lawn = places::kPickups[0];
+  const auto marker = []() -> MiniMap_Icon* {
+    for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+      if (DistanceBetween(icon->position().XZ(), places::kPickups[0].position.XZ()) < 0.5f) return icon;
+    }
+    return nullptr;
+  };
+  const Vec3 ahead = Cam::me->ParentTr->Forward().WithY(0).Normalized();
+  AddBlock(lawn.position - kYard + Vec3{0, -1, 0}, {12, 2, 12});
+  PutAt(*player, lawn.position - kYard - ahead * 6);
+  RunFrames(2);
+  ASSERT_TRUE(marker());
+  EXPECT_TRUE(marker()->miniMapImg);
+
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return player->selectWeapone->iconText == lawn.weapon; }, 3s));
+  Release(Key::W);
+  RunFrames(2);
+  EXPECT_FALSE(marker()) << "the minimap still marks a gun that he has taken";
+  OpenFullMap();
+  EXPECT_FALSE(marker()) << "so does the full map";
+}
+
+// North stands at the top of the full map, so his arrow there points the way he faces on the ground, whichever way
+// the view behind him looks.
+TEST_F(Maps, OnTheFullMapHisArrowPointsTheWayHeFaces) {
+  for (const float yaw : {0.f, 90.f, 180.f, -90.f, 45.f}) {
+    PutAt(*player, {}, yaw);
+    RunFrames(2);
+    OpenFullMap();
+    const Vec2 faces = (player->body_rot * Vec3::kForward).XZ().Normalized();
+    const Vec2 arrow = full->PlayerImg->Object().Child(0).Up().XY().Normalized();
+    EXPECT_GT(Dot(arrow, faces), 0.98f) << "facing " << yaw << " degrees, the arrow points " << arrow.x << ", "
+                                        << arrow.y;
+    MenuEsc::me->BackToGame();
+    RunFrames(2);
+  }
+}
+
 /// With KESTRO_PICTURES set to a folder, it leaves a picture of each case there.
 class MapLabels : public Maps {
  protected:

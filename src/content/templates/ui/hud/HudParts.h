@@ -24,7 +24,7 @@ void BuildWeaponButton(SceneObject& root);
 void BuildPhoneWeaponButton(SceneObject& root);
 void BuildMiniMap(SceneObject& root);
 void BuildMapPage(SceneObject& root);
-/// The island's own markers, and the one that the player sets.
+/// The island's own markers, one on each gun lying about in the scene, and the one that the player sets.
 void AddMapIcons(SceneObject& scene);
 
 }  // namespace kestro::hud

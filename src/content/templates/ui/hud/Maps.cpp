@@ -13,6 +13,7 @@
 #include "game/ui/map/MiniMap_Render.h"
 #include "game/ui/menus/MenuSetTopGroup.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
+#include "game/weapons/LootWeapone.h"
 
 namespace kestro::hud {
 
@@ -153,8 +154,9 @@ void AddMapIcons(SceneObject& scene) {
     marker.ShowTextOnMap = true;
     return marker;
   };
-  for (const places::Pickup& pickup : places::kPickups) {
-    AddIcon(icons, "Pickup", pickup.position, Picture("GunMarker"), theme::kText).DistShow = kNearby;
+  // A gun's marker rides on its pickup, and so leaves both maps with the gun when he takes it.
+  for (const Ref<LootWeapone>& pickup : scene.GetAllBelow<LootWeapone>(Inactive::kInclude)) {
+    AddIcon(pickup->Object(), "Pickup", {}, Picture("GunMarker"), theme::kText).DistShow = kNearby;
   }
   add_place("map_hospital", places::kHospital.position, "hospital", Color::Hex(0xff8a8a)).DistShow = 4 * kNearby;
   add_place("map_home", places::kHome.position, "home", kHealth).type = MiniMap_Icon::Type::HomeImg;
