@@ -107,6 +107,7 @@ bool Rehearsal::StageNext() {
 bool Rehearsal::LightTheEye() {
   if (!staged_->IsNight || lamp_set_ >= static_cast<int>(kStandIns.size()) || !Cam::me || !Cam::me->engineCam)
     return false;
+  if (lamp_set_ == 0 && std::exchange(lamps_drawn_, true)) return false;
   if (lamps_) lamps_->Destroy();
   const SceneObject& eye = Cam::me->engineCam->Object();
   SceneObject& lamps = SceneObject::Create("Rehearsal lamps");

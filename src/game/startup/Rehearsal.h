@@ -31,8 +31,8 @@ class Rehearsal : public Component {
   bool IsStagedDrawn() const;
   /// Makes the next weather current that has not been drawn yet; false if there is none.
   bool StageNext();
-  /// At night, once the weather is drawn as the street lies dark, and then with each set of lamps, puts the next set
-  /// round the eye to be drawn; false once all have been.
+  /// At the first night weather, once it is drawn as the street lies dark, and then with each set of lamps, puts the
+  /// next set round the eye to be drawn; false once all have been.
   bool LightTheEye();
   void GiveBack();
   void Finish();
@@ -50,6 +50,8 @@ class Rehearsal : public Component {
   /// either.
   Ref<SceneObject> lamps_;
   int lamp_set_ = 0;  ///< Of those lamps, how many sets have been put up.
+  /// Whether a night weather has been drawn under them: the next is drawn dark only, as what they add is the same.
+  bool lamps_drawn_ = false;
   bool staged_was_active_ = false;
   int64_t staged_at_ = 0;  ///< The count of pictures when it was made current.
   int64_t pictures_seen_ = 0;
