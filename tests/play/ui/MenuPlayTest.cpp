@@ -418,7 +418,7 @@ TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
 }
 
 // The entries and the questions stand at the left and in the middle, so they keep most of their size in a tall narrow
-// window; only the settings, laid out across 16:9, are scaled down to the width.
+// window; the settings put their tabs over their rows, and are scaled down to the width of those.
 TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   BootOptions options;
   options.device.displays = {{480, 720}};
@@ -430,8 +430,12 @@ TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   EXPECT_GE(height("Play"), entry * 0.65f);
   EXPECT_LE(OnScreen(*Shown("Play").Object().Get<UiRect>()).High().x, 480);
   OpenTab("tab_game");
-  EXPECT_GE(OnScreen(*Shown("tab_game").Object().Get<UiRect>()).x, 0);
-  EXPECT_LE(OnScreen(*Shown("erase_saves").Object().Get<UiRect>()).High().x, 480);
+  const Rect tab = OnScreen(*Shown("tab_game").Object().Get<UiRect>());
+  const Rect row = OnScreen(*Shown("erase_saves").Object().Get<UiRect>());
+  EXPECT_GE(tab.x, 0);
+  EXPECT_GT(tab.y, row.High().y);
+  EXPECT_LE(row.High().x, 480);
+  EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.5f);
   ClickOn("erase_saves");
   EXPECT_GE(height("Yes"), Shown("Yes").Object().Get<UiRect>()->Size().y * 0.65f);
 }

@@ -8,6 +8,7 @@
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/menus/MenuEsc.h"
+#include "game/ui/menus/MenuPageShape.h"
 #include "game/ui/menus/MenuSetTopGroup.h"
 #include "game/ui/widgets/MenuButtonEvent.h"
 #include "game/ui/widgets/MenuButtonGroup.h"
@@ -27,6 +28,7 @@ constexpr float kTabsWidth = 280;
 constexpr float kPadding = 16;
 constexpr float kCardWidth = kPageSize.x - kTabsWidth - kPadding;
 constexpr float kRowWidth = kCardWidth - 2 * kPadding - 18;
+constexpr float kBelowTheBar = 720 - 64;
 
 /// The scrolling list of one tab. A setting's row is named after its key, and titled by the text "set_" + key.
 class SettingRows {
@@ -139,13 +141,40 @@ void FillBindings(UiRect& tab, std::string device, void (MenuGroup::*reset)()) {
   rows.Action("reset_defaults", "backup-restore", AddColumnGroup(rows.Object()), reset);
 }
 
-/// The cards of the page, and the tabs in the left one.
+/// The cards of the page, and the tabs in the left one; or in a tall narrow window, in the one on top.
 class Tabs {
  public:
   explicit Tabs(UiRect& page)
       : frame_(UiRect::AddTo(page.Object(), "Frame").Place(anchor::kCenter, {}, kPageSize).Object()),
-        list_(AddInterior(AddCard("Tabs", anchor::kLeft, kTabsWidth), "List").Object()),
+        tabs_card_(AddCard("Tabs", anchor::kLeft, kTabsWidth)),
+        list_(AddInterior(tabs_card_, "List").Object()),
         card_(AddCard("Card", anchor::kRight, kCardWidth)) {}
+
+  /// Across, the page is as wide as 16:9 has room for. In a column the tabs stand in two columns of four over the
+  /// settings, and their list reaches below the card by what a column of buttons keeps free, so that the fifth begins
+  /// the second column.
+  void AddShapes(Canvas& canvas) const {
+    constexpr float kTab = 50, kFourTabs = 4 * kTab + 3 * widgets::kRowGap, kKeptFree = 60;
+    constexpr float kListHeight = kFourTabs + kKeptFree + kTab / 2;  // Four fit, and a fifth does not.
+    constexpr Vec2 kTabsCard{kCardWidth, kFourTabs + 2 * kPadding};
+    constexpr Vec2 kColumn{kCardWidth, kTabsCard.y + kPadding + kPageSize.y};
+    auto& shape = canvas.Object().Add<MenuPageShape>();
+    shape.canvas = canvas;
+    shape.across_size = {kPageSize.x + 2 * kPadding, kBelowTheBar};
+    shape.column_size = kColumn + Vec2::kOne * 2 * kPadding;
+    UiRect& frame = *frame_.Get<UiRect>();
+    UiRect& tabs = *tabs_card_.Get<UiRect>();
+    UiRect& list = *list_.Get<UiRect>();
+    UiRect& card = *card_.Get<UiRect>();
+    shape.across = {{frame, anchor::kCenter, {}, kPageSize},
+                    {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
+                    {.rect = list, .stretched = true, .inset = kPadding},
+                    {card, anchor::kRight, {}, {kCardWidth, kPageSize.y}}};
+    shape.column = {{frame, anchor::kCenter, {}, kColumn},
+                    {tabs, anchor::kTop, {}, kTabsCard},
+                    {list, anchor::kTopLeft, {kPadding, -kPadding}, {kCardWidth - 2 * kPadding, kListHeight}},
+                    {card, anchor::kBottom, {}, {kCardWidth, kPageSize.y}}};
+  }
 
   /// Returns the tab's content. The first one is open.
   UiRect& Add(const std::string& key, std::string_view icon) {
@@ -170,6 +199,7 @@ class Tabs {
   }
 
   SceneObject& frame_;
+  SceneObject& tabs_card_;
   SceneObject& list_;
   SceneObject& card_;
 };
@@ -178,12 +208,12 @@ class Tabs {
 
 void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   // Wider than the menu's narrowest, so a narrow window scales it down to fit; a 16:9 one shows it as it is.
-  constexpr float kBelowTheBar = 720 - 64;
-  Canvas::AddTo(page.Object(), {kPageSize.x + 2 * kPadding, kBelowTheBar});
+  Canvas& canvas = Canvas::AddTo(page.Object(), {kPageSize.x + 2 * kPadding, kBelowTheBar});
   page.Object().Add<MenuTabbedPage>().set_text = "menu_settings";
   AddColumnGroup(page.Object());
   page.Object().Add<MenuFocusKeeper>().remember = false;
   Tabs tabs(page);
+  tabs.AddShapes(canvas);
   FillGame(tabs.Add("tab_game", "tune"), menu);
   FillDisplay(tabs.Add("tab_display", "monitor"));
   FillGraphics(tabs.Add("tab_graphics", "image-filter-hdr"));

@@ -20,7 +20,7 @@ class Placer {
   void SkipDown(float gap) { next_.y -= gap; }
 
   Vec2 InColumn(Vec2 size, Vec2 room) {
-    if (std::abs(next_.y) + size.y > room.y && room.x > 2 * size.x) next_ = {room.x / 2, 0};
+    if (std::abs(next_.y) + size.y > room.y && room.x > 2 * size.x) next_ = {room.x / 2, -padding_.y};
     return std::exchange(next_, {next_.x, next_.y - size.y * row_step_ - padding_.y});
   }
 
