@@ -1,4 +1,5 @@
 // Trees, bushes and rocks.
+#include <algorithm>
 #include <span>
 
 #include "content/bake/city/ground/Surfaces.h"
@@ -28,7 +29,12 @@ constexpr float kLeavesBrightness = 0.86f;
 
 /// Dresses a shrub's mesh in the picture of leaves, each face from the side that it faces.
 MeshBuilder InLeaves(MeshBuilder mesh, float metres_per_picture = kMetresPerLeaves) {
-  mesh.Paint([](const Vertex& vertex) { return vertex.color.Shaded(1 / kLeavesBrightness); });
+  mesh.Paint([](const Vertex& vertex) {
+    // A pale leaf is lifted only as far as its brightest channel allows: none gives back more light than falls on it.
+    const Color lifted = vertex.color.Shaded(1 / kLeavesBrightness);
+    const float brightest = std::max({lifted.r, lifted.g, lifted.b});
+    return brightest > 1 ? lifted.Shaded(1 / brightest) : lifted;
+  });
   return mesh.MapBox(metres_per_picture).UseMaterial(LeavesMaterial().name);
 }
 
