@@ -50,8 +50,8 @@ class Drawer {
   static constexpr double kUnusedSeconds = 60;
   /// Beyond this many, the programs that the last `kRecentSeconds` of the clock did not draw go before their while is
   /// out, the longest unused first: a new weather or place would otherwise keep the old one's programs beside its own
-  /// for the whole while, each program a megabyte or so. Good keeps some 50 within those seconds, and on the move
-  /// compiles a few a minute again from the driver's cache, some 5 ms each.
+  /// for the whole while, each program a megabyte or so. Good draws some 50-70 within those seconds, and on the
+  /// move compiles some twenty a minute again from the driver's cache, about 5 ms each here.
   static constexpr int kMostPrograms = 48;
   static constexpr double kRecentSeconds = 10;
   /// What one picture adds to its clock at most, so that a long wait between two, as for loading, ages no program by
