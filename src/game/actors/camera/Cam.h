@@ -17,6 +17,7 @@ class CarControl;
 class Control;
 class InputBut;
 class InputControl;
+class PlayerControl;
 class RigidBody;
 
 /// The player camera: an orbit behind the followed actor, or a view fixed to it.
@@ -148,6 +149,8 @@ class Cam : public Component {
 
   void Apply(Vec3 b_pos, Quat b_rot, Control& control);
   bool WatchDeadPlayer();
+  /// The death view of one who has sunk under the water.
+  void WatchWhereHeWentUnder(const PlayerControl& player);
   void update(Control& control, Vec3 pos, Quat rot);
   void Orbit();
   void UpYaw();

@@ -25,6 +25,7 @@
 #include "game/startup/settings/SettingsValues.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Weapone.h"
+#include "game/world/environment/WaterSettings.h"
 
 namespace kestro {
 
@@ -127,11 +128,50 @@ bool Cam::WatchDeadPlayer() {
   constexpr float kHighest = 3.75f, kEase = 0.4f;  // Above where he lies (m).
   const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
   if (!player || !player->isDead()) return false;
-  world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
-  const float above = world.GetPos().y - player->body_pos.y;
-  world.Translate(Vec3::kUp * (kRise * Clamp01((kHighest - above) / kEase)));
+  if (player->body_pos.y < WaterSettings::y) {
+    WatchWhereHeWentUnder(*player);
+  } else {
+    world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
+    const float above = world.GetPos().y - player->body_pos.y;
+    world.Translate(Vec3::kUp * (kRise * Clamp01((kHighest - above) / kEase)));
+  }
   last_set_tr.tr = world.GetLocalTransform();
   return true;
+}
+
+void Cam::WatchWhereHeWentUnder(const PlayerControl& player) {
+  // Sunk out of sight, he is no longer there to be looked at: following his body down, the eye would look straight
+  // down from just over the water, and the picture would be flat blue until the fade. It looks at the rings on the
+  // surface over him instead, from a few metres off and over, where the quay or the shore that he fell from is seen
+  // with them. It stands off on the side it is on if that is clear, else along either side, else across.
+  constexpr float kOff = 4, kOver = 4.5f;       // From the spot over him, along the water and above it (m).
+  constexpr float kMove = 0.06f, kTurn = 0.1f;  // A step.
+  const Vec3 spot = player.body_pos.WithY(WaterSettings::y);
+  const Vec3 level = (world.GetPos() - spot).WithY(0);
+  const Vec3 away = (level.Length() > kFloatEpsilon ? level : (world.GetRot() * Vec3::kBack).WithY(0)).Normalized();
+  const Vec3 side = Cross(Vec3::kUp, away);
+  const Vec3 raised = spot + Vec3::kUp * 0.3f;
+  Vec3 wanted = spot + away * kOff + Vec3::kUp * kOver;
+  for (const Vec3 way : {away, side, -side, -away}) {
+    const Vec3 at = spot + way * kOff + Vec3::kUp * kOver;
+    RayHit hit;
+    if (!hPhysics::CamRayCast({raised, at - raised}, hit, DistanceBetween(raised, at) + hCamera::kNearPlane,
+                              &player.Object(), nullptr, hPhysics::Leaves::kPassThrough) &&
+        !hPhysics::CamTouches(at, hCamera::kNearPlane, &player.Object(), hPhysics::Leaves::kPassThrough)) {
+      wanted = at;
+      break;
+    }
+  }
+  const Vec3 eye = world.GetPos(), move = wanted - eye;
+  Vec3 next = move.Length() > kMove ? eye + move.Normalized() * kMove : wanted;
+  // Never into the quay's wall on its way.
+  if (RayHit hit; hPhysics::CamRayCast({eye, next - eye}, hit, DistanceBetween(eye, next) + hCamera::kNearPlane,
+                                       &player.Object(), nullptr, hPhysics::Leaves::kPassThrough) ||
+                  (hPhysics::CamTouches(next, hCamera::kNearPlane, &player.Object(), hPhysics::Leaves::kPassThrough) &&
+                   !hPhysics::CamTouches(eye, hCamera::kNearPlane, &player.Object(), hPhysics::Leaves::kPassThrough)))
+    next = eye;
+  world.SetPos(next);
+  world.SetRot(Slerp(world.GetRot(), Quat::Looking(spot - next), kTurn));
 }
 
 void Cam::update(Control& control, Vec3 pos, Quat rot) {
