@@ -180,6 +180,8 @@ class Cam : public Component {
   void KeepOutOfHisLimbs(const Control& control);
   /// Looking down on him from right over his head, as a wall at his back holds it, the eye rises off it.
   void RiseOffHisHead(const Control& control);
+  /// Sets the eye `apart` from his head, up and back from it, looking at him; false where no such place is clear.
+  bool StandBackOverHim(const Control& control, Vec3 head, float apart);
   /// Sets the eye over the shoulder of the person it follows, where his limbs are out of the way; false if it keeps
   /// its place.
   bool ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,

@@ -621,6 +621,9 @@ void Cam::RiseOffHisHead(const Control& control) {
   constexpr float kApart = 1.2f;  // From the eye to his head (m).
   constexpr float kFromDown = 15,
                   kFullDown = 35;  // How far the view looks down where it starts and is whole (degrees).
+  // Brought in to his head, as a trunk just behind his shoulder brings it, the eye would rise straight over it and
+  // look down on his hair, his face at the bottom of the picture. It stands back over him instead.
+  constexpr float kRightOver = 0.3f;  // Along the ground from his head (m).
   if (IsStatikCurSlot() || !AvoidsScenery()) return;
   const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
   if (!head) return;
@@ -629,6 +632,7 @@ void Cam::RiseOffHisHead(const Control& control) {
   const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
   const float level = above.XZ().Length();
   if (above.y <= 0 || level >= apart) return;
+  if (level < kRightOver && StandBackOverHim(control, head->Position(), kApart)) return;
   float rise = std::sqrt(Square(apart) - Square(level)) - above.y;
   if (rise <= 0) return;
   // Not into a ceiling or a crown over him.
@@ -636,6 +640,32 @@ void Cam::RiseOffHisHead(const Control& control) {
                                        LeavesFor(control)))
     rise = Max(hit.distance - hCamera::kNearPlane, 0);
   world.SetPos(eye + Vec3::kUp * rise);
+}
+
+bool Cam::StandBackOverHim(const Control& control, Vec3 head, float apart) {
+  // The first clear place at `apart` from his head, up and back from it, straight back from the view or turned a
+  // little to either side; then looking at him, with his head below the middle of the picture.
+  constexpr std::array kUp{40.f, 55.f, 70.f};
+  constexpr std::array kAside{0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f};  // (degrees)
+  constexpr float kHeadBelowTheMiddle = 15;                                   // (degrees)
+  const Vec3 level = (world.GetRot() * Vec3::kBack).WithY(0);
+  if (level.Length() < kFloatEpsilon) return false;
+  const Vec3 back = level.Normalized();
+  for (const float up : kUp) {
+    for (const float aside : kAside) {
+      const Vec3 way =
+          Quat::FromEuler(0, aside, 0) * back * std::cos(up * kDegToRad) + Vec3::kUp * std::sin(up * kDegToRad);
+      const Vec3 at = head + way * apart;
+      if (RayHit hit; hPhysics::CamRayCast({head, way}, hit, apart + hCamera::kNearPlane, &control.Object(), nullptr,
+                                           hPhysics::Leaves::kPassThrough) ||
+                      hPhysics::CamTouches(at, hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
+        continue;
+      world.SetPos(at);
+      world.SetRot(Quat::Looking(head - at) * Quat::FromEuler(-kHeadBelowTheMiddle, 0, 0));
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
