@@ -615,6 +615,27 @@ std::pair<float, float> LookDownAndNearestLimb(const PlayerControl& him) {
   return {-std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg, nearest};
 }
 
+// Standing by a hedge with a cypress at his shoulder, as in the park, the view turned round him is pulled in to his
+// head wherever the trunk stands behind him.
+TEST_F(PlayerCamera, BetweenAHedgeAndACypressAtHisShoulderTheViewNeverLooksStraightDownOnHisHead) {
+  EnterYard();
+  SceneObject& hedge = *templates::Require(CityObjectTemplate("Hedge")).Clone(kYard + Vec3{0, 0, -0.7f}, {});
+  hedge.SetActive(true);
+  SceneObject& tree = *templates::Require(CityObjectTemplate("Cypress")).Clone(kYard + Vec3{0.45f, 0, 0.4f}, {});
+  tree.SetActive(true);
+  PutAt(*player, {}, 180);
+  Cam::me->ResetRotation(Quat::FromEuler(0, 180, 0));
+  Run(1s);
+  float steepest = 0;
+  for (int turn = 0; turn < 24; ++turn) {
+    MoveMouseBy({30, 0});
+    RunFrames(2);
+    steepest = Max(steepest, LookDownAndNearestLimb(*player).first);
+  }
+  // Before, it rose 1.2 m straight over his head and looked up to 84 degrees down.
+  EXPECT_LT(steepest, 45);
+}
+
 TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) {
   EnterYard();
   Run(1s);

@@ -7,9 +7,11 @@
 #include "engine/canvas/UiText.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/EnumNames.h"
+#include "game/actors/camera/Cam.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/ai/AI.h"
 #include "game/character/spawn/PlayerTeleport.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/garage/GunShop_Item.h"
 #include "game/garage/Money.h"
 #include "game/startup/Localize.h"
@@ -18,6 +20,7 @@
 #include "game/ui/hud/PopupMessage.h"
 #include "game/weapons/Weapone.h"
 #include "game/weapons/WeaponeInfo.h"
+#include "game/world/environment/WaterSettings.h"
 
 namespace kestro {
 namespace {
@@ -155,6 +158,26 @@ TEST_P(InTheStreet, WhoRunsOrDrivesOffTheQuayDrowns) {
     EXPECT_GT(BonePosition(HumanBone::kHips).y, places::kSeaLevel - 3) << "The body plunges.";
     ExpectToWakeAtTheHospital();
   }
+}
+
+// Walked off the quay, he sinks out of sight: until the fade the view looks at the water over him from a slant, over
+// the water and off the quay's wall, rather than straight down at a body that is no longer seen.
+TEST_P(InTheStreet, SunkOffTheQuayTheViewLooksAtTheWaterOverHimFromASlant) {
+  TravelTo(places::kQuay);
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return player->isDead(); }, 15s));
+  Release(Key::W);
+  Run(1300ms);
+  const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+  const Vec3 spot = player->body_pos.WithY(WaterSettings::y);
+  const Vec3 seen = eye.rot.Inverse() * (spot - eye.pos);
+  const float down = -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  // Before, the eye stood 2.3 m over the water, a metre from the wall, looking 79 degrees down.
+  EXPECT_LT(down, 60);
+  EXPECT_GT(eye.pos.y - WaterSettings::y, 3.5f);
+  EXPECT_GT(seen.z, 0);
+  EXPECT_LT(std::atan2(seen.XY().Length(), seen.z) * kRadToDeg, 15) << "The spot over him is off the middle.";
+  EXPECT_FALSE(hPhysics::CamTouches(eye.pos, hCamera::kNearPlane, &player->Object()));
 }
 
 // Drawn up along the edge of the quay with his door over the water, he gets out on the quay side, not into the sea.

@@ -17,6 +17,7 @@ class CarControl;
 class Control;
 class InputBut;
 class InputControl;
+class PlayerControl;
 class RigidBody;
 
 /// The player camera: an orbit behind the followed actor, or a view fixed to it.
@@ -148,6 +149,8 @@ class Cam : public Component {
 
   void Apply(Vec3 b_pos, Quat b_rot, Control& control);
   bool WatchDeadPlayer();
+  /// The death view of one who has sunk under the water.
+  void WatchWhereHeWentUnder(const PlayerControl& player);
   void update(Control& control, Vec3 pos, Quat rot);
   void Orbit();
   void UpYaw();
@@ -177,6 +180,8 @@ class Cam : public Component {
   void KeepOutOfHisLimbs(const Control& control);
   /// Looking down on him from right over his head, as a wall at his back holds it, the eye rises off it.
   void RiseOffHisHead(const Control& control);
+  /// Sets the eye `apart` from his head, up and back from it, looking at him; false where no such place is clear.
+  bool StandBackOverHim(const Control& control, Vec3 head, float apart);
   /// Sets the eye over the shoulder of the person it follows, where his limbs are out of the way; false if it keeps
   /// its place.
   bool ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,

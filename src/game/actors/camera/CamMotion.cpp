@@ -25,6 +25,7 @@
 #include "game/startup/settings/SettingsValues.h"
 #include "game/vehicles/CarControl.h"
 #include "game/weapons/Weapone.h"
+#include "game/world/environment/WaterSettings.h"
 
 namespace kestro {
 
@@ -127,11 +128,50 @@ bool Cam::WatchDeadPlayer() {
   constexpr float kHighest = 3.75f, kEase = 0.4f;  // Above where he lies (m).
   const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
   if (!player || !player->isDead()) return false;
-  world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
-  const float above = world.GetPos().y - player->body_pos.y;
-  world.Translate(Vec3::kUp * (kRise * Clamp01((kHighest - above) / kEase)));
+  if (player->body_pos.y < WaterSettings::y) {
+    WatchWhereHeWentUnder(*player);
+  } else {
+    world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
+    const float above = world.GetPos().y - player->body_pos.y;
+    world.Translate(Vec3::kUp * (kRise * Clamp01((kHighest - above) / kEase)));
+  }
   last_set_tr.tr = world.GetLocalTransform();
   return true;
+}
+
+void Cam::WatchWhereHeWentUnder(const PlayerControl& player) {
+  // Sunk out of sight, he is no longer there to be looked at: following his body down, the eye would look straight
+  // down from just over the water, and the picture would be flat blue until the fade. It looks at the rings on the
+  // surface over him instead, from a few metres off and over, where the quay or the shore that he fell from is seen
+  // with them. It stands off on the side it is on if that is clear, else along either side, else across.
+  constexpr float kOff = 4, kOver = 4.5f;       // From the spot over him, along the water and above it (m).
+  constexpr float kMove = 0.06f, kTurn = 0.1f;  // A step.
+  const Vec3 spot = player.body_pos.WithY(WaterSettings::y);
+  const Vec3 level = (world.GetPos() - spot).WithY(0);
+  const Vec3 away = (level.Length() > kFloatEpsilon ? level : (world.GetRot() * Vec3::kBack).WithY(0)).Normalized();
+  const Vec3 side = Cross(Vec3::kUp, away);
+  const Vec3 raised = spot + Vec3::kUp * 0.3f;
+  Vec3 wanted = spot + away * kOff + Vec3::kUp * kOver;
+  for (const Vec3 way : {away, side, -side, -away}) {
+    const Vec3 at = spot + way * kOff + Vec3::kUp * kOver;
+    RayHit hit;
+    if (!hPhysics::CamRayCast({raised, at - raised}, hit, DistanceBetween(raised, at) + hCamera::kNearPlane,
+                              &player.Object(), nullptr, hPhysics::Leaves::kPassThrough) &&
+        !hPhysics::CamTouches(at, hCamera::kNearPlane, &player.Object(), hPhysics::Leaves::kPassThrough)) {
+      wanted = at;
+      break;
+    }
+  }
+  const Vec3 eye = world.GetPos(), move = wanted - eye;
+  Vec3 next = move.Length() > kMove ? eye + move.Normalized() * kMove : wanted;
+  // Never into the quay's wall on its way.
+  if (RayHit hit; hPhysics::CamRayCast({eye, next - eye}, hit, DistanceBetween(eye, next) + hCamera::kNearPlane,
+                                       &player.Object(), nullptr, hPhysics::Leaves::kPassThrough) ||
+                  (hPhysics::CamTouches(next, hCamera::kNearPlane, &player.Object(), hPhysics::Leaves::kPassThrough) &&
+                   !hPhysics::CamTouches(eye, hCamera::kNearPlane, &player.Object(), hPhysics::Leaves::kPassThrough)))
+    next = eye;
+  world.SetPos(next);
+  world.SetRot(Slerp(world.GetRot(), Quat::Looking(spot - next), kTurn));
 }
 
 void Cam::update(Control& control, Vec3 pos, Quat rot) {
@@ -581,6 +621,9 @@ void Cam::RiseOffHisHead(const Control& control) {
   constexpr float kApart = 1.2f;  // From the eye to his head (m).
   constexpr float kFromDown = 15,
                   kFullDown = 35;  // How far the view looks down where it starts and is whole (degrees).
+  // Brought in to his head, as a trunk just behind his shoulder brings it, the eye would rise straight over it and
+  // look down on his hair, his face at the bottom of the picture. It stands back over him instead.
+  constexpr float kRightOver = 0.3f;  // Along the ground from his head (m).
   if (IsStatikCurSlot() || !AvoidsScenery()) return;
   const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
   if (!head) return;
@@ -589,6 +632,7 @@ void Cam::RiseOffHisHead(const Control& control) {
   const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
   const float level = above.XZ().Length();
   if (above.y <= 0 || level >= apart) return;
+  if (level < kRightOver && StandBackOverHim(control, head->Position(), kApart)) return;
   float rise = std::sqrt(Square(apart) - Square(level)) - above.y;
   if (rise <= 0) return;
   // Not into a ceiling or a crown over him.
@@ -596,6 +640,32 @@ void Cam::RiseOffHisHead(const Control& control) {
                                        LeavesFor(control)))
     rise = Max(hit.distance - hCamera::kNearPlane, 0);
   world.SetPos(eye + Vec3::kUp * rise);
+}
+
+bool Cam::StandBackOverHim(const Control& control, Vec3 head, float apart) {
+  // The first clear place at `apart` from his head, up and back from it, straight back from the view or turned a
+  // little to either side; then looking at him, with his head below the middle of the picture.
+  constexpr std::array kUp{40.f, 55.f, 70.f};
+  constexpr std::array kAside{0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f};  // (degrees)
+  constexpr float kHeadBelowTheMiddle = 15;                                   // (degrees)
+  const Vec3 level = (world.GetRot() * Vec3::kBack).WithY(0);
+  if (level.Length() < kFloatEpsilon) return false;
+  const Vec3 back = level.Normalized();
+  for (const float up : kUp) {
+    for (const float aside : kAside) {
+      const Vec3 way =
+          Quat::FromEuler(0, aside, 0) * back * std::cos(up * kDegToRad) + Vec3::kUp * std::sin(up * kDegToRad);
+      const Vec3 at = head + way * apart;
+      if (RayHit hit; hPhysics::CamRayCast({head, way}, hit, apart + hCamera::kNearPlane, &control.Object(), nullptr,
+                                           hPhysics::Leaves::kPassThrough) ||
+                      hPhysics::CamTouches(at, hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
+        continue;
+      world.SetPos(at);
+      world.SetRot(Quat::Looking(head - at) * Quat::FromEuler(-kHeadBelowTheMiddle, 0, 0));
+      return true;
+    }
+  }
+  return false;
 }
 
 bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
