@@ -48,12 +48,13 @@ const std::vector<Ref<Control>>& ControlTriggers::Present() {
   return inside;
 }
 
-Ref<Control> ControlTriggers::NearestInCone(float near_cosine, float far_cosine, float& distance) {
+Ref<Control> ControlTriggers::NearestInCone(float near_cosine, float far_cosine, float& distance,
+                                            const Control* left_out) {
   constexpr float kNarrowingPerMetre = 0.008f;
   Ref<Control> nearest;
   distance = kNothingAhead;
   for (const Ref<Control>& actor : Present()) {
-    if (actor->parent_control) continue;
+    if (actor->parent_control || actor.Get() == left_out) continue;
     const Bearing bearing(*control, *actor);
     if (bearing.distance < distance &&
         bearing.cosine > Min(near_cosine + kNarrowingPerMetre * bearing.distance, far_cosine)) {

@@ -15,8 +15,10 @@ class ControlTriggers : public Component {
   std::vector<Ref<Control>> inside;  ///< Once for each collider that has entered.
 
   void Init(Control& control1);
-  /// The nearest actor in a narrow cone ahead, and its distance (m; 9999 without one).
-  Ref<Control> GetForwardNear(float& retDist) { return NearestInCone(0.9f, 0.98f, retDist); }
+  /// The nearest actor in a narrow cone ahead, and its distance (m; 9999 without one); `passing` is left out.
+  Ref<Control> GetForwardNear(float& retDist, const Control* passing = nullptr) {
+    return NearestInCone(0.9f, 0.98f, retDist, passing);
+  }
   /// The same in a wider cone.
   Ref<Control> GetForwardNearPlayer(float& retDist) { return NearestInCone(0.7f, 0.9f, retDist); }
   Ref<Control> GetTargetForFight();
@@ -28,7 +30,7 @@ class ControlTriggers : public Component {
 
  private:
   const std::vector<Ref<Control>>& Present();
-  Ref<Control> NearestInCone(float near_cosine, float far_cosine, float& distance);
+  Ref<Control> NearestInCone(float near_cosine, float far_cosine, float& distance, const Control* left_out = nullptr);
 };
 
 }  // namespace kestro

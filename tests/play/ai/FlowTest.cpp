@@ -4,12 +4,14 @@
 #include <functional>
 #include <string>
 #include <unordered_set>
+#include <utility>
 
 #include "StreetWatch.h"
 #include "content/bake/city/plan/StreetPlan.h"
 #include "game/actors/Control.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
+#include "game/ai/TrafficItem.h"
 #include "game/ai/TrafficSpawner.h"
 #include "harness/PlayTest.h"
 #include "harness/Streets.h"
@@ -30,15 +32,18 @@ constexpr Spot kSpots[] = {{"Downtown", places::kDowntown},
 class Flow : public PlayTest {
  protected:
   /// From the kerb beside the lane, looking round slowly unless told to look along it; `each_look` follows every look.
+  /// A later call watches on from where he is.
   void Watch(const places::Place& lane, Duration time, bool looks_round = true,
              const std::function<void()>& each_look = nullptr) {
     constexpr int kFramesPerLook = 10;
     constexpr float kPixelsPerLook = 1;  // The player looks round slowly.
     const char* chosen = std::getenv("KESTRO_FLOW_SEED");
-    Boot({.scene = "Misc", .seed = chosen ? std::stoull(chosen) : 1});
-    StartPlaying(*this);
-    TravelTo(*this, KerbBeside(lane));
-    ControlArray::RemoveCarsNear({}, kInfinity);
+    if (!std::exchange(arrived, true)) {
+      Boot({.scene = "Misc", .seed = chosen ? std::stoull(chosen) : 1});
+      StartPlaying(*this);
+      TravelTo(*this, KerbBeside(lane));
+      ControlArray::RemoveCarsNear({}, kInfinity);
+    }
     for (int frame = 0; frame < time.count() * 60; frame += kFramesPerLook) {
       if (looks_round) MoveMouseBy({kPixelsPerLook, 0});
       RunFrames(kFramesPerLook);
@@ -50,6 +55,7 @@ class Flow : public PlayTest {
   void Watch(const Spot& spot, Duration time) { Watch(spot.lane, time); }
 
   StreetWatch watch;
+  bool arrived = false;
 };
 
 TEST_F(Flow, TrafficAppearsFarOffKeepsToItsWaysAndIsRetired) {
@@ -68,6 +74,52 @@ TEST_F(Flow, TrafficAppearsFarOffKeepsToItsWaysAndIsRetired) {
   }
   const auto looks_like_the_player = [](const Ref<Control>& actor) { return actor->Name() == "Male"; };
   EXPECT_EQ(std::ranges::count_if(Control::controls, looks_like_the_player), 1);
+}
+
+// Its driver gets out of a car in the middle of the street and goes: the cars that come up behind it wait a
+// moment, then go round it, rather than standing in a queue behind it for as long as anybody is there to see.
+TEST_F(Flow, ACarLeftInTheRoadIsDrivenRound) {
+  constexpr float kNear = 40, kBeside = 4;  // m
+  Watch(kSpots[3], 20s);
+  Ref<Control> left;
+  const auto traffic = [] {
+    std::vector<Ref<Control>> cars;
+    for (const Ref<InputControl>& controller : InputControl::inputs) {
+      if (controller->ai->isCarTraffic() && controller->currentOrParent())
+        cars.push_back(controller->currentOrParent());
+    }
+    return cars;
+  }();
+  for (const Ref<Control>& car : traffic) {
+    // With nobody close behind: one that was, stands nose to tail, and may have no room to back off.
+    const auto close_behind = [&](const Ref<Control>& other) {
+      const Vec3 offset = car->body_pos - other->body_pos;
+      return other != car && Dot(offset, car->body_dir) > 0 && offset.Length() < kNear;
+    };
+    if (car->distToCam < kNear && car->linM > 3 && std::ranges::none_of(traffic, close_behind)) left = car;
+  }
+  ASSERT_TRUE(left) << "no car comes by";
+  const Ref<Control> driver = left->child_controls.front();
+  driver->ExitFromParent();
+  ASSERT_TRUE(RunUntil([&] { return !driver->parent_control && left->linM < 0.1f; }, 10s));
+  driver->Object().Get<TrafficItem>()->SetEnabled(false);  // He has gone.
+  const Vec2 at = left->body_pos.XZ(), along = left->body_dir.XZ().Normalized();
+  std::unordered_set<Handle> behind, past;
+  Watch(kSpots[3].lane, 2min, true, [&] {
+    for (const Ref<InputControl>& controller : InputControl::inputs) {
+      const Ref<Control> car = controller->currentOrParent();
+      if (!car || !controller->ai->isCarTraffic() || car == left) continue;
+      const Vec2 offset = car->body_pos.XZ() - at;
+      if (std::abs(Dot(offset, {-along.y, along.x})) > kBeside || Dot(car->body_dir.XZ(), along) < 0) continue;
+      if (Dot(offset, along) < -1) behind.insert(controller->GetHandle());
+      if (Dot(offset, along) > 8 && behind.contains(controller->GetHandle())) past.insert(controller->GetHandle());
+    }
+  });
+  EXPECT_LT(DistanceBetween(left->body_pos.XZ(), at), 0.5f) << "the car was moved";
+  EXPECT_GE(past.size(), 2u) << behind.size() << " came up behind it";
+  // Each waits its turn to go round while cars come the other way, but nobody stands for good.
+  constexpr float kTurnToGoRound = 45;  // s
+  for (const auto& [controller, trip] : watch.cars) EXPECT_LT(trip.longest_stand, kTurnToGoRound);
 }
 
 class LongFlow : public Flow, public testing::WithParamInterface<Spot> {};

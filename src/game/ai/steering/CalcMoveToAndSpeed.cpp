@@ -34,6 +34,10 @@ void CalcMoveToAndSpeed::UpdateMoveTo(const Control& control) {
   move_to_global =
       wayBlocks.Caclulate(input->ai->GetBlocks(), control.body_pos.XZ(), control.body_dir.XZ().Normalized(),
                           std::abs(control.body_linear.z) + kLookAheadAtRest);
+  if (passing_ && !UpPassing(control)) {
+    passing_ = nullptr;
+    giving_way_ = false;
+  }
 }
 
 void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
@@ -46,6 +50,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   val_break = hand_break = 0;
   up = kCruisingGas;
   const Ref<Control> obstacle = UpForwardControls(control);
+  UpPatience(control, obstacle);
   if (std::abs(cur_speed) < kCrawl && isSomebodyComingIn(control)) up = 0;
   if (up < kLeastGas) {
     hand_break = 1;
@@ -55,6 +60,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   up = Clamp01(up);
   val_break = Clamp01(val_break);
   WaitAfterStop(obstacle);
+  if (passing_) BackOffToPass(control, obstacle);
 }
 
 bool CalcMoveToAndSpeed::isSomebodyComingIn(const Control& control) {
@@ -69,7 +75,7 @@ bool CalcMoveToAndSpeed::isSomebodyComingIn(const Control& control) {
 Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
   constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5;
   float distance = 0;
-  const Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance) : nullptr;
+  const Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance, passing_.Get()) : nullptr;
   const float gap = ahead ? Max(distance - StandingGap(control, *ahead), 0) : 0;
   if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kHeadwayAtRest) return ahead;
 
@@ -95,14 +101,120 @@ std::pair<float, float> HullReach(const Control& actor) {
   return {bounds.max.z, -bounds.min.z};
 }
 
+/// Half the width of the car's hull (m); a saloon's for anyone on foot.
+float HullHalfWidth(const Control& actor) {
+  constexpr float kSaloon = 0.9f;
+  const Ref<CarControl> car = actor.ToCar();
+  const Ref<MeshCollider> hull = car && car->ph_car ? car->ph_car->Object().Get<MeshCollider>() : nullptr;
+  if (!hull) return kSaloon;
+  const Bounds bounds = hull->LocalBounds();
+  return Max(bounds.max.x, -bounds.min.x);
+}
+
+/// How far the point lies ahead of `from` along `dir` (m).
+float Along(Vec2 point, Vec2 from, Vec2 dir) { return Dot(point - from, dir); }
+
 }  // namespace
+
+bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
+  const Ref<InputControl> driver = actor.GetHandleInput();
+  return actor.ToCar() && actor.linM < kCrawl && (!driver || driver->ai->isEmpty());
+}
+
+void CalcMoveToAndSpeed::UpPatience(const Control& control, const Ref<Control>& ahead) {
+  // Longer than a car behind it waits for one that moves off, so that it never sets off round a queue.
+  constexpr float kPatience = 6000;  // Game ms.
+  if (passing_ || !ahead || std::abs(cur_speed) >= kCrawl || !isStranded(*ahead)) {
+    stood_behind_since_ = 0;
+    return;
+  }
+  if (stood_behind_since_ == 0) stood_behind_since_ = nTime::GameThisFrame;
+  const Vec2 way = control.body_dir.XZ().Normalized();
+  if (nTime::GameThisFrame - stood_behind_since_ < kPatience || !isClearToPass(control, *ahead, way)) return;
+  stood_behind_since_ = 0;
+  passing_ = ahead;
+  pass_dir_ = way;
+  passing_since_ = nTime::GameThisFrame;
+  last_up_inex = kFramesPerTarget;  // Heads off at once.
+}
+
+float CalcMoveToAndSpeed::PassingSideways(const Control& control, const Control& stranded) {
+  constexpr float kRoomBeside = 0.6f;  // Between the two cars' sides (m).
+  return HullHalfWidth(stranded) + HullHalfWidth(control) + kRoomBeside;
+}
+
+bool CalcMoveToAndSpeed::isClearToPass(const Control& control, const Control& stranded, Vec2 way) {
+  // The oncoming side must stay clear for as long as it takes to get past at a crawl, even of cars at full speed.
+  constexpr float kClearAhead = 70, kClearBehind = 3, kHalfLane = 3;  // m
+  constexpr float kSameWay = 0.7f;                                    // Cosine.
+  const Vec2 me = control.body_pos.XZ(), left{-way.y, way.x};
+  const float line = PassingSideways(control, stranded);
+  const float beyond_it = Along(stranded.body_pos.XZ(), me, way) + HullReach(stranded).first;
+  return std::ranges::none_of(Control::controls, [&](const Ref<Control>& other) {
+    if (other.Get() == &control || other.Get() == &stranded || other->parent_control || !other->IsActiveAndEnabled()) {
+      return false;
+    }
+    const Vec2 offset = other->body_pos.XZ() - me;
+    const float along = Dot(offset, way);
+    if (along < -kClearBehind || along > kClearAhead || std::abs(Dot(offset, left) - line) > kHalfLane) return false;
+    // A car ahead of it that goes its way is no danger.
+    return along < beyond_it || Dot(other->body_dir.XZ(), way) < kSameWay;
+  });
+}
+
+bool CalcMoveToAndSpeed::UpPassing(const Control& control) {
+  constexpr float kLeadOn = 3;      // How far ahead of itself it aims, beside the stranded car (m).
+  constexpr float kClear = 1;       // Beyond the stranded car's nose, before it turns back into its lane (m).
+  constexpr float kGiveUp = 20000;  // Game ms.
+  if (!passing_->IsActiveAndEnabled() || !isStranded(*passing_) || nTime::GameThisFrame - passing_since_ > kGiveUp) {
+    return false;
+  }
+  const Vec2 stranded = passing_->body_pos.XZ(), me = control.body_pos.XZ();
+  const float ahead_of_it = -Along(stranded, me, pass_dir_);
+  if (ahead_of_it > HullReach(*passing_).first + HullReach(control).second + kClear) return false;
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  // Giving way, it backs with its wheels turned to its lane, where its tail goes.
+  move_to_global =
+      stranded + left * (giving_way_ ? 0 : PassingSideways(control, *passing_)) + pass_dir_ * (ahead_of_it + kLeadOn);
+  return true;
+}
+
+void CalcMoveToAndSpeed::BackOffToPass(const Control& control, const Ref<Control>& ahead) {
+  // Nose to tail it cannot turn out, as when it had come to stand behind the car before its driver left it. Met by
+  // a car that comes the other way before it is past the stranded car, it backs into its lane again and waits.
+  constexpr float kRoomToTurnOut = 1.5f, kRoomBehind = 0.5f, kAbreast = 1.5f;  // m
+  constexpr float kReversing = 0.4f, kHeadOn = -0.5f, kBackInLane = 1;
+  const Vec2 me = control.body_pos.XZ();
+  const float to_it = Along(passing_->body_pos.XZ(), me, pass_dir_);
+  const float gap = to_it - HullReach(control).first - HullReach(*passing_).second;
+  giving_way_ = giving_way_ || (ahead && ahead->ToCar() && Dot(ahead->body_dir, control.body_dir) < kHeadOn);
+  const float out = std::abs(Dot(me - passing_->body_pos.XZ(), Vec2{-pass_dir_.y, pass_dir_.x}));
+  if (giving_way_ && gap > kRoomToTurnOut && out < kBackInLane) {
+    passing_ = nullptr;
+    giving_way_ = false;
+    return;
+  }
+  if (!giving_way_ && (gap < 0 || gap > kRoomToTurnOut)) return;
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  const bool blocked_behind = std::ranges::any_of(Control::controls, [&](const Ref<Control>& other) {
+    if (other.Get() == &control || other->parent_control || !other->IsActiveAndEnabled()) return false;
+    const Vec2 offset = other->body_pos.XZ() - me;
+    const float behind = -Dot(offset, pass_dir_);
+    return behind > 0 && behind < HullReach(control).second + HullReach(*other).first + kRoomBehind &&
+           std::abs(Dot(offset, left)) < kAbreast;
+  });
+  if (blocked_behind) return;
+  up = hand_break = 0;
+  val_break = kReversing;  // Standing, the brake pedal backs it.
+}
 
 float CalcMoveToAndSpeed::StandingGap(const Control& control, const Control& ahead) {
   // Between the centres of two saloons this leaves a little room between the bumpers; a lorry or a van needs the
   // same room from its own nose or tail, or the queue behind it stands pressed against it.
-  constexpr float kBetweenCentres = 5, kBetweenBumpers = 0.4f;
+  // Behind a car left in the road it stands further back, where it has room to turn out round it.
+  constexpr float kBetweenCentres = 5, kBetweenBumpers = 0.4f, kRoomToTurnOut = 6;
   const float reach = HullReach(control).first + HullReach(ahead).second;
-  return Max(kBetweenCentres, reach + kBetweenBumpers);
+  return Max(kBetweenCentres, reach + (isStranded(ahead) ? kRoomToTurnOut : kBetweenBumpers));
 }
 
 void CalcMoveToAndSpeed::StopInTime(const Control& control, const Control& ahead, float gap) {

@@ -43,6 +43,25 @@ class CalcMoveToAndSpeed : public Component {
   static bool isSomebodyComingIn(const Control& control);
   /// A car that had to stop takes a moment to move off again, and longer behind a person.
   void WaitAfterStop(const Ref<Control>& obstacle);
+  /// Whether the actor is a car that stands where it is with nobody at the wheel who would drive it on: one that
+  /// was left in the road, or whose driver was pulled out.
+  static bool isStranded(const Control& actor);
+  /// Stood for long enough behind such a car, it sets off round it on the left.
+  void UpPatience(const Control& control, const Ref<Control>& ahead);
+  /// How far to the side of the stranded car's middle it passes it (m).
+  static float PassingSideways(const Control& control, const Control& stranded);
+  /// Whether nobody comes the other way, nor stands, where it would go round the stranded car.
+  static bool isClearToPass(const Control& control, const Control& stranded, Vec2 way);
+  /// Where it heads while it goes round the stranded car; false once it is past it, or gives up.
+  bool UpPassing(const Control& control);
+  /// Too near the stranded car to turn out round it, or met head on by `ahead`, it backs off where there is room.
+  void BackOffToPass(const Control& control, const Ref<Control>& ahead);
+
+  Ref<Control> passing_;          ///< The stranded car that it goes round; none while it keeps to its lane.
+  Vec2 pass_dir_;                 ///< Its way along the road when it set off round it.
+  bool giving_way_ = false;       ///< Met on the way round by a car that comes the other way, it backs into its lane.
+  float stood_behind_since_ = 0;  ///< When it last came to stand behind a stranded car (game ms); 0 otherwise.
+  float passing_since_ = 0;       ///< Game ms.
 
   int last_up_inex = 99;                 ///< Frames since the last target.
   int count_waite_logik = 2;             ///< Frames since the pedals were set.
