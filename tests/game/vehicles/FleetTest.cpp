@@ -55,7 +55,7 @@ TEST_F(Fleet, EachCarPullsUpASteepSlopeAtFullThrottle) {
     std::cout << design.name << ": " << Kmh() << " km/h, " << car->body_pos.y - foot << " m up, gear "
               << car->ph_car->engine->cur_gear << "\n";
     EXPECT_GT(car->body_pos.y - foot, 5);
-    EXPECT_GT(Kmh(), design.category == CarDesign::Category::kLorry ? 37 : 45) << "well above town speed";
+    EXPECT_GT(Kmh(), design.category == CarDesign::Category::kLorry ? 40 : 55) << "well above town speed";
   });
 }
 
