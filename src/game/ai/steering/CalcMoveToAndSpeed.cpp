@@ -56,7 +56,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   val_break = Clamp01(val_break);
   WaitAfterStop(obstacle);
   // Town speed: the gas eases off over the last few km/h below it and is gone above, with no brake.
-  constexpr float kTownSpeed = 32 / 3.6f, kEasing = 6 / 3.6f;
+  constexpr float kTownSpeed = 34 / 3.6f, kEasing = 4 / 3.6f;
   up *= Clamp01((kTownSpeed - cur_speed) / kEasing);
 }
 
