@@ -53,11 +53,6 @@ TEST_F(Driving, TheSaloonAcceleratesThroughTheGearsBrakesAndReverses) {
   EXPECT_LT(DriveUntil(kFullThrottle, [&] { return Kmh() > 170; }), kInfinity);
 }
 
-TEST_F(Driving, TrafficsLightThrottleSettlesAtTownSpeed) {
-  Drive({.v_up = 0.3f}, 40);
-  EXPECT_NEAR(Kmh(), 31, 6);
-}
-
 TEST_F(Driving, LeftTurnsLeftAndASlalomDoesNotRollTheCar) {
   DriveUntil(kFullThrottle, [&] { return Kmh() > 80; });
   Drive({.v_up = 0.5f, .v_left = 1}, 1);

@@ -5,6 +5,7 @@
 #include "content/templates/Content.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Templates.h"
+#include "game/vehicles/physics/CarEngine.h"
 
 namespace kestro {
 namespace {
@@ -44,10 +45,17 @@ TEST_F(Fleet, EachCarSettlesAtItsDrawnHeightEvenFarFromTheCamera) {
   });
 }
 
-TEST_F(Fleet, EachCarKeepsToTownSpeedInTraffic) {
-  ForEachCar([&](const CarDesign&) {
-    Drive({.v_up = 0.3f}, 40);
-    EXPECT_NEAR(Kmh(), 31, 6);
+TEST_F(Fleet, EachCarPullsUpASteepSlopeAtFullThrottle) {
+  ForEachCar([&](const CarDesign& design) {
+    ground->Object().SetRotation(Quat::FromEuler(-7, 0, 0));  // 12 %, up towards +z.
+    car->Align({}, {}, 5);
+    Wait(3);
+    const float foot = car->body_pos.y;
+    Drive(kFullThrottle, 12);
+    std::cout << design.name << ": " << Kmh() << " km/h, " << car->body_pos.y - foot << " m up, gear "
+              << car->ph_car->engine->cur_gear << "\n";
+    EXPECT_GT(car->body_pos.y - foot, 5);
+    EXPECT_GT(Kmh(), design.category == CarDesign::Category::kLorry ? 40 : 55) << "well above town speed";
   });
 }
 

@@ -17,6 +17,7 @@
 #include "game/character/cars/PlayerEnterTo.h"
 #include "game/core/time/nTime.h"
 #include "game/vehicles/CarControl.h"
+#include "game/vehicles/physics/CarPh.h"
 #include "harness/PlayTest.h"
 #include "harness/Streets.h"
 
@@ -191,6 +192,22 @@ TEST_F(Street, ACarWhoseButtonsAreNotPressedDoesNotMove) {
     driver.buts->SetValExternal(InputBut::But::Car_Gaz, 0);
   }
   EXPECT_TRUE(Near(car.body_pos, start, 0.2f));
+}
+
+TEST_F(Street, TrafficKeepsToTownSpeedOnAnOpenStreet) {
+  GoAloneTo(KerbBeside(kLane));
+  for (const std::string_view name : {"Lexi", "Vesper"}) {
+    SCOPED_TRACE(name);
+    CarControl& car = SendCar(60, name);
+    float fastest = 0;
+    for (int frame = 0; frame < 15 * 60; ++frame) {
+      RunFrames();
+      fastest = Max(fastest, car.body_linear.z * kMpsToKmh);
+    }
+    std::printf("%s: fastest %.1f km/h, then %.1f\n", name.data(), fastest, car.body_linear.z * kMpsToKmh);
+    EXPECT_NEAR(fastest, 31, 4);
+    EXPECT_NEAR(car.body_linear.z * kMpsToKmh, 31, 4);
+  }
 }
 
 TEST_F(Street, ATrafficCarDrivesOnWithoutRoutesOrAnEyeForWhatIsAhead) {

@@ -6,6 +6,7 @@
 #include "content/bake/city/plan/Terrain.h"
 #include "engine/scene/Scene.h"
 #include "game/ai/TrafficSpawner.h"
+#include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CarPhWheel.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
@@ -49,10 +50,11 @@ class CityDrive : public AtTheWheel {
     }
   }
 
-  /// Steers along the line from its start to its end.
-  void Follow(const Polyline& line, float kmh) {
+  /// Steers along the line from its start to its end, held to `kmh`; stuck if it takes three times as long as at
+  /// `pace_kmh`.
+  void Follow(const Polyline& line, float kmh, float pace_kmh = 0) {
     float along = 0;
-    const int most_frames = RoundToInt(3 * 60 * line.Length() * kMpsToKmh / kmh) + 300;
+    const int most_frames = RoundToInt(3 * 60 * line.Length() * kMpsToKmh / (pace_kmh > 0 ? pace_kmh : kmh)) + 300;
     for (int frame = 0; along < line.Length() - 1; ++frame) {
       ASSERT_LT(frame, most_frames) << "stuck at " << car->body_pos.x << ", " << car->body_pos.z;
       const Vec2 here = car->body_pos.XZ();
@@ -97,6 +99,30 @@ TEST_F(CityDrive, TheLorryClimbsTheHill) {
   EXPECT_GT(ride.highest, bake::terrain::Height(bake::terrain::kSummit) - 5);
   EXPECT_EQ(ride.knocks, 0);
 }
+
+// The last 50 m up to the top of the hill street climb 5.5 m, at up to 14 %. Taken from a standstill with the
+// throttle held down, they bring a car well past the speed at which traffic cruises (31 km/h).
+struct HillClimb {
+  std::string_view car;
+  float least_kmh;  ///< At the top.
+};
+
+class HillClimbs : public CityDrive, public testing::WithParamInterface<HillClimb> {};
+
+TEST_P(HillClimbs, FullThrottleClimbsTheHillStreetWellAboveTownSpeed) {
+  const Polyline street = StreetAt(bake::terrain::kSummit + bake::Heading(180) * 140);
+  const Polyline climb = street.Slice(street.Length() - 70, street.Length() - 20);
+  StartInCity(GetParam().car, bake::terrain::OnStreet(climb.Start().point), bake::YawOf(climb.Start().direction));
+  const float foot = car->body_pos.y;
+  Follow(climb, kInfinity, 20);
+  std::printf("%s: %.1f km/h at the top, %.1f m up, gear %d\n", GetParam().car.data(), Kmh(), car->body_pos.y - foot,
+              car->ph_car->engine->cur_gear);
+  EXPECT_GT(Kmh(), GetParam().least_kmh);
+  EXPECT_EQ(ride.knocks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HillClimbs, testing::Values(HillClimb{"Lexi", 45}, HillClimb{"Vesper", 39}),
+                         [](const auto& info) { return std::string(info.param.car); });
 
 TEST_F(CityDrive, TheLowestCarMountsAKerbAndFeelsEachSurface) {
   StartAndFollow("Vesper", Polyline({{-521, -336.7f}, {-510.8f, -330.8f}}), 30);

@@ -47,8 +47,9 @@ CarControl::View ShopEntry(const CarDesign& design) {
           .isSittingLow = design.SitsLow()};
 }
 
-/// The drive by speed, in hundreds of km/h. Traffic holds a light throttle and has no other limit: it settles in the
-/// dip at 30 km/h. So the dip and the end of the curve are set against what holds the car back there.
+/// The drive by speed, in hundreds of km/h: it eases above town speed, which gives each car its pace through the
+/// gears, but never so far that full throttle could not pull it up the island's hills. Traffic keeps to town speed by
+/// easing off its own gas. The end of the curve is set against what holds the car back at its top speed.
 Curve DriveCurve(const CarDesign::Handling& handling) {
   // In drive for each 100 km/h. Tyres roll more easily the better they grip.
   constexpr float kAirDrag = 0.198f, kSaloonRollingDrag = 0.225f;
@@ -56,13 +57,14 @@ Curve DriveCurve(const CarDesign::Handling& handling) {
   const float power = handling.power;
   const float top = handling.top_speed / 100;
   const float drive_at_top = top * (kAirDrag + kSaloonRollingDrag * rolling);
-  // A driver on full throttle has to cross the dip too, so it is narrow, and more so for a strong car.
+  // The easing is narrow for a strong car.
   const float flank = 0.06f / Square(power);
+  const float eased = Min(0.36f * rolling, 0.6f * power);
   return Curve::Linear({{0, 0.8f * power},
                         {0.31f - flank, 0.7f * power},
-                        {0.31f, 0.24f * rolling},
-                        {0.36f, 0.27f * rolling},
-                        {0.36f + 2 * flank, 0.8f * power},
+                        {0.31f, eased},
+                        {0.41f, eased},
+                        {0.41f + 2 * flank, 0.8f * power},
                         {top * 0.8f, drive_at_top * 1.05f},
                         {top, drive_at_top},
                         {top * 1.1f, 0}});

@@ -60,6 +60,9 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   up = Clamp01(up);
   val_break = Clamp01(val_break);
   WaitAfterStop(obstacle);
+  // Town speed: the gas eases off over the last few km/h below it and is gone above, with no brake.
+  constexpr float kTownSpeed = 34 / 3.6f, kEasing = 4 / 3.6f;
+  up *= Clamp01((kTownSpeed - cur_speed) / kEasing);
   if (passing_) BackOffToPass(control, obstacle);
 }
 

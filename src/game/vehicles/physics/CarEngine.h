@@ -19,9 +19,8 @@ class CarEngine : public Component {
   static inline std::vector<Ref<CarEngine>> enginesForRace;
 
   // Set by the template.
-  /// The drive by km/h / 100. Keep the dip: traffic holds a light throttle, and settles in it at about 30 km/h.
-  Curve forward = Curve::Smooth(
-      {{0, 0.8f}, {0.15f, 0.7f}, {0.3f, 0.25f}, {0.4f, 0.3f}, {0.6f, 0.8f}, {1, 0.9f}, {1.6f, 0.9f}, {2.4f, 0.5f}});
+  /// The drive by km/h / 100.
+  Curve forward = Curve::Smooth({{0, 0.6f}, {0.6f, 0.7f}, {1, 0.9f}, {1.6f, 0.9f}, {2.4f, 0.5f}});
   Curve back = Curve::Smooth({{0, 0.4f}, {0.25f, 0.3f}, {0.4f, 0}});
   Curve volumeCurve = Curve::Smooth({{0, 0.2f}, {0.5f, 0.5f}, {1, 0.7f}});  ///< By `rpm_alpha`.
   Curve pitchCurve = Curve::Linear({{0, 0.6f}, {1, 2.2f}});                 ///< By `rpm_alpha`.
