@@ -163,7 +163,12 @@ void RandomPlayer::Fight() {
 void RandomPlayer::Shoot() {
   if (!GetOnFoot()) return;
   const int carried = Rounds();
-  Teleport({random_.Pick(places::kPickups).position});
+  // To a gun still lying about, while any is: each is there to be taken once.
+  std::vector<places::Place> lying;
+  for (const Ref<LootWeapone>& loot : scene::FindAll<LootWeapone>()) {
+    if (loot->Object().IsActiveInScene()) lying.push_back({loot->Object().Position()});
+  }
+  Teleport(lying.empty() ? places::Place{random_.Pick(places::kPickups).position} : random_.Pick(lying));
   Note(Deed::kPickedUpGun, Await([&] { return Rounds() > carried; }, 1s));
   if (!ChooseWeapon([] { return IsArmed() && !Player().selectWeapone->isEmpty(); })) return;
   for (int burst = 0; burst < 4; ++burst) {
