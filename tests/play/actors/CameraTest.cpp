@@ -53,6 +53,16 @@ class PlayerCamera : public YardTest {
     ASSERT_TRUE(RunUntil([&] { return player->ragdoll->isUsed(); }, 3s));
   }
 
+  /// Puts him 3 m from the car at `x`, has him get in, and a second later presses E to get out again.
+  void GetInAndStartOut(float x, const char* name) {
+    PutAt(*player, {x - 3, 0, 6});
+    Run(0.5s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << name;
+    Run(1s);
+    Tap(Key::E);
+  }
+
   /// Turns the view up by `pixels` of mouse motion, made over ten pictures, as a hand would.
   void LookUpBy(float pixels) {
     for (int frame = 0; frame < 10; ++frame) {
@@ -1042,12 +1052,8 @@ TEST_F(PlayerCamera, TurnedWhileHeGetsOutTheViewGoesOverToHimRoundTheCarAndNotTh
     for (const float turn : {-60.f, -8.f, 25.f, 60.f}) {  // Mouse motion a picture, in pixels.
       CarControl& car = SpawnCar(name, {x += 8, 0, 6});
       const Bounds box = car.body_collider->LocalBounds();
-      PutAt(*player, {x - 3, 0, 6});
-      Run(0.5s);
-      Tap(Key::E);
-      ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << name;
-      Run(1s);
-      Tap(Key::E);
+      GetInAndStartOut(x, name);
+      if (HasFatalFailure()) return;
       float deepest = 0;
       for (int frame = 0; frame < 3 * 60; ++frame) {
         MoveMouseBy({turn, 0});
@@ -1080,12 +1086,8 @@ TEST_F(PlayerCamera, TurnedTowardsAWallWhileHeGetsOutTheViewDoesNotLookStraightD
     for (const float turn : {-40.f, -15.f, 15.f, 40.f}) {  // Mouse motion a picture, in pixels, for a second.
       SpawnCar("Lexi", {x += 14, 0, 6});
       SceneObject& wall = AddBlock(Vec3{x, 0, 6} + center, size);
-      PutAt(*player, {x - 3, 0, 6});
-      Run(0.5s);
-      Tap(Key::E);
-      ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << where;
-      Run(1s);
-      Tap(Key::E);
+      GetInAndStartOut(x, where);
+      if (HasFatalFailure()) return;
       int steep = 0;
       float steepest = 0;
       for (int frame = 0; frame < 3 * 60; ++frame) {
