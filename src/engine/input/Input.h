@@ -13,6 +13,8 @@ namespace kestro {
 struct TouchPoint {
   enum class Phase { kBegan, kMoved, kStationary, kEnded, kCancelled };
 
+  static constexpr int kNoFinger = -1;  ///< Stands for no finger where a finger's number is kept.
+
   int finger = 0;  ///< The lowest number that was free when it began.
   Phase phase = Phase::kBegan;
   Vec2 position;      ///< Pixels from the bottom left.

@@ -3,13 +3,12 @@
 #include <algorithm>
 
 #include "engine/math/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Timing.h"
 
 namespace kestro {
 namespace {
-
-constexpr float kGravity = 9.81f;
 
 /// Apart from the shared source, so that effects never change what happens in the game.
 Random& Dice() {
@@ -70,8 +69,8 @@ void ParticleSystem::Simulate(float seconds) {
 
 void ParticleSystem::MoveParticles(float seconds) {
   if (particles_.empty()) return;
-  const Vec3 down = follows_object ? Object().DirectionToLocal(Vec3::kDown) : Vec3::kDown;
-  const Vec3 fall = down * (gravity * kGravity * seconds);
+  const Vec3 pull = follows_object ? Object().DirectionToLocal(physics::kGravity) : physics::kGravity;
+  const Vec3 fall = pull * (gravity * seconds);
   const float damping = std::exp(-drag * seconds);
   for (Particle& particle : particles_) {
     particle.velocity = particle.velocity * damping + fall;

@@ -12,7 +12,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Templates.h"
 #include "game/core/physics/Layers.h"
-#include "game/weapons/props/Destruction.h"
+#include "game/weapons/props/FragileProp.h"
 #include "support/SceneTest.h"
 
 namespace kestro::bake {
@@ -88,13 +88,13 @@ TEST_F(CityColliders, WhatBreaksIsStruckAsWhatItIsMadeOf) {
   };
   RegisterCityAndSurfaces();
   for (const ObjectType& type : ObjectTypes()) {
-    if (!type.Breaks()) continue;
+    if (!type.GivesWay()) continue;
     SCOPED_TRACE(type.name);
     const SceneObject& prop = templates::Require(CityObjectTemplate(type.name));
     const std::string surface = SurfaceOf(type.name);
     ASSERT_FALSE(surface.empty());
     EXPECT_TRUE(templates::IsRegistered(Format("Surfaces/{}/Shot", surface))) << surface << " has no effects";
-    const Ref<Destruction> breaking = prop.Get<Destruction>();
+    const Ref<FragileProp> breaking = prop.Get<FragileProp>();
     ASSERT_TRUE(breaking && breaking->Particles);
     EXPECT_EQ(static_cast<bool>(breaking->Particles->Object().FindChild("Sparks")), surface == "Metal");
     if (made_of.contains(type.name)) {

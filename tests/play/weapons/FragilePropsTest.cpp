@@ -1,5 +1,8 @@
+#include "content/bake/city/Places.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/Scene.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/character/spawn/PlayerTeleport.h"
 #include "game/weapons/props/Destruction.h"
 #include "game/weapons/props/KinematicToDynamic.h"
 #include "game/weapons/shots/Shots.h"
@@ -39,6 +42,44 @@ TEST_F(FragileProps, ABulletFreesAFixedOneAndPushesIt) {
   RunFrames(2);
   EXPECT_FALSE(body.IsKinematic());
   EXPECT_GT(body.Velocity().z, 1);
+}
+
+// The cones round the stunt yard stand fast, as the map sets them down, until a car knocks one flying whole; the car
+// goes on at its speed.
+TEST_F(FragileProps, ACarKnocksAConeOfTheStuntYardFlyingAndGoesOn) {
+  Boot();
+  EnterStreet();
+  const Ref<PlayerTeleport> trip = PlayerTeleport::CreatGo("Trip");
+  trip->Object().SetPose(places::kStuntYard.position + Vec3::kUp * 0.1f, places::kStuntYard.Rotation());
+  trip->Init(/*setNeedAutoFade=*/false, /*isClearParentControl=*/false, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return trip->WasFinish(); }, 60s));
+  const auto cones = scene::FindAll<KinematicToDynamic>();
+  const auto nearest = std::ranges::min_element(cones, {}, [](const Ref<KinematicToDynamic>& each) {
+    return DistanceBetween(each->Object().Position(), places::kStuntYard.position);
+  });
+  ASSERT_NE(nearest, cones.end());
+  const Ref<KinematicToDynamic> cone = *nearest;
+  ASSERT_TRUE(cone->Object().Name().starts_with("CourseCone"));
+  const Ref<RigidBody> body = cone->Object().Get<RigidBody>();
+  ASSERT_TRUE(body->IsKinematic());
+  const Vec3 place = cone->Object().Position();
+  const Vec3 towards = (places::kStuntYard.position - place).WithY(0).Normalized();
+
+  Control& car = Spawn(ControlArray::Type::Car, {});
+  PutAt(car, place - towards * 8 + Vec3::kUp * 0.7f - kYard, std::atan2(towards.x, towards.z) * kRadToDeg);
+  Run(1s);
+  ASSERT_TRUE(body->IsKinematic());
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        car.WakeUpBody();
+        car.body->SetVelocity(towards * 15);
+        return !body->IsKinematic();
+      },
+      2s));
+  RunFrames(5);
+  EXPECT_GT(Dot(car.body_linearW, towards), 13.5f);
+  Run(1s);
+  EXPECT_GT(DistanceBetween(cone->Object().Position(), place), 3);
 }
 
 TEST_F(FragileProps, ABrokenStreetPropIsWholeAgainAfterATripAway) {

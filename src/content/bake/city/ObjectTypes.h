@@ -31,6 +31,7 @@ struct ObjectType {
     kBoat,       ///< Bobs on the water.
     kTree,       ///< Sways when rammed.
     kBreakable,  ///< Falls to pieces when rammed.
+    kLoose,      ///< Stands fast until it is knocked, and is then knocked about whole.
     kLamp,       ///< Breakable, and shines at night.
     kDecal,      ///< A picture on the ground, as large as its instance's scale; it has no model.
   };
@@ -62,7 +63,9 @@ struct ObjectType {
   std::vector<Bounds> jutting;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }
-  std::string_view Surface() const { return !surface.empty() ? surface : Breaks() ? "Metal" : "Paving"; }
+  /// It breaks, or is knocked loose: it stirs up dust, and is not part of the fixed world.
+  bool GivesWay() const { return Breaks() || kind == Kind::kLoose; }
+  std::string_view Surface() const { return !surface.empty() ? surface : GivesWay() ? "Metal" : "Paving"; }
   /// On the map picture.
   bool IsRound() const { return kind == Kind::kTree || (solid == Solid::kMesh && size.x == size.z); }
   /// The six face values that give it its range from every side.

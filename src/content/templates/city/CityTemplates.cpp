@@ -70,7 +70,7 @@ void RegisterCity() {
   }
   for (const bake::ObjectType& type : bake::ObjectTypes()) {
     const std::string dust = PropDustTemplate(type.Surface());
-    if (type.Breaks() && !templates::IsRegistered(dust))
+    if (type.GivesWay() && !templates::IsRegistered(dust))
       templates::Register(dust, [surface = type.Surface()](SceneObject& root) { BuildPropDust(root, surface); });
   }
   templates::Register(std::string(kFarGroundTemplate), BuildFarGround);

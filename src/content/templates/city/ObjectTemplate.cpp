@@ -18,6 +18,7 @@
 #include "game/core/physics/Layers.h"
 #include "game/startup/settings/Quality.h"
 #include "game/weapons/props/Destruction.h"
+#include "game/weapons/props/KinematicToDynamic.h"
 #include "game/world/decals/DecalData.h"
 #include "game/world/distance/Distance.h"
 #include "game/world/distance/DistanceView.h"
@@ -146,8 +147,8 @@ void AddLamplight(SceneObject& root, const ObjectType& type, const Model& model)
 void AddDensityBand(SceneObject& root, const ObjectType& type) {
   constexpr int kAllShownFrom = 70;
   constexpr float kFenceLength = 4;
-  const bool loose =
-      type.kind == Kind::kBreakable && type.solid == ObjectType::Solid::kBox && type.size.x < kFenceLength;
+  const bool loose = (type.kind == Kind::kBreakable || type.kind == Kind::kLoose) && type.solid == Solid::kBox &&
+                     type.size.x < kFenceLength;
   if (loose || type.kind == Kind::kTree) root.Add<Quality>().to = kAllShownFrom;
 }
 
@@ -180,6 +181,16 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
   }
 }
 
+/// Held fast until a knock, a shot or a blast sets it free, whole. What is loose is as light as a street cone.
+void MakeLoose(SceneObject& root, const ObjectType& type) {
+  constexpr float kMass = 4;
+  constexpr float kFootShare = 0.3f;  // Of its height: the weighted foot keeps it low, so it rocks before it falls.
+  root.Add<RigidBody>(RigidBody::Properties{
+      .mass = kMass, .center_of_mass = Vec3::kUp * (type.size.y * kFootShare), .kinematic = true});
+  KinematicToDynamic& loose = root.Add<KinematicToDynamic>();
+  loose.Particles = templates::Require(PropDustTemplate(type.Surface())).Get<ParticleSystem>();
+}
+
 }  // namespace
 
 void BuildCityObject(SceneObject& root, const ObjectType& type) {
@@ -193,7 +204,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   }
   const Model& model = assets::RequireModel(type.ModelPath());
   const Model::Node& whole = model.RequireNode("Whole");
-  root.SetLayer(type.Breaks() ? layers::kDefault : layers::kStatic);
+  root.SetLayer(type.GivesWay() ? layers::kDefault : layers::kStatic);
   SceneObject& body = type.kind == Kind::kBoat ? AddBobbingHull(root) : root;
   body.Add<MeshRenderer>(whole.mesh, whole.materials);
   if (Collider* collider = AddCollider(root, type, model)) collider->SetSurface(SurfaceNamed(type.Surface()));
@@ -206,6 +217,7 @@ void BuildCityObject(SceneObject& root, const ObjectType& type) {
   AddDistance(root, type);
   AddDensityBand(root, type);
   if (type.Breaks()) MakeBreakable(root, type, model);
+  if (type.kind == Kind::kLoose) MakeLoose(root, type);
 }
 
 std::string PropDustTemplate(std::string_view surface) { return "Effects/PropDust/" + std::string(surface); }

@@ -1,6 +1,7 @@
 #include "game/character/ragdoll/RagDoll.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Timing.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/ragdoll/PlayerRagDoll.h"
@@ -36,8 +37,8 @@ void RagDoll::PhysicsStep() {
   constexpr float kCreeping = 0.3f;  // m/s.
   constexpr int kStepsBeforeSleep = 45;
   // The sea holds a body back: it sinks at half a metre a second, limp, rather than plunge out of sight. At that pace
-  // what it loses in a step is what gravity gives it in one (9.81 / 60 m/s).
-  constexpr float kSinking = 0.5f, kGravityStep = 9.81f / 60;
+  // what it loses in a step is what gravity gives it in one.
+  constexpr float kSinking = 0.5f, kGravityStep = -physics::kGravity.y * timing::kPhysicsStep;
   constexpr float kKeptInWater = 1 - kGravityStep / kSinking;
   rootBodyParts->Wade(WaterSettings::y, kKeptInWater);
   slow_steps_ = rootBodyParts->GetMaxBodyVelocity() < kCreeping ? slow_steps_ + 1 : 0;

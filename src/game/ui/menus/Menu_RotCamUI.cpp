@@ -66,7 +66,7 @@ void Menu_RotCamUI::FollowFinger() {
     touchs_velocity = Touchs::GetVelicityInches(touch.position - std::exchange(touchs_lastPos, touch.position)) * kGain;
     return;
   }
-  touchs_fingerId = kNoFinger;
+  touchs_fingerId = TouchPoint::kNoFinger;
   touchs_velocity = {};
   for (const TouchPoint& touch : input::Touches()) {
     if (touch.phase != TouchPoint::Phase::kBegan || !TurnsAt(touch.position)) continue;
@@ -79,7 +79,7 @@ void Menu_RotCamUI::FollowFinger() {
 void Menu_RotCamUI::Turn() {
   constexpr float kDegreesPerUnit = 10, kLowestPitch = -40, kHighestPitch = 24;
   Vec2 turn = touchs_velocity;
-  if (isMousePressOnUI && touchs_fingerId == kNoFinger) {
+  if (isMousePressOnUI && touchs_fingerId == TouchPoint::kNoFinger) {
     turn += Vec2{InputBut::GetAxisStatic(true), InputBut::GetAxisStatic(false)};
   }
   turn = turn * kDegreesPerUnit * SettingsValues::User::MouseSenc::curAlpha;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Component.h"
 #include "game/core/math/AABB.h"
 #include "game/core/math/nNode.h"
@@ -49,8 +50,6 @@ class Menu_RotCamUI : public Component {
   void WhenDestroyed() override;
 
  private:
-  static constexpr int kNoFinger = -1;
-
   bool TurnsAt(Vec2 point) const;
   void FollowFinger();
   void Turn();
@@ -59,7 +58,7 @@ class Menu_RotCamUI : public Component {
 
   nNode rootCam, pitchCam, nodeCam;
   bool isMousePressOnUI = false;
-  int touchs_fingerId = kNoFinger;
+  int touchs_fingerId = TouchPoint::kNoFinger;
   Vec2 touchs_lastPos, touchs_velocity;
 };
 

@@ -107,7 +107,7 @@ bool WeaponeSelect::CheckOnRelease() {
 // ---- Opening and closing
 
 void WeaponeSelect::SetVisible(bool b, InputControl* input) {
-  if (b == isStartSelect || (b ? !!MenuEsc::me : touchFingerId != kNoFinger)) return;
+  if (b == isStartSelect || (b ? !!MenuEsc::me : touchFingerId != TouchPoint::kNoFinger)) return;
   const Ref<WeaponeSelectItem> chosen = selectItem();
   isStartSelect = b;
   Object().SetActive(b);
@@ -131,21 +131,22 @@ void WeaponeSelect::Open(InputControl* input) {
   UpVisibleBySubType();
   FrameStep();
   hCursor::CheckState();
-  if (touchFingerId != kNoFinger && Touchs::me && Touchs::me->HoldDirectionPad()) rootRect->SetAnchoredPosition({});
+  if (touchFingerId != TouchPoint::kNoFinger && Touchs::me && Touchs::me->HoldDirectionPad())
+    rootRect->SetAnchoredPosition({});
 }
 
 void WeaponeSelect::WhenDisabled() {
-  touchFingerId = kNoFinger;
+  touchFingerId = TouchPoint::kNoFinger;
   isStartSelect = false;
   ReleaseCamera();
   nTime::UpTimeScale();
 }
 
 void WeaponeSelect::UpTouchEnd() {
-  if (touchFingerId == kNoFinger) return;
+  if (touchFingerId == TouchPoint::kNoFinger) return;
   const auto fingers = input::Touches();
   if (std::ranges::find(fingers, touchFingerId, &TouchPoint::finger) != fingers.end()) return;
-  touchFingerId = kNoFinger;
+  touchFingerId = TouchPoint::kNoFinger;
   SetVisible(false, inputOpen);
 }
 
@@ -163,7 +164,7 @@ void WeaponeSelect::FrameStep() {
 }
 
 Vec2 WeaponeSelect::PointerMotion() {
-  if (touchFingerId == kNoFinger) return input::MouseAxes();
+  if (touchFingerId == TouchPoint::kNoFinger) return input::MouseAxes();
   const Vec2 position = hInput::TouchByFingerId(touchFingerId).position;
   return (position - std::exchange(lastTouchPos, position)) * input::kAxisPerPixel;
 }
@@ -225,7 +226,7 @@ void WeaponeSelect::PressedSubType(MenuButtonEvent& root) {
 void WeaponeSelect::UpVisibleBySubType() {
   Light(nullptr);
   for (const Ref<WeaponeSelectItem>& item : items) item->Object().SetActive(item->needFor(*this, inputOpen));
-  if (touchFingerId != kNoFinger) lastTouchPos = hInput::TouchByFingerId(touchFingerId).position;
+  if (touchFingerId != TouchPoint::kNoFinger) lastTouchPos = hInput::TouchByFingerId(touchFingerId).position;
   const bool nowHuman = subType <= SubType::HumanWeapone;
   const bool has_choice = OtherGroup() != subType;
   for (const SubGroup& group : subGroups) group.UpVisibleAnsSelect(has_choice && group.isHuman == nowHuman, subType);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/Input.h"
 #include "game/ui/wheels/Wheel.h"
 
 namespace kestro {
@@ -26,9 +27,8 @@ class WeaponeSelect : public Wheel {
     void UpVisibleAnsSelect(bool shown, SubType current) const;
   };
 
-  static constexpr int kNoFinger = -1;
-  static inline bool isStartSelect = false;     ///< It is open.
-  static inline int touchFingerId = kNoFinger;  ///< The finger that holds it open.
+  static inline bool isStartSelect = false;                 ///< It is open.
+  static inline int touchFingerId = TouchPoint::kNoFinger;  ///< The finger that holds it open.
 
   std::vector<Ref<UiImage>> baseImages;  ///< The slots. The items are their siblings.
   Ref<UiText> cost;                      ///< The lit item's price.

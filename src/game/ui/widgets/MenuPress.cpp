@@ -44,7 +44,7 @@ void MenuPress::FrameStep() {
   if (std::exchange(isNeedSkipOneFrameAfterEnable, false) || !rectForIntersection()) return;
   UpTouchPress();
   UpMousePress();
-  const bool pressed = touchID_Start != kNoFinger || mouseStart;
+  const bool pressed = touchID_Start != TouchPoint::kNoFinger || mouseStart;
   if (pressed == std::exchange(isNowPressed, pressed)) return;
   isNowPressedChanget();
   isUnderMouseChanget();
@@ -66,13 +66,13 @@ void MenuPress::UpTouchPress() {
     if (touch.finger != touchID_Start) continue;
     found = true;
     if (isNeedResetPress(touch.position)) {
-      touchID_Start = kNoFinger;
+      touchID_Start = TouchPoint::kNoFinger;
     } else if (touch.phase == TouchPoint::Phase::kEnded && IsTouchHit(touch.position)) {
       Released();
-      touchID_Start = kNoFinger;
+      touchID_Start = TouchPoint::kNoFinger;
     }
   }
-  if (!found) touchID_Start = kNoFinger;
+  if (!found) touchID_Start = TouchPoint::kNoFinger;
 }
 
 void MenuPress::UpMousePress() {
@@ -125,7 +125,7 @@ bool MenuPress::isUnderMouse() const {
 
 Vec2 MenuPress::pressPos() const {
   if (mouseStart) return input::MousePosition();
-  return touchID_Start == kNoFinger ? Vec2{} : hInput::TouchByFingerId(touchID_Start).position;
+  return touchID_Start == TouchPoint::kNoFinger ? Vec2{} : hInput::TouchByFingerId(touchID_Start).position;
 }
 
 void MenuPress::SetNowButtonDissabe(bool disabled) {
@@ -138,7 +138,7 @@ void MenuPress::SetNowButtonDissabe(bool disabled) {
 void MenuPress::ResetPress() {
   if (!isNowPressed) return;
   isNowPressed = mouseStart = false;
-  touchID_Start = kNoFinger;
+  touchID_Start = TouchPoint::kNoFinger;
   isNowPressedChanget();
 }
 

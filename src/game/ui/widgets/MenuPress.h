@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/canvas/UiRect.h"
+#include "engine/input/Input.h"
 
 namespace kestro {
 
@@ -24,13 +25,11 @@ class MenuButtonSomeEvents : public Component {
 /// Turns fingers and the mouse into a pressed state, a hover state and an activation. Positions are screen pixels.
 class MenuPress : public Component {
  public:
-  static constexpr int kNoFinger = -1;
-
   Ref<UiRect> mainRectTransform;
-  Ref<UiRect> customIntersectionRect;  ///< Optional: takes the hits in place of the widget's own rectangle.
-  bool lastUnderMouse = false;         ///< The hover state at the end of the last frame.
-  bool mouseStart = false;             ///< A mouse press began here and still lasts.
-  int touchID_Start = kNoFinger;       ///< The finger that began here.
+  Ref<UiRect> customIntersectionRect;         ///< Optional: takes the hits in place of the widget's own rectangle.
+  bool lastUnderMouse = false;                ///< The hover state at the end of the last frame.
+  bool mouseStart = false;                    ///< A mouse press began here and still lasts.
+  int touchID_Start = TouchPoint::kNoFinger;  ///< The finger that began here.
   bool canChangeColor = true;
   bool isNowPressed = false;
   bool resetPressWhenPressOutOfRect = false;  ///< Leaving the rectangle cancels the press.

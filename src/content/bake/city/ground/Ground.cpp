@@ -204,7 +204,7 @@ void AddShade(TileSet& tiles, const Placement& placement) {
   if (is_grove || (type.kind == ObjectType::Kind::kTree && type.map_color.a > 0)) {
     const float radius = is_grove ? ground.size.x * 0.75f : 3.8f * placement.scale.x;
     tiles.AddShade(Polygon(6, ground.centre), Circle(ground.centre, radius, 6), kLift, 0.42f);
-  } else if (boxed && !type.Breaks()) {
+  } else if (boxed && !type.GivesWay()) {
     tiles.AddShade(ground.Grown(-0.8f).Corners(), ground.Grown(2.4f).Corners(), kLift, 0.36f);
   }
 }

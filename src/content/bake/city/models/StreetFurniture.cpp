@@ -248,9 +248,9 @@ void AddStreetFurniture(Catalogue& catalogue) {
           {"Planter", kBreakable, Solid::kBox, {1.2f, 0.8f, 1.2f}, 80, Planter},
           {"PicketFence", kBreakable, Solid::kBox, {4, 1, 0.2f}, 85, [] { return Fence(kChalk, 10, 0.17f, 1); }},
           {"Railing", kBreakable, Solid::kBox, {4, 1.2f, 0.2f}, 85, [] { return Fence(kIron, 8, 0.06f, 1.2f); }},
-          {"TrafficCone", kBreakable, Solid::kBox, {0.4f, 0.7f, 0.4f}, 80, TrafficCone},
+          {"TrafficCone", kLoose, Solid::kBox, {0.4f, 0.7f, 0.4f}, 80, TrafficCone},
           // Marks a course, which a driver steers by from the far side of the yard.
-          {"CourseCone", kBreakable, Solid::kBox, {0.4f, 0.7f, 0.4f}, 240, TrafficCone},
+          {"CourseCone", kLoose, Solid::kBox, {0.4f, 0.7f, 0.4f}, 240, TrafficCone},
           {"TyreStack", kBreakable, Solid::kBox, {0.8f, 0.85f, 0.8f}, 110, TyreStack},
           {"ParasolRed", kBreakable, Solid::kPost, kSignPost, 170, [] { return Parasol(kRed); }},
           {"ParasolTeal", kBreakable, Solid::kPost, kSignPost, 170, [] { return Parasol(kTeal); }},
