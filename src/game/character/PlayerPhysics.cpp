@@ -22,7 +22,9 @@
 #include "game/core/physics/hPhysics.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/Platform.h"
+#include "game/vehicles/CarControl.h"
 #include "game/vehicles/damage/CarWindow.h"
+#include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/seats/Sitdown.h"
 #include "game/weapons/Weapone.h"
 
@@ -343,6 +345,7 @@ void PlayerPhysics::BodyContact(const Contact& contact, bool begins) {
   constexpr float kHeadHeight = 1.6f, kFeet = 0.1f;
   if (!player || ragdoll->isRagdolled()) return;
   NoteWalls(contact);
+  if (KnockedDownByCar(contact)) ragdoll->Ragdoled();
   const nHelp::Impact impact = nHelp::GetMaxImpact(contact);
   if (impact.impulce <= 0) return;
   const Vec3 point = impact.point.point;
@@ -359,6 +362,35 @@ void PlayerPhysics::BodyContact(const Contact& contact, bool begins) {
   player->MinusLive(point, (severity - 60) * Random::Shared().Range(0.7f, 2),
                     contact.other_collider->Object().GetAbove<Control>());
   ragdoll->Ragdoled();
+}
+
+bool PlayerPhysics::KnockedDownByCar(const Contact& contact) {
+  // A bumper meets him below the height at which a blow fells him, and his legs keep his feet under him: without
+  // this he would be shoved along upright at any speed, and, with a wall behind him, hold a car at full throttle.
+  constexpr float kFellingSpeed = 3;   // m/s at which a car that runs into him knocks him over.
+  constexpr float kLongestPush = 400;  // ms that he stands up to a car that is driven on against him.
+  constexpr float kSameShove = 100;    // ms without a push that still count as the same shove.
+  constexpr float kDrivenOn = 0.1f;    // Of the throttle.
+  constexpr float kRolling = 1;        // m/s of a car that is driven on without the throttle, or backs.
+  constexpr float kFlattest = 0.7f;    // The upward part of the normal of what he stands on.
+  const Control* other = contact.other_collider->Object().GetAbove<Control>();
+  const Ref<CarControl> car = other ? other->ToCar() : nullptr;
+  if (!car || player->parent_control == other) return false;
+  // On its roof or bonnet he stands on it, and rides along.
+  bool at_his_side = false;
+  float closing = 0;
+  for (const ContactPoint& point : contact.points) {
+    if (point.normal.y >= kFlattest) continue;
+    at_his_side = true;
+    closing = Max(closing, Dot(contact.relative_velocity, point.normal));
+  }
+  if (closing > kFellingSpeed) return true;
+  const CarPh::UserInput& pedals = car->ph_car->user_input;
+  const float now = nTime::Game();
+  if (!at_his_side || (pedals.v_up < kDrivenOn && car->linM < kRolling)) return car_pushes_since_ = 0, false;
+  if (car_pushes_since_ == 0 || now - car_pushed_last_ > kSameShove) car_pushes_since_ = now;
+  car_pushed_last_ = now;
+  return now - car_pushes_since_ > kLongestPush;
 }
 
 void PlayerPhysics::NoteWalls(const Contact& contact) {

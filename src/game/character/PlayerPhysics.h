@@ -107,6 +107,8 @@ class PlayerPhysics : public Component {
   Vec2 AlongHeldWalls(Vec2 move, bool strafes) const;
   void BodyContact(const Contact& contact, bool begins);
   void NoteWalls(const Contact& contact);
+  /// Whether a car runs into him, or drives on against him, hard enough to knock him down.
+  bool KnockedDownByCar(const Contact& contact);
 
   std::array<Ref<SceneObject>, 2> foots;
   float defFootY = 0;  ///< `GetFootY` when standing (m).
@@ -119,6 +121,8 @@ class PlayerPhysics : public Component {
   Vec3 held_walls_at_;              ///< Where he was when he last touched them.
   Vec3 held_walls_way_;             ///< The way that he pushed then.
   Vec2 free_move_;                  ///< The move values that the stick asks for, walls or none.
+  float car_pushes_since_ = 0;      ///< When a car that is driven on began to push him (game ms); 0 when none does.
+  float car_pushed_last_ = 0;       ///< The last step in which it did (game ms).
   int skip_ray_cast_count = kMustCast;
 };
 

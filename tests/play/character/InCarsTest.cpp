@@ -497,6 +497,26 @@ TEST_P(InCars, RunOverHeIsHurtWithAThudAndGetsUp) {
   EXPECT_TRUE(RunUntil([&] { return player->isCanMove(); }, 10s)) << player->live();
 }
 
+TEST_P(InCarsRules, SomebodyStandingInTheWayIsKnockedDownAndTheCarDrivesOn) {
+  // Just ahead of the bumper he is met slowly and pushed before he falls; further off, the car runs into him.
+  Tap(Key::E);
+  ASSERT_TRUE(Reaches(State::InCar));
+  const Vec3 start = car->body_pos;
+  for (const float ahead : {3.3f, 8.f}) {
+    SCOPED_TRACE(ahead);
+    auto& walker = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, start - kYard + Vec3{0, 0, ahead}));
+    Run(1s);
+    Press(Key::W);
+    EXPECT_TRUE(RunUntil([&] { return walker.ragdoll->isRagdolled(); }, 2s));
+    Run(1s);
+    EXPECT_GT(car->linM, 8);
+    Release(Key::W);
+    ControlArray::byType(ControlArray::Type::Human)->ToFreeArr(walker.Object());
+    PutAt(*car, start - kYard);
+    Run(1s);
+  }
+}
+
 TEST_P(InCarsRules, TheServerGivesAFreeSeatForAnUnknownOneAndNoneInAPerson) {
   Control::SetParentData request{.control = car, .sitID = {true, 9}};
   EXPECT_TRUE(player->enterTo->TrySetParentByThisData(request));
