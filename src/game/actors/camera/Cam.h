@@ -169,6 +169,13 @@ class Cam : public Component {
   /// While a blend runs, keeps the eye on his side of whatever stands between.
   void KeepTheBlendOnHisSide(const Control& control);
   void RiseToSeeTheActor(const Control& control);
+  /// His head as the eye sees it, in the view's axes, and how far below the middle of the picture it may be.
+  struct HeadInTheView {
+    Vec3 seen;
+    float lowest;  ///< The tangent of the angle below the view's line.
+  };
+  /// None in a view fixed to a car, or for what has no head.
+  std::optional<HeadInTheView> HisHeadInTheView(const Control& control) const;
   void KeepHisHeadInThePicture(const Control& control);
   /// Tips the view down when whatever came after that has put his head under the picture.
   void KeepHisHeadAboveTheBottom(const Control& control);

@@ -49,8 +49,11 @@ hPhysics::Leaves LeavesFor(const Control& control) {
 /// How far short of what stands between him and the eye a blend keeps it (m).
 constexpr float kBlendClearance = 2 * hCamera::kNearPlane;
 
-/// How low in the picture his head may be, as a share of the picture's half height below its middle.
-constexpr float kLowestHead = 0.7f;
+/// Of the followed car's box: the car is seen once the upper part of its body is.
+constexpr float kCarSeenHeight = 0.75f;
+
+/// How far a view turned by `rot` looks below the level (degrees).
+float LooksDown(Quat rot) { return -std::asin(Clamp((rot * Vec3::kForward).y, -1, 1)) * kRadToDeg; }
 
 /// That bone of the man that `control` is, or none for anything else or a body without bones.
 Ref<SceneObject> BoneOf(const Control& control, HumanBone which) {
@@ -413,7 +416,6 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   // behind him, which leaves him cut off at the waist: there it rises until his knees are seen. Over a car's roof close
   // behind him, no rise shows his knees, nor his hips: it rises until his chest is seen over the roof, rather than
   // coming in to his back and looking down on his head.
-  constexpr float kSeenHeight = 0.75f;  // Of the car's box: the car is seen once the upper part of its body is.
   // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
   constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
   constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
@@ -427,7 +429,8 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   std::array<Vec3, 3> seen;
   size_t looked_for = 1;
   if (car_box) {
-    seen[0] = OnTheCar({car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z});
+    seen[0] =
+        OnTheCar({car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kCarSeenHeight), car_box->Center().z});
   } else {
     seen = {Lerp(left_knee->Position(), right_knee->Position(), 0.5f), hips->Position(), chest->Position()};
     looked_for = seen.size();
@@ -473,21 +476,28 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   world.SetRot(turned * rot);
 }
 
+std::optional<Cam::HeadInTheView> Cam::HisHeadInTheView(const Control& control) const {
+  constexpr float kLowestHead = 0.7f;  // Of the picture's half height below its middle.
+  if (IsStatikCurSlot()) return std::nullopt;
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  if (!head) return std::nullopt;
+  return HeadInTheView{world.GetRot().Inverse() * (head->Position() - world.GetPos()),
+                       kLowestHead * std::tan(use_fovy * kDegToRad / 2)};
+}
+
 void Cam::KeepHisHeadInThePicture(const Control& control) {
   // With a gun out the view stands over his shoulder and a step ahead of where it would be; looked down from there,
   // it looks past his feet, and he is out of the picture, only a shoulder at its edge. The eye backs off along the
   // ground until his head is in the lower part of the picture. It looks the same way, so a shot goes where it did.
   constexpr float kFarthest = 2;  // (m)
-  if (IsStatikCurSlot()) return;
-  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  const std::optional<HeadInTheView> head = HisHeadInTheView(control);
   if (!head) return;
   const Quat rot = world.GetRot();
   const Vec3 level = (rot * Vec3::kForward).WithY(0);
   if (level.Length() < kFloatEpsilon) return;
-  const float lowest = kLowestHead * std::tan(use_fovy * kDegToRad / 2);
-  const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos()), back = rot.Inverse() * level.Normalized();
+  const Vec3 back = rot.Inverse() * level.Normalized();
   // Backing off by d moves him by d along `back` in the view; his head is then as low as allowed.
-  const float across = back.y + lowest * back.z, short_by = -lowest * seen.z - seen.y;
+  const float across = back.y + head->lowest * back.z, short_by = -head->lowest * head->seen.z - head->seen.y;
   if (across <= kFloatEpsilon || short_by <= 0) return;
   world.SetPos(world.GetPos() - level.Normalized() * Min(short_by / across, kFarthest));
 }
@@ -496,14 +506,11 @@ void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
   // With a wall at his back, the pull-in undoes the back-off above and brings the eye right over him: looked down or
   // up, his head is then under the picture's bottom edge. The view tips down until his head is just inside it.
   constexpr float kSteepest = 40;  // (degrees)
-  if (IsStatikCurSlot()) return;
-  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  const std::optional<HeadInTheView> head = HisHeadInTheView(control);
   if (!head) return;
-  const Quat rot = world.GetRot();
-  const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos());
-  const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
-  const float lowest = std::atan(kLowestHead * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
-  if (below > lowest) world.SetRot(rot * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
+  const float below = std::atan2(-head->seen.y, head->seen.z) * kRadToDeg;
+  const float lowest = std::atan(head->lowest) * kRadToDeg;
+  if (below > lowest) world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
 }
 
 void Cam::KeepAboveTheCarsSill() {
@@ -534,8 +541,7 @@ void Cam::KeepTheCarInThePicture() {
   // the picture would be the boot lid from above. It looks down no steeper than the view can be turned: then the tail's
   // foot may be below the picture, and the roof and the way past the car are in it.
   constexpr float kSteepest = 50;  // (degrees)
-  const float down = -std::asin(Clamp((rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
-  const float tip = Min(below - lowest, kSteepest - down);
+  const float tip = Min(below - lowest, kSteepest - LooksDown(rot));
   if (tip > 0) world.SetRot(rot * Quat::FromEuler(tip, 0, 0));
 }
 
@@ -628,7 +634,7 @@ void Cam::RiseOffHisHead(const Control& control) {
   const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
   if (!head) return;
   const Vec3 eye = world.GetPos(), above = eye - head->Position();
-  const float down = -std::asin(Clamp((world.GetRot() * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  const float down = LooksDown(world.GetRot());
   const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
   const float level = above.XZ().Length();
   if (above.y <= 0 || level >= apart) return;
@@ -763,14 +769,13 @@ float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
   // the car is followed too, one side a step, each keeping what it last asked for: the pull-in eases in over several
   // steps in any case.
   constexpr float kSide = 0.1f;  // Of the box's width, in from either side.
-  constexpr float kSeenHeight = 0.75f;
   if (!car_box) {
     sidesPullIn = {};
     return 0;
   }
   sideLookedAt = 1 - sideLookedAt;
   const Vec3 side{Lerp(car_box->min.x, car_box->max.x, sideLookedAt ? 1 - kSide : kSide),
-                  Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z};
+                  Lerp(car_box->min.y, car_box->max.y, kCarSeenHeight), car_box->Center().z};
   sidesPullIn[sideLookedAt] = PullInToSee(sight, OnTheCar(side), control);
   return Max(sidesPullIn[0], sidesPullIn[1]);
 }
