@@ -86,6 +86,17 @@ class PlayerCamera : public YardTest {
   }
 };
 
+/// How far the view looks down (degrees), and how near the eye comes to any of his limbs (m).
+std::pair<float, float> LookDownAndNearestLimb(const PlayerControl& him) {
+  const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+  float nearest = kInfinity;
+  for (const auto& [from, to] : kLimbSegments) {
+    const Vec3 a = him.animator->Bone(from)->Position(), along = him.animator->Bone(to)->Position() - a;
+    nearest = Min(nearest, DistanceBetween(eye.pos, a + along * Clamp01(Dot(eye.pos - a, along) / Dot(along, along))));
+  }
+  return {-std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg, nearest};
+}
+
 TEST_F(PlayerCamera, FollowsFromBehindAndOrbitsAlikeAtAnyFrameRate) {
   EnterYard();
   Hold(Key::W, 3s);
@@ -246,14 +257,16 @@ TEST_F(PlayerCamera, WithFistsOrAGunHeIsInThePictureLookedRightDownOnAndUpAtAgai
   };
   const struct {
     const char* where;
-    Vec3 center, size;  // Of a wall; none without a size.
-  } walls[] = {{"in the open", {}, {}},
-               {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}},
-               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}},
-               {"with his back 0.8 m from a wall", {0, 3, -1.3f}, {12, 6, 1}}};
+    Vec3 center, size;       // Of a wall; none without a size.
+    bool over_his_shoulder;  // Looking up, the eye stands beside his head, which is at the picture's edge.
+  } walls[] = {{"in the open", {}, {}, false},
+               {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}, false},
+               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}, true},
+               {"with his back 0.5 m from a wall", {0, 3, -1.f}, {12, 6, 1}, true},
+               {"with his back 0.8 m from a wall", {0, 3, -1.3f}, {12, 6, 1}, false}};
   for (const bool gun : {false, true}) {
     if (gun) GunShop_Item::Take("Gun");
-    for (const auto& [where, center, size] : walls) {
+    for (const auto& [where, center, size, over_his_shoulder] : walls) {
       SceneObject* wall = size != Vec3::kZero ? &AddBlock(center, size) : nullptr;
       PutAt(*player, {});
       Run(1.5s);
@@ -267,8 +280,11 @@ TEST_F(PlayerCamera, WithFistsOrAGunHeIsInThePictureLookedRightDownOnAndUpAtAgai
         if (look < 0) {
           EXPECT_GT(DistanceBetween(Cam::me->last_set_tr.tr.pos, head), 1) << what;
         }
-        // Looking up with fists, the eye comes over his shoulder, as level.
-        if (!gun && look > 0 && center.z == -0.8f) continue;
+        // Rising over him, it looked some 55 degrees down on the pavement.
+        if (look > 0) {
+          EXPECT_LT(LookDownAndNearestLimb(*player).first, 0) << what;
+        }
+        if (look > 0 && over_his_shoulder) continue;
         EXPECT_TRUE(in_picture(HumanBone::kHead)) << what;
         // Looked down on, his shoulders are seen round his head.
         if (look < 0) {
@@ -612,17 +628,6 @@ TEST_F(PlayerCamera, WithATreeCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsid
     obstacle.DestroyNow();
     Run(2s);
   }
-}
-
-/// How far the view looks down (degrees), and how near the eye comes to any of his limbs (m).
-std::pair<float, float> LookDownAndNearestLimb(const PlayerControl& him) {
-  const nNode::mTr& eye = Cam::me->last_set_tr.tr;
-  float nearest = kInfinity;
-  for (const auto& [from, to] : kLimbSegments) {
-    const Vec3 a = him.animator->Bone(from)->Position(), along = him.animator->Bone(to)->Position() - a;
-    nearest = Min(nearest, DistanceBetween(eye.pos, a + along * Clamp01(Dot(eye.pos - a, along) / Dot(along, along))));
-  }
-  return {-std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg, nearest};
 }
 
 // Standing by a hedge with a cypress at his shoulder, as in the park, the view turned round him is pulled in to his

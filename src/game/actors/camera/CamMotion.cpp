@@ -504,10 +504,11 @@ void Cam::KeepHisHeadInThePicture(const Control& control) {
 
 void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
   // With a wall at his back, the pull-in undoes the back-off above and brings the eye right over him: looked down or
-  // up, his head is then under the picture's bottom edge. The view tips down until his head is just inside it.
+  // up, his head is then under the picture's bottom edge. The view tips down until his head is just inside it. Over
+  // his shoulder his head is beside the eye, and no tip brings it in: the view looks where the player turned it.
   constexpr float kSteepest = 40;  // (degrees)
   const std::optional<HeadInTheView> head = HisHeadInTheView(control);
-  if (!head) return;
+  if (!head || limbsAsideShare > 0) return;
   const float below = std::atan2(-head->seen.y, head->seen.z) * kRadToDeg;
   const float lowest = std::atan(head->lowest) * kRadToDeg;
   if (below > lowest) world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
@@ -594,7 +595,10 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   const Vec3 eye = world.GetPos();
   float rise = 0;
   while (rise < kHighest && !clear(eye + Vec3::kUp * rise, kClearance)) rise += kStep;
-  if (ComeInOverHisShoulder(control, eye, rise <= kLowRise, [&](Vec3 at) { return clear(at, kShoulderClearance); })) {
+  // Looking up, any rise would tip the view down on him: the eye goes over his shoulder instead.
+  const bool looking_up = LooksDown(cam_pos_node.GetRotW()) < 0;
+  if (ComeInOverHisShoulder(control, eye, rise <= (looking_up ? 0 : kLowRise),
+                            [&](Vec3 at) { return clear(at, kShoulderClearance); })) {
     limbsRise = 0;
     return;
   }
