@@ -642,13 +642,23 @@ TEST_F(PlayerCamera, BetweenAHedgeAndACypressAtHisShoulderTheViewNeverLooksStrai
   Cam::me->ResetRotation(Quat::FromEuler(0, 180, 0));
   Run(1s);
   float steepest = 0;
-  for (int turn = 0; turn < 24; ++turn) {
+  int jumps = 0;  // Pictures from which the eye jumps round him, or the view turns a good deal more than the mouse.
+  nNode::mTr last = Cam::me->last_set_tr.tr;
+  for (int turn = 0; turn < 48; ++turn) {
     MoveMouseBy({30, 0});
-    RunFrames(2);
-    steepest = Max(steepest, LookDownAndNearestLimb(*player).first);
+    for (int picture = 0; picture < 2; ++picture) {
+      RunFrames();
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      jumps += DistanceBetween(eye.pos, last.pos) > 0.6f ||
+               std::abs(AngleDifference(last.rot.Euler().y, eye.rot.Euler().y)) > 45;
+      last = eye;
+      steepest = Max(steepest, LookDownAndNearestLimb(*player).first);
+    }
   }
   // Before, it rose 1.2 m straight over his head and looked up to 84 degrees down.
   EXPECT_LT(steepest, 45);
+  // Before, it jumped round him 6 times in the turn.
+  EXPECT_LE(jumps, 3);
 }
 
 TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) {

@@ -634,48 +634,100 @@ void Cam::RiseOffHisHead(const Control& control) {
   // Brought in to his head, as a trunk just behind his shoulder brings it, the eye would rise straight over it and
   // look down on his hair, his face at the bottom of the picture. It stands back over him instead.
   constexpr float kRightOver = 0.3f;  // Along the ground from his head (m).
-  if (IsStatikCurSlot() || !AvoidsScenery()) return;
-  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
-  if (!head) return;
+  const Ref<SceneObject> head = IsStatikCurSlot() || !AvoidsScenery() ? nullptr : BoneOf(control, HumanBone::kHead);
+  if (!head) {
+    standBackShare = 0;
+    return;
+  }
   const Vec3 eye = world.GetPos(), above = eye - head->Position();
   const float down = LooksDown(world.GetRot());
   const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
   const float level = above.XZ().Length();
-  if (above.y <= 0 || level >= apart) return;
-  if (level < kRightOver && StandBackOverHim(control, head->Position(), kApart)) return;
-  float rise = std::sqrt(Square(apart) - Square(level)) - above.y;
-  if (rise <= 0) return;
-  // Not into a ceiling or a crown over him.
-  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
-                                       LeavesFor(control)))
-    rise = Max(hit.distance - hCamera::kNearPlane, 0);
-  world.SetPos(eye + Vec3::kUp * rise);
+  const bool over_him = above.y > 0 && level < apart;
+  // Once standing back, it keeps to it while the view would still come in over him, not only right over his head.
+  const std::optional<Vec3> back_over_him = over_him && (level < kRightOver || standBackShare >= 1)
+                                                ? WayBackOverHim(control, head->Position(), kApart)
+                                                : std::nullopt;
+  if (over_him && !back_over_him) {
+    float rise = std::sqrt(Square(apart) - Square(level)) - above.y;
+    // Not into a ceiling or a crown over him.
+    if (RayHit hit; rise > 0 && hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane,
+                                                     &control.Object(), nullptr, LeavesFor(control)))
+      rise = Max(hit.distance - hCamera::kNearPlane, 0);
+    if (rise > 0) world.SetPos(eye + Vec3::kUp * rise);
+  }
+  StandBackOverHim(control, head->Position(), kApart, back_over_him);
 }
 
-bool Cam::StandBackOverHim(const Control& control, Vec3 head, float apart) {
-  // The first clear place at `apart` from his head, up and back from it, straight back from the view or turned a
-  // little to either side; then looking at him, with his head below the middle of the picture.
+bool Cam::IsClearBackOverHim(const Control& control, Vec3 head, Vec3 at) const {
+  const Vec3 out = at - head;
+  RayHit hit;
+  return !hPhysics::CamRayCast({head, out}, hit, out.Length() + hCamera::kNearPlane, &control.Object(), nullptr,
+                               hPhysics::Leaves::kPassThrough) &&
+         !hPhysics::CamTouches(at, hCamera::kNearPlane, &control.Object(), LeavesFor(control));
+}
+
+std::optional<Vec3> Cam::WayBackOverHim(const Control& control, Vec3 head, float apart) const {
+  // Places up and back from his head, straight back from the view or turned a little to either side. The clear one
+  // nearest to where the eye stood in the last picture is taken, so that turning the view, or a sway of his head, does
+  // not throw it from one side of him to the other.
   constexpr std::array kUp{40.f, 55.f, 70.f};
   constexpr std::array kAside{0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f};  // (degrees)
-  constexpr float kHeadBelowTheMiddle = 15;                                   // (degrees)
   const Vec3 level = (world.GetRot() * Vec3::kBack).WithY(0);
-  if (level.Length() < kFloatEpsilon) return false;
+  if (level.Length() < kFloatEpsilon) return std::nullopt;
   const Vec3 back = level.Normalized();
+  const Vec3 reference = standBackShare > 0 ? standBackWay : (last_set_tr.tr.pos - head).Normalized();
+  std::optional<Vec3> best;
+  float nearest = -kInfinity;
   for (const float up : kUp) {
     for (const float aside : kAside) {
       const Vec3 way =
           Quat::FromEuler(0, aside, 0) * back * std::cos(up * kDegToRad) + Vec3::kUp * std::sin(up * kDegToRad);
-      const Vec3 at = head + way * apart;
-      if (RayHit hit; hPhysics::CamRayCast({head, way}, hit, apart + hCamera::kNearPlane, &control.Object(), nullptr,
-                                           hPhysics::Leaves::kPassThrough) ||
-                      hPhysics::CamTouches(at, hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
-        continue;
-      world.SetPos(at);
-      world.SetRot(Quat::Looking(head - at) * Quat::FromEuler(-kHeadBelowTheMiddle, 0, 0));
-      return true;
+      const float near = Dot(way, reference);
+      if (near <= nearest || !IsClearBackOverHim(control, head, head + way * apart)) continue;
+      best = way;
+      nearest = near;
     }
   }
-  return false;
+  return best;
+}
+
+void Cam::StandBackOverHim(const Control& control, Vec3 head, float apart, std::optional<Vec3> wanted) {
+  // Set `apart` from his head and looking at him, with his head below the middle of the picture. It goes round him
+  // from one place to the next, and back to the view that the rules before put it in, over several pictures: taken at
+  // once, the eye jumped a metre or more, and the view turned by up to a right angle, from one picture to the next.
+  constexpr float kHeadBelowTheMiddle = 15;  // (degrees)
+  constexpr float kTurn = 6;                 // About his head, a picture (degrees).
+  constexpr float kLeaveShare = 0.1f;        // Of the way back to the view before, a picture.
+  constexpr float kFarthestAside = 105;      // From straight back from the view (degrees).
+  if (wanted) {
+    if (standBackShare <= 0) {
+      standBackWay = *wanted;
+    } else {
+      const float angle = AngleBetween(standBackWay, *wanted);
+      const Vec3 eased = angle > kTurn ? Slerp(standBackWay, *wanted, kTurn / angle).Normalized() : *wanted;
+      // Where the way round is blocked, the eye stays where it stands while that is clear and not ahead of the view.
+      const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0);
+      const bool behind = AngleBetween(standBackWay.WithY(0), back) <= kFarthestAside;
+      if (IsClearBackOverHim(control, head, head + eased * apart))
+        standBackWay = eased;
+      else if (!behind || !IsClearBackOverHim(control, head, head + standBackWay * apart))
+        standBackWay = *wanted;
+    }
+    standBackShare = 1;
+  } else {
+    standBackShare = Max(standBackShare - kLeaveShare, 0);
+  }
+  if (standBackShare <= 0) return;
+  const Vec3 at = head + standBackWay * apart;
+  const Vec3 eye = Lerp(world.GetPos(), at, standBackShare);
+  if (!wanted && !IsClearBackOverHim(control, head, eye)) {
+    standBackShare = 0;
+    return;
+  }
+  world.SetPos(eye);
+  world.SetRot(
+      Slerp(world.GetRot(), Quat::Looking(head - at) * Quat::FromEuler(-kHeadBelowTheMiddle, 0, 0), standBackShare));
 }
 
 bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
