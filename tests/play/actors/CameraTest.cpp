@@ -700,6 +700,7 @@ TEST_F(PlayerCamera, WithACarCloseBehindHimHeIsSeenOverItsRoofAndNotFromOverHisH
   for (const float gap : {0.3f, 0.6f, 1.0f}) {                         // From the car's flank to his middle (m).
     // His back to the car: the view behind him stands over its roof.
     PutAt(*player, {0, 0, flank - gap}, 180);
+    Cam::me->ResetRotation(Quat::FromEuler(0, 180, 0));
     Run(2s);
     const float down = LookDownAndNearestLimb(*player).first;
     const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
