@@ -263,7 +263,7 @@ TEST_F(PlayerCamera, WithFistsOrAGunHeIsInThePictureLookedRightDownOnAndUpAtAgai
                {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}, false},
                {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}, true},
                {"with his back 0.5 m from a wall", {0, 3, -1.f}, {12, 6, 1}, true},
-               {"with his back 0.8 m from a wall", {0, 3, -1.3f}, {12, 6, 1}, false}};
+               {"with his back 0.8 m from a wall", {0, 3, -1.3f}, {12, 6, 1}, true}};
   for (const bool gun : {false, true}) {
     if (gun) GunShop_Item::Take("Gun");
     for (const auto& [where, center, size, over_his_shoulder] : walls) {
@@ -669,7 +669,7 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
     float wall;           // Behind his middle, to the wall's face.
     float wall_aside;     // To his right, to a second wall's face; none if 0.
     float shoulder_side;  // Which shoulder the eye comes over: 1 his right, -1 his left.
-  } walls[] = {{0.45f, 0, 1}, {0.3f, 0, 1}, {0.2f, 0, 1}, {0.3f, 0.4f, -1}};
+  } walls[] = {{0.9f, 0, 1}, {0.6f, 0, 1}, {0.45f, 0, 1}, {0.3f, 0, 1}, {0.2f, 0, 1}, {0.3f, 0.4f, -1}};
   for (const auto& [wall, wall_aside, shoulder_side] : walls) {
     const std::string where = testing::PrintToString(std::pair{wall, wall_aside});
     SceneObject& back = AddBlock({0, 2, -wall - 0.5f}, {10, 4, 1});
@@ -679,7 +679,8 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
     const auto [look_down, nearest] = LookDownAndNearestLimb(*player);
     const Vec3 eye = Cam::me->last_set_tr.tr.pos - player->body_pos;
     const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position() - player->body_pos;
-    // Before, it rose over his head and looked some 50 degrees down on the pavement at his feet.
+    // Before, it rose over his head and looked some 50 degrees down on the pavement at his feet; and with the wall
+    // 0.6 m or more behind him, it stayed just behind his head, which filled the middle of the picture.
     EXPECT_NEAR(look_down, free_look_down, 5) << where;
     EXPECT_LT(eye.y - head.y, 0.3f) << where;
     EXPECT_GT(eye.x * shoulder_side, 0.2f) << where;

@@ -574,7 +574,8 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   constexpr float kShoulderClearance = 0.35f;
   // A rise up to this shows him from a little higher; a greater one would look down on his feet.
   constexpr float kLowRise = 0.5f;
-  constexpr float kBodyReach = 1.2f;  // From the hips to a hand or a foot, stretched out.
+  constexpr float kBodyReach = 1.2f;     // From the hips to a hand or a foot, stretched out.
+  constexpr float kHeadClearance = 1.f;  // From the eye to his head, nearer than which it hides what lies ahead.
   const auto* person = dynamic_cast<const PlayerControl*>(&control);
   const float lastRise = std::exchange(limbsRise, 0.f);
   if (!person || !person->animator || IsStatikCurSlot()) return;
@@ -595,9 +596,16 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   const Vec3 eye = world.GetPos();
   float rise = 0;
   while (rise < kHighest && !clear(eye + Vec3::kUp * rise, kClearance)) rise += kStep;
-  // Looking up, any rise would tip the view down on him: the eye goes over his shoulder instead.
-  const bool looking_up = LooksDown(cam_pos_node.GetRotW()) < 0;
-  if (ComeInOverHisShoulder(control, eye, rise <= (looking_up ? 0 : kLowRise),
+  // Looking up, any rise would tip the view down on him: the eye goes over his shoulder instead. So it does when a
+  // wall or a van close behind him holds it within a metre of his head, which then fills the middle of the picture,
+  // where the way ahead and his shots go.
+  constexpr float kLookingAhead = 20;  // The most that the view looks down by, looking ahead past him (degrees).
+  const float looks_down = LooksDown(cam_pos_node.GetRotW());
+  const bool looking_up = looks_down < 0;
+  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  const bool head_in_the_way =
+      head && looks_down < kLookingAhead && DistanceBetween(eye, head->Position()) < kHeadClearance;
+  if (ComeInOverHisShoulder(control, eye, rise <= (looking_up ? 0 : kLowRise) && !head_in_the_way,
                             [&](Vec3 at) { return clear(at, kShoulderClearance); })) {
     limbsRise = 0;
     return;
@@ -616,7 +624,6 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   // Risen over him, the eye would look out over his head and show nothing of him: it tips down until his head is in
   // the lower part of the picture.
   constexpr float kHeadBelowTheMiddle = 20, kSteepest = 70;  // (degrees)
-  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
   if (!head) return;
   const Vec3 seen = world.GetRot().Inverse() * (head->Position() - world.GetPos());
   const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
