@@ -86,6 +86,17 @@ class PlayerCamera : public YardTest {
   }
 };
 
+/// How far the view looks down (degrees), and how near the eye comes to any of his limbs (m).
+std::pair<float, float> LookDownAndNearestLimb(const PlayerControl& him) {
+  const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+  float nearest = kInfinity;
+  for (const auto& [from, to] : kLimbSegments) {
+    const Vec3 a = him.animator->Bone(from)->Position(), along = him.animator->Bone(to)->Position() - a;
+    nearest = Min(nearest, DistanceBetween(eye.pos, a + along * Clamp01(Dot(eye.pos - a, along) / Dot(along, along))));
+  }
+  return {-std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg, nearest};
+}
+
 TEST_F(PlayerCamera, FollowsFromBehindAndOrbitsAlikeAtAnyFrameRate) {
   EnterYard();
   Hold(Key::W, 3s);
@@ -246,14 +257,16 @@ TEST_F(PlayerCamera, WithFistsOrAGunHeIsInThePictureLookedRightDownOnAndUpAtAgai
   };
   const struct {
     const char* where;
-    Vec3 center, size;  // Of a wall; none without a size.
-  } walls[] = {{"in the open", {}, {}},
-               {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}},
-               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}},
-               {"with his back 0.8 m from a wall", {0, 3, -1.3f}, {12, 6, 1}}};
+    Vec3 center, size;       // Of a wall; none without a size.
+    bool over_his_shoulder;  // Looking up, the eye stands beside his head, which is at the picture's edge.
+  } walls[] = {{"in the open", {}, {}, false},
+               {"beside a wall", {1.3f, 3, 0}, {2, 6, 12}, false},
+               {"with his back to a wall", {0, 3, -0.8f}, {12, 6, 1}, true},
+               {"with his back 0.5 m from a wall", {0, 3, -1.f}, {12, 6, 1}, true},
+               {"with his back 0.8 m from a wall", {0, 3, -1.3f}, {12, 6, 1}, true}};
   for (const bool gun : {false, true}) {
     if (gun) GunShop_Item::Take("Gun");
-    for (const auto& [where, center, size] : walls) {
+    for (const auto& [where, center, size, over_his_shoulder] : walls) {
       SceneObject* wall = size != Vec3::kZero ? &AddBlock(center, size) : nullptr;
       PutAt(*player, {});
       Run(1.5s);
@@ -267,8 +280,11 @@ TEST_F(PlayerCamera, WithFistsOrAGunHeIsInThePictureLookedRightDownOnAndUpAtAgai
         if (look < 0) {
           EXPECT_GT(DistanceBetween(Cam::me->last_set_tr.tr.pos, head), 1) << what;
         }
-        // Looking up with fists, the eye comes over his shoulder, as level.
-        if (!gun && look > 0 && center.z == -0.8f) continue;
+        // Rising over him, it looked some 55 degrees down on the pavement.
+        if (look > 0) {
+          EXPECT_LT(LookDownAndNearestLimb(*player).first, 0) << what;
+        }
+        if (look > 0 && over_his_shoulder) continue;
         EXPECT_TRUE(in_picture(HumanBone::kHead)) << what;
         // Looked down on, his shoulders are seen round his head.
         if (look < 0) {
@@ -614,17 +630,6 @@ TEST_F(PlayerCamera, WithATreeCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsid
   }
 }
 
-/// How far the view looks down (degrees), and how near the eye comes to any of his limbs (m).
-std::pair<float, float> LookDownAndNearestLimb(const PlayerControl& him) {
-  const nNode::mTr& eye = Cam::me->last_set_tr.tr;
-  float nearest = kInfinity;
-  for (const auto& [from, to] : kLimbSegments) {
-    const Vec3 a = him.animator->Bone(from)->Position(), along = him.animator->Bone(to)->Position() - a;
-    nearest = Min(nearest, DistanceBetween(eye.pos, a + along * Clamp01(Dot(eye.pos - a, along) / Dot(along, along))));
-  }
-  return {-std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg, nearest};
-}
-
 // Standing by a hedge with a cypress at his shoulder, as in the park, the view turned round him is pulled in to his
 // head wherever the trunk stands behind him.
 TEST_F(PlayerCamera, BetweenAHedgeAndACypressAtHisShoulderTheViewNeverLooksStraightDownOnHisHead) {
@@ -637,13 +642,23 @@ TEST_F(PlayerCamera, BetweenAHedgeAndACypressAtHisShoulderTheViewNeverLooksStrai
   Cam::me->ResetRotation(Quat::FromEuler(0, 180, 0));
   Run(1s);
   float steepest = 0;
-  for (int turn = 0; turn < 24; ++turn) {
+  int jumps = 0;  // Pictures from which the eye jumps round him, or the view turns a good deal more than the mouse.
+  nNode::mTr last = Cam::me->last_set_tr.tr;
+  for (int turn = 0; turn < 48; ++turn) {
     MoveMouseBy({30, 0});
-    RunFrames(2);
-    steepest = Max(steepest, LookDownAndNearestLimb(*player).first);
+    for (int picture = 0; picture < 2; ++picture) {
+      RunFrames();
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      jumps += DistanceBetween(eye.pos, last.pos) > 0.6f ||
+               std::abs(AngleDifference(last.rot.Euler().y, eye.rot.Euler().y)) > 45;
+      last = eye;
+      steepest = Max(steepest, LookDownAndNearestLimb(*player).first);
+    }
   }
   // Before, it rose 1.2 m straight over his head and looked up to 84 degrees down.
   EXPECT_LT(steepest, 45);
+  // Before, it jumped round him 6 times in the turn.
+  EXPECT_LE(jumps, 3);
 }
 
 TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) {
@@ -654,7 +669,7 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
     float wall;           // Behind his middle, to the wall's face.
     float wall_aside;     // To his right, to a second wall's face; none if 0.
     float shoulder_side;  // Which shoulder the eye comes over: 1 his right, -1 his left.
-  } walls[] = {{0.45f, 0, 1}, {0.3f, 0, 1}, {0.2f, 0, 1}, {0.3f, 0.4f, -1}};
+  } walls[] = {{0.9f, 0, 1}, {0.6f, 0, 1}, {0.45f, 0, 1}, {0.3f, 0, 1}, {0.2f, 0, 1}, {0.3f, 0.4f, -1}};
   for (const auto& [wall, wall_aside, shoulder_side] : walls) {
     const std::string where = testing::PrintToString(std::pair{wall, wall_aside});
     SceneObject& back = AddBlock({0, 2, -wall - 0.5f}, {10, 4, 1});
@@ -664,7 +679,8 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
     const auto [look_down, nearest] = LookDownAndNearestLimb(*player);
     const Vec3 eye = Cam::me->last_set_tr.tr.pos - player->body_pos;
     const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position() - player->body_pos;
-    // Before, it rose over his head and looked some 50 degrees down on the pavement at his feet.
+    // Before, it rose over his head and looked some 50 degrees down on the pavement at his feet; and with the wall
+    // 0.6 m or more behind him, it stayed just behind his head, which filled the middle of the picture.
     EXPECT_NEAR(look_down, free_look_down, 5) << where;
     EXPECT_LT(eye.y - head.y, 0.3f) << where;
     EXPECT_GT(eye.x * shoulder_side, 0.2f) << where;
@@ -685,6 +701,7 @@ TEST_F(PlayerCamera, WithACarCloseBehindHimHeIsSeenOverItsRoofAndNotFromOverHisH
   for (const float gap : {0.3f, 0.6f, 1.0f}) {                         // From the car's flank to his middle (m).
     // His back to the car: the view behind him stands over its roof.
     PutAt(*player, {0, 0, flank - gap}, 180);
+    Cam::me->ResetRotation(Quat::FromEuler(0, 180, 0));
     Run(2s);
     const float down = LookDownAndNearestLimb(*player).first;
     const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();

@@ -169,6 +169,13 @@ class Cam : public Component {
   /// While a blend runs, keeps the eye on his side of whatever stands between.
   void KeepTheBlendOnHisSide(const Control& control);
   void RiseToSeeTheActor(const Control& control);
+  /// His head as the eye sees it, in the view's axes, and how far below the middle of the picture it may be.
+  struct HeadInTheView {
+    Vec3 seen;
+    float lowest;  ///< The tangent of the angle below the view's line.
+  };
+  /// None in a view fixed to a car, or for what has no head.
+  std::optional<HeadInTheView> HisHeadInTheView(const Control& control) const;
   void KeepHisHeadInThePicture(const Control& control);
   /// Tips the view down when whatever came after that has put his head under the picture.
   void KeepHisHeadAboveTheBottom(const Control& control);
@@ -180,8 +187,13 @@ class Cam : public Component {
   void KeepOutOfHisLimbs(const Control& control);
   /// Looking down on him from right over his head, as a wall at his back holds it, the eye rises off it.
   void RiseOffHisHead(const Control& control);
-  /// Sets the eye `apart` from his head, up and back from it, looking at him; false where no such place is clear.
-  bool StandBackOverHim(const Control& control, Vec3 head, float apart);
+  /// The way from his head to a clear place `apart` from it, up and back; none where no such place is clear.
+  std::optional<Vec3> WayBackOverHim(const Control& control, Vec3 head, float apart) const;
+  /// Whether the eye at `at` sees his head past nothing, and cuts into nothing.
+  bool IsClearBackOverHim(const Control& control, Vec3 head, Vec3 at) const;
+  /// Sets the eye `apart` from his head, along `wanted` or on its way there, looking at him; without a way, goes on
+  /// back to the view it was given.
+  void StandBackOverHim(const Control& control, Vec3 head, float apart, std::optional<Vec3> wanted);
   /// Sets the eye over the shoulder of the person it follows, where his limbs are out of the way; false if it keeps
   /// its place.
   bool ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
@@ -225,6 +237,8 @@ class Cam : public Component {
   Vec3 limbsAside;              ///< Where the camera last stood over his shoulder, from where the orbit put it (m).
   float limbsAsideShare = 0;    ///< How much of that it still keeps, going back to the orbit (0-1).
   float seenRise = 0;           ///< How far the orbit has risen over what hid the followed actor (degrees).
+  Vec3 standBackWay;            ///< From his head to where the eye last stood back over him (a unit vector).
+  float standBackShare = 0;     ///< How much of that place the eye keeps, going back to the view before (0-1).
   float peopleRise = 0;         ///< How far the car's view has risen over people at its eye (m).
   float sideOffsetKept = 1;     ///< The share of the sideways offset that coming in has left (0-1).
   float sideOffsetDropped = 0;  ///< How much of the rest a solid beside the camera has taken back (0-1).

@@ -49,8 +49,11 @@ hPhysics::Leaves LeavesFor(const Control& control) {
 /// How far short of what stands between him and the eye a blend keeps it (m).
 constexpr float kBlendClearance = 2 * hCamera::kNearPlane;
 
-/// How low in the picture his head may be, as a share of the picture's half height below its middle.
-constexpr float kLowestHead = 0.7f;
+/// Of the followed car's box: the car is seen once the upper part of its body is.
+constexpr float kCarSeenHeight = 0.75f;
+
+/// How far a view turned by `rot` looks below the level (degrees).
+float LooksDown(Quat rot) { return -std::asin(Clamp((rot * Vec3::kForward).y, -1, 1)) * kRadToDeg; }
 
 /// That bone of the man that `control` is, or none for anything else or a body without bones.
 Ref<SceneObject> BoneOf(const Control& control, HumanBone which) {
@@ -413,7 +416,6 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   // behind him, which leaves him cut off at the waist: there it rises until his knees are seen. Over a car's roof close
   // behind him, no rise shows his knees, nor his hips: it rises until his chest is seen over the roof, rather than
   // coming in to his back and looking down on his head.
-  constexpr float kSeenHeight = 0.75f;  // Of the car's box: the car is seen once the upper part of its body is.
   // It rises over what is low: a wall that it cannot see over within a few steps pulls it in before the wall.
   constexpr float kHighest = 38, kMostRise = 20, kStep = 4, kEase = 0.5f;  // (degrees)
   constexpr float kRiseShare = 0.2f, kSinkShare = 0.05f;
@@ -427,7 +429,8 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   std::array<Vec3, 3> seen;
   size_t looked_for = 1;
   if (car_box) {
-    seen[0] = OnTheCar({car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z});
+    seen[0] =
+        OnTheCar({car_box->Center().x, Lerp(car_box->min.y, car_box->max.y, kCarSeenHeight), car_box->Center().z});
   } else {
     seen = {Lerp(left_knee->Position(), right_knee->Position(), 0.5f), hips->Position(), chest->Position()};
     looked_for = seen.size();
@@ -473,37 +476,42 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   world.SetRot(turned * rot);
 }
 
+std::optional<Cam::HeadInTheView> Cam::HisHeadInTheView(const Control& control) const {
+  constexpr float kLowestHead = 0.7f;  // Of the picture's half height below its middle.
+  if (IsStatikCurSlot()) return std::nullopt;
+  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  if (!head) return std::nullopt;
+  return HeadInTheView{world.GetRot().Inverse() * (head->Position() - world.GetPos()),
+                       kLowestHead * std::tan(use_fovy * kDegToRad / 2)};
+}
+
 void Cam::KeepHisHeadInThePicture(const Control& control) {
   // With a gun out the view stands over his shoulder and a step ahead of where it would be; looked down from there,
   // it looks past his feet, and he is out of the picture, only a shoulder at its edge. The eye backs off along the
   // ground until his head is in the lower part of the picture. It looks the same way, so a shot goes where it did.
   constexpr float kFarthest = 2;  // (m)
-  if (IsStatikCurSlot()) return;
-  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
+  const std::optional<HeadInTheView> head = HisHeadInTheView(control);
   if (!head) return;
   const Quat rot = world.GetRot();
   const Vec3 level = (rot * Vec3::kForward).WithY(0);
   if (level.Length() < kFloatEpsilon) return;
-  const float lowest = kLowestHead * std::tan(use_fovy * kDegToRad / 2);
-  const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos()), back = rot.Inverse() * level.Normalized();
+  const Vec3 back = rot.Inverse() * level.Normalized();
   // Backing off by d moves him by d along `back` in the view; his head is then as low as allowed.
-  const float across = back.y + lowest * back.z, short_by = -lowest * seen.z - seen.y;
+  const float across = back.y + head->lowest * back.z, short_by = -head->lowest * head->seen.z - head->seen.y;
   if (across <= kFloatEpsilon || short_by <= 0) return;
   world.SetPos(world.GetPos() - level.Normalized() * Min(short_by / across, kFarthest));
 }
 
 void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
   // With a wall at his back, the pull-in undoes the back-off above and brings the eye right over him: looked down or
-  // up, his head is then under the picture's bottom edge. The view tips down until his head is just inside it.
+  // up, his head is then under the picture's bottom edge. The view tips down until his head is just inside it. Over
+  // his shoulder his head is beside the eye, and no tip brings it in: the view looks where the player turned it.
   constexpr float kSteepest = 40;  // (degrees)
-  if (IsStatikCurSlot()) return;
-  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
-  if (!head) return;
-  const Quat rot = world.GetRot();
-  const Vec3 seen = rot.Inverse() * (head->Position() - world.GetPos());
-  const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
-  const float lowest = std::atan(kLowestHead * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
-  if (below > lowest) world.SetRot(rot * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
+  const std::optional<HeadInTheView> head = HisHeadInTheView(control);
+  if (!head || limbsAsideShare > 0) return;
+  const float below = std::atan2(-head->seen.y, head->seen.z) * kRadToDeg;
+  const float lowest = std::atan(head->lowest) * kRadToDeg;
+  if (below > lowest) world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
 }
 
 void Cam::KeepAboveTheCarsSill() {
@@ -534,8 +542,7 @@ void Cam::KeepTheCarInThePicture() {
   // the picture would be the boot lid from above. It looks down no steeper than the view can be turned: then the tail's
   // foot may be below the picture, and the roof and the way past the car are in it.
   constexpr float kSteepest = 50;  // (degrees)
-  const float down = -std::asin(Clamp((rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
-  const float tip = Min(below - lowest, kSteepest - down);
+  const float tip = Min(below - lowest, kSteepest - LooksDown(rot));
   if (tip > 0) world.SetRot(rot * Quat::FromEuler(tip, 0, 0));
 }
 
@@ -567,7 +574,8 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   constexpr float kShoulderClearance = 0.35f;
   // A rise up to this shows him from a little higher; a greater one would look down on his feet.
   constexpr float kLowRise = 0.5f;
-  constexpr float kBodyReach = 1.2f;  // From the hips to a hand or a foot, stretched out.
+  constexpr float kBodyReach = 1.2f;     // From the hips to a hand or a foot, stretched out.
+  constexpr float kHeadClearance = 1.f;  // From the eye to his head, nearer than which it hides what lies ahead.
   const auto* person = dynamic_cast<const PlayerControl*>(&control);
   const float lastRise = std::exchange(limbsRise, 0.f);
   if (!person || !person->animator || IsStatikCurSlot()) return;
@@ -588,7 +596,17 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   const Vec3 eye = world.GetPos();
   float rise = 0;
   while (rise < kHighest && !clear(eye + Vec3::kUp * rise, kClearance)) rise += kStep;
-  if (ComeInOverHisShoulder(control, eye, rise <= kLowRise, [&](Vec3 at) { return clear(at, kShoulderClearance); })) {
+  // Looking up, any rise would tip the view down on him: the eye goes over his shoulder instead. So it does when a
+  // wall or a van close behind him holds it within a metre of his head, which then fills the middle of the picture,
+  // where the way ahead and his shots go.
+  constexpr float kLookingAhead = 20;  // The most that the view looks down by, looking ahead past him (degrees).
+  const float looks_down = LooksDown(cam_pos_node.GetRotW());
+  const bool looking_up = looks_down < 0;
+  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
+  const bool head_in_the_way =
+      head && looks_down < kLookingAhead && DistanceBetween(eye, head->Position()) < kHeadClearance;
+  if (ComeInOverHisShoulder(control, eye, rise <= (looking_up ? 0 : kLowRise) && !head_in_the_way,
+                            [&](Vec3 at) { return clear(at, kShoulderClearance); })) {
     limbsRise = 0;
     return;
   }
@@ -606,7 +624,6 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   // Risen over him, the eye would look out over his head and show nothing of him: it tips down until his head is in
   // the lower part of the picture.
   constexpr float kHeadBelowTheMiddle = 20, kSteepest = 70;  // (degrees)
-  const Ref<SceneObject> head = person->animator->Bone(HumanBone::kHead);
   if (!head) return;
   const Vec3 seen = world.GetRot().Inverse() * (head->Position() - world.GetPos());
   const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
@@ -624,48 +641,100 @@ void Cam::RiseOffHisHead(const Control& control) {
   // Brought in to his head, as a trunk just behind his shoulder brings it, the eye would rise straight over it and
   // look down on his hair, his face at the bottom of the picture. It stands back over him instead.
   constexpr float kRightOver = 0.3f;  // Along the ground from his head (m).
-  if (IsStatikCurSlot() || !AvoidsScenery()) return;
-  const Ref<SceneObject> head = BoneOf(control, HumanBone::kHead);
-  if (!head) return;
+  const Ref<SceneObject> head = IsStatikCurSlot() || !AvoidsScenery() ? nullptr : BoneOf(control, HumanBone::kHead);
+  if (!head) {
+    standBackShare = 0;
+    return;
+  }
   const Vec3 eye = world.GetPos(), above = eye - head->Position();
-  const float down = -std::asin(Clamp((world.GetRot() * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  const float down = LooksDown(world.GetRot());
   const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
   const float level = above.XZ().Length();
-  if (above.y <= 0 || level >= apart) return;
-  if (level < kRightOver && StandBackOverHim(control, head->Position(), kApart)) return;
-  float rise = std::sqrt(Square(apart) - Square(level)) - above.y;
-  if (rise <= 0) return;
-  // Not into a ceiling or a crown over him.
-  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
-                                       LeavesFor(control)))
-    rise = Max(hit.distance - hCamera::kNearPlane, 0);
-  world.SetPos(eye + Vec3::kUp * rise);
+  const bool over_him = above.y > 0 && level < apart;
+  // Once standing back, it keeps to it while the view would still come in over him, not only right over his head.
+  const std::optional<Vec3> back_over_him = over_him && (level < kRightOver || standBackShare >= 1)
+                                                ? WayBackOverHim(control, head->Position(), kApart)
+                                                : std::nullopt;
+  if (over_him && !back_over_him) {
+    float rise = std::sqrt(Square(apart) - Square(level)) - above.y;
+    // Not into a ceiling or a crown over him.
+    if (RayHit hit; rise > 0 && hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane,
+                                                     &control.Object(), nullptr, LeavesFor(control)))
+      rise = Max(hit.distance - hCamera::kNearPlane, 0);
+    if (rise > 0) world.SetPos(eye + Vec3::kUp * rise);
+  }
+  StandBackOverHim(control, head->Position(), kApart, back_over_him);
 }
 
-bool Cam::StandBackOverHim(const Control& control, Vec3 head, float apart) {
-  // The first clear place at `apart` from his head, up and back from it, straight back from the view or turned a
-  // little to either side; then looking at him, with his head below the middle of the picture.
+bool Cam::IsClearBackOverHim(const Control& control, Vec3 head, Vec3 at) const {
+  const Vec3 out = at - head;
+  RayHit hit;
+  return !hPhysics::CamRayCast({head, out}, hit, out.Length() + hCamera::kNearPlane, &control.Object(), nullptr,
+                               hPhysics::Leaves::kPassThrough) &&
+         !hPhysics::CamTouches(at, hCamera::kNearPlane, &control.Object(), LeavesFor(control));
+}
+
+std::optional<Vec3> Cam::WayBackOverHim(const Control& control, Vec3 head, float apart) const {
+  // Places up and back from his head, straight back from the view or turned a little to either side. The clear one
+  // nearest to where the eye stood in the last picture is taken, so that turning the view, or a sway of his head, does
+  // not throw it from one side of him to the other.
   constexpr std::array kUp{40.f, 55.f, 70.f};
   constexpr std::array kAside{0.f, 35.f, -35.f, 70.f, -70.f, 105.f, -105.f};  // (degrees)
-  constexpr float kHeadBelowTheMiddle = 15;                                   // (degrees)
   const Vec3 level = (world.GetRot() * Vec3::kBack).WithY(0);
-  if (level.Length() < kFloatEpsilon) return false;
+  if (level.Length() < kFloatEpsilon) return std::nullopt;
   const Vec3 back = level.Normalized();
+  const Vec3 reference = standBackShare > 0 ? standBackWay : (last_set_tr.tr.pos - head).Normalized();
+  std::optional<Vec3> best;
+  float nearest = -kInfinity;
   for (const float up : kUp) {
     for (const float aside : kAside) {
       const Vec3 way =
           Quat::FromEuler(0, aside, 0) * back * std::cos(up * kDegToRad) + Vec3::kUp * std::sin(up * kDegToRad);
-      const Vec3 at = head + way * apart;
-      if (RayHit hit; hPhysics::CamRayCast({head, way}, hit, apart + hCamera::kNearPlane, &control.Object(), nullptr,
-                                           hPhysics::Leaves::kPassThrough) ||
-                      hPhysics::CamTouches(at, hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
-        continue;
-      world.SetPos(at);
-      world.SetRot(Quat::Looking(head - at) * Quat::FromEuler(-kHeadBelowTheMiddle, 0, 0));
-      return true;
+      const float near = Dot(way, reference);
+      if (near <= nearest || !IsClearBackOverHim(control, head, head + way * apart)) continue;
+      best = way;
+      nearest = near;
     }
   }
-  return false;
+  return best;
+}
+
+void Cam::StandBackOverHim(const Control& control, Vec3 head, float apart, std::optional<Vec3> wanted) {
+  // Set `apart` from his head and looking at him, with his head below the middle of the picture. It goes round him
+  // from one place to the next, and back to the view that the rules before put it in, over several pictures: taken at
+  // once, the eye jumped a metre or more, and the view turned by up to a right angle, from one picture to the next.
+  constexpr float kHeadBelowTheMiddle = 15;  // (degrees)
+  constexpr float kTurn = 6;                 // About his head, a picture (degrees).
+  constexpr float kLeaveShare = 0.1f;        // Of the way back to the view before, a picture.
+  constexpr float kFarthestAside = 105;      // From straight back from the view (degrees).
+  if (wanted) {
+    if (standBackShare <= 0) {
+      standBackWay = *wanted;
+    } else {
+      const float angle = AngleBetween(standBackWay, *wanted);
+      const Vec3 eased = angle > kTurn ? Slerp(standBackWay, *wanted, kTurn / angle).Normalized() : *wanted;
+      // Where the way round is blocked, the eye stays where it stands while that is clear and not ahead of the view.
+      const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0);
+      const bool behind = AngleBetween(standBackWay.WithY(0), back) <= kFarthestAside;
+      if (IsClearBackOverHim(control, head, head + eased * apart))
+        standBackWay = eased;
+      else if (!behind || !IsClearBackOverHim(control, head, head + standBackWay * apart))
+        standBackWay = *wanted;
+    }
+    standBackShare = 1;
+  } else {
+    standBackShare = Max(standBackShare - kLeaveShare, 0);
+  }
+  if (standBackShare <= 0) return;
+  const Vec3 at = head + standBackWay * apart;
+  const Vec3 eye = Lerp(world.GetPos(), at, standBackShare);
+  if (!wanted && !IsClearBackOverHim(control, head, eye)) {
+    standBackShare = 0;
+    return;
+  }
+  world.SetPos(eye);
+  world.SetRot(
+      Slerp(world.GetRot(), Quat::Looking(head - at) * Quat::FromEuler(-kHeadBelowTheMiddle, 0, 0), standBackShare));
 }
 
 bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_where_it_is,
@@ -763,14 +832,13 @@ float Cam::PullInToSeeTheCarsSides(const Ray& sight, const Control& control) {
   // the car is followed too, one side a step, each keeping what it last asked for: the pull-in eases in over several
   // steps in any case.
   constexpr float kSide = 0.1f;  // Of the box's width, in from either side.
-  constexpr float kSeenHeight = 0.75f;
   if (!car_box) {
     sidesPullIn = {};
     return 0;
   }
   sideLookedAt = 1 - sideLookedAt;
   const Vec3 side{Lerp(car_box->min.x, car_box->max.x, sideLookedAt ? 1 - kSide : kSide),
-                  Lerp(car_box->min.y, car_box->max.y, kSeenHeight), car_box->Center().z};
+                  Lerp(car_box->min.y, car_box->max.y, kCarSeenHeight), car_box->Center().z};
   sidesPullIn[sideLookedAt] = PullInToSee(sight, OnTheCar(side), control);
   return Max(sidesPullIn[0], sidesPullIn[1]);
 }
