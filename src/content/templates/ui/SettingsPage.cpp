@@ -1,9 +1,11 @@
+#include "content/templates/startup/Spinner.h"
 #include "content/templates/ui/Menus.h"
 #include "content/templates/ui/Widgets.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/EnumNames.h"
+#include "game/core/components/Rotate.h"
 #include "game/core/components/switches/EnableSync.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
@@ -107,6 +109,15 @@ void AddPresets(UiRect& tab, float height) {
     UiImage::AddTo(UiRect::AddTo(rect.Object(), "Current").Place(anchor::kBottom, {0, 6}, {56, 4}), Color::kClear, 2);
     *buttons[i] = button;
   }
+  // In ink, as the chosen button is lit in the accent while the keys or the pointer are on it.
+  SceneObject& working = AddSpinner(strip.Object(), anchor::kLeft, {}, 18);
+  working.Get<UiImage>()->color = theme::kInk.WithAlpha(0.25f);
+  working.FindChild("Arc")->Get<UiImage>()->color = theme::kInk;
+  Rotate& turning = working.Add<Rotate>();
+  turning.speed = {0, 0, -300};
+  turning.ignorePause = true;
+  working.SetActive(false);
+  panel.working = working.Get<UiRect>();
 }
 
 void FillGraphics(UiRect& tab) {
