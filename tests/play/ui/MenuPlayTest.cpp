@@ -14,6 +14,7 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/actors/input/JoyStick_Mapper.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/time/hFPS.h"
@@ -435,7 +436,14 @@ TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   EXPECT_GE(tab.x, 0);
   EXPECT_GT(tab.y, row.High().y);
   EXPECT_LE(row.High().x, 480);
-  EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.5f);
+  EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.65f) << "the texts are too small";
+  OpenTab("tab_mapping");
+  const JoyStick_Mapper& mapper = *scene::FindAll<JoyStick_Mapper>().front();
+  const Rect pad = OnScreen(*mapper.RootButtons->Get<UiRect>()), results = OnScreen(*mapper.ResultRoot->Get<UiRect>());
+  EXPECT_GE(pad.x, 0);
+  EXPECT_LT(pad.High().x, results.x) << "the pad's picture covers the list of its buttons";
+  EXPECT_LE(results.High().x, 480);
+  OpenTab("tab_game");
   ClickOn("erase_saves");
   EXPECT_GE(height("Yes"), Shown("Yes").Object().Get<UiRect>()->Size().y * 0.65f);
 }

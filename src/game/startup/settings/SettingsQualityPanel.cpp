@@ -66,9 +66,7 @@ void SettingsQualityPanel::Apply() {
   render::LimitNewPrograms(kProgramsAPicture);
   settling_since_ = timing::PictureCount();
   if (!working || !curButton) return;
-  const UiRect& button = *curButton->Object().Get<UiRect>();
-  constexpr float kInset = 18;
-  working->SetAnchoredPosition({button.AnchoredPosition().x + button.Size().x - kInset, 0});
+  working->Object().SetParent(&curButton->Object(), Keep::kLocalPose);
   working->Object().SetActive(true);
 }
 

@@ -29,7 +29,7 @@ class SettingsQualityPanel : public Component {
   Color curColor = Color::kWhite;
   Color notCur = Color::kClear;
   Ref<MenuButton> curButton;
-  Ref<UiRect> working;  ///< A sibling of the buttons, laid out from their left, shown on the chosen one.
+  Ref<UiRect> working;  ///< Laid out at the right of a button, and moved to the chosen one.
 
   void Pressed(MenuButton& button);
   void UpCurr();

@@ -11,6 +11,7 @@ float Fit(Vec2 room, Vec2 reference) { return Min(room.x / reference.x, room.y /
 
 void MenuRectPlace::Apply() const {
   if (!rect) return;
+  rect->Object().SetLocalScale(Vec3::kOne * scale);
   if (stretched) {
     rect->Stretch(inset, inset, inset, inset);
   } else {
@@ -28,6 +29,12 @@ void MenuPageShape::FrameStep() {
   is_column_ = column;
   canvas->reference_size = column ? column_size : across_size;
   for (const MenuRectPlace& place : column ? this->column : across) place.Apply();
+  if (column != std::exchange(is_narrowed_, column)) {  // The page is built across.
+    const float narrower = column ? column_narrower : -column_narrower;
+    for (const Ref<UiRect>& rect : narrowed) {
+      if (rect) rect->SetSizeDelta(rect->SizeDelta() - Vec2{narrower, 0});
+    }
+  }
   canvas->Rectangle().Stretch();  // Lays the page out again at its new scale.
 }
 
