@@ -115,7 +115,7 @@ void AddPresets(UiRect& tab, float height) {
     *buttons[i] = button;
   }
   // In ink, as the chosen button is lit in the accent while the keys or the pointer are on it.
-  SceneObject& working = AddSpinner(strip.Object(), anchor::kRight, {-18, 0}, 18);
+  SceneObject& working = AddSpinner(strip.Object(), anchor::kBottomRight, {-12, 12}, 14);  // Clear of the longest name.
   working.Get<UiImage>()->color = theme::kInk.WithAlpha(0.25f);
   working.FindChild("Arc")->Get<UiImage>()->color = theme::kInk;
   Rotate& turning = working.Add<Rotate>();
