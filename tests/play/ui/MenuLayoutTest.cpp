@@ -71,8 +71,10 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
             OnScreen(*MenuEsc::me->ExitButton->Object().Get<UiRect>()).x);
   for (const char* tab : {"game", "display", "graphics", "sound", "keyboard", "pad", "mapping"}) {
     OpenTab(Format("tab_{}", tab));
-    TapKeys({Key::ArrowRight, Key::ArrowDown});
     Inspect(tab);
+    // In a tall narrow window the tabs stand in two columns, and the keys step to the one beside.
+    TapKeys({Key::ArrowRight, Key::ArrowDown});
+    Inspect(Format("{}_keys", tab));
   }
   OpenTab("tab_keyboard");
   TapKeys({Key::ArrowRight, Key::ArrowDown});
