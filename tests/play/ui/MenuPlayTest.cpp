@@ -437,6 +437,12 @@ TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   EXPECT_GT(tab.y, row.High().y);
   EXPECT_LE(row.High().x, 480);
   EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.65f) << "the texts are too small";
+  // The keys step down from the tabs into the page beneath, and back up.
+  OpenTab("tab_sound");
+  TapKeys({Key::ArrowDown});
+  EXPECT_EQ(Focused(), "Sound_Enabled");
+  TapKeys({Key::ArrowUp});
+  EXPECT_EQ(Focused(), "tab_sound");
   OpenTab("tab_mapping");
   const JoyStick_Mapper& mapper = *scene::FindAll<JoyStick_Mapper>().front();
   const Rect pad = OnScreen(*mapper.RootButtons->Get<UiRect>()), results = OnScreen(*mapper.ResultRoot->Get<UiRect>());
