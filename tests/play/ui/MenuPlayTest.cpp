@@ -422,7 +422,7 @@ TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
 // window; the settings put their tabs over their rows, and are scaled down to the width of those.
 TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   BootOptions options;
-  options.device.displays = {{480, 720}};
+  options.device.displays = {{1280, 720}};  // Its window is made narrow, and wide again.
   OpenMenu(options);
   display::SetMode(480, 720, false);
   RunFrames(2);
@@ -452,6 +452,18 @@ TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   OpenTab("tab_game");
   ClickOn("erase_saves");
   EXPECT_GE(height("Yes"), Shown("Yes").Object().Get<UiRect>()->Size().y * 0.65f);
+  Run(0.5s);  // Its buttons are deaf at first.
+  ClickOn("Cancel");
+
+  // Made wide again, the page stands across as it did, with the rows that the column made since.
+  OpenTab("tab_keyboard");
+  display::SetMode(1280, 720, false);
+  RunFrames(2);
+  const Rect tabs = OnScreen(*Shown("tab_game").Object().Get<UiRect>());
+  const Rect binding = OnScreen(*Shown("Car_Horn").Object().Get<UiRect>());
+  const Rect reset = OnScreen(*Shown("reset_defaults").Object().Get<UiRect>());
+  EXPECT_GT(binding.x, tabs.High().x);
+  EXPECT_NEAR(binding.width, reset.width, 1) << "a key's row is as wide as the others";
 }
 
 // The box comes up with its Yes over the row that asked, where a double-click's second click lands.

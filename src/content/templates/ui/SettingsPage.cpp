@@ -198,11 +198,9 @@ class Tabs {
                     {card, anchor::kBottom, {}, {kColumnWidth, kPageSize.y}},
                     pad_in_column};
     // The lists, their rows and what else is laid out by a row's width, give or take: the rest follows their edges.
+    shape.narrowed_below = card_;
+    shape.narrowed_widths = {kRowWidth - 50, kCardWidth};
     shape.column_narrower = kCardWidth - kColumnWidth;
-    for (const Ref<UiRect>& rect : card_.GetAllBelow<UiRect>(Inactive::kInclude)) {
-      const float width = rect->SizeDelta().x;
-      if (width >= kRowWidth - 50 && width <= kCardWidth) shape.narrowed.push_back(rect);
-    }
   }
 
   /// Returns the tab's content. The first one is open.

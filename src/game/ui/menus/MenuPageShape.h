@@ -26,8 +26,11 @@ class MenuPageShape : public Component {
   Ref<Canvas> canvas;
   Vec2 across_size, column_size;  ///< The canvas's reference sizes.
   std::vector<MenuRectPlace> across, column;
-  /// Placed by their own width, which the column takes this much off.
-  std::vector<Ref<UiRect>> narrowed;
+  /// The rectangles below `narrowed_below` (not itself) whose width, across, lies in `narrowed_widths` are placed by
+  /// their own width, which the column takes `column_narrower` off. They are looked for at each change of shape, so
+  /// that rows made since are found too.
+  Ref<SceneObject> narrowed_below;
+  Vec2 narrowed_widths;  ///< The least and the most.
   float column_narrower = 0;
   /// The column is taken only when it shows the page this much larger, so that a window near the line keeps one.
   float column_gain = 1.1f;
@@ -37,6 +40,8 @@ class MenuPageShape : public Component {
   void FrameStep() override;
 
  private:
+  void Narrow(bool column) const;
+
   bool is_column_ = false, shaped_ = false, is_narrowed_ = false;
 };
 
