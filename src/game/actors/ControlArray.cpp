@@ -213,6 +213,9 @@ Ref<TrafficItem> ControlArray::CreateFrom(const ItemPtr& item) {
                                             : Ref(Object());
   const Ref<Control> actor = CloneWithObject(*item->control, folder);
   nHelp::ResetLocal(actor->Object());
+  // Whole, as one taken back from the free ones is: a car would otherwise come at an actor's first 85, below what the
+  // HUD offers to heal, and the offer would show in some cars and not in others.
+  if (type == Type::Car) actor->FixIt(true);
   TrafficItem& traffic_item = actor->Object().Add<TrafficItem>();
   traffic_item.Init(type, *actor, item);
   return used_items.emplace_back(traffic_item);

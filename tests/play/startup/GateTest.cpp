@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "StartupTest.h"
+#include "engine/canvas/UiRect.h"
+#include "engine/platform/Display.h"
 #include "engine/platform/RemoteSettings.h"
 #include "engine/platform/UdpSocket.h"
 #include "game/startup/Validate.h"
@@ -87,6 +89,20 @@ TEST_F(Gate, StaysShutForABuildBelowTheMinimum) {
   ASSERT_TRUE(RunUntil([&] { return !gate->isRecive(); }, 301s));
   Answer();
   EXPECT_TRUE(gate->panel_old->IsActiveInScene());
+}
+
+// Its panel stands in the middle, so a tall narrow window shrinks it only as far as it has to.
+TEST_F(Gate, InATallNarrowWindowThePanelKeepsMostOfItsSize) {
+  DeviceDescription device;
+  device.displays = {{480, 720}};
+  StartGate(device);
+  display::SetMode(480, 720, false);
+  RunFrames(2);
+  const UiRect& panel = *gate->panel_connect->Get<UiRect>();
+  const Rect shown = OnScreen(panel);
+  EXPECT_GE(shown.height, panel.Size().y * 0.65f);
+  EXPECT_GE(shown.x, 0);
+  EXPECT_LE(shown.High().x, 480);
 }
 
 TEST_F(Gate, TheSisterProductAsksNoServerButStillChecksItsVersion) {

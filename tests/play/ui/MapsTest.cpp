@@ -6,6 +6,7 @@
 #include "engine/platform/Format.h"
 #include "engine/render/Camera.h"
 #include "game/actors/camera/Cam.h"
+#include "game/ai/TrafficItem.h"
 #include "game/garage/Diamonds.h"
 #include "game/net/NetControl.h"
 #include "game/ui/map/EscMapRender.h"
@@ -156,6 +157,31 @@ TEST_F(Maps, HealingCostsTwoDiamondsAndIsNotSoldWhereItCannotWork) {
 
   Click(PointOf(Small().rawImage->Rectangle()));
   EXPECT_TRUE(MenuEsc::me);
+}
+
+// The offer shows where there is something to heal: in a hurt car, and in no car the pool hands out, new or used.
+TEST_F(Maps, HealingIsOfferedInAHurtCarAndInNoWholeOne) {
+  MiniMapShop& shop = *Hud().miniMap->Object().GetBelow<MiniMapShop>();
+  ControlArray& cars = *ControlArray::byType(ControlArray::Type::Car);
+  const auto offered_in = [&](Control& car) {
+    player->SetParentControl(&car);
+    Run(0.5s);
+    const bool offered = shop.live->Object().IsActive();
+    player->SetParentControl(nullptr);
+    Run(0.5s);
+    return offered;
+  };
+  Control& fresh = Spawn(ControlArray::Type::Car, {4, 0.7f, 0});
+  EXPECT_FALSE(offered_in(fresh)) << "new from the pool, at " << fresh.live();
+  fresh.SetLive(60);
+  EXPECT_TRUE(offered_in(fresh));
+  const std::string name = fresh.Object().Get<TrafficItem>()->control_arr_item->name;
+  cars.ToFreeArr(fresh.Object());
+  const int made = cars.createdCount;
+  Control& used = *cars.GetOrCreateByName(name)->control;
+  ASSERT_EQ(cars.createdCount, made) << "the car is taken back from the free ones";
+  PutAt(used, {4, 0.7f, 0}, 0);
+  EXPECT_FALSE(offered_in(used));
 }
 
 TEST_F(Maps, AClickOnTheCornersButtonsThrowsNoBlow) {

@@ -1,8 +1,10 @@
 #include <cstdlib>
 
 #include "MenuTest.h"
+#include "engine/canvas/UiImage.h"
 #include "engine/platform/Display.h"
 #include "game/startup/FadeUI.h"
+#include "game/startup/Loading.h"
 #include "game/startup/Localize.h"
 
 namespace kestro {
@@ -27,6 +29,14 @@ class MenuLayoutTest : public MenuTest, public testing::WithParamInterface<Scree
     for (const Localize* label : scene::FindAll<Localize>()) {
       if (label->Object().GetAbove<MenuFocusManager>() && label->ui()->IsEnabled()) ExpectReadable(*label);
     }
+  }
+
+  /// Where the text itself stands across the screen, in pixels.
+  static std::pair<float, float> Across(const UiText& text) {
+    const Rect rect = OnScreen(text.Rectangle());
+    const float width = text.Layout().Size().x * rect.width / text.Rectangle().Size().x;
+    const float left = rect.x + (rect.width - width) * text.alignment.x;
+    return {left, left + width};
   }
 
   static void ExpectReadable(const Localize& label) {
@@ -61,8 +71,10 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
             OnScreen(*MenuEsc::me->ExitButton->Object().Get<UiRect>()).x);
   for (const char* tab : {"game", "display", "graphics", "sound", "keyboard", "pad", "mapping"}) {
     OpenTab(Format("tab_{}", tab));
-    TapKeys({Key::ArrowRight, Key::ArrowDown});
     Inspect(tab);
+    // In a tall narrow window the tabs stand in two columns, and the keys step to the one beside.
+    TapKeys({Key::ArrowRight, Key::ArrowDown});
+    Inspect(Format("{}_keys", tab));
   }
   OpenTab("tab_keyboard");
   TapKeys({Key::ArrowRight, Key::ArrowDown});
@@ -77,6 +89,16 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
   MenuEsc::needSelectWhere = true;
   MenuEsc::me->BackToGame();
   Inspect("where");
+
+  TapKeys({Key::Return});
+  ASSERT_TRUE(RunUntil([] { return Loading::me && Loading::me->img->Object().IsActiveInScene(); }, 10s));
+  Inspect("loading");
+  SceneObject& picture = Loading::me->img->Object();
+  const UiRect& title = *picture.FindChild("Title")->Get<UiRect>();
+  EXPECT_GE(OnScreen(title).height, title.Size().y * 0.65f) << "the captions are shrunk with the picture's width";
+  for (const char* name : {"Tagline", "Status"}) ExpectReadable(*picture.FindChild(name)->Get<Localize>());
+  EXPECT_LT(Across(*picture.FindChild("Tagline")->Get<UiText>()).second,
+            Across(*picture.FindChild("Status")->Get<UiText>()).first - 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MenuLayoutTest,

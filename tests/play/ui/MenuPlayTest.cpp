@@ -14,6 +14,7 @@
 #include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/CamCurrent.h"
+#include "game/actors/input/JoyStick_Mapper.h"
 #include "game/character/PlayerControl.h"
 #include "game/core/Radurido.h"
 #include "game/core/time/hFPS.h"
@@ -421,7 +422,7 @@ TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
 // window; the settings put their tabs over their rows, and are scaled down to the width of those.
 TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   BootOptions options;
-  options.device.displays = {{480, 720}};
+  options.device.displays = {{1280, 720}};  // Its window is made narrow, and wide again.
   OpenMenu(options);
   display::SetMode(480, 720, false);
   RunFrames(2);
@@ -435,9 +436,34 @@ TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   EXPECT_GE(tab.x, 0);
   EXPECT_GT(tab.y, row.High().y);
   EXPECT_LE(row.High().x, 480);
-  EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.5f);
+  EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.65f) << "the texts are too small";
+  // The keys step down from the tabs into the page beneath, and back up.
+  OpenTab("tab_sound");
+  TapKeys({Key::ArrowDown});
+  EXPECT_EQ(Focused(), "Sound_Enabled");
+  TapKeys({Key::ArrowUp});
+  EXPECT_EQ(Focused(), "tab_sound");
+  OpenTab("tab_mapping");
+  const JoyStick_Mapper& mapper = *scene::FindAll<JoyStick_Mapper>().front();
+  const Rect pad = OnScreen(*mapper.RootButtons->Get<UiRect>()), results = OnScreen(*mapper.ResultRoot->Get<UiRect>());
+  EXPECT_GE(pad.x, 0);
+  EXPECT_LT(pad.High().x, results.x) << "the pad's picture covers the list of its buttons";
+  EXPECT_LE(results.High().x, 480);
+  OpenTab("tab_game");
   ClickOn("erase_saves");
   EXPECT_GE(height("Yes"), Shown("Yes").Object().Get<UiRect>()->Size().y * 0.65f);
+  Run(0.5s);  // Its buttons are deaf at first.
+  ClickOn("Cancel");
+
+  // Made wide again, the page stands across as it did, with the rows that the column made since.
+  OpenTab("tab_keyboard");
+  display::SetMode(1280, 720, false);
+  RunFrames(2);
+  const Rect tabs = OnScreen(*Shown("tab_game").Object().Get<UiRect>());
+  const Rect binding = OnScreen(*Shown("Car_Horn").Object().Get<UiRect>());
+  const Rect reset = OnScreen(*Shown("reset_defaults").Object().Get<UiRect>());
+  EXPECT_GT(binding.x, tabs.High().x);
+  EXPECT_NEAR(binding.width, reset.width, 1) << "a key's row is as wide as the others";
 }
 
 // The box comes up with its Yes over the row that asked, where a double-click's second click lands.

@@ -8,6 +8,7 @@
 #include "game/actors/input/JoySticks_Mapping.h"
 #include "game/startup/Localize.h"
 #include "game/startup/settings/SettingsBindings.h"
+#include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/hud/PopupMessage.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuSettingBool.h"
@@ -118,6 +119,36 @@ TEST_F(SettingsPageTest, APresetIsMarkedInAPictureBeforeItIsApplied) {
   Click(PointOf(Shown("Good").Object()));
   OpenTab("tab_display");
   EXPECT_EQ(Setting("Quality"), "Good");
+}
+
+// A preset's programs would stall the page for seconds on a software rasteriser, compiled all in one picture: they come
+// a few a picture, with the chosen button turning, so that the page still answers while they do.
+TEST_F(SettingsPageTest, APresetsProgramsComeAFewAPictureWhileItsButtonTurns) {
+  Boot({.graphics = true});
+  EnterStreet();
+  for (int i = 0; i < 10; ++i) DrawFrame();
+  Tap(Key::Escape);
+  OpenTab("tab_graphics");
+  for (int i = 0; i < 10; ++i) DrawFrame();
+  ASSERT_EQ(render::Counters().compiled, 0);
+  const SettingsQualityPanel& panel = *scene::FindAll<SettingsQualityPanel>().front();
+  Click(PointOf(Shown("Good").Object()));
+  DrawFrame();
+  RunFrames();
+  ASSERT_EQ(Setting("Quality"), "Good");
+  int compiled = 0, pictures = 0;
+  for (; panel.isSettling() && pictures < 300; ++pictures) {
+    EXPECT_TRUE(panel.working->Object().IsActiveInScene());
+    DrawFrame();
+    EXPECT_LE(render::Counters().compiled, SettingsQualityPanel::kProgramsAPicture);
+    compiled += render::Counters().compiled;
+  }
+  EXPECT_GT(compiled, SettingsQualityPanel::kProgramsAPicture) << "or the test would show nothing";
+  EXPECT_LT(pictures, SettingsQualityPanel::kMostSettlingPictures);
+  EXPECT_FALSE(panel.working->Object().IsActiveInScene());
+  DrawFrame();
+  EXPECT_EQ(render::Counters().left_out, 0);
+  EXPECT_TRUE(Shown("Good").Object().GetAbove<MenuFocusManager>()) << "the page is still open";
 }
 
 // Where the processor draws the pictures, a preset draws no more pixels than the window shows (Good on a window of 1280

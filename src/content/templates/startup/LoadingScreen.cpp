@@ -83,7 +83,7 @@ void AddCaptions(SceneObject& picture) {
 }  // namespace
 
 void BuildLoadingScreen(SceneObject& root) {
-  Canvas::AddTo(root, theme::kDesignSize);
+  Canvas::AddTo(root, theme::kMenuDesignSize);
   Loading& loading = root.Add<Loading>();
   root.Add<Rehearsal>();
   loading.Textures = LoadViews();

@@ -43,7 +43,7 @@ SceneObject& AddButton(SceneObject& panel, std::string key, AlwaysOnline& gate, 
 SceneObject& AddStartGate(SceneObject& root_object) {
   SceneObject& object = root_object.AddChild("AlwaysOnline");
   object.SetActive(false);
-  Canvas::AddTo(object, theme::kDesignSize, kSortOrder);
+  Canvas::AddTo(object, theme::kMenuDesignSize, kSortOrder);
   AlwaysOnline& gate = object.Add<AlwaysOnline>();
   gate.buildVersionAsset = "BuildVersion.xml";
 

@@ -1,9 +1,11 @@
+#include "content/templates/startup/Spinner.h"
 #include "content/templates/ui/Menus.h"
 #include "content/templates/ui/Widgets.h"
 #include "engine/audio/Audio.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/UiImage.h"
 #include "engine/scene/EnumNames.h"
+#include "game/core/components/Rotate.h"
 #include "game/core/components/switches/EnableSync.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
@@ -29,6 +31,8 @@ constexpr float kPadding = 16;
 constexpr float kCardWidth = kPageSize.x - kTabsWidth - kPadding;
 constexpr float kRowWidth = kCardWidth - 2 * kPadding - 18;
 constexpr float kBelowTheBar = 720 - 64;
+/// In a tall narrow window the cards stand one over the other, narrower than across, so that their texts show larger.
+constexpr float kColumnWidth = 640;
 
 /// The scrolling list of one tab. A setting's row is named after its key, and titled by the text "set_" + key.
 class SettingRows {
@@ -96,17 +100,29 @@ void AddPresets(UiRect& tab, float height) {
   auto& panel = strip.Object().Add<SettingsQualityPanel>();
   panel.curColor = Color::Hex(0x2fae6a);
   const std::array buttons = {&panel.fastest, &panel.fast, &panel.good, &panel.buteffull, &panel.fantastic};
-  const float step = (kRowWidth + kGap) / buttons.size();
+  // Shares of the strip, so that they follow it in a narrower column.
+  const float count = static_cast<float>(buttons.size());
   for (size_t i = 0; i < buttons.size(); ++i) {
     const std::string name(EnumName(static_cast<SettingsQuality::Types>(i)));
-    UiRect& rect = UiRect::AddTo(strip.Object(), name)
-                       .Place(anchor::kLeft, {step * static_cast<float>(i), 0}, {step - kGap, height});
+    const float left = static_cast<float>(i), right = left + 1;
+    UiRect& rect =
+        UiRect::AddTo(strip.Object(), name)
+            .Span({left / count, 0}, {right / count, 1}, {left * kGap / count, 0}, {right * kGap / count - kGap, 0});
     MenuButtonEvent& button = widgets::MakeButton(rect, name, 18);
     button.isStaickPos = true;
     button.CallBackEvent.Add(panel, &SettingsQualityPanel::Pressed);
     UiImage::AddTo(UiRect::AddTo(rect.Object(), "Current").Place(anchor::kBottom, {0, 6}, {56, 4}), Color::kClear, 2);
     *buttons[i] = button;
   }
+  // In ink, as the chosen button is lit in the accent while the keys or the pointer are on it.
+  SceneObject& working = AddSpinner(strip.Object(), anchor::kBottomRight, {-12, 12}, 14);  // Clear of the longest name.
+  working.Get<UiImage>()->color = theme::kInk.WithAlpha(0.25f);
+  working.FindChild("Arc")->Get<UiImage>()->color = theme::kInk;
+  Rotate& turning = working.Add<Rotate>();
+  turning.speed = {0, 0, -300};
+  turning.ignorePause = true;
+  working.SetActive(false);
+  panel.working = working.Get<UiRect>();
 }
 
 void FillGraphics(UiRect& tab) {
@@ -153,11 +169,11 @@ class Tabs {
   /// Across, the page is as wide as 16:9 has room for. In a column the tabs stand in two columns of four over the
   /// settings, and their list reaches below the card by what a column of buttons keeps free, so that the fifth begins
   /// the second column.
-  void AddShapes(Canvas& canvas) const {
+  void AddShapes(Canvas& canvas, UiRect& pad) const {
     constexpr float kTab = 50, kFourTabs = 4 * kTab + 3 * widgets::kRowGap, kKeptFree = 60;
     constexpr float kListHeight = kFourTabs + kKeptFree + kTab / 2;  // Four fit, and a fifth does not.
-    constexpr Vec2 kTabsCard{kCardWidth, kFourTabs + 2 * kPadding};
-    constexpr Vec2 kColumn{kCardWidth, kTabsCard.y + kPadding + kPageSize.y};
+    constexpr Vec2 kTabsCard{kColumnWidth, kFourTabs + 2 * kPadding};
+    constexpr Vec2 kColumn{kColumnWidth, kTabsCard.y + kPadding + kPageSize.y};
     auto& shape = canvas.Object().Add<MenuPageShape>();
     shape.canvas = canvas;
     shape.across_size = {kPageSize.x + 2 * kPadding, kBelowTheBar};
@@ -166,14 +182,25 @@ class Tabs {
     UiRect& tabs = *tabs_card_.Get<UiRect>();
     UiRect& list = *list_.Get<UiRect>();
     UiRect& card = *card_.Get<UiRect>();
+    // The pad's picture keeps its shape, smaller, beside the list of what its buttons were mapped to.
+    constexpr float kPadInColumn = 0.66f;
+    const MenuRectPlace pad_across{pad, pad.Pivot(), pad.AnchoredPosition(), pad.SizeDelta()};
+    MenuRectPlace pad_in_column = pad_across;
+    pad_in_column.scale = kPadInColumn;
     shape.across = {{frame, anchor::kCenter, {}, kPageSize},
                     {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
                     {.rect = list, .stretched = true, .inset = kPadding},
-                    {card, anchor::kRight, {}, {kCardWidth, kPageSize.y}}};
+                    {card, anchor::kRight, {}, {kCardWidth, kPageSize.y}},
+                    pad_across};
     shape.column = {{frame, anchor::kCenter, {}, kColumn},
                     {tabs, anchor::kTop, {}, kTabsCard},
-                    {list, anchor::kTopLeft, {kPadding, -kPadding}, {kCardWidth - 2 * kPadding, kListHeight}},
-                    {card, anchor::kBottom, {}, {kCardWidth, kPageSize.y}}};
+                    {list, anchor::kTopLeft, {kPadding, -kPadding}, {kColumnWidth - 2 * kPadding, kListHeight}},
+                    {card, anchor::kBottom, {}, {kColumnWidth, kPageSize.y}},
+                    pad_in_column};
+    // The lists, their rows and what else is laid out by a row's width, give or take: the rest follows their edges.
+    shape.narrowed_below = card_;
+    shape.narrowed_widths = {kRowWidth - 50, kCardWidth};
+    shape.column_narrower = kCardWidth - kColumnWidth;
   }
 
   /// Returns the tab's content. The first one is open.
@@ -213,14 +240,15 @@ void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   AddColumnGroup(page.Object());
   page.Object().Add<MenuFocusKeeper>().remember = false;
   Tabs tabs(page);
-  tabs.AddShapes(canvas);
   FillGame(tabs.Add("tab_game", "tune"), menu);
   FillDisplay(tabs.Add("tab_display", "monitor"));
   FillGraphics(tabs.Add("tab_graphics", "image-filter-hdr"));
   FillSound(tabs.Add("tab_sound", "volume-high"));
   FillBindings(tabs.Add("tab_keyboard", "keyboard"), "Keyboard", &MenuGroup::ToDef_KeyBoard);
   FillBindings(tabs.Add("tab_pad", "gamepad-variant"), "JoyStick", &MenuGroup::ToDef_JoyStick);
-  BuildPadMapping(tabs.Add("tab_mapping", "wrench"), kRowWidth);
+  UiRect& mapping = tabs.Add("tab_mapping", "wrench");
+  BuildPadMapping(mapping, kRowWidth);
+  tabs.AddShapes(canvas, *mapping.Object().FindChild("Pad")->Get<UiRect>());
 }
 
 }  // namespace kestro

@@ -6,10 +6,9 @@
 /// The look that every screen shares.
 namespace kestro::theme {
 
-/// Screens are laid out for this size, and scaled to fit.
-inline constexpr Vec2 kDesignSize{1280, 720};
-/// The menus are laid out across 16:9 too, but what they show at the left and in the middle has room in less: a
-/// window narrower than 16:9 gives them the width that it has, and only pages wider than this are scaled down further.
+/// The menus, the loading screen and the gate are laid out across a 1280 x 720 window, but what they show at the sides
+/// and in the middle has room in less: a window narrower than 16:9 gives them the width that it has, and only pages
+/// wider than this are scaled down further.
 inline constexpr Vec2 kMenuDesignSize{720, 720};
 /// The HUD's pieces stand in the corners and the middle, so they are sized by the window's height, as at 16:9,
 /// unless a narrow window has not the room for them side by side.

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/canvas/UiImage.h"
+#include "engine/render/Rendering.h"
 #include "engine/scene/Timing.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/ui/widgets/MenuButton.h"
@@ -36,8 +37,23 @@ void SettingsQualityPanel::Pressed(MenuButton& button) {
   chosen_in_picture_ = timing::PictureCount();
 }
 
+void SettingsQualityPanel::WhenDisabled() {
+  Apply();
+  Settle();  // What is still missing is compiled in the next picture, rather than left out of the street's.
+}
+
 void SettingsQualityPanel::FrameStep() {
   if (chosen_ && timing::PictureCount() > chosen_in_picture_) Apply();
+  if (!settling_since_) return;
+  const int64_t pictures = timing::PictureCount() - *settling_since_;
+  const RenderCounters& last = render::Counters();
+  if (pictures > kMostSettlingPictures || (pictures > 1 && last.compiled == 0 && last.left_out == 0)) Settle();
+}
+
+void SettingsQualityPanel::Settle() {
+  if (!std::exchange(settling_since_, {})) return;
+  render::LimitNewPrograms(-1);
+  if (working) working->Object().SetActive(false);
 }
 
 void SettingsQualityPanel::Apply() {
@@ -46,6 +62,12 @@ void SettingsQualityPanel::Apply() {
   UpCurr();
   SettingsValues::me->Save();
   if (MenuGroup* group = Object().GetAbove<MenuGroup>()) group->InitAllButtons();
+  if (!render::IsStarted()) return;
+  render::LimitNewPrograms(kProgramsAPicture);
+  settling_since_ = timing::PictureCount();
+  if (!working || !curButton) return;
+  working->Object().SetParent(&curButton->Object(), Keep::kLocalPose);
+  working->Object().SetActive(true);
 }
 
 }  // namespace kestro

@@ -14,6 +14,7 @@ struct MenuRectPlace {
   Vec2 size;
   bool stretched = false;  ///< Over the whole parent, less `inset` on each side; the rest is not used.
   float inset = 0;
+  float scale = 1;  ///< About its pivot, with what it holds.
 
   void Apply() const;
 };
@@ -25,6 +26,12 @@ class MenuPageShape : public Component {
   Ref<Canvas> canvas;
   Vec2 across_size, column_size;  ///< The canvas's reference sizes.
   std::vector<MenuRectPlace> across, column;
+  /// The rectangles below `narrowed_below` (not itself) whose width, across, lies in `narrowed_widths` are placed by
+  /// their own width, which the column takes `column_narrower` off. They are looked for at each change of shape, so
+  /// that rows made since are found too.
+  Ref<SceneObject> narrowed_below;
+  Vec2 narrowed_widths;  ///< The least and the most.
+  float column_narrower = 0;
   /// The column is taken only when it shows the page this much larger, so that a window near the line keeps one.
   float column_gain = 1.1f;
 
@@ -33,7 +40,9 @@ class MenuPageShape : public Component {
   void FrameStep() override;
 
  private:
-  bool is_column_ = false, shaped_ = false;
+  void Narrow(bool column) const;
+
+  bool is_column_ = false, shaped_ = false, is_narrowed_ = false;
 };
 
 }  // namespace kestro

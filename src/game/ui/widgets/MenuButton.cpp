@@ -59,9 +59,19 @@ void MenuButton::MoveFocus(Vec2 by_dir) {
 }
 
 void MenuButton::FailMove(Vec2 dir) {
+  if (UpToTheTabAbove(dir)) return;
   const auto group = Object().GetAbove<MenuGroup>();
   const Ref<MenuButton> tab = group ? group->BackButton : nullptr;
   if (ToInt(dir.x) > 0 && tab && tab->Object().IsActiveInScene()) group->needPressed = tab;
+}
+
+bool MenuButton::UpToTheTabAbove(Vec2 dir) {
+  const auto group = Object().GetAbove<MenuGroup>();
+  const Ref<MenuButton> tab = group ? group->BackButton : nullptr;
+  if (ToInt(dir.y) <= 0 || !tab || !tab->Object().IsActiveInScene()) return false;
+  if (tab->Object().Get<UiRect>()->WorldCorners()[0].y < Object().Get<UiRect>()->WorldCorners()[2].y) return false;
+  group->needPressed = tab;
+  return true;
 }
 
 bool MenuButton::isIntersect(const MenuButton& but, Vec2 dir, float& ret_dist) const {

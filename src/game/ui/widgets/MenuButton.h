@@ -43,6 +43,9 @@ class MenuButton : public MenuPress {
   virtual Values* GetSettingValuesFrom() const;
   /// A focus move found no neighbour. Without a value to step, Left goes back to the tab whose page this is.
   virtual void FailMove(Vec2 dir);
+  /// Up goes back to the tab whose page this is when the tab stands wholly above, as in a tall narrow window; tells
+  /// whether it did.
+  bool UpToTheTabAbove(Vec2 dir);
 
   /// Takes the focus.
   void MakeActive(bool isMouseKlick) override;

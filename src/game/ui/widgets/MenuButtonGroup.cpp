@@ -61,7 +61,10 @@ void MenuButtonGroup::OpenSubMenu(MenuGroup* group) {
 }
 
 void MenuButtonGroup::FailMove(Vec2 dir) {
-  if (dir.x < 0 && content && content->Object().IsActiveInScene()) SelectFirstContentBut();
+  if (!content || !content->Object().IsActiveInScene()) return;
+  // Down too, where the page stands wholly below the tabs, as in a tall narrow window.
+  const bool below = content->WorldCorners()[2].y <= Object().Get<UiRect>()->WorldCorners()[0].y;
+  if (dir.x < 0 || (ToInt(dir.y) < 0 && below)) SelectFirstContentBut();
 }
 
 void MenuButtonGroup::SetContentActive(bool) {

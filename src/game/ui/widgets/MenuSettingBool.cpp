@@ -34,6 +34,7 @@ void MenuSettingBool::MakeActive(bool isMouseKlick) {
 }
 
 void MenuSettingBool::FailMove(Vec2 dir) {
+  if (UpToTheTabAbove(dir)) return;
   if (ToInt(dir.x) != 0 && CanWork()) SetBool(!GetBool());
 }
 

@@ -77,6 +77,7 @@ void MenuSettingSlider::FollowDrag() {
 }
 
 void MenuSettingSlider::FailMove(Vec2 dir) {
+  if (UpToTheTabAbove(dir)) return;
   const int step = (max - min) / 10;
   int number = nHelp::ToIntFafe(curValue);
   if (ToInt(dir.x) > 0 && number > min) number = std::max(number - step, min);

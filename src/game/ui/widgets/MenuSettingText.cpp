@@ -45,6 +45,7 @@ void MenuSettingText::Released() {
 }
 
 void MenuSettingText::FailMove(Vec2 dir) {
+  if (UpToTheTabAbove(dir)) return;
   const int leftwards = ToInt(dir.x);
   if (leftwards != 0 && curIndex >= 0 && !values.empty()) SetValue(values[Wrapped(curIndex - leftwards)]);
 }
