@@ -120,8 +120,10 @@ float Along(Vec2 point, Vec2 from, Vec2 dir) { return Dot(point - from, dir); }
 }  // namespace
 
 bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
+  if (!actor.ToCar()) return false;
   const Ref<InputControl> driver = actor.GetHandleInput();
-  return actor.ToCar() && actor.linM < kCrawl && (!driver || driver->ai->isEmpty());
+  const bool driven = driver && !driver->ai->isEmpty() && driver->current && driver->current->isAlive();
+  return actor.linM < kCrawl && !driven;
 }
 
 void CalcMoveToAndSpeed::UpPatience(const Control& control, const Ref<Control>& ahead) {
