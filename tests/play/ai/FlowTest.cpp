@@ -78,7 +78,7 @@ TEST_F(Flow, TrafficAppearsFarOffKeepsToItsWaysAndIsRetired) {
 }
 
 /// How a car comes to be left standing in the middle of the street.
-enum class Left { kDriverWentOff, kDriverShotAtTheWheel };
+enum class Left { kDriverWentOff, kDriverShotAtTheWheel, kDriverPulledOutAndKilled };
 
 class LeftInTheRoad : public Flow, public testing::WithParamInterface<Left> {};
 
@@ -120,7 +120,11 @@ TEST_P(LeftInTheRoad, ACarLeftInTheRoadIsDrivenRound) {
   } else {
     driver->ExitFromParent();
     ASSERT_TRUE(RunUntil([&] { return !driver->parent_control && left->linM < 0.1f; }, 10s));
-    driver->Object().Get<TrafficItem>()->SetEnabled(false);  // He has gone.
+    if (GetParam() == Left::kDriverWentOff) {
+      driver->Object().Get<TrafficItem>()->SetEnabled(false);
+    } else {
+      driver->SetLive(0);  // He lies beside it.
+    }
   }
   const Vec2 at = left->body_pos.XZ(), along = left->body_dir.XZ().Normalized();
   std::unordered_set<Handle> behind, past;
@@ -144,10 +148,13 @@ TEST_P(LeftInTheRoad, ACarLeftInTheRoadIsDrivenRound) {
   }
 }
 std::string NameOf(const testing::TestParamInfo<Left>& info) {
-  constexpr const char* kNames[] = {"DriverWentOff", "DriverShotAtTheWheel"};
+  constexpr const char* kNames[] = {"DriverWentOff", "DriverShotAtTheWheel", "DriverPulledOutAndKilled"};
   return kNames[static_cast<int>(info.param)];
 }
-INSTANTIATE_TEST_SUITE_P(, LeftInTheRoad, testing::Values(Left::kDriverWentOff, Left::kDriverShotAtTheWheel), NameOf);
+INSTANTIATE_TEST_SUITE_P(, LeftInTheRoad,
+                         testing::Values(Left::kDriverWentOff, Left::kDriverShotAtTheWheel,
+                                         Left::kDriverPulledOutAndKilled),
+                         NameOf);
 
 class LongFlow : public Flow, public testing::WithParamInterface<Spot> {};
 

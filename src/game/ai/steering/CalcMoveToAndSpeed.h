@@ -48,8 +48,10 @@ class CalcMoveToAndSpeed : public Component {
   static bool isStranded(const Control& actor);
   /// Stood for long enough behind such a car, it sets off round it on the left.
   void UpPatience(const Control& control, const Ref<Control>& ahead);
-  /// How far to the side of the stranded car's middle it passes it (m).
-  static float PassingSideways(const Control& control, const Control& stranded);
+  /// The stranded car beside which the actor lies dead; none for anybody else.
+  static Ref<Control> StrandedCarBeside(const Control& actor);
+  /// How far to the left of the stranded car's middle, going `way`, it passes it (m): clear of anybody lying there.
+  static float PassingSideways(const Control& control, const Control& stranded, Vec2 way);
   /// Whether nobody comes the other way, nor stands, where it would go round the stranded car.
   static bool isClearToPass(const Control& control, const Control& stranded, Vec2 way);
   /// Where it heads while it goes round the stranded car; false once it is past it, or gives up.
