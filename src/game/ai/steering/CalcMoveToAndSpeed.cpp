@@ -75,32 +75,6 @@ bool CalcMoveToAndSpeed::isSomebodyComingIn(const Control& control) {
   });
 }
 
-Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
-  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5;
-  float distance = 0;
-  Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance, passing_.Get()) : nullptr;
-  // Its driver, pulled out and beaten, may lie beside a car left in the road: it stands behind the car, as if he were
-  // not there, and goes round both.
-  constexpr float kSameWay = 0.7f;  // Cosine.
-  if (const Ref<Control> car = ahead ? StrandedCarBeside(*ahead) : nullptr;
-      car && Dot(car->body_dir.XZ(), control.body_dir.XZ()) > kSameWay) {
-    ahead = car == passing_ ? nullptr : car;
-    distance = DistanceBetween(control.body_pos, car->body_pos);
-  }
-  const float gap = ahead ? Max(distance - StandingGap(control, *ahead), 0) : 0;
-  if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kHeadwayAtRest) return ahead;
-
-  const float room = gap / kBrakingGap;
-  up *= room;
-  if (cur_speed > kCrawl) {
-    val_break = room < 1 ? std::pow(1 - room, 0.75f) : 0;
-    StopInTime(control, *ahead, gap);
-  } else {
-    hand_break = 1 - std::abs(cur_speed);
-  }
-  return ahead;
-}
-
 namespace {
 
 /// How far the car's hull reaches forwards and backwards from its centre (m); none for anyone on foot.
@@ -127,7 +101,44 @@ float Along(Vec2 point, Vec2 from, Vec2 dir) { return Dot(point - from, dir); }
 
 bool isLyingDead(const Control& actor) { return !actor.ToCar() && actor.isDead(); }
 
+/// How far a body lying on the road reaches from its middle (m).
+constexpr float kLying = 0.6f;
+
 }  // namespace
+
+Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
+  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5;
+  float distance = 0;
+  // Somebody lying dead whose middle is clear of its flanks, as beside a car left in the road, across the line
+  // between two lanes, is edged past; the wheels may brush an arm.
+  const Vec2 right = Vec2{control.body_dir.z, -control.body_dir.x}.Normalized();
+  const auto not_in_its_way = [&](const Control& actor) {
+    const float aside = std::abs(Dot(actor.body_pos.XZ() - control.body_pos.XZ(), right));
+    return &actor == passing_.Get() || (isLyingDead(actor) && aside > HullHalfWidth(control));
+  };
+  Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance, not_in_its_way) : nullptr;
+  // Its driver, pulled out and beaten, may lie beside a car left in the road: it stands behind the car, as if he were
+  // not there, and goes round both.
+  constexpr float kSameWay = 0.7f;  // Cosine.
+  if (const Ref<Control> car = ahead ? StrandedCarBeside(*ahead) : nullptr;
+      car && Dot(car->body_dir.XZ(), control.body_dir.XZ()) > kSameWay) {
+    ahead = car == passing_ ? nullptr : car;
+    distance = DistanceBetween(control.body_pos, car->body_pos);
+  }
+  float gap = ahead ? Max(distance - StandingGap(control, *ahead), 0) : kInfinity;
+  float closing = ahead ? cur_speed - Max(Dot(ahead->body_linearW, control.body_dir), 0) : 0;
+  if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kHeadwayAtRest) return ahead;
+
+  const float room = gap / kBrakingGap;
+  up *= room;
+  if (cur_speed > kCrawl) {
+    val_break = room < 1 ? std::pow(1 - room, 0.75f) : 0;
+    StopInTime(gap, closing);
+  } else {
+    hand_break = 1 - std::abs(cur_speed);
+  }
+  return ahead;
+}
 
 bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
   if (!actor.ToCar()) return false;
@@ -166,7 +177,6 @@ void CalcMoveToAndSpeed::UpPatience(const Control& control, const Ref<Control>& 
 
 float CalcMoveToAndSpeed::PassingSideways(const Control& control, const Control& stranded, Vec2 way) {
   constexpr float kRoomBeside = 0.6f;  // Between the two cars' sides, or its side and somebody lying there (m).
-  constexpr float kLying = 0.6f;       // How far a body lying on the road reaches from its middle (m).
   float sideways = HullHalfWidth(stranded) + HullHalfWidth(control) + kRoomBeside;
   const Vec2 left{-way.y, way.x};
   for (const Ref<Control>& actor : Control::controls) {
@@ -252,12 +262,11 @@ float CalcMoveToAndSpeed::StandingGap(const Control& control, const Control& ahe
   return Max(kBetweenCentres, reach + (isStranded(ahead) ? kRoomToTurnOut : kBetweenBumpers));
 }
 
-void CalcMoveToAndSpeed::StopInTime(const Control& control, const Control& ahead, float gap) {
+void CalcMoveToAndSpeed::StopInTime(float gap, float closing) {
   // A light brake near the gap's end cannot stop a car that comes at cruising speed: behind a standing queue each
   // arrival would knock into the last. So it brakes at least as hard as it must to stand at the gap's end.
   constexpr float kFullBraking = 7;  // m/s², a little less than any car's pedal gives.
   constexpr float kMargin = 0.5f;    // m, for the decisions' own pace and the pedals' lag.
-  const float closing = cur_speed - Max(Dot(ahead.body_linearW, control.body_dir), 0);
   if (closing <= 0) return;
   const float needed = Square(closing) / (2 * Max(gap - kMargin, 0.1f)) / kFullBraking;
   if (needed <= val_break) return;

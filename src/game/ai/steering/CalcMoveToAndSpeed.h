@@ -37,8 +37,8 @@ class CalcMoveToAndSpeed : public Component {
   Ref<Control> UpForwardControls(const Control& control);
   /// How far from the actor ahead it stands, centre to centre (m).
   static float StandingGap(const Control& control, const Control& ahead);
-  /// Brakes hard enough to stand at the end of the gap to the actor ahead, as fast as it comes on.
-  void StopInTime(const Control& control, const Control& ahead, float gap);
+  /// Brakes hard enough to stand at the end of the gap ahead, closed on so fast (m/s).
+  void StopInTime(float gap, float closing);
   /// Whether somebody is walking to one of its doors to get in.
   static bool isSomebodyComingIn(const Control& control);
   /// A car that had to stop takes a moment to move off again, and longer behind a person.
