@@ -49,12 +49,12 @@ const std::vector<Ref<Control>>& ControlTriggers::Present() {
 }
 
 Ref<Control> ControlTriggers::NearestInCone(float near_cosine, float far_cosine, float& distance,
-                                            const Control* left_out) {
+                                            const LeftOut& left_out) {
   constexpr float kNarrowingPerMetre = 0.008f;
   Ref<Control> nearest;
   distance = kNothingAhead;
   for (const Ref<Control>& actor : Present()) {
-    if (actor->parent_control || actor.Get() == left_out) continue;
+    if (actor->parent_control || (left_out && left_out(*actor))) continue;
     const Bearing bearing(*control, *actor);
     if (bearing.distance < distance &&
         bearing.cosine > Min(near_cosine + kNarrowingPerMetre * bearing.distance, far_cosine)) {

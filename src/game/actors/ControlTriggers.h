@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -15,9 +16,12 @@ class ControlTriggers : public Component {
   std::vector<Ref<Control>> inside;  ///< Once for each collider that has entered.
 
   void Init(Control& control1);
-  /// The nearest actor in a narrow cone ahead, and its distance (m; 9999 without one); `passing` is left out.
-  Ref<Control> GetForwardNear(float& retDist, const Control* passing = nullptr) {
-    return NearestInCone(0.9f, 0.98f, retDist, passing);
+  /// Whether to leave an actor out of a search.
+  using LeftOut = std::function<bool(const Control&)>;
+
+  /// The nearest actor in a narrow cone ahead, and its distance (m; 9999 without one).
+  Ref<Control> GetForwardNear(float& retDist, const LeftOut& left_out = nullptr) {
+    return NearestInCone(0.9f, 0.98f, retDist, left_out);
   }
   /// The same in a wider cone.
   Ref<Control> GetForwardNearPlayer(float& retDist) { return NearestInCone(0.7f, 0.9f, retDist); }
@@ -30,7 +34,7 @@ class ControlTriggers : public Component {
 
  private:
   const std::vector<Ref<Control>>& Present();
-  Ref<Control> NearestInCone(float near_cosine, float far_cosine, float& distance, const Control* left_out = nullptr);
+  Ref<Control> NearestInCone(float near_cosine, float far_cosine, float& distance, const LeftOut& left_out = nullptr);
 };
 
 }  // namespace kestro

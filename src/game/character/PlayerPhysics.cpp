@@ -44,6 +44,12 @@ Quat Heading(Vec3 direction) { return Quat::FromEuler(0, std::atan2(direction.x,
 /// What is left of a motion that walls with these normals allow: the nearest to it that goes into none of them,
 /// along one of them or, cornered, nothing.
 Vec3 AlongWalls(Vec3 motion, std::span<const Vec3> normals) {
+  // Squeezed in between two things that face each other, as between the flanks of two cars, the only way out is the
+  // narrow one between them, nearly across whatever way he turns. He takes it at a fair pace, not by inches; only
+  // pushed into the squeeze itself does he stay.
+  constexpr float kFacing = -0.5f;     // Cosine between the normals of walls that squeeze him.
+  constexpr float kAcross = 0.05f;     // Of a way out that is across the push, or against it (share of the motion).
+  constexpr float kLeastSlide = 0.5f;  // Share of the motion that a way out of a squeeze keeps.
   const float tolerance = 1e-3f * motion.Length();
   const auto allowed = [&](Vec3 v) {
     return std::ranges::all_of(normals, [&](Vec3 normal) { return Dot(v, normal) >= -tolerance; });
@@ -56,6 +62,11 @@ Vec3 AlongWalls(Vec3 motion, std::span<const Vec3> normals) {
     const Vec3 along = motion - normal * into;
     if (along.LengthSquared() > nearest.LengthSquared() && allowed(along)) nearest = along;
   }
+  const float share = nearest.Length() / Max(motion.Length(), kFloatEpsilon);
+  const bool squeezed = std::ranges::any_of(normals, [&](Vec3 one) {
+    return std::ranges::any_of(normals, [&](Vec3 other) { return Dot(one, other) < kFacing; });
+  });
+  if (squeezed && share > kAcross && share < kLeastSlide) nearest *= kLeastSlide / share;
   return nearest;
 }
 

@@ -8,6 +8,7 @@
 
 #include "StreetWatch.h"
 #include "content/bake/city/plan/StreetPlan.h"
+#include "engine/physics/RigidBody.h"
 #include "game/actors/Control.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
@@ -76,9 +77,14 @@ TEST_F(Flow, TrafficAppearsFarOffKeepsToItsWaysAndIsRetired) {
   EXPECT_EQ(std::ranges::count_if(Control::controls, looks_like_the_player), 1);
 }
 
-// Its driver gets out of a car in the middle of the street and goes: the cars that come up behind it wait a
-// moment, then go round it, rather than standing in a queue behind it for as long as anybody is there to see.
-TEST_F(Flow, ACarLeftInTheRoadIsDrivenRound) {
+/// How a car comes to be left standing in the middle of the street.
+enum class Left { kDriverWentOff, kDriverShotAtTheWheel, kDriverPulledOutAndKilled };
+
+class LeftInTheRoad : public Flow, public testing::WithParamInterface<Left> {};
+
+// The cars that come up behind it wait a moment, then go round it, rather than standing in a queue behind it for as
+// long as anybody is there to see.
+TEST_P(LeftInTheRoad, ACarLeftInTheRoadIsDrivenRound) {
   constexpr float kNear = 40, kBeside = 4;  // m
   Watch(kSpots[3], 20s);
   Ref<Control> left;
@@ -100,9 +106,26 @@ TEST_F(Flow, ACarLeftInTheRoadIsDrivenRound) {
   }
   ASSERT_TRUE(left) << "no car comes by";
   const Ref<Control> driver = left->child_controls.front();
-  driver->ExitFromParent();
-  ASSERT_TRUE(RunUntil([&] { return !driver->parent_control && left->linM < 0.1f; }, 10s));
-  driver->Object().Get<TrafficItem>()->SetEnabled(false);  // He has gone.
+  const Handle left_by = left->GetHandleInput()->GetHandle();
+  if (GetParam() == Left::kDriverShotAtTheWheel) {
+    // Stopped, as for somebody in front of it, when he is shot, it stays in its lane.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          left->body->SetVelocity({});
+          return left->linM < 0.1f;
+        },
+        2s));
+    driver->SetLive(0);
+    ASSERT_TRUE(RunUntil([&] { return left->linM < 0.1f; }, 20s));
+  } else {
+    driver->ExitFromParent();
+    ASSERT_TRUE(RunUntil([&] { return !driver->parent_control && left->linM < 0.1f; }, 10s));
+    if (GetParam() == Left::kDriverWentOff) {
+      driver->Object().Get<TrafficItem>()->SetEnabled(false);
+    } else {
+      driver->SetLive(0);  // He lies beside it.
+    }
+  }
   const Vec2 at = left->body_pos.XZ(), along = left->body_dir.XZ().Normalized();
   std::unordered_set<Handle> behind, past;
   Watch(kSpots[3].lane, 2min, true, [&] {
@@ -119,8 +142,19 @@ TEST_F(Flow, ACarLeftInTheRoadIsDrivenRound) {
   EXPECT_GE(past.size(), 2u) << behind.size() << " came up behind it";
   // Each waits its turn to go round while cars come the other way, but nobody stands for good.
   constexpr float kTurnToGoRound = 45;  // s
-  for (const auto& [controller, trip] : watch.cars) EXPECT_LT(trip.longest_stand, kTurnToGoRound);
+  for (const auto& [controller, trip] : watch.cars) {
+    if (controller == left_by) continue;
+    EXPECT_LT(trip.longest_stand, kTurnToGoRound);
+  }
 }
+std::string NameOf(const testing::TestParamInfo<Left>& info) {
+  constexpr const char* kNames[] = {"DriverWentOff", "DriverShotAtTheWheel", "DriverPulledOutAndKilled"};
+  return kNames[static_cast<int>(info.param)];
+}
+INSTANTIATE_TEST_SUITE_P(, LeftInTheRoad,
+                         testing::Values(Left::kDriverWentOff, Left::kDriverShotAtTheWheel,
+                                         Left::kDriverPulledOutAndKilled),
+                         NameOf);
 
 class LongFlow : public Flow, public testing::WithParamInterface<Spot> {};
 

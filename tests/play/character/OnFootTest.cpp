@@ -15,6 +15,7 @@
 #include "game/character/sound/PlayerSoundCollision.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/net/NetManager.h"
+#include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 #include "game/weapons/props/Destruction.h"
 
@@ -580,6 +581,34 @@ TEST_P(OnFootRules, ShotsMeetBonesAndNotTheCapsuleOrTheShooter) {
   EXPECT_EQ(shoot(0, 1.35f).hitBone, HumanBone::kChest);
   EXPECT_FALSE(shoot(0.22f, 1.68f).haveResult);
   EXPECT_FALSE(shoot(0, 1.35f, player).haveResult);
+}
+
+// Run in between the tails of two cars parked side by side, too close for him to pass, he is held there; but turned
+// either way, or back, he slides out at a fair pace rather than inching along their flanks.
+TEST_P(OnFootRules, SqueezedBetweenTwoCarsHeGetsOutWhicheverWayHeTurns) {
+  constexpr float kGap = 0.4f;  // Between the cars' flanks (m): less than he is wide.
+  const SceneObject& eye = Cam::me->engineCam->Object();
+  for (const Key key : {Key::W, Key::A, Key::D, Key::S}) {
+    SCOPED_TRACE(static_cast<int>(key));
+    ControlArray::RemoveCarsNear({}, kInfinity);
+    for (const float side : {-1, 1}) {
+      CarControl& car = SpawnCar("Lexi", {});
+      const Bounds hull = car.ph_car->Object().Get<MeshCollider>()->LocalBounds();
+      PutAt(car, {side * (hull.max.x + kGap / 2), car.buttomY, 0});
+    }
+    PutAt(*player, {0, 0, -4});
+    for (int frame = 0; frame < 90; ++frame, RunFrames())
+      MoveMouseBy({Clamp(AngleDifference(eye.Rotation().Euler().y, 0) * 2, -20, 20), 0});
+    Hold(Key::W, 2s);
+    const Vec3 held = Where();
+    ASSERT_GT(held.z, -3) << "he never reached the cars";
+    Hold(key, 2s);
+    if (key == Key::W) {
+      EXPECT_LT(DistanceBetween(Where(), held), 0.2f) << "he passed between them";
+    } else {
+      EXPECT_GT(DistanceBetween(Where(), held), 1.5f);
+    }
+  }
 }
 
 }  // namespace

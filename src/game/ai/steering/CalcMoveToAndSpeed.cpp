@@ -75,24 +75,6 @@ bool CalcMoveToAndSpeed::isSomebodyComingIn(const Control& control) {
   });
 }
 
-Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
-  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5;
-  float distance = 0;
-  const Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance, passing_.Get()) : nullptr;
-  const float gap = ahead ? Max(distance - StandingGap(control, *ahead), 0) : 0;
-  if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kHeadwayAtRest) return ahead;
-
-  const float room = gap / kBrakingGap;
-  up *= room;
-  if (cur_speed > kCrawl) {
-    val_break = room < 1 ? std::pow(1 - room, 0.75f) : 0;
-    StopInTime(control, *ahead, gap);
-  } else {
-    hand_break = 1 - std::abs(cur_speed);
-  }
-  return ahead;
-}
-
 namespace {
 
 /// How far the car's hull reaches forwards and backwards from its centre (m); none for anyone on foot.
@@ -117,11 +99,63 @@ float HullHalfWidth(const Control& actor) {
 /// How far the point lies ahead of `from` along `dir` (m).
 float Along(Vec2 point, Vec2 from, Vec2 dir) { return Dot(point - from, dir); }
 
+bool isLyingDead(const Control& actor) { return !actor.ToCar() && actor.isDead(); }
+
+/// How far a body lying on the road reaches from its middle (m).
+constexpr float kLying = 0.6f;
+
 }  // namespace
 
+Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
+  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5;
+  float distance = 0;
+  // Somebody lying dead whose middle is clear of its flanks, as beside a car left in the road, across the line
+  // between two lanes, is edged past; the wheels may brush an arm.
+  const Vec2 right = Vec2{control.body_dir.z, -control.body_dir.x}.Normalized();
+  const auto not_in_its_way = [&](const Control& actor) {
+    const float aside = std::abs(Dot(actor.body_pos.XZ() - control.body_pos.XZ(), right));
+    return &actor == passing_.Get() || (isLyingDead(actor) && aside > HullHalfWidth(control));
+  };
+  Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance, not_in_its_way) : nullptr;
+  // Its driver, pulled out and beaten, may lie beside a car left in the road: it stands behind the car, as if he were
+  // not there, and goes round both.
+  constexpr float kSameWay = 0.7f;  // Cosine.
+  if (const Ref<Control> car = ahead ? StrandedCarBeside(*ahead) : nullptr;
+      car && Dot(car->body_dir.XZ(), control.body_dir.XZ()) > kSameWay) {
+    ahead = car == passing_ ? nullptr : car;
+    distance = DistanceBetween(control.body_pos, car->body_pos);
+  }
+  float gap = ahead ? Max(distance - StandingGap(control, *ahead), 0) : kInfinity;
+  float closing = ahead ? cur_speed - Max(Dot(ahead->body_linearW, control.body_dir), 0) : 0;
+  if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kHeadwayAtRest) return ahead;
+
+  const float room = gap / kBrakingGap;
+  up *= room;
+  if (cur_speed > kCrawl) {
+    val_break = room < 1 ? std::pow(1 - room, 0.75f) : 0;
+    StopInTime(gap, closing);
+  } else {
+    hand_break = 1 - std::abs(cur_speed);
+  }
+  return ahead;
+}
+
 bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
+  if (!actor.ToCar()) return false;
   const Ref<InputControl> driver = actor.GetHandleInput();
-  return actor.ToCar() && actor.linM < kCrawl && (!driver || driver->ai->isEmpty());
+  const bool driven = driver && !driver->ai->isEmpty() && driver->current && driver->current->isAlive();
+  return actor.linM < kCrawl && !driven;
+}
+
+Ref<Control> CalcMoveToAndSpeed::StrandedCarBeside(const Control& actor) {
+  constexpr float kBeside = 2;  // Beyond the car's hull (m).
+  if (!isLyingDead(actor)) return nullptr;
+  const auto found = std::ranges::find_if(Control::controls, [&](const Ref<Control>& car) {
+    if (!car->ToCar() || !car->IsActiveAndEnabled() || !isStranded(*car)) return false;
+    const auto [front, back] = HullReach(*car);
+    return DistanceBetween(car->body_pos.XZ(), actor.body_pos.XZ()) < Max(front, back) + kBeside;
+  });
+  return found == Control::controls.end() ? nullptr : *found;
 }
 
 void CalcMoveToAndSpeed::UpPatience(const Control& control, const Ref<Control>& ahead) {
@@ -141,9 +175,16 @@ void CalcMoveToAndSpeed::UpPatience(const Control& control, const Ref<Control>& 
   last_up_inex = kFramesPerTarget;  // Heads off at once.
 }
 
-float CalcMoveToAndSpeed::PassingSideways(const Control& control, const Control& stranded) {
-  constexpr float kRoomBeside = 0.6f;  // Between the two cars' sides (m).
-  return HullHalfWidth(stranded) + HullHalfWidth(control) + kRoomBeside;
+float CalcMoveToAndSpeed::PassingSideways(const Control& control, const Control& stranded, Vec2 way) {
+  constexpr float kRoomBeside = 0.6f;  // Between the two cars' sides, or its side and somebody lying there (m).
+  float sideways = HullHalfWidth(stranded) + HullHalfWidth(control) + kRoomBeside;
+  const Vec2 left{-way.y, way.x};
+  for (const Ref<Control>& actor : Control::controls) {
+    if (!actor->IsActiveAndEnabled() || StrandedCarBeside(*actor) != &stranded) continue;
+    const float beside = Dot(actor->body_pos.XZ() - stranded.body_pos.XZ(), left);
+    sideways = Max(sideways, beside + kLying + HullHalfWidth(control) + kRoomBeside);
+  }
+  return sideways;
 }
 
 bool CalcMoveToAndSpeed::isClearToPass(const Control& control, const Control& stranded, Vec2 way) {
@@ -151,10 +192,11 @@ bool CalcMoveToAndSpeed::isClearToPass(const Control& control, const Control& st
   constexpr float kClearAhead = 70, kClearBehind = 3, kHalfLane = 3;  // m
   constexpr float kSameWay = 0.7f;                                    // Cosine.
   const Vec2 me = control.body_pos.XZ(), left{-way.y, way.x};
-  const float line = PassingSideways(control, stranded);
+  const float line = PassingSideways(control, stranded, way);
   const float beyond_it = Along(stranded.body_pos.XZ(), me, way) + HullReach(stranded).first;
   return std::ranges::none_of(Control::controls, [&](const Ref<Control>& other) {
-    if (other.Get() == &control || other.Get() == &stranded || other->parent_control || !other->IsActiveAndEnabled()) {
+    if (other.Get() == &control || other.Get() == &stranded || other->parent_control || !other->IsActiveAndEnabled() ||
+        StrandedCarBeside(*other) == &stranded) {
       return false;
     }
     const Vec2 offset = other->body_pos.XZ() - me;
@@ -177,8 +219,8 @@ bool CalcMoveToAndSpeed::UpPassing(const Control& control) {
   if (ahead_of_it > HullReach(*passing_).first + HullReach(control).second + kClear) return false;
   const Vec2 left{-pass_dir_.y, pass_dir_.x};
   // Giving way, it backs with its wheels turned to its lane, where its tail goes.
-  move_to_global =
-      stranded + left * (giving_way_ ? 0 : PassingSideways(control, *passing_)) + pass_dir_ * (ahead_of_it + kLeadOn);
+  move_to_global = stranded + left * (giving_way_ ? 0 : PassingSideways(control, *passing_, pass_dir_)) +
+                   pass_dir_ * (ahead_of_it + kLeadOn);
   return true;
 }
 
@@ -220,12 +262,11 @@ float CalcMoveToAndSpeed::StandingGap(const Control& control, const Control& ahe
   return Max(kBetweenCentres, reach + (isStranded(ahead) ? kRoomToTurnOut : kBetweenBumpers));
 }
 
-void CalcMoveToAndSpeed::StopInTime(const Control& control, const Control& ahead, float gap) {
+void CalcMoveToAndSpeed::StopInTime(float gap, float closing) {
   // A light brake near the gap's end cannot stop a car that comes at cruising speed: behind a standing queue each
   // arrival would knock into the last. So it brakes at least as hard as it must to stand at the gap's end.
   constexpr float kFullBraking = 7;  // m/s², a little less than any car's pedal gives.
   constexpr float kMargin = 0.5f;    // m, for the decisions' own pace and the pedals' lag.
-  const float closing = cur_speed - Max(Dot(ahead.body_linearW, control.body_dir), 0);
   if (closing <= 0) return;
   const float needed = Square(closing) / (2 * Max(gap - kMargin, 0.1f)) / kFullBraking;
   if (needed <= val_break) return;

@@ -37,19 +37,21 @@ class CalcMoveToAndSpeed : public Component {
   Ref<Control> UpForwardControls(const Control& control);
   /// How far from the actor ahead it stands, centre to centre (m).
   static float StandingGap(const Control& control, const Control& ahead);
-  /// Brakes hard enough to stand at the end of the gap to the actor ahead, as fast as it comes on.
-  void StopInTime(const Control& control, const Control& ahead, float gap);
+  /// Brakes hard enough to stand at the end of the gap ahead, closed on so fast (m/s).
+  void StopInTime(float gap, float closing);
   /// Whether somebody is walking to one of its doors to get in.
   static bool isSomebodyComingIn(const Control& control);
   /// A car that had to stop takes a moment to move off again, and longer behind a person.
   void WaitAfterStop(const Ref<Control>& obstacle);
   /// Whether the actor is a car that stands where it is with nobody at the wheel who would drive it on: one that
-  /// was left in the road, or whose driver was pulled out.
+  /// was left in the road, or whose driver was pulled out or is dead.
   static bool isStranded(const Control& actor);
   /// Stood for long enough behind such a car, it sets off round it on the left.
   void UpPatience(const Control& control, const Ref<Control>& ahead);
-  /// How far to the side of the stranded car's middle it passes it (m).
-  static float PassingSideways(const Control& control, const Control& stranded);
+  /// The stranded car beside which the actor lies dead; none for anybody else.
+  static Ref<Control> StrandedCarBeside(const Control& actor);
+  /// How far to the left of the stranded car's middle, going `way`, it passes it (m): clear of anybody lying there.
+  static float PassingSideways(const Control& control, const Control& stranded, Vec2 way);
   /// Whether nobody comes the other way, nor stands, where it would go round the stranded car.
   static bool isClearToPass(const Control& control, const Control& stranded, Vec2 way);
   /// Where it heads while it goes round the stranded car; false once it is past it, or gives up.
