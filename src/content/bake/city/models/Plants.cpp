@@ -167,7 +167,7 @@ MeshBuilder Pine() {
 
 /// A trunk ringed where old fronds fell, curving out towards its head as it grew towards the light.
 MeshBuilder PalmTrunk(Vec3 head) {
-  constexpr float kRing = 1.35f;  // How far apart the rings of old leaf scars stand (m).
+  constexpr float kRing = 1.8f;  // How far apart the rings of old leaf scars stand (m).
   std::vector<Vec2> profile{{0.32f, -kRootDepth}};
   for (float y = 0; y < head.y; y += kRing) {
     const bool scar = std::ssize(profile) % 2 == 0;
@@ -186,7 +186,7 @@ MeshBuilder PalmTrunk(Vec3 head) {
 /// hangs out and down from the rib, longest halfway along, so that the frond reads as a comb of leaves with sky
 /// between them and not as one blade; the rib is paler than the leaflets' tips.
 MeshBuilder Frond(float length, float lift, float droop, Color color) {
-  constexpr int kStations = 7;
+  constexpr int kStations = 6;
   const Vec3 bend{0, lift, length * 0.45f}, tip{0, lift - droop, length};
   const auto rib = [&](float t) { return Lerp(Lerp(Vec3{}, bend, t), Lerp(bend, tip, t), t); };
   MeshBuilder frond;
@@ -336,29 +336,27 @@ MeshBuilder RoseBush() {
 MeshBuilder Planter() {
   constexpr int kSides = 8;
   constexpr float kEarth = 0.56f;  // Height of the earth inside, a little under the lip.
-  constexpr Vec2 kTub[] = {{0.44f, -0.05f}, {0.48f, 0.06f}, {0.55f, 0.58f},
-                           {0.62f, 0.63f},  {0.58f, 0.69f}, {0.52f, kEarth}};
+  constexpr Vec2 kTub[] = {{0.46f, -0.05f}, {0.55f, 0.58f}, {0.62f, 0.63f}, {0.58f, 0.69f}, {0.52f, kEarth}};
   MeshBuilder tub = Lathe(kTub, kSides, 40);
   tub.Paint([](const Vertex& vertex) {
     const float grime = SmoothStep(vertex.position.y / 0.45f);
     const int round = RoundToInt(std::atan2(vertex.position.x, vertex.position.z) * kSides / (2 * kPi));
     return Lerp(kConcrete.Shaded(0.7f), kLimestone.Shaded(0.9f), grime).Shaded(0.95f + 0.08f * CellNoise(round, 3));
   });
+
   MeshBuilder earth = Lathe(std::array<Vec2, 2>{{{0.53f, kEarth}, {0, kEarth + 0.03f}}}, kSides, 0);
   earth.Paint(kSoil.Shaded(0.6f));
 
   Assembly shrub;
-  shrub.AddAsIs(Clump({0.03f, kEarth + 0.1f, -0.04f}, {0.4f, 0.2f, 0.4f}, kLeaf));
-  shrub.AddAsIs(Clump({-0.18f, kEarth + 0.06f, 0.2f}, {0.28f, 0.14f, 0.28f}, Lerp(kLeaf, kDeepGreen, 0.4f)));
+  shrub.AddAsIs(Clump({0.03f, kEarth + 0.06f, -0.04f}, {0.46f, 0.2f, 0.46f}, kLeaf));
+  shrub.AddAsIs(Clump({-0.18f, kEarth + 0.1f, 0.2f}, {0.28f, 0.14f, 0.28f}, Lerp(kLeaf, kDeepGreen, 0.4f)));
   // The flowers, in clusters of their own colours sunk in the leaves round the rim and leaning out over it; the
   // leaves' picture breaks each into blooms.
-  constexpr Color kBlooms[] = {Color::Hex(0xc9483e), Color::Hex(0xe8bd48), Color::Hex(0xd98aa0),
-                               Color::Hex(0xe9e4d6), Color::Hex(0xa55c9e), Color::Hex(0xe8bd48)};
+  constexpr Color kBlooms[] = {Color::Hex(0xc9483e), Color::Hex(0xe8bd48), Color::Hex(0xd98aa0), Color::Hex(0xe9e4d6),
+                               Color::Hex(0xa55c9e)};
   for (int i = 0; i < std::ssize(kBlooms); ++i) {
-    const Vec2 out = Heading(i * 360.f / std::ssize(kBlooms) + 20) * (i % 2 ? 0.42f : 0.36f);
-    if (i % 3 == 0)
-      shrub.AddAsIs(Clump(FromXZ(out * 0.75f, kEarth + 0.04f), {0.22f, 0.1f, 0.22f}, Lerp(kLeaf, kLime, 0.3f)));
-    shrub.AddAsIs(Clump(FromXZ(out, kEarth + 0.1f), {0.12f, 0.055f, 0.12f}, kBlooms[i]));
+    const Vec2 out = Heading(i * 360.f / std::ssize(kBlooms) + 20) * (i % 2 ? 0.42f : 0.37f);
+    shrub.AddAsIs(Clump(FromXZ(out, kEarth + 0.11f), {0.17f, 0.05f, 0.17f}, kBlooms[i]));
   }
   Assembly planter;
   planter.AddAsIs(PlainSpot(tub));
