@@ -517,6 +517,35 @@ TEST_F(Drawing, AStandInLightsTheForwardPictureAsItsLampLightsTheDeferredOneAndI
   EXPECT_TRUE(Near(shining, ColorAt(window), 0.03f));
 }
 
+TEST_F(Drawing, AStreetLampLightsTheRoadAlikeInTheHeadlampsBeamAndAtItsEdge) {
+  render::GetEnvironment().ambient_intensity = 0.15f;
+  AddFloor();
+  // The car's own headlamps light the road as it is drawn, the street lamp over it through its stand-in. Where the
+  // beam fades out, a road taken for lit by the night alone reads as white, and the lamp's pool ran bright round it.
+  Light& headlamp = SceneObject::Create("Headlamp").Add<Light>(LightType::kSpot);
+  headlamp.Object().SetPose({-1, 0.8f, -7}, Quat::FromEuler(8, 15, 0));
+  headlamp.range = 24;
+  headlamp.spot_angle = 70;
+  headlamp.foremost = true;
+  Light& lamp = SceneObject::Create("Lamp").Add<Light>(LightType::kSpot);
+  lamp.Object().SetPose({2, 7.7f, 2}, Quat::FromEuler(90, 0, 0));
+  lamp.color = Color::Hex(0xffd9a0);
+  lamp.intensity = 2.5f;
+  lamp.range = 17;
+  lamp.spot_angle = 150;
+  Bitmap pictures[2];
+  for (int path = 0; path < 2; ++path) {
+    camera->path = kPaths[path];
+    lamp.stand_in = camera->path == RenderPath::kForward;
+    pictures[path] = Picture();
+  }
+  // The forward path lights the beam itself a little more brightly; the ring was half as bright again.
+  int apart = 0;
+  for (size_t i = 0; i < pictures[0].pixels.size(); ++i)
+    apart += std::abs(pictures[0].pixels[i].g - pictures[1].pixels[i].g) > 32;
+  EXPECT_EQ(apart, 0) << "pixels far from the deferred path's";
+}
+
 TEST_F(Drawing, TwoCarsHeadlampsLightTheRoadAlikeOnBothPaths) {
   render::GetEnvironment().ambient_intensity = 0;
   AddFloor();

@@ -152,9 +152,10 @@ class Assembler {
   }
 
   float EngineLength() const { return (surface_.Front() - design_.cabin.front.foot) * 0.35f; }
-  /// Low enough that no corner of the block meets the hood, which falls away to the nose and the wings.
+  /// Low enough that no corner of the block meets the hood, which falls away to the nose and the wings, nor a hood
+  /// dented a hand deep.
   Vec3 EngineTop() const {
-    constexpr float kUnderTheHood = 0.05f;
+    constexpr float kUnderTheHood = 0.1f;
     const float middle = Lerp(design_.cabin.front.foot, surface_.Front(), 0.45f);
     float lowest = surface_.Deck(middle, 0).y;
     for (float along : {-0.5f, 0.5f}) {
@@ -168,7 +169,9 @@ class Assembler {
   MeshBuilder Engine() const {
     const float length = EngineLength();
     MeshBuilder engine = Trimmed(Box({0.5f, 0.2f, length}).Move({0, -0.12f, 0}), Trim::kSteel);
-    engine.Add(Trimmed(Box({0.13f, 0.04f, length * 0.9f}).Move({0.15f, -0.02f, 0}).AddMirrorImage(), Trim::kReflector));
+    // Its cam covers, in bare alloy: where a crumpled hood sinks into them, what shows is the engine's, and not a red
+    // that reads as a fault of the paint.
+    engine.Add(Trimmed(Box({0.13f, 0.04f, length * 0.9f}).Move({0.15f, -0.02f, 0}).AddMirrorImage(), Trim::kAlloy));
     return engine.Move(EngineTop());
   }
 

@@ -212,7 +212,7 @@ void LocalLights::Collect(View& view, uint32_t layer_mask, bool deferred) {
   for (int i = 0; i < forward_count_; ++i) view.uniforms.lights[i] = lights_[i].packed;
   const std::span<const Entry> forward = std::span(lights_).first(forward_count_);
   for (Entry& light : std::span(lights_).subspan(forward_count_)) {
-    light.over_forward = !light.stand_in && std::ranges::any_of(forward, [&](const Entry& other) {
+    light.over_forward = std::ranges::any_of(forward, [&](const Entry& other) {
       return DistanceBetween(light.center, other.center) < light.radius + other.radius;
     });
   }
@@ -227,8 +227,8 @@ bool LocalLights::Reach(const Bounds& box) const {
 
 void LocalLights::BrightenPicture(gl::Drawer& drawer, const Material& lighting) {
   // Where the forward passes' lamps may shine too, each pixel is told what they gave it, to know how light its surface
-  // is. That makes a pixel twice as dear, and is left out elsewhere, and for the many stand-ins: a street lamp shines
-  // down onto its own pool, and most of its pixels lie beyond the beams of the car ahead.
+  // is. That makes a pixel twice as dear, and is left out elsewhere. A street lamp over the car's beams needs it as
+  // much as any: told nothing, it took the road where the beams fade out for white, and ringed them in its colour.
   for (const bool over_forward : {false, true}) {
     brightening_.clear();
     for (const Entry& light : std::span(lights_).subspan(forward_count_)) {

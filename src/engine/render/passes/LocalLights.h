@@ -44,7 +44,7 @@ class LocalLights {
     bool holds_eye;
     bool stand_in;
     bool foremost;
-    bool over_forward = false;  ///< Not a stand-in nor one of the forward passes' lights, but may light what they do.
+    bool over_forward = false;  ///< Not one of the forward passes' lights, but may light what they do.
   };
 
   /// Those lights' volumes, with the pass of that name from outside and its "_AROUND_EYE" from inside.

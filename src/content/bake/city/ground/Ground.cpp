@@ -127,6 +127,8 @@ bool HasLawnVerge(District district) {
 }
 
 void AddPavement(TileSet& tiles, const StreetPlan& plan, const Block& block) {
+  constexpr float kEdgingWidth = 0.14f;
+  const Color edging = kKerb.Shaded(0.94f);
   const Color slabs = block.district == District::kOldTown ? Color::Hex(0xdcc8ac) : palette::kPaving.Shaded(1.06f);
   for (size_t i = 0; i < block.pavement.size(); ++i) {
     const PavementPoint &from = block.pavement[i], &to = block.pavement[(i + 1) % block.pavement.size()];
@@ -139,11 +141,15 @@ void AddPavement(TileSet& tiles, const StreetPlan& plan, const Block& block) {
                      {at(0.32f), kKerbHeight, kKerb.Shaded(1.08f)},
                      {at(0.32f), kKerbHeight, verge},
                      {at(kVergeWidth), kKerbHeight, verge},
-                     {at(kVergeWidth), kKerbHeight, slabs},
+                     {at(kVergeWidth), kKerbHeight, edging},
+                     {at(kVergeWidth + kEdgingWidth), kKerbHeight, edging},
+                     {at(kVergeWidth + kEdgingWidth), kKerbHeight, slabs},
                      {point.back, kKerbHeight, slabs}};
     };
-    const Surface surfaces[] = {kStone, kStone,          kStone, is_lawn ? Surface::kGrass : Surface::kPaving,
-                                kStone, Surface::kPaving};
+    // The verge is parted from the walk by a row of edging stones, so that its darker paving reads as laid so, and
+    // not as a shadow with a ruled edge.
+    const Surface surfaces[] = {kStone, kStone, kStone, is_lawn ? Surface::kGrass : Surface::kPaving,
+                                kStone, kStone, kStone, Surface::kPaving};
     Join(tiles, surfaces, section(from), section(to));
     if (block.district == District::kWater && from.back != to.back) {
       AddParapet(tiles, from.back, to.back);

@@ -26,6 +26,8 @@ MaterialSpec PoolWaterMaterial();
 /// The picture of leaves that shrubs and hedges are dressed in, over their vertex colours.
 MaterialSpec LeavesMaterial();
 void PaintLeaves(Textures& textures);
+/// A tub of cast stone planted with a shrub and flowers, which the streets share with the gardens' leaves.
+MeshBuilder Planter();
 void PaintDecals(Textures& textures);
 
 }  // namespace kestro::bake

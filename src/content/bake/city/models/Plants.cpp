@@ -167,7 +167,7 @@ MeshBuilder Pine() {
 
 /// A trunk ringed where old fronds fell, curving out towards its head as it grew towards the light.
 MeshBuilder PalmTrunk(Vec3 head) {
-  constexpr float kRing = 1.2f;  // How far apart the rings of old leaf scars stand (m).
+  constexpr float kRing = 1.8f;  // How far apart the rings of old leaf scars stand (m).
   std::vector<Vec2> profile{{0.32f, -kRootDepth}};
   for (float y = 0; y < head.y; y += kRing) {
     const bool scar = std::ssize(profile) % 2 == 0;
@@ -182,32 +182,58 @@ MeshBuilder PalmTrunk(Vec3 head) {
   return trunk.Deform([&](Vec3 p) { return p + FromXZ(head.XZ() * Square(Clamp01(p.y / head.y))); });
 }
 
-/// Arches up from the head and droops to its tip, folded along its midrib, which is paler than its edges.
-MeshBuilder Frond(float lift, Color color) {
-  const Vec3 base{}, mid{0, lift * 0.5f + 0.35f, 2.1f}, tip{0, lift * 1.3f - 2.4f, 4.3f};
-  const Vec3 left{-0.62f, mid.y - 0.3f, 1.9f}, right{0.62f, mid.y - 0.3f, 1.9f};
+/// A feather of leaflets along a midrib that arches up out of the head and bows over towards its tip. Each leaflet
+/// hangs out and down from the rib, longest halfway along, so that the frond reads as a comb of leaves with sky
+/// between them and not as one blade; the rib is paler than the leaflets' tips.
+MeshBuilder Frond(float length, float lift, float droop, Color color) {
+  constexpr int kStations = 6;
+  const Vec3 bend{0, lift, length * 0.45f}, tip{0, lift - droop, length};
+  const auto rib = [&](float t) { return Lerp(Lerp(Vec3{}, bend, t), Lerp(bend, tip, t), t); };
   MeshBuilder frond;
-  frond.AddTriangle(base, left, mid);
-  frond.AddTriangle(left, tip, mid);
-  frond.AddTriangle(base, mid, right);
-  frond.AddTriangle(mid, tip, right);
-  frond.Paint([&](const Vertex& vertex) {
-    return Lerp(color.Shaded(1.12f), color.Shaded(0.86f), std::abs(vertex.position.x) / 0.62f);
-  });
+  for (int i = 0; i < kStations; ++i) {
+    const float t = static_cast<float>(i) / kStations;
+    const Vec3 from = rib(t), to = rib(t + 1.f / kStations);
+    const Vec3 along = (to - from).Normalized();
+    const float reach = length * (0.12f + 0.26f * std::sin(kPi * Lerp(0.15f, 1, t)));
+    for (const float side : {-1.f, 1.f}) {
+      // Narrow, swept towards the tip and hanging from the rib.
+      const Vec3 end = from + (Vec3{side, 0, 0} + along * 1.1f - Vec3::kUp * 0.55f).Normalized() * reach;
+      const Vec3 root = Lerp(from, to, 0.6f);
+      MeshBuilder leaflet;
+      leaflet.AddTriangle(from, side > 0 ? root : end, side > 0 ? end : root);
+      leaflet.Paint([&](const Vertex& vertex) {
+        const bool at_tip = DistanceBetween(vertex.position, end) < 1e-3f;
+        return at_tip ? color.Shaded(0.74f + 0.1f * t) : color.Shaded(1.12f);
+      });
+      frond.Add(leaflet);
+    }
+  }
   return frond.Add(MeshBuilder(frond).Flip());
 }
 
 MeshBuilder Palm() {
-  constexpr int kFronds = 10;
-  constexpr float kLifts[] = {0.5f, 1.5f, 1};
   constexpr Vec3 kHead{0.5f, 9, 0};
+  // The young fronds stand up from the crown, the grown ones arch out round it, and a few dead ones hang brown against
+  // the trunk under them.
+  struct Whorl {
+    int fronds;
+    float yaw, length, lift, droop;
+    Color color, second;
+  };
+  const Whorl whorls[] = {{2, 60, 3.4f, 2, 1.2f, kLime, kLime},
+                          {4, 15, 4.6f, 1.1f, 2.5f, kLeaf, kLeaf.Shaded(0.85f)},
+                          {1, 200, 3, -0.4f, 2.4f, kWood.Shaded(0.8f), kWood.Shaded(0.8f)}};
   Assembly palm;
   palm.AddAsIs(PalmTrunk(kHead));
   // The fibres and nuts under the fronds, so that they spring from a head and not from the tip of a pole.
-  palm.AddAsIs(Clump(kHead - Vec3{0, 0.25f, 0}, {0.42f, 0.5f, 0.42f}, kWood.Shaded(0.55f)));
-  for (int i = 0; i < kFronds; ++i) {
-    MeshBuilder frond = Frond(kLifts[i % 3], i % 2 ? kLime : kLeaf);
-    palm.AddAsIs(frond.Rotate({0, 360.f * i / kFronds + (i % 3) * 9.f, 0}).Move(kHead));
+  palm.Column(kHead - Vec3{0, 0.6f, 0}, 0.22f, 0.34f, 0.7f, kWood.Shaded(0.55f), 5);
+  for (const Whorl& whorl : whorls) {
+    for (int i = 0; i < whorl.fronds; ++i) {
+      const float yaw = whorl.yaw + 360.f * i / whorl.fronds + (i % 3) * 11.f, spread = 0.9f + 0.1f * (i % 3);
+      MeshBuilder frond =
+          Frond(whorl.length * spread, whorl.lift, whorl.droop * spread, i % 2 ? whorl.color : whorl.second);
+      palm.AddAsIs(frond.Rotate({0, yaw, 0}).Move(kHead));
+    }
   }
   return palm.Finish();
 }
@@ -303,6 +329,43 @@ MeshBuilder RoseBush() {
   return bush.Finish().UseMaterial(LeavesMaterial().name);
 }
 
+}  // namespace
+
+/// Round and cast, with a rolled lip and a foot, greyer and dirtier towards the pavement; in its earth a low shrub, and
+/// flowers in clusters round its rim that hang out over it, so that it reads as planted and not as a lidded box.
+MeshBuilder Planter() {
+  constexpr int kSides = 8;
+  constexpr float kEarth = 0.56f;  // Height of the earth inside, a little under the lip.
+  constexpr Vec2 kTub[] = {{0.46f, -0.05f}, {0.55f, 0.58f}, {0.62f, 0.63f}, {0.58f, 0.69f}, {0.52f, kEarth}};
+  MeshBuilder tub = Lathe(kTub, kSides, 40);
+  tub.Paint([](const Vertex& vertex) {
+    const float grime = SmoothStep(vertex.position.y / 0.45f);
+    const int round = RoundToInt(std::atan2(vertex.position.x, vertex.position.z) * kSides / (2 * kPi));
+    return Lerp(kConcrete.Shaded(0.7f), kLimestone.Shaded(0.9f), grime).Shaded(0.95f + 0.08f * CellNoise(round, 3));
+  });
+
+  MeshBuilder earth = Lathe(std::array<Vec2, 2>{{{0.53f, kEarth}, {0, kEarth + 0.03f}}}, kSides, 0);
+  earth.Paint(kSoil.Shaded(0.6f));
+
+  Assembly shrub;
+  shrub.AddAsIs(Clump({0.03f, kEarth + 0.06f, -0.04f}, {0.46f, 0.2f, 0.46f}, kLeaf));
+  shrub.AddAsIs(Clump({-0.18f, kEarth + 0.1f, 0.2f}, {0.28f, 0.14f, 0.28f}, Lerp(kLeaf, kDeepGreen, 0.4f)));
+  // The flowers, in clusters of their own colours sunk in the leaves round the rim and leaning out over it; the
+  // leaves' picture breaks each into blooms.
+  constexpr Color kBlooms[] = {Color::Hex(0xc9483e), Color::Hex(0xe8bd48), Color::Hex(0xd98aa0), Color::Hex(0xe9e4d6),
+                               Color::Hex(0xa55c9e)};
+  for (int i = 0; i < std::ssize(kBlooms); ++i) {
+    const Vec2 out = Heading(i * 360.f / std::ssize(kBlooms) + 20) * (i % 2 ? 0.42f : 0.37f);
+    shrub.AddAsIs(Clump(FromXZ(out, kEarth + 0.11f), {0.17f, 0.05f, 0.17f}, kBlooms[i]));
+  }
+  Assembly planter;
+  planter.AddAsIs(PlainSpot(tub));
+  planter.AddAsIs(PlainSpot(earth));
+  return Plain(planter.Finish()).Add(InLeaves(shrub.Finish(), 0.35f));
+}
+
+namespace {
+
 /// Clipped, but not to a ruler: its top rises and falls a few centimetres from metre to metre, and its sides bulge
 /// and give, each face catching the light its own way, so that a row of hedges reads as leaves and not as a green kerb.
 MeshBuilder Hedge() {
@@ -329,40 +392,54 @@ MeshBuilder Hedge() {
   return InLeaves(leaves);
 }
 
-/// Where a pixel lies among the leaves of a tiling field of `cells` by `cells`: its leaf's square, and how far inside
-/// that leaf it is, from 0 at the gap to its neighbour.
+/// The leaf on top at a pixel of a tiling field of `cells` by `cells` squares, each with a few leaves that lie every
+/// way and overlap their neighbours, or none where the shrub's inside shows between them.
 struct LeafAt {
-  int x = 0, y = 0;
-  Vec2 offset;  ///< From the leaf's middle, in squares.
-  float inside = 0;
+  bool found = false;
+  int id = 0;          ///< Which leaf, for its own shade.
+  Vec2 across;         ///< Where in it: along its length and across it, each from -1 to 1.
+  float edge = 0;      ///< From 0 at its edge to 1 along its midrib.
+  float shadowed = 0;  ///< How near the edge of a leaf above this one lies, 1 right under it.
 };
 
-LeafAt NearestLeaf(Vec2 uv, int cells) {
+LeafAt TopLeaf(Vec2 uv, int cells) {
   constexpr uint32_t kSeed = 41;
+  constexpr int kPerCell = 3;
   const Vec2 at = uv * static_cast<float>(cells);
   const int column = ToInt(std::floor(at.x)), row = ToInt(std::floor(at.y));
-  LeafAt leaf;
-  float nearest = 1e9f, second = 1e9f;
+  LeafAt top, below;
+  float top_height = -1, below_height = -1;
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
       const int x = ((column + dx) % cells + cells) % cells, y = ((row + dy) % cells + cells) % cells;
-      // Each leaf lies its own way and is longer than it is wide, so the field reads as sprays and not as cells.
-      const Vec2 middle{column + dx + 0.2f + 0.6f * CellNoise(x, y, kSeed),
-                        row + dy + 0.2f + 0.6f * CellNoise(x, y, kSeed + 1)};
-      const float lie = CellNoise(x, y, kSeed + 2) * kPi;
-      const Vec2 along{std::cos(lie), std::sin(lie)}, offset = at - middle;
-      const float distance = std::hypot(Dot(offset, along) * 0.7f, Dot(offset, {-along.y, along.x}) * 1.4f);
-      if (distance < nearest) {
-        second = nearest;
-        nearest = distance;
-        leaf = {x, y, offset, 0};
-      } else {
-        second = Min(second, distance);
+      for (int n = 0; n < kPerCell; ++n) {
+        const uint32_t seed = kSeed + 8 * n;
+        const Vec2 middle{column + dx + CellNoise(x, y, seed), row + dy + CellNoise(x, y, seed + 1)};
+        const float lie = CellNoise(x, y, seed + 2) * kPi;
+        const float half_length = 0.55f + 0.2f * CellNoise(x, y, seed + 3);
+        const float half_width = 0.27f + 0.09f * CellNoise(x, y, seed + 4);
+        const Vec2 along{std::cos(lie), std::sin(lie)}, offset = at - middle;
+        const Vec2 local{Dot(offset, along) / half_length, Dot(offset, {-along.y, along.x}) / half_width};
+        // Pointed at both ends: as wide as it is across its middle only there.
+        const float width = 1 - Square(local.x);
+        if (width <= 0 || std::abs(local.y) >= width) continue;
+        const float height = CellNoise(x, y, seed + 5);
+        const LeafAt leaf{true, (y * cells + x) * kPerCell + n, local, 1 - std::abs(local.y) / width, 0};
+        if (height > top_height) {
+          below = top;
+          below_height = top_height;
+          top = leaf;
+          top_height = height;
+        } else if (height > below_height) {
+          below = leaf;
+          below_height = height;
+        }
       }
     }
   }
-  leaf.inside = second - nearest;
-  return leaf;
+  // A leaf lying over another shades it along its own edge.
+  if (below.found) top.shadowed = 1 - SmoothStep(top.edge / 0.35f);
+  return top;
 }
 
 }  // namespace
@@ -376,13 +453,18 @@ void PaintLeaves(Textures& textures) {
   constexpr int kSize = 128, kLeaves = 17;
   Painter picture(kSize, kSize, Color::kWhite);
   picture.Shade([](Vec2 uv, Color base) {
-    const LeafAt leaf = NearestLeaf(uv, kLeaves);
-    // Sprays of leaves in the sun and hollows in the shade between them, over the leaves' own shades.
+    const LeafAt leaf = TopLeaf(uv, kLeaves);
+    // Sprays of leaves in the sun and hollows in the shade between them.
     const float sprays = 0.9f + 0.16f * TilingNoise(uv, 4, 2, 45);
-    const float shade = 0.9f + 0.16f * CellNoise(leaf.x, leaf.y, 43) - 0.1f * leaf.offset.y;
-    const float gap = Lerp(0.66f, 1, SmoothStep(leaf.inside / 0.22f));
-    return base.Shaded(sprays * shade * gap) *
-           Lerp(Color{0.95f, 1, 0.9f}, Color{1.04f, 1, 1.02f}, CellNoise(leaf.x, leaf.y, 44));
+    // Between the leaves, the dim inside of the shrub.
+    if (!leaf.found) return base.Shaded(sprays * 0.6f) * Color{0.9f, 1, 0.85f};
+    // Each leaf a shade of its own, folded along its midrib so that one half catches more light, and darker towards
+    // its tip and where a leaf above it shades it.
+    const float own = CellNoise(leaf.id, 7, 43), fold = leaf.across.y > 0 ? 1.04f : 0.94f;
+    const float rib = 1 + 0.06f * SmoothStep((leaf.edge - 0.85f) / 0.15f);
+    const float tip = 1 - 0.1f * SmoothStep(std::abs(leaf.across.x) - 0.4f);
+    const float shade = (0.88f + 0.2f * own) * fold * rib * tip * (1 - 0.22f * leaf.shadowed);
+    return base.Shaded(sprays * shade) * Lerp(Color{0.95f, 1, 0.9f}, Color{1.04f, 1, 1.02f}, CellNoise(leaf.id, 9, 44));
   });
   picture.Grain(0.04f);
   // The plain spot, in the corner at either end of the last column, whichever way up the picture is read.

@@ -120,22 +120,6 @@ MeshBuilder Skip() {
   return skip.Finish();
 }
 
-MeshBuilder Planter() {
-  Assembly planter;
-  planter.Column({}, 0.5f, 0.7f, 0.55f, kLimestone);
-  planter.Column({0, 0.55f, 0}, 0.62f, 0.35f, 0.25f, kLeaf);
-  // Round blooms among the leaves, in a ring and one in the middle, their feet down in the leaves.
-  constexpr Color kBlooms[] = {kRed, kYellow, kRose, kChalk};
-  const Polygon ring = Circle({}, 0.21f, 6);
-  for (int bloom = 0; bloom <= std::ssize(ring); ++bloom) {
-    const bool middle = bloom == std::ssize(ring);
-    const Vec2 spot = middle ? Vec2{} : ring[bloom];
-    const float base = middle ? 0.72f : 0.7f;
-    planter.Column(FromXZ(spot, base), 0.09f, 0.07f, 0.14f, kBlooms[bloom % std::size(kBlooms)], 5);
-  }
-  return planter.Finish();
-}
-
 /// Flat pales, seen from both sides.
 MeshBuilder Fence(Color color, int pales, float pale_width, float height) {
   MeshBuilder side;
