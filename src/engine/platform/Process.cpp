@@ -1,9 +1,13 @@
 #include "engine/platform/Process.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/platform/Log.h"
@@ -50,5 +54,43 @@ bool OpenAddress(std::string_view address) {
 }
 
 void SetAddressOpener(std::function<void(std::string_view)> opener) { address_opener = std::move(opener); }
+
+size_t HandBackLibraryCode(size_t least_bytes) {
+  FILE* maps = std::fopen("/proc/self/smaps", "re");
+  if (!maps) return 0;
+  struct Mapping {
+    uintptr_t start = 0, end = 0;
+    bool code = false;
+    size_t resident_kb = 0, dirty_kb = 0;
+  };
+  size_t handed_back = 0;
+  Mapping mapping;
+  const auto hand_back = [&] {
+    // A page that was ever written differs from the file, and would be lost.
+    if (!mapping.code || mapping.end - mapping.start < least_bytes || mapping.resident_kb == 0 || mapping.dirty_kb > 0)
+      return;
+    if (madvise(reinterpret_cast<void*>(mapping.start), mapping.end - mapping.start, MADV_DONTNEED) == 0)
+      handed_back += mapping.resident_kb << 10;
+  };
+  char line[512];
+  while (std::fgets(line, sizeof line, maps)) {
+    unsigned long start = 0, end = 0;
+    char permissions[5] = "";
+    unsigned long long offset = 0;
+    char device[16] = "";
+    unsigned long inode = 0;
+    if (std::sscanf(line, "%lx-%lx %4s %llx %15s %lu", &start, &end, permissions, &offset, device, &inode) == 6) {
+      hand_back();
+      mapping = {start, end, inode != 0 && std::strcmp(permissions, "r-xp") == 0};
+      continue;
+    }
+    size_t kilobytes = 0;
+    if (std::sscanf(line, "Rss: %zu kB", &kilobytes) == 1) mapping.resident_kb = kilobytes;
+    if (std::sscanf(line, "Private_Dirty: %zu kB", &kilobytes) == 1) mapping.dirty_kb = kilobytes;
+  }
+  hand_back();
+  std::fclose(maps);
+  return handed_back;
+}
 
 }  // namespace kestro::process
