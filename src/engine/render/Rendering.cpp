@@ -52,8 +52,9 @@ void HandBackFreedMemory(bool freed) {
 /// A software rasteriser compiles programs with a library whose code stays resident once it has run, some 50 MB of a
 /// 100 MB mapping, though nothing runs it between one burst of compiling and the next. After this long without a new
 /// program it is handed back, and again as often while none comes; what the next compile needs comes back from the
-/// system's file cache.
-constexpr std::chrono::seconds kQuietBeforeCompilerGoes{20};
+/// system's file cache. Handing it back takes a millisecond or so. Over the drawn hour at Good, where some thirty
+/// programs a minute are compiled again from the driver's cache, 5 s kept some 10 MB less than 20 s at many minutes.
+constexpr std::chrono::seconds kQuietBeforeCompilerGoes{5};
 /// No other library's code is mapped half as large: the driver's own, run with every picture, takes some 16 MB.
 constexpr size_t kCompilerSize = 32 << 20;
 std::chrono::steady_clock::time_point last_compile_or_hand_back;
