@@ -4,7 +4,6 @@
 #include <stb_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <map>
 
 #include "engine/assets/GltfReader.h"
@@ -50,18 +49,22 @@ std::shared_ptr<T> LoadOnce(ByPath<T>& loaded, std::string_view path, Decode dec
   return loaded.emplace(path, LoadFile(path, decode)).first->second;
 }
 
-Bitmap DecodePicture(std::span<const uint8_t> file) {
-  Bitmap bitmap;
+/// Halving as it decodes, so that a picture's full size is held once, in the decoder's own rows: a large one at the
+/// half size that a software rasteriser draws would otherwise stand three times over in memory for a moment.
+Bitmap DecodePicture(std::span<const uint8_t> file, int halvings = 0) {
+  int width = 0, height = 0;
   const std::unique_ptr<stbi_uc, void (*)(void*)> rows(
-      stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &bitmap.width, &bitmap.height, nullptr,
-                            sizeof(Color8)),
+      stbi_load_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr, sizeof(Color8)),
       stbi_image_free);
   if (!rows) throw std::runtime_error("not a picture");
-  bitmap.pixels.resize(static_cast<size_t>(bitmap.width) * bitmap.height);
-  const size_t row_size = bitmap.width * sizeof(Color8);
-  for (int y = 0; y < bitmap.height; ++y) {
-    std::memcpy(&bitmap.At(0, bitmap.height - 1 - y), rows.get() + y * row_size, row_size);
+  const std::span texels(reinterpret_cast<Color8*>(rows.get()), static_cast<size_t>(width) * height);
+  for (int y = 0; y < height / 2; ++y) {  // A file runs from the top row down.
+    std::swap_ranges(texels.begin() + y * width, texels.begin() + (y + 1) * width,
+                     texels.begin() + (height - 1 - y) * width);
   }
+  if (halvings <= 0) return {width, height, {texels.begin(), texels.end()}};
+  Bitmap bitmap = HalfSize(texels, width, height);
+  for (int i = 1; i < halvings; ++i) bitmap = HalfSize(bitmap.pixels, bitmap.width, bitmap.height);
   return bitmap;
 }
 
@@ -72,7 +75,9 @@ std::shared_ptr<Texture> OpenTexture(std::span<const uint8_t> file, std::string_
   if (!stbi_info_from_memory(file.data(), static_cast<int>(file.size()), &width, &height, nullptr)) {
     throw std::runtime_error("not a picture");
   }
-  const auto unpack = [path = std::string(path)] { return LoadFile(path, DecodePicture); };
+  const auto unpack = [path = std::string(path)](int halvings) {
+    return LoadFile(path, [halvings](const Bytes& file) { return DecodePicture(file, halvings); });
+  };
   auto texture = std::make_shared<Texture>(width, height, unpack, kFileSampling);
   texture->name = path;
   return texture;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -36,6 +37,12 @@ void CancelQuit();
 void SetFocus(bool focused);
 /// Raised when the system is running out of memory.
 BoundEvent<>& LowMemoryEvent();
+
+/// Hands back the resident pages of each library's code that is mapped at `least_bytes` or more and has never been
+/// written, so that a large library which ran once, such as a compiler that the graphics driver loads, stops counting
+/// against the process. Its pages stay in the system's file cache and are read back from there when it runs again.
+/// Returns how many bytes were handed back.
+size_t HandBackLibraryCode(size_t least_bytes);
 
 /// Shows an http or https address in the player's browser. Any other is refused and logged.
 bool OpenAddress(std::string_view address);

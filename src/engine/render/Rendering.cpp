@@ -6,7 +6,9 @@
 #include <chrono>
 #include <utility>
 
+#include "engine/platform/Process.h"
 #include "engine/render/Camera.h"
+#include "engine/render/gl/Driver.h"
 #include "engine/render/passes/CameraPass.h"
 #include "engine/render/passes/CommandRunner.h"
 
@@ -45,6 +47,24 @@ void HandBackFreedMemory(bool freed) {
   malloc_trim(0);
   freed_since_hand_back = false;
   last_hand_back = now;
+}
+
+/// A software rasteriser compiles programs with a library whose code stays resident once it has run, some 50 MB of a
+/// 100 MB mapping, though nothing runs it between one burst of compiling and the next. After this long without a new
+/// program it is handed back, and again as often while none comes; what the next compile needs comes back from the
+/// system's file cache. Handing it back takes a millisecond or so. Over the drawn hour at Good, where some thirty
+/// programs a minute are compiled again from the driver's cache, 5 s kept some 10 MB less than 20 s at many minutes.
+constexpr std::chrono::seconds kQuietBeforeCompilerGoes{5};
+/// No other library's code is mapped half as large: the driver's own, run with every picture, takes some 16 MB.
+constexpr size_t kCompilerSize = 32 << 20;
+std::chrono::steady_clock::time_point last_compile_or_hand_back;
+
+void HandBackIdleCompiler(int compiled) {
+  const auto now = std::chrono::steady_clock::now();
+  if (compiled > 0) last_compile_or_hand_back = now;
+  if (now - last_compile_or_hand_back < kQuietBeforeCompilerGoes || !gl::DrawsOnProcessor()) return;
+  process::HandBackLibraryCode(kCompilerSize);
+  last_compile_or_hand_back = now;
 }
 
 const std::shared_ptr<RenderTexture>& Screen() {
@@ -181,6 +201,7 @@ void DrawPicture(const std::function<void()>& overlay) {
   last_counters = std::exchange(drawer.counters, {});
   last_counters.programs = drawer.ProgramCount();
   compiled_programs += last_counters.compiled;
+  HandBackIdleCompiler(last_counters.compiled);
 
   drawer.framebuffers.Bind({{Screen().get()}});
   drawer.End();

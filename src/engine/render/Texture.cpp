@@ -60,19 +60,26 @@ bool HasFastAnisotropy() {
   return !gl::DrawsOnProcessor() && epoxy_has_gl_extension("GL_EXT_texture_filter_anisotropic");
 }
 
-/// Each texel of the result is the mean of the two by two below it; an odd last row or column joins the one before.
-Bitmap HalfSize(const Bitmap& from) {
-  Bitmap half{std::max(from.width / 2, 1), std::max(from.height / 2, 1)};
+Sampling SamplingFor(PixelFormat format) {
+  const bool exact = format == PixelFormat::kDepth || format == PixelFormat::kCoarseDepth;
+  return {TextureWrap::kClamp, exact ? TextureFilter::kNearest : TextureFilter::kSmooth, false};
+}
+
+}  // namespace
+
+Bitmap HalfSize(std::span<const Color8> texels, int width, int height) {
+  Bitmap half{std::max(width / 2, 1), std::max(height / 2, 1)};
   half.pixels.resize(static_cast<size_t>(half.width) * half.height);
   const auto clamp = [](int i, int size) { return std::min(i, size - 1); };
+  const auto at = [&](int x, int y) { return texels[static_cast<size_t>(y) * width + x]; };
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
-      const int x0 = clamp(x * 2, from.width), x1 = clamp(x * 2 + 1, from.width);
-      const int y0 = clamp(y * 2, from.height), y1 = clamp(y * 2 + 1, from.height);
-      const Color8 texels[] = {from.At(x0, y0), from.At(x1, y0), from.At(x0, y1), from.At(x1, y1)};
+      const int x0 = clamp(x * 2, width), x1 = clamp(x * 2 + 1, width);
+      const int y0 = clamp(y * 2, height), y1 = clamp(y * 2 + 1, height);
+      const Color8 four[] = {at(x0, y0), at(x1, y0), at(x0, y1), at(x1, y1)};
       const auto mean = [&](uint8_t Color8::*channel) {
         int sum = 2;  // Rounds to the nearest.
-        for (const Color8& texel : texels) sum += texel.*channel;
+        for (const Color8& texel : four) sum += texel.*channel;
         return static_cast<uint8_t>(sum / 4);
       };
       half.At(x, y) = {mean(&Color8::r), mean(&Color8::g), mean(&Color8::b), mean(&Color8::a)};
@@ -81,16 +88,9 @@ Bitmap HalfSize(const Bitmap& from) {
   return half;
 }
 
-Sampling SamplingFor(PixelFormat format) {
-  const bool exact = format == PixelFormat::kDepth || format == PixelFormat::kCoarseDepth;
-  return {TextureWrap::kClamp, exact ? TextureFilter::kNearest : TextureFilter::kSmooth, false};
-}
-
-}  // namespace
-
 Texture::Texture(Bitmap bitmap, Sampling sampling) : bitmap_(std::move(bitmap)), sampling_(sampling) {}
 
-Texture::Texture(int width, int height, std::function<Bitmap()> unpack, Sampling sampling)
+Texture::Texture(int width, int height, std::function<Bitmap(int halvings)> unpack, Sampling sampling)
     : bitmap_{width, height}, unpack_(std::move(unpack)), sampling_(sampling) {}
 
 std::shared_ptr<Texture> Texture::Create(Bitmap bitmap, Sampling sampling, std::string name) {
@@ -130,13 +130,20 @@ int Texture::LevelsToLeaveOut() const {
                     static_cast<int>(std::bit_width(static_cast<unsigned>(largest))) - 1);
 }
 
+Bitmap Texture::Pixels(int halvings) const {
+  if (unpack_) return unpack_(halvings);
+  Bitmap own = bitmap_;
+  const bool whole = own.width > 0 && own.height > 0 && std::ssize(own.pixels) >= int64_t{own.width} * own.height;
+  for (int i = 0; whole && i < halvings; ++i) own = HalfSize(own.pixels, own.width, own.height);
+  return own;
+}
+
 void Texture::Upload() const {
   levels_left_out_ = LevelsToLeaveOut();
-  Bitmap own = Pixels();
+  // The device never holds the levels that the limit leaves out, so that a lower quality really saves its memory.
+  Bitmap own = Pixels(levels_left_out_);
   const bool whole = own.width > 0 && own.height > 0 && std::ssize(own.pixels) >= int64_t{own.width} * own.height;
   if (!whole) own = White()->bitmap_;
-  // The device never holds the levels that the limit leaves out, so that a lower quality really saves its memory.
-  for (int level = 0; whole && level < levels_left_out_; ++level) own = HalfSize(own);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, own.width, own.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, own.pixels.data());
   if (sampling_.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }

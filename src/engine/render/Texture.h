@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct Bitmap {
   Color8 At(int x, int y) const { return pixels[y * width + x]; }
 };
 
+/// Each texel of the result is the mean of the two by two below it; an odd last row or column joins the one before.
+/// `texels` are `width` by `height`, row by row.
+Bitmap HalfSize(std::span<const Color8> texels, int width, int height);
+
 enum class TextureWrap { kRepeat, kClamp };
 enum class TextureFilter { kSmooth, kNearest };
 
@@ -35,8 +40,9 @@ struct Sampling {
 class Texture {
  public:
   explicit Texture(Bitmap bitmap, Sampling sampling = {});
-  /// Holds no pixels: it calls `unpack` for them when the device needs them, which without graphics is never.
-  Texture(int width, int height, std::function<Bitmap()> unpack, Sampling sampling = {});
+  /// Holds no pixels: it calls `unpack` for them when the device needs them, which without graphics is never, with
+  /// how many times to halve them.
+  Texture(int width, int height, std::function<Bitmap(int halvings)> unpack, Sampling sampling = {});
   virtual ~Texture() = default;
   static std::shared_ptr<Texture> Create(Bitmap bitmap, Sampling sampling = {}, std::string name = {});
   /// One white texel.
@@ -44,8 +50,8 @@ class Texture {
 
   int Width() const { return bitmap_.width; }
   int Height() const { return bitmap_.height; }
-  /// Without pixels for a render texture.
-  Bitmap Pixels() const { return unpack_ ? unpack_() : bitmap_; }
+  /// Halved `halvings` times; without pixels for a render texture.
+  Bitmap Pixels(int halvings = 0) const;
   const Sampling& GetSampling() const { return sampling_; }
   void SetSampling(Sampling sampling);
 
@@ -68,7 +74,7 @@ class Texture {
   int LevelsToLeaveOut() const;
 
   Bitmap bitmap_;
-  std::function<Bitmap()> unpack_;
+  std::function<Bitmap(int halvings)> unpack_;
   Sampling sampling_;
   mutable bool stale_ = true;
   mutable int applied_quality_ = -1;  ///< Sums up the quality switches under which the sampling was set.

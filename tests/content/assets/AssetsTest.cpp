@@ -79,6 +79,26 @@ TEST_F(Assets, AModelComesBackAsItWasBuilt) {
   EXPECT_EQ(sign.MainTexture()->Pixels().At(0, 0), Color8::From(Color::kRed));
 }
 
+TEST_F(Assets, APictureIsHalvedAsItIsRead) {
+  // Five by three, so that the last column and row join the ones before: red, blue, green and white quarters.
+  Painter picture(5, 3, Color::kRed);
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 5; ++x)
+      picture.At(x, y) = y < 2 ? (x < 2 ? Color::kRed : Color::kBlue) : (x < 2 ? Color::kGreen : Color::kWhite);
+  }
+  output.WriteImage("Textures/Quarters.png", picture);
+  const std::shared_ptr<Texture> read = assets::LoadTexture("Textures/Quarters.png");
+  const std::shared_ptr<Texture> held = Texture::Create(read->Pixels());
+  ASSERT_EQ(read->Pixels().At(4, 2), Color8::From(Color::kWhite));
+
+  const Bitmap half = read->Pixels(1);
+  ASSERT_EQ(std::pair(half.width, half.height), std::pair(2, 1));
+  EXPECT_EQ(half.At(0, 0), Color8::From(Color::kRed));
+  EXPECT_EQ(half.At(1, 0), Color8::From(Color::kBlue));
+  EXPECT_EQ(read->Pixels(2).pixels, held->Pixels(2).pixels);
+  EXPECT_EQ(read->Pixels(2).At(0, 0), (Color8{128, 0, 128, 255}));
+}
+
 TEST_F(Assets, SkinsAndClipsComeBackAsTheyWereBuilt) {
   const Model& model = assets::RequireModel("Models/Post.glb");
   const Model::Node& arm = model.RequireNode("Arm");

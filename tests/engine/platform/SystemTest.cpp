@@ -1,7 +1,11 @@
 #include <epoxy/gl.h>
 #include <gmock/gmock.h>
 #include <stb_image.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
 #include <future>
 
 #include "engine/platform/Display.h"
@@ -52,6 +56,61 @@ TEST(Process, OnlyWebAddressesAreOpened) {
   }
   process::SetAddressOpener({});
   EXPECT_THAT(opened, testing::ElementsAre("https://localhost/?a=1&b"));
+}
+
+/// The resident kilobytes of the mapping that starts at `start`, as the system counts them.
+size_t ResidentKb(const void* start) {
+  std::ifstream maps("/proc/self/smaps");
+  bool inside = false;
+  for (std::string line; std::getline(maps, line);) {
+    unsigned long from = 0, to = 0;
+    char permissions[5] = "";
+    if (std::sscanf(line.c_str(), "%lx-%lx %4s", &from, &to, permissions) == 3) {
+      inside = from == reinterpret_cast<uintptr_t>(start);
+    } else if (size_t kb = 0; inside && std::sscanf(line.c_str(), "Rss: %zu kB", &kb) == 1) {
+      return kb;
+    }
+  }
+  return 0;
+}
+
+TEST(Process, LibraryCodeIsHandedBackButNothingThatWasWritten) {
+  constexpr size_t kPage = 4096, kLarge = 256 * kPage, kSmall = 64 * kPage;
+  const int file = memfd_create("code", 0);
+  ASSERT_GE(file, 0);
+  for (size_t page = 0; page < kLarge / kPage; ++page) {
+    const std::vector<uint32_t> words(kPage / 4, static_cast<uint32_t>(page));
+    ASSERT_EQ(pwrite(file, words.data(), kPage, static_cast<off_t>(page * kPage)), static_cast<ssize_t>(kPage));
+  }
+  const auto map = [&](size_t bytes, int protection) {
+    return static_cast<uint32_t*>(mmap(nullptr, bytes, protection, MAP_PRIVATE, file, 0));
+  };
+  uint32_t* const code = map(kLarge, PROT_READ | PROT_EXEC);
+  uint32_t* const small = map(kSmall, PROT_READ | PROT_EXEC);
+  uint32_t* const written = map(kLarge, PROT_READ | PROT_WRITE);
+  ASSERT_NE(code, MAP_FAILED);
+  ASSERT_NE(small, MAP_FAILED);
+  ASSERT_NE(written, MAP_FAILED);
+  written[kPage / 4] = 12345;  // As a relocation does, before the pages are made code.
+  ASSERT_EQ(mprotect(written, kLarge, PROT_READ | PROT_EXEC), 0);
+  uint64_t sum = 0;
+  for (size_t word = 0; word < kLarge / 4; word += kPage / 4) sum += code[word] + written[word];
+  for (size_t word = 0; word < kSmall / 4; word += kPage / 4) sum += small[word];
+  ASSERT_GT(sum, 0u);
+  ASSERT_EQ(ResidentKb(code), kLarge / 1024);
+
+  EXPECT_GE(process::HandBackLibraryCode(kLarge), kLarge);
+  EXPECT_EQ(ResidentKb(code), 0u);
+  EXPECT_EQ(ResidentKb(small), kSmall / 1024);
+  EXPECT_EQ(ResidentKb(written), kLarge / 1024);
+  // What comes back is what the file holds, and what was written stays written.
+  for (size_t page = 0; page < kLarge / kPage; ++page) ASSERT_EQ(code[page * kPage / 4], page);
+  EXPECT_EQ(written[kPage / 4], 12345u);
+  EXPECT_EQ(written[2 * kPage / 4], 2u);
+  munmap(code, kLarge);
+  munmap(small, kSmall);
+  munmap(written, kLarge);
+  close(file);
 }
 
 TEST(Udp, AnAnswerReachesTheSender) {
