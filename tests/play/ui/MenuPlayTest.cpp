@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "MenuTest.h"
@@ -269,6 +270,24 @@ TEST_F(MenuTest, TheMapOpensFromItsEntryAndOnRequest) {
   TapKeys({Key::Escape});
   EXPECT_EQ(Page(), "");
   EXPECT_TRUE(MenuEsc::me->focusManager->curActive->Object().IsActiveInScene());
+}
+
+TEST_F(MenuTest, AQuestionTakesThePagesHintsAway) {
+  OpenMenu();
+  const auto hinted = [] {
+    return std::ranges::any_of(scene::FindAll<DeviceHints>(), [](const DeviceHints* hints) {
+      return hints->keys->IsActiveInScene() || hints->pad->IsActiveInScene();
+    });
+  };
+  ASSERT_TRUE(hinted());
+  ClickOn("Exit");
+  ASSERT_EQ(AskBoxUI::createdCount, 1);
+  RunFrames(2);
+  EXPECT_FALSE(hinted()) << "the foot of the page tells Escape to go back to the game";
+  TapKeys({Key::Escape});
+  ASSERT_EQ(AskBoxUI::createdCount, 0);
+  RunFrames(2);
+  EXPECT_TRUE(hinted());
 }
 
 TEST_F(MenuTest, TheHintsNameWhatThePlayerHasInHand) {

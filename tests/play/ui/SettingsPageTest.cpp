@@ -626,5 +626,32 @@ TEST_F(SettingsPageTest, ADragScrollsWithoutClickingAndAShortFlickNeverGoesBackw
   EXPECT_EQ(list.scrollAlpha_100, 0);
 }
 
+// The longest Russian names, in a tall narrow window, at the full size of their rows' texts rather than shrunk to fit.
+TEST_F(SettingsPageTest, InATallNarrowWindowTheLongestNamesAreNotShrunk) {
+  BootOptions narrow;
+  narrow.device.displays = {{480, 720}};
+  OpenMenu(narrow);
+  SettingsValues::me->FindValue("Language")->SetValue("ru");
+  const auto shrunk_by = [](std::string_view widget) {
+    const UiText& title = *Shown<MenuPress>(widget).Object().FindChild("Title")->Get<UiText>();
+    return title.style.size - title.Layout().FontSize();
+  };
+  OpenTab("tab_graphics");
+  for (const char* preset : {"Fastest", "Fantastic"}) EXPECT_LT(shrunk_by(preset), 0.1f) << preset;
+  const Rect first = OnScreen(*Shown<MenuPress>("Fastest").Object().Get<UiRect>());
+  const Rect last = OnScreen(*Shown<MenuPress>("Fantastic").Object().Get<UiRect>());
+  EXPECT_LE(last.High().x, 480);
+  EXPECT_GT(first.y, OnScreen(*Shown<MenuPress>("DistanceView").Object().Get<UiRect>()).High().y)
+      << "the presets lie over the first row";
+  Shown("Fastest").MakeActive(false);
+  ASSERT_EQ(Focused(), "Fastest");
+  TapKeys({Key::ArrowDown});
+  EXPECT_EQ(Focused(), "Beautiful") << "the keys step down to the second line of presets";
+  TapKeys({Key::ArrowDown});
+  EXPECT_EQ(Focused(), "DistanceView");
+  OpenTab("tab_keyboard");
+  EXPECT_LT(shrunk_by("Car_Tormoz"), 0.1f);
+}
+
 }  // namespace
 }  // namespace kestro

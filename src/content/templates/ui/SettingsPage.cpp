@@ -33,6 +33,10 @@ constexpr float kRowWidth = kCardWidth - 2 * kPadding - 18;
 constexpr float kBelowTheBar = 720 - 64;
 /// In a tall narrow window the cards stand one over the other, narrower than across, so that their texts show larger.
 constexpr float kColumnWidth = 640;
+constexpr float kColumnRowWidth = kRowWidth - (kCardWidth - kColumnWidth);
+constexpr float kPresetHeight = 54, kPresetGap = 8;
+constexpr size_t kPresetCount = 5;
+constexpr float kPresetsBelow = 10;  ///< Between the presets and the rows.
 
 /// The scrolling list of one tab. A setting's row is named after its key, and titled by the text "set_" + key.
 class SettingRows {
@@ -94,20 +98,44 @@ void FillDisplay(UiRect& tab) {
   rows.Switch("ShowFPS");
 }
 
-void AddPresets(UiRect& tab, float height) {
-  constexpr float kGap = 8;
-  UiRect& strip = UiRect::AddTo(tab.Object(), "Presets").Place(anchor::kTopLeft, {}, {kRowWidth, height});
+/// Where the quality presets stand: across, in one line; in a column, three over two, as five in one line would shrink
+/// the longer names below the size of the rows.
+struct PresetPlaces {
+  MenuRectPlace strip;
+  std::array<MenuRectPlace, kPresetCount> buttons;
+};
+
+PresetPlaces PlacePresets(bool column) {
+  PresetPlaces places;
+  const size_t first_line = column ? 3 : kPresetCount;
+  const float width = column ? kColumnRowWidth : kRowWidth;
+  const int lines = column ? 2 : 1;
+  places.strip = {.point = anchor::kTopLeft, .size = {width, lines * kPresetHeight + (lines - 1) * kPresetGap}};
+  for (size_t i = 0; i < kPresetCount; ++i) {
+    const bool first = i < first_line;
+    const float in_line = static_cast<float>(first ? first_line : kPresetCount - first_line);
+    const float button = (width - (in_line - 1) * kPresetGap) / in_line;
+    const float x = static_cast<float>(first ? i : i - first_line) * (button + kPresetGap);
+    const float y = first ? 0 : -(kPresetHeight + kPresetGap);
+    places.buttons[i] = {.point = anchor::kTopLeft, .position = {x, y}, .size = {button, kPresetHeight}};
+  }
+  return places;
+}
+
+void AddPresets(UiRect& tab) {
+  UiRect& strip = UiRect::AddTo(tab.Object(), "Presets");
   auto& panel = strip.Object().Add<SettingsQualityPanel>();
   panel.curColor = Color::Hex(0x2fae6a);
   const std::array buttons = {&panel.fastest, &panel.fast, &panel.good, &panel.buteffull, &panel.fantastic};
-  // Shares of the strip, so that they follow it in a narrower column.
-  const float count = static_cast<float>(buttons.size());
+  static_assert(buttons.size() == kPresetCount);
+  PresetPlaces across = PlacePresets(false);
+  across.strip.rect = strip;
+  across.strip.Apply();
   for (size_t i = 0; i < buttons.size(); ++i) {
     const std::string name(EnumName(static_cast<SettingsQuality::Types>(i)));
-    const float left = static_cast<float>(i), right = left + 1;
-    UiRect& rect =
-        UiRect::AddTo(strip.Object(), name)
-            .Span({left / count, 0}, {right / count, 1}, {left * kGap / count, 0}, {right * kGap / count - kGap, 0});
+    UiRect& rect = UiRect::AddTo(strip.Object(), name);
+    across.buttons[i].rect = rect;
+    across.buttons[i].Apply();
     MenuButtonEvent& button = widgets::MakeButton(rect, name, 18);
     button.isStaickPos = true;
     button.CallBackEvent.Add(panel, &SettingsQualityPanel::Pressed);
@@ -126,11 +154,10 @@ void AddPresets(UiRect& tab, float height) {
 }
 
 void FillGraphics(UiRect& tab) {
-  constexpr float kPresetHeight = 54;
   MenuGroup& group = AddColumnGroup(tab.Object());
   tab.Object().Add<BlurBehindDisabler>();  // The player wants to see what these settings do.
-  AddPresets(tab, kPresetHeight);
-  const SettingRows rows(tab, "Rows", kPresetHeight + 10);
+  AddPresets(tab);
+  const SettingRows rows(tab, "Rows", PlacePresets(false).strip.size.y + kPresetsBelow);
   rows.Percent("DistanceView");
   rows.Percent("ObjectsDencity", 140);
   rows.Percent("TrafficDencity");
@@ -169,7 +196,7 @@ class Tabs {
   /// Across, the page is as wide as 16:9 has room for. In a column the tabs stand in two columns of four over the
   /// settings, and their list reaches below the card by what a column of buttons keeps free, so that the fifth begins
   /// the second column.
-  void AddShapes(Canvas& canvas, UiRect& pad) const {
+  void AddShapes(Canvas& canvas, UiRect& pad, UiRect& graphics) const {
     constexpr float kTab = 50, kFourTabs = 4 * kTab + 3 * widgets::kRowGap, kKeptFree = 60;
     constexpr float kListHeight = kFourTabs + kKeptFree + kTab / 2;  // Four fit, and a fifth does not.
     constexpr Vec2 kTabsCard{kColumnWidth, kFourTabs + 2 * kPadding};
@@ -197,6 +224,20 @@ class Tabs {
                     {list, anchor::kTopLeft, {kPadding, -kPadding}, {kColumnWidth - 2 * kPadding, kListHeight}},
                     {card, anchor::kBottom, {}, {kColumnWidth, kPageSize.y}},
                     pad_in_column};
+    // The presets, and the graphics' rows below them.
+    UiRect& strip = *graphics.Object().FindChild("Presets")->Get<UiRect>();
+    UiRect& rows = *graphics.Object().FindChild("List")->Get<UiRect>();
+    for (const bool column : {false, true}) {
+      std::vector<MenuRectPlace>& places = column ? shape.column : shape.across;
+      PresetPlaces presets = PlacePresets(column);
+      presets.strip.rect = strip;
+      places.push_back(presets.strip);
+      for (size_t i = 0; i < kPresetCount; ++i) {
+        presets.buttons[i].rect = strip.Object().Child(static_cast<int>(i)).Get<UiRect>();
+        places.push_back(presets.buttons[i]);
+      }
+      places.push_back({.rect = rows, .stretched = true, .more_at_top = presets.strip.size.y + kPresetsBelow});
+    }
     // The lists, their rows and what else is laid out by a row's width, give or take: the rest follows their edges.
     shape.narrowed_below = card_;
     shape.narrowed_widths = {kRowWidth - 50, kCardWidth};
@@ -242,13 +283,14 @@ void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   Tabs tabs(page);
   FillGame(tabs.Add("tab_game", "tune"), menu);
   FillDisplay(tabs.Add("tab_display", "monitor"));
-  FillGraphics(tabs.Add("tab_graphics", "image-filter-hdr"));
+  UiRect& graphics = tabs.Add("tab_graphics", "image-filter-hdr");
+  FillGraphics(graphics);
   FillSound(tabs.Add("tab_sound", "volume-high"));
   FillBindings(tabs.Add("tab_keyboard", "keyboard"), "Keyboard", &MenuGroup::ToDef_KeyBoard);
   FillBindings(tabs.Add("tab_pad", "gamepad-variant"), "JoyStick", &MenuGroup::ToDef_JoyStick);
   UiRect& mapping = tabs.Add("tab_mapping", "wrench");
   BuildPadMapping(mapping, kRowWidth);
-  tabs.AddShapes(canvas, *mapping.Object().FindChild("Pad")->Get<UiRect>());
+  tabs.AddShapes(canvas, *mapping.Object().FindChild("Pad")->Get<UiRect>(), graphics);
 }
 
 }  // namespace kestro

@@ -195,8 +195,9 @@ MenuSettingSlider& MakeSlider(UiRect& rect, std::string title, int max) {
 }
 
 MenuSettingBut& MakeBindingRow(UiRect& rect) {
+  constexpr float kKeyNameWidth = 200;  ///< A key's name is short, and the titles are long.
   auto& row = AddWidget<MenuSettingBut>(rect);
-  row.text = AddTitle(rect, "", 20, kValueWidth);
+  row.text = AddTitle(rect, "", 20, kKeyNameWidth);
   row.value = AddValue(rect, kRowInset);
   row.valueImg = UiImage::AddTo(AddAtRight(rect, "Picture", kRowInset, {36, 36}), Color::kWhite);
   row.valueImg->SetEnabled(false);

@@ -6,6 +6,7 @@
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/SceneObject.h"
 #include "game/actors/input/JoyStick.h"
+#include "game/ui/menus/AskBoxUI.h"
 
 namespace kestro {
 namespace {
@@ -43,9 +44,11 @@ void DeviceHints::FrameStep() {
   Show();
 }
 
+// Under a question the page's keys do nothing: Escape or B cancels it, and its buttons say so.
 void DeviceHints::Show() {
-  if (keys) keys->SetActive(!pad_in_use_);
-  if (pad) pad->SetActive(pad_in_use_);
+  const bool asked = AskBoxUI::createdCount > 0;
+  if (keys) keys->SetActive(!asked && !pad_in_use_);
+  if (pad) pad->SetActive(!asked && pad_in_use_);
 }
 
 }  // namespace kestro

@@ -13,7 +13,7 @@ void MenuRectPlace::Apply() const {
   if (!rect) return;
   rect->Object().SetLocalScale(Vec3::kOne * scale);
   if (stretched) {
-    rect->Stretch(inset, inset, inset, inset);
+    rect->Stretch(inset, inset, inset, inset + more_at_top);
   } else {
     rect->Place(point, position, size);
   }

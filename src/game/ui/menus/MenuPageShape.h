@@ -14,7 +14,8 @@ struct MenuRectPlace {
   Vec2 size;
   bool stretched = false;  ///< Over the whole parent, less `inset` on each side; the rest is not used.
   float inset = 0;
-  float scale = 1;  ///< About its pivot, with what it holds.
+  float more_at_top = 0;  ///< Stretched: kept free above, besides `inset`.
+  float scale = 1;        ///< About its pivot, with what it holds.
 
   void Apply() const;
 };
