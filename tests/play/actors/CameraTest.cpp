@@ -834,6 +834,24 @@ TEST_F(PlayerCamera, BackFromTheFirstPersonViewItLooksTheWayHeTurnedInIt) {
   EXPECT_LT(std::abs(AngleDifference(turned, Heading())), 10);
 }
 
+TEST_F(PlayerCamera, IntoTheFirstPersonViewItLooksWhereTheOrbitLookedAndNotWhereHeFaced) {
+  EnterYard();
+  Run(1s);
+  for (int frame = 0; frame < 30; ++frame) {
+    MoveMouseBy({20, 0});
+    RunFrames();
+  }
+  Run(0.5s);
+  const float looked = Heading();
+  ASSERT_GT(std::abs(AngleDifference(looked, player->body_rot.Euler().y)), 60) << "he stands sideways to the view";
+  Tap(Key::C);
+  ASSERT_TRUE(Cam::isFirstPerson());
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    ASSERT_LT(std::abs(AngleDifference(looked, Heading())), 10) << frame;
+  }
+}
+
 TEST_F(PlayerCamera, ACarsViewsComeFromItsBoxAndFromItsCamerasNames) {
   using enum Cam::Type;
   EnterYard();

@@ -146,6 +146,8 @@ class Cam : public Component {
   Slot& GetOrCreateSlotByType(Type type);
   int IndexOfSlot(Type type) const;
   void setSlot(int i);
+  /// Turns the person followed on foot to the view's heading.
+  void TurnHimToTheView();
 
   void Apply(Vec3 b_pos, Quat b_rot, Control& control);
   bool WatchDeadPlayer();
