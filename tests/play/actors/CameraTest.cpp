@@ -1125,6 +1125,42 @@ TEST_F(PlayerCamera, TurnedTowardsAWallWhileHeGetsOutTheViewDoesNotLookStraightD
   }
 }
 
+TEST_F(PlayerCamera, GettingInFromBehindOrInFrontOfTheCarHisHeadStaysInThePicture) {
+  // Going over to the car from behind him at its tail, it looked steeply down on the boot lid, his head cut off at
+  // the top of the picture.
+  constexpr float kSteep = 30;  // Below the level (degrees).
+  EnterYard();
+  const struct {
+    const char* from;
+    Vec3 at;  // From the car's middle.
+    float yaw;
+  } starts[] = {{"behind", {0, 0, -6}, 0}, {"in front", {0, 0, 6}, 180}};
+  float x = -40;
+  for (const auto& [from, at, yaw] : starts) {
+    SpawnCar("Lexi", {x += 16, 0, 6});
+    PutAt(*player, Vec3{x, 0, 6} + at, yaw);
+    Run(1.5s);
+    Tap(Key::E);
+    float steepest = 0, highest_head = 0;
+    for (int frame = 0, seated = 0; frame < 10 * 60 && seated < 60; ++frame) {
+      RunFrames();
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      steepest = Max(steepest, -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg);
+      if (CarState() == PlayerInCar::CarState::None) continue;
+      highest_head = Max(highest_head,
+                         Cam::me->WorldToScreenPointScreen01(player->animator->Bone(HumanBone::kHead)->Position()).y);
+      seated += CarState() == PlayerInCar::CarState::InCar;
+    }
+    ASSERT_EQ(CarState(), PlayerInCar::CarState::InCar) << from;
+    EXPECT_LT(steepest, kSteep) << from;
+    EXPECT_LT(highest_head, 0.9f) << from;
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 10s)) << from;
+    PutAt(*player, {x, 0, 0});
+    Run(1s);
+  }
+}
+
 TEST_F(PlayerCamera, UnderAShopsAwningsItLooksFromBelowTheClothAndNeverThroughIt) {
   EnterYard();
   const bake::ObjectType& type = bake::TypeNamed("TenementRed");

@@ -164,6 +164,8 @@ class Cam : public Component {
   void UpFreezeInterpolate();
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
   void Blend(const Control& control);
+  /// How far the running blend of the view's turn has come (0-1); 1 without one.
+  float BlendShareDone() const;
   /// Whether nothing stands between the followed actor and where the blend would put the eye.
   bool BlendSeesHim(Vec3 eye, const Control& control) const;
   /// Short of what stands between the followed actor and `eye`; none when nothing does.

@@ -355,6 +355,11 @@ void Cam::ApplyBlend(float set_blend_time, bool is_pos, bool is_rot) {
 
 void Cam::ResetBlend() { blend_time = blend.time = 0; }
 
+float Cam::BlendShareDone() const {
+  if (blend.time <= kFloatEpsilon || !blend.is_rot || blend_time <= kFloatEpsilon) return 1;
+  return Clamp01((nTime::GameThisFrame - blend.time) / blend_time);
+}
+
 void Cam::Blend(const Control& control) {
   if (blend.time <= kFloatEpsilon) return;
   const float done = (nTime::GameThisFrame - blend.time) / blend_time;
@@ -535,7 +540,10 @@ void Cam::KeepTheCarInThePicture() {
   // foot may be below the picture, and the roof and the way past the car are in it.
   constexpr float kSteepest = 50;  // (degrees)
   const float down = -std::asin(Clamp((rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
-  const float tip = Min(below - lowest, kSteepest - down);
+  // Going over to the car that he gets into, the eye starts behind him, against the car's tail or nose; tipped down
+  // to take in the whole car from there, the picture would be the boot lid with his head cut off at its top. The car
+  // comes into the picture as the blend carries the eye back from it, and the tip comes with it.
+  const float tip = Min(below - lowest, kSteepest - down) * BlendShareDone();
   if (tip > 0) world.SetRot(rot * Quat::FromEuler(tip, 0, 0));
 }
 
