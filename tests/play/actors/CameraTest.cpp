@@ -531,7 +531,7 @@ TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFrom
   } obstacles[] = {{"a wall", 4, false}, {"a railing", 1.2f, true}};
   float x = -20;
   for (const auto& [what, height, seen_over] : obstacles) {
-    for (const char* name : {"Lexi", "Dunlin"}) {
+    for (const char* name : {"Lexi", "Dunlin", "Pipit"}) {
       CarControl& car = SpawnCar(name, {x += 10, 0, 10});
       const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
       SceneObject& obstacle = AddBlock({x, height / 2, 10 + box.min.z - 1.5f}, {8, height, 0.2f});
@@ -545,6 +545,17 @@ TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFrom
       EXPECT_GT(DistanceBetween(eye, nearest), 2 * hCamera::kNearPlane)
           << name << " against " << what << ": " << testing::PrintToString(eye);
       EXPECT_EQ(Eye().Position().z < obstacle.Position().z, seen_over) << name << " against " << what;
+      // Held over the car by the wall, it sees the road just past the bonnet, not the rear window from a hand's
+      // breadth.
+      const Vec3 ahead = car.body_pos + car.body_dir * (box.max.z + 1.5f) + Vec3::kUp * (0.2f - car.buttomY);
+      const Vec3 seen = Cam::me->WorldToScreenPointScreen01(ahead);
+      RayHit hit;
+      EXPECT_TRUE(seen_over || (seen.z > 0 && seen.y > 0 && seen.y < 1))
+          << name << " against " << what << ": " << testing::PrintToString(seen);
+      EXPECT_TRUE(seen_over || !hPhysics::CamRayCast({Eye().Position(), ahead - Eye().Position()}, hit,
+                                                     DistanceBetween(Eye().Position(), ahead), nullptr, nullptr,
+                                                     hPhysics::Leaves::kPassThrough))
+          << name << " against " << what;
       obstacle.DestroyNow();
       player->SetParentControl(nullptr);
       Run(0.5s);

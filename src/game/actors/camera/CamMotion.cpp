@@ -551,13 +551,15 @@ void Cam::KeepClearOfTheCarsTail(const Control& car) {
   // A wall just behind the car pulls the camera in up to the car's tail, and the picture would be its rear window
   // from a hand's breadth, or its inside. The nearer the camera comes to the car, the higher it stands, until it looks
   // over the roof; the slope keeps that rise as smooth as the pull-in.
-  constexpr float kClearance = 0.5f, kRisePerMetreNearer = 1, kLeastUpright = 0.5f;
+  // Over the car, as a wall that the tail is backed against holds it, half a metre over the roof would fill the
+  // picture with the rear window: there it stands high enough to see the road past the bonnet.
+  constexpr float kClearance = 0.5f, kOverTheCar = 2.f, kRisePerMetreNearer = 1, kLeastUpright = 0.5f;
   if (!car_box || IsStatikCurSlot() || (car_rot * Vec3::kUp).y < kLeastUpright) return;
   const Vec3 eye = car_rot.Inverse() * (world.GetPos() - car_pos);
   const Vec2 footprint =
       eye.XZ() - Vec2{Clamp(eye.x, car_box->min.x, car_box->max.x), Clamp(eye.z, car_box->min.z, car_box->max.z)};
-  const float beyond = Max(footprint.Length() - kClearance, 0);
-  const float lowest = car_box->max.y + kClearance - beyond * kRisePerMetreNearer;
+  const float lowest = car_box->max.y + Max(kOverTheCar - footprint.Length() * kRisePerMetreNearer,
+                                            kClearance - Max(footprint.Length() - kClearance, 0) * kRisePerMetreNearer);
   if (eye.y >= lowest) return;
   const Vec3 from = world.GetPos(), to = OnTheCar(eye.WithY(lowest));
   // Not into a ceiling over the car.
