@@ -936,11 +936,12 @@ TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayerUntilHeIsSeenFromAStoreysH
   EXPECT_GT(facing_body(), alive_facing);
   // Until the fade he lies near and in the middle of the picture, seen from above but not from high over him.
   const auto hips = [&] { return player->animator->Bone(HumanBone::kHips)->Position(); };
-  float highest = 0;
+  float highest = 0, steepest = 0;
   for (int frame = 0; frame < 30 * 60 && player->isDead(); ++frame) {
     const nNode::mTr eye = Cam::me->last_set_tr.tr;
     const Vec3 seen = eye.rot.Inverse() * (hips() - eye.pos);
     highest = Max(highest, eye.pos.y - hips().y);
+    steepest = Max(steepest, -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg);
     RunFrames();
     if (!player->isDead()) {
       EXPECT_LT(std::atan2(seen.XY().Length(), seen.z) * kRadToDeg, 10);
@@ -949,6 +950,7 @@ TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayerUntilHeIsSeenFromAStoreysH
   }
   EXPECT_FALSE(player->isDead());
   EXPECT_LT(highest, 3) << "over his hips";
+  EXPECT_LT(steepest, 55) << "not from straight over him";
 }
 
 TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {

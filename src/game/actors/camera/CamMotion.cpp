@@ -131,9 +131,16 @@ bool Cam::WatchDeadPlayer() {
   if (player->body_pos.y < WaterSettings::y) {
     WatchWhereHeWentUnder(*player);
   } else {
-    world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
-    const float above = world.GetPos().y - player->body_pos.y;
-    world.Translate(Vec3::kUp * (kRise * Clamp01((kHighest - above) / kEase)));
+    // Lying, his body's place is a metre under his hips, in the ground: looked at, it would tip the view on down
+    // past him as the eye rises. It looks at his hips, and climbs only while it looks down on them no steeper than
+    // this, or the picture would be a body laid out on the ground as on a map.
+    constexpr float kSteepest = 45;  // Below the level (degrees).
+    const Ref<SceneObject> hips = BoneOf(*player, HumanBone::kHips);
+    const Vec3 him = hips ? hips->Position() : player->body_pos;
+    world.SetRot(Slerp(world.GetRot(), Quat::Looking(him - world.GetPos()), kTurnShare));
+    const Vec3 from_him = world.GetPos() - him;
+    const float highest = Min(kHighest, from_him.XZ().Length() * std::tan(kSteepest * kDegToRad));
+    world.Translate(Vec3::kUp * (kRise * Clamp01((highest - from_him.y) / kEase)));
   }
   last_set_tr.tr = world.GetLocalTransform();
   return true;
