@@ -26,6 +26,10 @@ class PlayerCamera : public YardTest {
  protected:
   static const SceneObject& Eye() { return Cam::me->engineCam->Object(); }
   static float Heading() { return Eye().Rotation().Euler().y; }
+  /// How far below the level `eye` looks (degrees).
+  static float LooksDown(const nNode::mTr& eye) {
+    return -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  }
 
   /// How far 240 pixels of mouse motion, made in a second, turn the view.
   float TurnAt(int pictures_a_second) {
@@ -1169,6 +1173,43 @@ TEST_F(PlayerCamera, GettingInFromBehindOrInFrontOfTheCarHisHeadStaysInThePictur
     EXPECT_LT(highest_head, 0.9f) << from;
     Tap(Key::E);
     ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 10s)) << from;
+    PutAt(*player, {x, 0, 0});
+    Run(1s);
+  }
+}
+
+TEST_F(PlayerCamera, GettingOutBesideAParkedCarTheViewDoesNotTipDownOverHisOwnRoof) {
+  // Turned over the car parked alongside, the view was brought in to him and tipped down 50 degrees to take in his
+  // own car whole, its roof filling the picture, for as long as he climbed out.
+  constexpr float kSteep = 40;  // Below the level (degrees).
+  EnterYard();
+  const struct {
+    float parked, turn;  // Across from his car, and mouse motion a picture for half a second (pixels).
+  } cases[] = {{-3.2f, 12}, {2.6f, -12}};
+  float x = -40;
+  for (const auto& [parked, turn] : cases) {
+    SpawnCar("Lexi", {x += 16, 0, 6});
+    SceneObject& beside = AddBlock({x + parked, 0.75f, 6}, {1.8f, 1.5f, 4.4f});
+    PutAt(*player, {x - 1.3f, 0, 2});
+    Run(0.5s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << parked;
+    Run(1s);
+    for (int frame = 0; frame < 30; ++frame) {
+      MoveMouseBy({turn, 0});
+      RunFrames();
+    }
+    Run(0.3s);
+    Tap(Key::E);
+    float steepest = 0;
+    RunFrames();
+    for (int frame = 0; frame < 4 * 60 && CarState() == PlayerInCar::CarState::StartCarExit; ++frame) {
+      steepest = Max(steepest, LooksDown(Cam::me->last_set_tr.tr));
+      RunFrames();
+    }
+    ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << parked;
+    EXPECT_LT(steepest, kSteep) << "a car parked at " << parked;
+    beside.DestroyNow();
     PutAt(*player, {x, 0, 0});
     Run(1s);
   }

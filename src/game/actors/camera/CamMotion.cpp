@@ -183,6 +183,7 @@ void Cam::WatchWhereHeWentUnder(const PlayerControl& player) {
 
 void Cam::update(Control& control, Vec3 pos, Quat rot) {
   const CarControl* car = control.ToCar();
+  getting_out = false;
   const bool actor_changed = camSetupForControl != &control;
   is_auto_rotate_by_speed = !control.selectWeapone || control.selectWeapone->CanCameraAutoRotateByMoveSpeed();
   offset.CheckOffsetUsed(*this, control, actor_changed);
@@ -200,8 +201,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   // thrown out through the windscreen, so that the view stands back from him as it did from the car.
   if (car) {
     const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
-    const bool getting_out =
-        player && player->InCar && player->InCar->carState() == PlayerInCar::CarState::StartCarExit;
+    getting_out = player && player->InCar && player->InCar->carState() == PlayerInCar::CarState::StartCarExit;
     car_pos = getting_out ? car->body_pos : pos;
     car_rot = getting_out ? car->body_rot : rot;
   }
@@ -532,7 +532,9 @@ void Cam::KeepTheCarInThePicture() {
   // over a strip of its roof, or no car at all once a wall behind has pulled the camera in. The view tips down until
   // the whole car is in the picture, just above its bottom edge.
   constexpr float kLowest = 0.85f;  // Of the picture's half height, below its middle.
-  if (!car_box || IsStatikCurSlot()) return;
+  // Getting out, he is what the picture is for: brought in to him by a car parked alongside, the eye would tip
+  // down over the roof of his own car to take it in whole, with him at the picture's foot.
+  if (!car_box || IsStatikCurSlot() || getting_out) return;
   const Quat rot = world.GetRot();
   const float lowest = std::atan(kLowest * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
   float below = -kInfinity;
