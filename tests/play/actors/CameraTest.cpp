@@ -26,6 +26,10 @@ class PlayerCamera : public YardTest {
  protected:
   static const SceneObject& Eye() { return Cam::me->engineCam->Object(); }
   static float Heading() { return Eye().Rotation().Euler().y; }
+  /// How far below the level `eye` looks (degrees).
+  static float LooksDown(const nNode::mTr& eye) {
+    return -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+  }
 
   /// How far 240 pixels of mouse motion, made in a second, turn the view.
   float TurnAt(int pictures_a_second) {
@@ -547,7 +551,7 @@ TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFrom
   } obstacles[] = {{"a wall", 4, false}, {"a railing", 1.2f, true}};
   float x = -20;
   for (const auto& [what, height, seen_over] : obstacles) {
-    for (const char* name : {"Lexi", "Dunlin"}) {
+    for (const char* name : {"Lexi", "Dunlin", "Pipit"}) {
       CarControl& car = SpawnCar(name, {x += 10, 0, 10});
       const Bounds box = Cam::getAABBFromCar(*car.body).bounds();
       SceneObject& obstacle = AddBlock({x, height / 2, 10 + box.min.z - 1.5f}, {8, height, 0.2f});
@@ -561,6 +565,17 @@ TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFrom
       EXPECT_GT(DistanceBetween(eye, nearest), 2 * hCamera::kNearPlane)
           << name << " against " << what << ": " << testing::PrintToString(eye);
       EXPECT_EQ(Eye().Position().z < obstacle.Position().z, seen_over) << name << " against " << what;
+      // Held over the car by the wall, it sees the road just past the bonnet, not the rear window from a hand's
+      // breadth.
+      const Vec3 ahead = car.body_pos + car.body_dir * (box.max.z + 1.5f) + Vec3::kUp * (0.2f - car.buttomY);
+      const Vec3 seen = Cam::me->WorldToScreenPointScreen01(ahead);
+      RayHit hit;
+      EXPECT_TRUE(seen_over || (seen.z > 0 && seen.y > 0 && seen.y < 1))
+          << name << " against " << what << ": " << testing::PrintToString(seen);
+      EXPECT_TRUE(seen_over || !hPhysics::CamRayCast({Eye().Position(), ahead - Eye().Position()}, hit,
+                                                     DistanceBetween(Eye().Position(), ahead), nullptr, nullptr,
+                                                     hPhysics::Leaves::kPassThrough))
+          << name << " against " << what;
       obstacle.DestroyNow();
       player->SetParentControl(nullptr);
       Run(0.5s);
@@ -851,6 +866,24 @@ TEST_F(PlayerCamera, BackFromTheFirstPersonViewItLooksTheWayHeTurnedInIt) {
   EXPECT_LT(std::abs(AngleDifference(turned, Heading())), 10);
 }
 
+TEST_F(PlayerCamera, IntoTheFirstPersonViewItLooksWhereTheOrbitLookedAndNotWhereHeFaced) {
+  EnterYard();
+  Run(1s);
+  for (int frame = 0; frame < 30; ++frame) {
+    MoveMouseBy({20, 0});
+    RunFrames();
+  }
+  Run(0.5s);
+  const float looked = Heading();
+  ASSERT_GT(std::abs(AngleDifference(looked, player->body_rot.Euler().y)), 60) << "he stands sideways to the view";
+  Tap(Key::C);
+  ASSERT_TRUE(Cam::isFirstPerson());
+  for (int frame = 0; frame < 30; ++frame) {
+    RunFrames();
+    ASSERT_LT(std::abs(AngleDifference(looked, Heading())), 10) << frame;
+  }
+}
+
 TEST_F(PlayerCamera, ACarsViewsComeFromItsBoxAndFromItsCamerasNames) {
   using enum Cam::Type;
   EnterYard();
@@ -924,11 +957,12 @@ TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayerUntilHeIsSeenFromAStoreysH
   EXPECT_GT(facing_body(), alive_facing);
   // Until the fade he lies near and in the middle of the picture, seen from above but not from high over him.
   const auto hips = [&] { return player->animator->Bone(HumanBone::kHips)->Position(); };
-  float highest = 0;
+  float highest = 0, steepest = 0;
   for (int frame = 0; frame < 30 * 60 && player->isDead(); ++frame) {
     const nNode::mTr eye = Cam::me->last_set_tr.tr;
     const Vec3 seen = eye.rot.Inverse() * (hips() - eye.pos);
     highest = Max(highest, eye.pos.y - hips().y);
+    steepest = Max(steepest, -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg);
     RunFrames();
     if (!player->isDead()) {
       EXPECT_LT(std::atan2(seen.XY().Length(), seen.z) * kRadToDeg, 10);
@@ -937,6 +971,7 @@ TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayerUntilHeIsSeenFromAStoreysH
   }
   EXPECT_FALSE(player->isDead());
   EXPECT_LT(highest, 3) << "over his hips";
+  EXPECT_LT(steepest, 55) << "not from straight over him";
 }
 
 TEST_F(PlayerCamera, FromTheDriversSeatTheHeadTurnsAThirdOfTheWayRoundAtMost) {
@@ -1121,6 +1156,79 @@ TEST_F(PlayerCamera, TurnedTowardsAWallWhileHeGetsOutTheViewDoesNotLookStraightD
       PutAt(*player, {x, 0, 0});
       Run(1s);
     }
+  }
+}
+
+TEST_F(PlayerCamera, GettingInFromBehindOrInFrontOfTheCarHisHeadStaysInThePicture) {
+  // Going over to the car from behind him at its tail, it looked steeply down on the boot lid, his head cut off at
+  // the top of the picture.
+  constexpr float kSteep = 30;  // Below the level (degrees).
+  EnterYard();
+  const struct {
+    const char* from;
+    Vec3 at;  // From the car's middle.
+    float yaw;
+  } starts[] = {{"behind", {0, 0, -6}, 0}, {"in front", {0, 0, 6}, 180}};
+  float x = -40;
+  for (const auto& [from, at, yaw] : starts) {
+    SpawnCar("Lexi", {x += 16, 0, 6});
+    PutAt(*player, Vec3{x, 0, 6} + at, yaw);
+    Run(1.5s);
+    Tap(Key::E);
+    float steepest = 0, highest_head = 0;
+    for (int frame = 0, seated = 0; frame < 10 * 60 && seated < 60; ++frame) {
+      RunFrames();
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      steepest = Max(steepest, -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg);
+      if (CarState() == PlayerInCar::CarState::None) continue;
+      highest_head = Max(highest_head,
+                         Cam::me->WorldToScreenPointScreen01(player->animator->Bone(HumanBone::kHead)->Position()).y);
+      seated += CarState() == PlayerInCar::CarState::InCar;
+    }
+    ASSERT_EQ(CarState(), PlayerInCar::CarState::InCar) << from;
+    EXPECT_LT(steepest, kSteep) << from;
+    EXPECT_LT(highest_head, 0.9f) << from;
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 10s)) << from;
+    PutAt(*player, {x, 0, 0});
+    Run(1s);
+  }
+}
+
+TEST_F(PlayerCamera, GettingOutBesideAParkedCarTheViewDoesNotTipDownOverHisOwnRoof) {
+  // Turned over the car parked alongside, the view was brought in to him and tipped down 50 degrees to take in his
+  // own car whole, its roof filling the picture, for as long as he climbed out.
+  constexpr float kSteep = 40;  // Below the level (degrees).
+  EnterYard();
+  const struct {
+    float parked, turn;  // Across from his car, and mouse motion a picture for half a second (pixels).
+  } cases[] = {{-3.2f, 12}, {2.6f, -12}};
+  float x = -40;
+  for (const auto& [parked, turn] : cases) {
+    SpawnCar("Lexi", {x += 16, 0, 6});
+    SceneObject& beside = AddBlock({x + parked, 0.75f, 6}, {1.8f, 1.5f, 4.4f});
+    PutAt(*player, {x - 1.3f, 0, 2});
+    Run(0.5s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << parked;
+    Run(1s);
+    for (int frame = 0; frame < 30; ++frame) {
+      MoveMouseBy({turn, 0});
+      RunFrames();
+    }
+    Run(0.3s);
+    Tap(Key::E);
+    float steepest = 0;
+    RunFrames();
+    for (int frame = 0; frame < 4 * 60 && CarState() == PlayerInCar::CarState::StartCarExit; ++frame) {
+      steepest = Max(steepest, LooksDown(Cam::me->last_set_tr.tr));
+      RunFrames();
+    }
+    ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << parked;
+    EXPECT_LT(steepest, kSteep) << "a car parked at " << parked;
+    beside.DestroyNow();
+    PutAt(*player, {x, 0, 0});
+    Run(1s);
   }
 }
 

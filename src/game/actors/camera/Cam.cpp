@@ -14,6 +14,7 @@
 #include "game/actors/hVR.h"
 #include "game/actors/input/InputControl.h"
 #include "game/character/PlayerControl.h"
+#include "game/character/ragdoll/PlayerRagDoll.h"
 #include "game/core/debug/Statistics.h"
 #include "game/core/help/nHelpLists.h"
 #include "game/core/physics/Layers.h"
@@ -203,8 +204,19 @@ void Cam::SelectSlotByType(Type type) {
   // would swing back to where it looked before.
   if (isFirstPersonNow() && type != Type::Cam_FirstPerson && camSetupForControl && !camSetupForControl->ToCar())
     ResetRotation(camSetupForControl->body_rot);
+  // Into it on foot, he turns to where the view looked: it sees through his eyes, which look the way he faces, and
+  // standing sideways to the orbit he would otherwise snap the view round by as much.
+  if (type == Type::Cam_FirstPerson && !isFirstPersonNow()) TurnHimToTheView();
   setSlot(IndexOfSlot(type));
   FirstPerson->SetEnabled(type == Type::Cam_FirstPerson);
+}
+
+void Cam::TurnHimToTheView() {
+  const Ref<PlayerControl> person = camSetupForControl.As<PlayerControl>();
+  if (!person || person->parent_control || !person->body || (person->ragdoll && person->ragdoll->isUsed())) return;
+  const Vec3 ahead = (last_set_tr.tr.rot * Vec3::kForward).WithY(0);
+  if (ahead.Length() < kFloatEpsilon) return;
+  person->body->SetRotation(Quat::Looking(ahead));
 }
 
 void Cam::NextSlot() {

@@ -146,6 +146,8 @@ class Cam : public Component {
   Slot& GetOrCreateSlotByType(Type type);
   int IndexOfSlot(Type type) const;
   void setSlot(int i);
+  /// Turns the person followed on foot to the view's heading.
+  void TurnHimToTheView();
 
   void Apply(Vec3 b_pos, Quat b_rot, Control& control);
   bool WatchDeadPlayer();
@@ -162,6 +164,8 @@ class Cam : public Component {
   void UpFreezeInterpolate();
   void UpFovY(Vec3 body_linear_vel, const CarControl* car);
   void Blend(const Control& control);
+  /// How far the running blend of the view's turn has come (0-1); 1 without one.
+  float BlendShareDone() const;
   /// Whether nothing stands between the followed actor and where the blend would put the eye.
   bool BlendSeesHim(Vec3 eye, const Control& control) const;
   /// Short of what stands between the followed actor and `eye`; none when nothing does.
@@ -248,6 +252,7 @@ class Cam : public Component {
   /// and the car's box set on it would stand round him and turn with his view.
   Vec3 car_pos;
   Quat car_rot;
+  bool getting_out = false;  ///< He climbs out of the followed car by its door.
   Vec3 OnTheCar(Vec3 local) const { return car_pos + car_rot * local; }
   /// The car that the followed person has just come out of, while he lies beside it or the view blends over to him.
   Ref<Control> leftCar;

@@ -134,9 +134,16 @@ bool Cam::WatchDeadPlayer() {
   if (player->body_pos.y < WaterSettings::y) {
     WatchWhereHeWentUnder(*player);
   } else {
-    world.SetRot(Slerp(world.GetRot(), Quat::Looking(player->body_pos - world.GetPos()), kTurnShare));
-    const float above = world.GetPos().y - player->body_pos.y;
-    world.Translate(Vec3::kUp * (kRise * Clamp01((kHighest - above) / kEase)));
+    // Lying, his body's place is a metre under his hips, in the ground: looked at, it would tip the view on down
+    // past him as the eye rises. It looks at his hips, and climbs only while it looks down on them no steeper than
+    // this, or the picture would be a body laid out on the ground as on a map.
+    constexpr float kSteepest = 45;  // Below the level (degrees).
+    const Ref<SceneObject> hips = BoneOf(*player, HumanBone::kHips);
+    const Vec3 him = hips ? hips->Position() : player->body_pos;
+    world.SetRot(Slerp(world.GetRot(), Quat::Looking(him - world.GetPos()), kTurnShare));
+    const Vec3 from_him = world.GetPos() - him;
+    const float highest = Min(kHighest, from_him.XZ().Length() * std::tan(kSteepest * kDegToRad));
+    world.Translate(Vec3::kUp * (kRise * Clamp01((highest - from_him.y) / kEase)));
   }
   last_set_tr.tr = world.GetLocalTransform();
   return true;
@@ -179,6 +186,7 @@ void Cam::WatchWhereHeWentUnder(const PlayerControl& player) {
 
 void Cam::update(Control& control, Vec3 pos, Quat rot) {
   const CarControl* car = control.ToCar();
+  getting_out = false;
   const bool actor_changed = camSetupForControl != &control;
   is_auto_rotate_by_speed = !control.selectWeapone || control.selectWeapone->CanCameraAutoRotateByMoveSpeed();
   offset.CheckOffsetUsed(*this, control, actor_changed);
@@ -196,8 +204,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   // thrown out through the windscreen, so that the view stands back from him as it did from the car.
   if (car) {
     const Ref<PlayerControl> player = input() ? input()->currentPlayer() : nullptr;
-    const bool getting_out =
-        player && player->InCar && player->InCar->carState() == PlayerInCar::CarState::StartCarExit;
+    getting_out = player && player->InCar && player->InCar->carState() == PlayerInCar::CarState::StartCarExit;
     car_pos = getting_out ? car->body_pos : pos;
     car_rot = getting_out ? car->body_rot : rot;
   }
@@ -357,6 +364,11 @@ void Cam::ApplyBlend(float set_blend_time, bool is_pos, bool is_rot) {
 }
 
 void Cam::ResetBlend() { blend_time = blend.time = 0; }
+
+float Cam::BlendShareDone() const {
+  if (blend.time <= kFloatEpsilon || !blend.is_rot || blend_time <= kFloatEpsilon) return 1;
+  return Clamp01((nTime::GameThisFrame - blend.time) / blend_time);
+}
 
 void Cam::Blend(const Control& control) {
   if (blend.time <= kFloatEpsilon) return;
@@ -528,7 +540,9 @@ void Cam::KeepTheCarInThePicture() {
   // over a strip of its roof, or no car at all once a wall behind has pulled the camera in. The view tips down until
   // the whole car is in the picture, just above its bottom edge.
   constexpr float kLowest = 0.85f;  // Of the picture's half height, below its middle.
-  if (!car_box || IsStatikCurSlot()) return;
+  // Getting out, he is what the picture is for: brought in to him by a car parked alongside, the eye would tip
+  // down over the roof of his own car to take it in whole, with him at the picture's foot.
+  if (!car_box || IsStatikCurSlot() || getting_out) return;
   const Quat rot = world.GetRot();
   const float lowest = std::atan(kLowest * std::tan(use_fovy * kDegToRad / 2)) * kRadToDeg;
   float below = -kInfinity;
@@ -542,7 +556,10 @@ void Cam::KeepTheCarInThePicture() {
   // the picture would be the boot lid from above. It looks down no steeper than the view can be turned: then the tail's
   // foot may be below the picture, and the roof and the way past the car are in it.
   constexpr float kSteepest = 50;  // (degrees)
-  const float tip = Min(below - lowest, kSteepest - LooksDown(rot));
+  // Going over to the car that he gets into, the eye starts behind him, against the car's tail or nose; tipped down
+  // to take in the whole car from there, the picture would be the boot lid with his head cut off at its top. The car
+  // comes into the picture as the blend carries the eye back from it, and the tip comes with it.
+  const float tip = Min(below - lowest, kSteepest - LooksDown(rot)) * BlendShareDone();
   if (tip > 0) world.SetRot(rot * Quat::FromEuler(tip, 0, 0));
 }
 
@@ -550,13 +567,15 @@ void Cam::KeepClearOfTheCarsTail(const Control& car) {
   // A wall just behind the car pulls the camera in up to the car's tail, and the picture would be its rear window
   // from a hand's breadth, or its inside. The nearer the camera comes to the car, the higher it stands, until it looks
   // over the roof; the slope keeps that rise as smooth as the pull-in.
-  constexpr float kClearance = 0.5f, kRisePerMetreNearer = 1, kLeastUpright = 0.5f;
+  // Over the car, as a wall that the tail is backed against holds it, half a metre over the roof would fill the
+  // picture with the rear window: there it stands high enough to see the road past the bonnet.
+  constexpr float kClearance = 0.5f, kOverTheCar = 2.f, kRisePerMetreNearer = 1, kLeastUpright = 0.5f;
   if (!car_box || IsStatikCurSlot() || (car_rot * Vec3::kUp).y < kLeastUpright) return;
   const Vec3 eye = car_rot.Inverse() * (world.GetPos() - car_pos);
   const Vec2 footprint =
       eye.XZ() - Vec2{Clamp(eye.x, car_box->min.x, car_box->max.x), Clamp(eye.z, car_box->min.z, car_box->max.z)};
-  const float beyond = Max(footprint.Length() - kClearance, 0);
-  const float lowest = car_box->max.y + kClearance - beyond * kRisePerMetreNearer;
+  const float lowest = car_box->max.y + Max(kOverTheCar - footprint.Length() * kRisePerMetreNearer,
+                                            kClearance - Max(footprint.Length() - kClearance, 0) * kRisePerMetreNearer);
   if (eye.y >= lowest) return;
   const Vec3 from = world.GetPos(), to = OnTheCar(eye.WithY(lowest));
   // Not into a ceiling over the car.
