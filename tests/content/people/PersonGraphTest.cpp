@@ -306,6 +306,20 @@ TEST_F(Person, PointsEachGunAheadWhileItFiresAndReloadsOnce) {
   }
 }
 
+TEST_F(Person, CarriesEachGunPointingTheWayHeFacesWhenNotFiring) {
+  for (const auto& [weapon, layer_name] : {std::pair{"Gun", "R_hand"}, {"Uzi", "R_hand"}, {"Ak47", "Hands"}}) {
+    SCOPED_TRACE(weapon);
+    animator->SetLayerWeight(animator->LayerIndex(layer_name), 1);
+    Set({{weapon, 1}});
+    RunFrames(36);
+    const Vec3 barrel = animator->Bone(kRightHand)->Rotation() * Quat::FromEuler(skeleton::kGripEuler) * Vec3::kForward;
+    EXPECT_LT(std::abs(std::atan2(barrel.x, barrel.z)) * kRadToDeg, 12) << "turned aside";
+    EXPECT_GT(barrel.z, 0.7f) << "pointed at the sky or the ground";
+    Set({{weapon, 0}});
+    RunFrames(20);
+  }
+}
+
 TEST_F(Person, NoBoneOfAnyClipFlipsBetweenTwoFrames) {
   for (const auto& [name, clip] : assets::RequireModel(clips::kFile).clips) {
     for (const AnimationClip::Track& track : clip->tracks) {

@@ -467,6 +467,27 @@ TEST_P(InCars, PullsTheDriverOutWhoFallsAndGetsUp) {
   EXPECT_TRUE(RunUntil([&] { return driver.isCanMove(); }, 8s));
 }
 
+// Let go from his knees or a crouch by the door, he was held up in that pose for a second or more.
+TEST_P(InCars, APulledOutDriverGoesDownAtOnce) {
+  car->Object().SetActive(false);
+  car = SpawnCar("Pipit", {4, 0, 2});
+  for (const CarExitType way :
+       {CarExitType::OutOfCar_ExitAndGo, CarExitType::OutOfCar_UnderHands, CarExitType::OutOfCar_Kik}) {
+    SCOPED_TRACE(EnumName(way));
+    PlayerControl& driver = SeatSomebody(kDriver);
+    player->enterTo->SetSitTo(*car, kDriver);
+    player->enterTo->SetExitType(way);
+    ASSERT_TRUE(RunUntil([&] { return !driver.parent_control; }, 15s));
+    Run(0.5s);
+    EXPECT_LT(driver.animator->Bone(HumanBone::kHips)->Position().y - kYard.y, 0.3f);
+    ASSERT_TRUE(Reaches(State::InCar));
+    player->ExitFromParent();
+    ASSERT_TRUE(Reaches(State::None));
+    driver.SetEnabled(false);
+    PutAt(*player, {});
+  }
+}
+
 TEST_P(InCars, AHeadOnCrashThrowsHimThroughTheWindscreen) {
   ASSERT_TRUE(DrivesAt(90));
   const float barrier = Where().z + 10;

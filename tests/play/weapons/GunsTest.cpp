@@ -12,6 +12,7 @@
 #include "game/vehicles/damage/CarWindow.h"
 #include "game/weapons/Weapone.h"
 #include "game/weapons/WeaponeInfo.h"
+#include "game/weapons/held/PlayerWeaponeBase.h"
 #include "game/weapons/shots/Shots.h"
 #include "harness/YardTest.h"
 
@@ -192,6 +193,29 @@ TEST_F(Guns, WhileFiringHeFacesWhereTheViewLooks) {
   AimAt(kYard + Vec3{-8, 1, 2});
   EXPECT_LT(body_off_the_view(), 5);
   Release(Key::Mouse0);
+}
+
+// It was carried across his body, its muzzle a good 40 degrees to his left, while the view looked ahead over him.
+TEST_F(Guns, BetweenShotsTheRifleIsCarriedTowardsWhereHeFaces) {
+  EnterYard(true);
+  Arm("Ak47");
+  const auto aside = [&] {
+    const Vec3 muzzle =
+        player->body_rot_inv * player->selectWeapone.As<PlayerWeaponeBase>()->weaponeInfo->firePoint->Forward();
+    return std::abs(std::atan2(muzzle.x, muzzle.z)) * kRadToDeg;
+  };
+  Run(1s);
+  EXPECT_LT(aside(), 20) << "standing";
+  for (const bool running : {false, true}) {
+    Press(Key::W);
+    if (running) Press(Key::LeftShift);
+    Run(1s);
+    float sum = 0;
+    for (int sample = 0; sample < 10; ++sample, RunFrames(6)) sum += aside();
+    EXPECT_LT(sum / 10, 20) << (running ? "running" : "walking");
+    Release(Key::LeftShift);
+    Release(Key::W);
+  }
 }
 
 TEST_F(Guns, CrackAWindowAndHitTheDriverBehindIt) {

@@ -92,6 +92,25 @@ void FindFooting(PlayerControl& character, bool stands) {
   if (!room) character.body_rot = Quat::Looking(car.body_dir.WithY(0));
 }
 
+/// Whoever pulls him out lets go of him with a shove away from the car. The clips leave him kneeling or crouched by
+/// the door, and a body let go from rest in that pose settles on its knees and feet, and sinks from it only slowly.
+void ShoveAway(PlayerControl& character, const Control& car, CarExitType exit) {
+  float speed = 0;  // m/s.
+  switch (exit) {
+    case CarExitType::OutOfCar_ExitAndGo:
+    case CarExitType::OutOfCar_UnderHands:
+      speed = 1.5f;
+      break;
+    case CarExitType::OutOfCar_Kik:
+      speed = 2.5f;
+      break;
+    default:
+      return;
+  }
+  const Vec3 away = (character.body_pos - car.body_pos).WithY(0).Normalized();
+  character.ragdoll->velocity_when_ragdolled += (away + Vec3::kDown * 0.3f) * speed;
+}
+
 void BlendCameraOf(const PlayerControl& character) {
   if (character.isInputFromUser() && Cam::me) Cam::me->ApplyBlend(300, true, true);
 }
@@ -184,6 +203,7 @@ void PlayerInCar::FlyThroughWindow() {
 
 void PlayerInCar::StepOut() {
   PlayerEnterTo& entering = *player->enterTo;
+  const Ref<Control> car = player->parent_control;
   const bool stands = entering.exitType() == CarExitType::Def && !player->isDead();
   if (player->parent_control) FindFooting(*player, stands);
   const Control::SetParentData data{.sitID = entering.sit_data ? entering.sit_data->sitID : SitID{},
@@ -197,6 +217,7 @@ void PlayerInCar::StepOut() {
   }
   if (!stands) {
     const int shortest = entering.exitType() == CarExitType::OutOfCar_Kik ? 2000 : 1500;
+    if (car) ShoveAway(*player, *car, entering.exitType());
     player->ragdoll->Ragdoled();
     player->ragdoll->MinTimeBeforeCanStandUp = static_cast<float>(mRandom::Range(shortest, shortest + 1500));
   }

@@ -111,7 +111,8 @@ void AddWeaponClips(Performances& clips) {
   AddSidearm(clips, "Gun", 0.3f, {0.16f, 1.48f, 0.66f}, 14);
   AddSidearm(clips, "Uzi", 0.08f, {0.16f, 1.4f, 0.56f}, 3);
   AddBomb(clips);
-  AddTwoHander(clips, "Ak47", TwoHanded({0.14f, 1.15f, 0.21f}, {18, -38, 0}), {0.11f, 1.38f, 0.27f});
+  // Carried low by the right hip, the muzzle down and ahead of him, where the view looks.
+  AddTwoHander(clips, "Ak47", TwoHanded({0.14f, 1.12f, 0.24f}, {24, 6, 0}), {0.11f, 1.38f, 0.27f});
   AddTwoHander(clips, "Chainsaw", TwoHanded({0.16f, 1.03f, 0.17f}, {-10, -30, 0}), {0.1f, 1.15f, 0.22f});
 }
 
