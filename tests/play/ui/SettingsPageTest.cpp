@@ -653,5 +653,36 @@ TEST_F(SettingsPageTest, InATallNarrowWindowTheLongestNamesAreNotShrunk) {
   EXPECT_LT(shrunk_by("Car_Tormoz"), 0.1f);
 }
 
+// Every slider of the page, in Russian in a tall narrow window: its title at full size, and its track, shorter, still
+// long enough to set it by a click, with its fill showing the value.
+TEST_F(SettingsPageTest, InATallNarrowWindowTheSlidersTitlesAreNotShrunk) {
+  BootOptions narrow;
+  narrow.device.displays = {{480, 720}};
+  OpenMenu(narrow);
+  SettingsValues::me->FindValue("Language")->SetValue("ru");
+  const std::pair<const char*, std::vector<const char*>> tabs[] = {
+      {"tab_game", {"MouseSenc"}},
+      {"tab_display", {"Resolution"}},
+      {"tab_graphics", {"DistanceView", "ObjectsDencity", "TrafficDencity"}},
+      {"tab_sound", {"Sound_Total", "Sound_Effects", "Sound_Music"}},
+  };
+  for (const auto& [tab, rows] : tabs) {
+    OpenTab(tab);
+    for (const char* row : rows) {
+      const MenuSettingSlider& slider = Shown<MenuSettingSlider>(row);
+      EXPECT_LT(slider.text->style.size - slider.text->Layout().FontSize(), 0.1f) << row;
+      const Rect title = OnScreen(*slider.text->Object().Get<UiRect>());
+      const Rect track = OnScreen(*slider.sliderRoot->Object().Get<UiRect>());
+      EXPECT_LE(title.High().x, track.x + 0.5f) << row;
+      EXPECT_GT(track.width, 100) << row;
+      const Rect fill = OnScreen(*slider.slider->Object().Get<UiRect>());
+      EXPECT_NEAR(fill.width, track.width * slider.GetAlpha(), 0.5f) << row << ": the fill keeps to the track";
+    }
+  }
+  FocusRow("tab_sound", "Sound_Music");
+  Click(PointOf(Shown<MenuSettingSlider>("Sound_Music").sliderRoot->Object(), {0.955f, 0.5f}));
+  EXPECT_EQ(Setting("Sound_Music"), "95");
+}
+
 }  // namespace
 }  // namespace kestro

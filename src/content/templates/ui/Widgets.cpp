@@ -180,12 +180,20 @@ MenuSettingSlider& MakeSlider(UiRect& rect, std::string title, int max) {
   constexpr float kNumberWidth = 72;
   auto& widget = AddWidget<MenuSettingSlider>(rect);
   widget.max = max;
-  widget.text = AddTitle(rect, std::move(title), 20, kValueWidth).ui();
+  // The track is a share of the row, so that a narrower row takes some of its length and not all from the title, which
+  // ends where the track begins.
+  constexpr float kTrackRight = kRowInset + kNumberWidth;
+  const float share = kTrack.x / Max(rect.Size().x, kValueWidth);
+  UiRect& heading =
+      UiRect::AddTo(rect.Object(), "Title").Span({0, 0}, {1 - share, 1}, {kRowInset, 0}, {-kTrackRight, 0});
+  widget.text = AddLabel(heading, std::move(title), 20, anchor::kLeft).ui();
   UiRect& number = AddAtRight(rect, "Value", kRowInset, {kNumberWidth, kRowHeight});
   widget.value = UiText::AddTo(number, "", {20, FontWeight::kMedium}, anchor::kRight);
-  UiRect& track = AddAtRight(rect, "SliderRoot", kRowInset + kNumberWidth, kTrack);
+  UiRect& track = UiRect::AddTo(rect.Object(), "SliderRoot")
+                      .Span({1 - share, 0.5f}, {1, 0.5f}, {-kTrackRight, -kTrack.y / 2}, {-kTrackRight, kTrack.y / 2});
   UiImage::AddTo(track, kFaint, kPill);
-  UiRect& fill = UiRect::AddTo(track.Object(), "Fill").Place(anchor::kLeft, {}, {0, kTrack.y});
+  // A share of the track, set by the value.
+  UiRect& fill = UiRect::AddTo(track.Object(), "Fill").Span({0, 0}, {0, 1});
   UiImage::AddTo(fill, theme::kAccent, kPill);
   UiRect& knob = UiRect::AddTo(fill.Object(), "Knob").Place(anchor::kRight, {8, 0}, {16, 16});
   UiImage::AddTo(knob, Color::kWhite, kPill);

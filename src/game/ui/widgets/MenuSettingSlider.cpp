@@ -33,8 +33,7 @@ void MenuSettingSlider::SetValue(std::string_view setValue) {
 void MenuSettingSlider::ShowValue(std::string_view shown) {
   value->text = isPrecents ? Format("{}%", shown) : std::string(shown);
   const float alpha = (nHelp::ToFloatSafe(shown) - static_cast<float>(min)) / static_cast<float>(max - min);
-  UiRect& fill = slider->Rectangle();
-  fill.SetSizeDelta({sliderRoot->Rectangle().Size().x * Clamp01(alpha), fill.SizeDelta().y});
+  slider->Rectangle().Span({0, 0}, {Clamp01(alpha), 1});
 }
 
 void MenuSettingSlider::MakeActive(bool isMouseKlick) {
