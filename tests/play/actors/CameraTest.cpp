@@ -1226,6 +1226,13 @@ TEST_F(PlayerCamera, GettingOutBesideAParkedCarTheViewDoesNotTipDownOverHisOwnRo
     }
     ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << parked;
     EXPECT_LT(steepest, kSteep) << "a car parked at " << parked;
+    // Out on foot, between his car and the one alongside, with his own car close behind him.
+    steepest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      RunFrames();
+      steepest = Max(steepest, LooksDown(Cam::me->last_set_tr.tr));
+    }
+    EXPECT_LT(steepest, kSteep) << "on foot, a car parked at " << parked;
     beside.DestroyNow();
     PutAt(*player, {x, 0, 0});
     Run(1s);

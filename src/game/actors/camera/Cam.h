@@ -181,6 +181,8 @@ class Cam : public Component {
   /// None in a view fixed to a car, or for what has no head.
   std::optional<HeadInTheView> HisHeadInTheView(const Control& control) const;
   void KeepHisHeadInThePicture(const Control& control);
+  /// Tips the view down by `degrees`, but not past a slant.
+  void TipDown(float degrees);
   /// Tips the view down when whatever came after that has put his head under the picture.
   void KeepHisHeadAboveTheBottom(const Control& control);
   void KeepAboveTheCarsSill();

@@ -523,7 +523,18 @@ void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
   if (!head || limbsAsideShare > 0) return;
   const float below = std::atan2(-head->seen.y, head->seen.z) * kRadToDeg;
   const float lowest = std::atan(head->lowest) * kRadToDeg;
-  if (below > lowest) world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - lowest, kSteepest), 0, 0));
+  if (below > lowest) TipDown(Min(below - lowest, kSteepest));
+}
+
+void Cam::TipDown(float degrees) {
+  // Brought in over his head by a car close behind him, as when he steps out from between his car and one parked
+  // alongside, the tips that bring his head into the picture would look down up to 89 degrees, onto his hair and the
+  // roof. They stop at a slant: no tip takes the view further down than this, though the player can look down further
+  // himself.
+  constexpr float kSteepest = 35;  // Below the level (degrees).
+  const float down = LooksDown(world.GetRot());
+  const float tip = Min(degrees, Max(kSteepest - down, 0.f));
+  if (tip > 0) world.SetRot(world.GetRot() * Quat::FromEuler(tip, 0, 0));
 }
 
 void Cam::KeepAboveTheCarsSill() {
@@ -646,8 +657,7 @@ void Cam::KeepOutOfHisLimbs(const Control& control) {
   if (!head) return;
   const Vec3 seen = world.GetRot().Inverse() * (head->Position() - world.GetPos());
   const float below = std::atan2(-seen.y, seen.z) * kRadToDeg;
-  if (below > kHeadBelowTheMiddle)
-    world.SetRot(world.GetRot() * Quat::FromEuler(Min(below - kHeadBelowTheMiddle, kSteepest), 0, 0));
+  if (below > kHeadBelowTheMiddle) TipDown(Min(below - kHeadBelowTheMiddle, kSteepest));
 }
 
 void Cam::RiseOffHisHead(const Control& control) {
@@ -666,7 +676,22 @@ void Cam::RiseOffHisHead(const Control& control) {
     return;
   }
   const Vec3 eye = world.GetPos(), above = eye - head->Position();
-  const float down = LooksDown(world.GetRot());
+  // With a car close behind him, or a wall, the eye comes in over its roof or along its face, and the view tips down
+  // to find his head: stood back over him from there, it would look down 55 degrees or more, onto the roof. Across
+  // his back it stands to either side of him, where a trunk does not: the view then counts as looking down only as
+  // far as the player turned it.
+  constexpr float kBehind = 2, kReach = 0.5f;  // Back from his chest, and to either side of it (m).
+  const Ref<SceneObject> chest = BoneOf(control, HumanBone::kChest);
+  const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0), right = (world.GetRot() * Vec3::kRight).WithY(0);
+  const auto solid_behind = [&](float side) {
+    RayHit hit;
+    return hPhysics::CamRayCast({chest->Position() + right.Normalized() * side, back.Normalized()}, hit, kBehind,
+                                &control.Object(), nullptr, hPhysics::Leaves::kPassThrough);
+  };
+  const bool across_his_back = chest && back.Length() > kFloatEpsilon && right.Length() > kFloatEpsilon &&
+                               solid_behind(kReach) && solid_behind(-kReach);
+  const float down =
+      across_his_back ? Min(LooksDown(world.GetRot()), LooksDown(cam_pos_node.GetRotW())) : LooksDown(world.GetRot());
   const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
   const float level = above.XZ().Length();
   const bool over_him = above.y > 0 && level < apart;
