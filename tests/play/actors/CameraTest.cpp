@@ -962,7 +962,7 @@ TEST_F(PlayerCamera, RisesAndTurnsTowardsTheDeadPlayerUntilHeIsSeenFromAStoreysH
     const nNode::mTr eye = Cam::me->last_set_tr.tr;
     const Vec3 seen = eye.rot.Inverse() * (hips() - eye.pos);
     highest = Max(highest, eye.pos.y - hips().y);
-    steepest = Max(steepest, -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg);
+    steepest = Max(steepest, LooksDown(eye));
     RunFrames();
     if (!player->isDead()) {
       EXPECT_LT(std::atan2(seen.XY().Length(), seen.z) * kRadToDeg, 10);
@@ -1145,7 +1145,7 @@ TEST_F(PlayerCamera, TurnedTowardsAWallWhileHeGetsOutTheViewDoesNotLookStraightD
       for (int frame = 0; frame < 3 * 60; ++frame) {
         MoveMouseBy({frame < 60 ? turn : 0, 0});
         RunFrames();
-        const float down = -std::asin(Clamp((Cam::me->last_set_tr.tr.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
+        const float down = LooksDown(Cam::me->last_set_tr.tr);
         steep += down > kSteep;
         if (pictures && down > steepest) SavePicture(Format("{}/out_{}_{}.png", pictures, where, turn));
         steepest = Max(steepest, down);
@@ -1179,7 +1179,7 @@ TEST_F(PlayerCamera, GettingInFromBehindOrInFrontOfTheCarHisHeadStaysInThePictur
     for (int frame = 0, seated = 0; frame < 10 * 60 && seated < 60; ++frame) {
       RunFrames();
       const nNode::mTr& eye = Cam::me->last_set_tr.tr;
-      steepest = Max(steepest, -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg);
+      steepest = Max(steepest, LooksDown(eye));
       if (CarState() == PlayerInCar::CarState::None) continue;
       highest_head = Max(highest_head,
                          Cam::me->WorldToScreenPointScreen01(player->animator->Bone(HumanBone::kHead)->Position()).y);
