@@ -511,7 +511,10 @@ LeafAt TopLeaf(Vec2 uv, int cells) {
 
 }  // namespace
 
-MaterialSpec LeavesMaterial() { return {.name = "Leaves", .texture = "Textures/City/Leaves.png"}; }
+/// Lamps light a crown as a mass of leaves that their light passes into, whichever way each face of it turns.
+MaterialSpec LeavesMaterial() {
+  return {.name = "Leaves", .texture = "Textures/City/Leaves.png", .floats = {{"_Leafy", 1}}};
+}
 
 /// Leaves a hand across, each a shade of its own and lit on its upper side, with dark gaps between them where the
 /// shrub's inside shows, so that up close a bush or a hedge reads as foliage and not as a smooth green stone. From afar
