@@ -66,13 +66,18 @@ void main() {
   // The surface's slope from the depth beside it, facing the eye.
   vec3 normal = normalize(cross(dFdx(offset), dFdy(offset)));
   normal = dot(normal, offset) > 0.0 ? -normal : normal;
-  vec3 light = LocalLight(v_place, v_light, v_cone, offset, normal);
+  vec4 picture = texelFetch(_ForwardPicture, pixel, 0);
+  // Leaves take three quarters of the light that a face turned to the lamp would, whichever way they face, as the
+  // crown's own passes light them: by their faces in the depth a crown would come out in lit and black plates.
+  float leafy = step(picture.a, 1.0 - kLeafyMark * 0.5);
+  normal = leafy > 0.0 ? normalize(v_place.xyz - offset) : normal;
+  vec3 light = LocalLight(v_place, v_light, v_cone, offset, normal) * (1.0 - 0.25 * leafy);
   if (max(light.r, max(light.g, light.b)) < 1e-3) discard;
   // What lit the pixel, the ambient light, the moon and the lamps of the forward passes, and so how light the surface
   // is: taken for the ambient light alone, a road in the player's own beams read as white, and others' beams over them
   // turned it cream. What is brighter than white would be shines by itself, as a lit window does, and the lamp adds
   // the less to it the brighter it is. Lamps are near, and their light is added as if there were no fog.
-  vec3 own = texelFetch(_ForwardPicture, pixel, 0).rgb;
+  vec3 own = picture.rgb;
   vec3 lit_by = Ambient(normal) + sun_light.rgb * SunFacing(normal) + ForwardLights(offset, normal);
   vec3 lightness = own * own / max(lit_by, 1e-3);
   light = Lamplight(light);

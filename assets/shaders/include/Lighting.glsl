@@ -38,6 +38,10 @@ vec3 LocalLight(vec4 place, vec4 light, vec4 cone, vec3 offset, vec3 normal) {
   return light.rgb * (falloff * beam * Saturate(dot(normal, direction) * 0.8 + 0.2));
 }
 
+// A forward picture's alpha just short of one marks leaves, which take a lamp's light through and round a crown rather
+// than facet by facet: the lamps that brighten the finished picture see only the facets, in its depth.
+const float kLeafyMark = 2.0 / 255.0;
+
 // However many lamps shine on a surface, their light comes to less than kMostLamplight, so that paving under
 // headlamps keeps its colour and grain instead of turning white. Up to kLamplightKnee it is left as it is, and the
 // light keeps its own colour: a street lamp's stays warm.

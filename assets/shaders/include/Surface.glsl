@@ -21,6 +21,8 @@
 // The colour of the letters of the signs, in the rows that _Floodlit gives: there the texture is the bare board, and its
 // alpha how far each texel lies outside the letters, a half on their edge.
 @property _Letters 0 0 0 0 -> SIGN_LETTERS with TEXTURED
+// 1: leaves, which a lamp lights through and round a crown, whichever way each of its faces turns.
+@property _Leafy 0
 
 // The deferred pass reads gloss, metal and the gloss mask as the values they are, zero or not: that costs it a few sums
 // a pixel, and spares a program for each mix of them. Opaque.glsl leaves them out of its features.
@@ -41,7 +43,7 @@
 
 uniform vec4 _Color, _Main_Tiling, _Emission, _NightEmission, _Data, _Floodlit, _Letters;
 uniform vec4 _clamp;  // A hole in the surface: least and greatest x, then z, in the world.
-uniform float _Gloss, _Mettalic, _GlossMask, _Cutoff, _Night, _Killed;
+uniform float _Gloss, _Mettalic, _GlossMask, _Cutoff, _Night, _Killed, _Leafy;
 uniform sampler2D _Main, _EmissionMap;
 
 VARYING vec2 v_uv;
@@ -224,7 +226,7 @@ void main() {
   surface.specular = min(surface.specular * inversesqrt(covered), 1.0);
   opacity = covered;
 #elif !defined(BLENDED)
-  opacity = 1.0;
+  opacity = 1.0 - _Leafy * kLeafyMark;
 #endif
 #ifdef LIT_BY_PIXEL
   vec3 color = Shade(surface, v_offset, sunlit, ForwardLights(v_offset, surface.normal));

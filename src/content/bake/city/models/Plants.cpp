@@ -91,6 +91,18 @@ void AddLimbs(Assembly& tree, float radius, float fork, float crown_middle, floa
 
 float BroadleafMiddle(float radius, float clear_trunk) { return clear_trunk + radius * 0.95f; }
 
+/// Turns the normals of a crown's faces most of the way out from its middle, so that it shades as one mass of leaves:
+/// lit where it faces a street lamp, headlamps or the moon and fading round from there, and not in facets each lit its
+/// own way, which under a lamp by night left bright plates beside black ones. Its outline and paint keep the lobes.
+MeshBuilder& AsOneMass(MeshBuilder& crown, Vec3 middle, Vec3 radii) {
+  constexpr float kShare = 0.7f;
+  for (Vertex& vertex : crown.vertices) {
+    const Vec3 out = Unscale(Unscale(vertex.position - middle, radii), radii);
+    if (out.LengthSquared() > 0) vertex.normal = Lerp(vertex.normal, out.Normalized(), kShare).Normalized();
+  }
+  return crown;
+}
+
 /// A crown of one large clump and five smaller ones about it, some higher and some lower, so that its outline breaks
 /// up as a tree's does and not as a ball's. The smaller ones are painted between the leaves' two colours, each its
 /// own way, as one side of a tree is in the sun longer or leafs out later.
@@ -111,7 +123,8 @@ MeshBuilder BroadleafCrown(float radius, float clear_trunk, Color leaves, Color 
     const Vec3 centre = FromXZ(Heading(yaw) * (radius * out), middle + radius * rise);
     crown.AddAsIs(Clump(centre, Vec3{1, 0.85f, 1} * (radius * size), Lerp(leaves, second, mix)));
   }
-  return crown.Finish();
+  MeshBuilder mass = crown.Finish();
+  return AsOneMass(mass, {0, middle + radius * 0.1f, 0}, Vec3{1, 0.85f, 1} * radius);
 }
 
 MeshBuilder Broadleaf(float radius, float clear_trunk, Color leaves, Color second) {
@@ -136,12 +149,31 @@ MeshBuilder Cypress() {
   return tree.Finish().UseMaterial(LeavesMaterial().name);
 }
 
+/// Three tiers of boughs, their tips reaching out unevenly, one longer and lower, the next shorter and lifted. The
+/// lowest rises from its tips to the trunk underneath as well as above, so that from under a pine one sees the boughs
+/// climb in towards the trunk, darker there, and not the flat ceiling of a lidded cone whose edge cut across the
+/// picture. The tiers above stand on those below them, which hide their undersides.
 void AddPineSkirts(Assembly& wood, Vec3 foot, float height) {
+  constexpr int kSides = 8;
   for (int tier = 0; tier < 3; ++tier) {
     const float bottom = height * (0.2f + 0.22f * tier), radius = height * (0.27f - 0.06f * tier);
-    MeshBuilder skirt = Cone(radius, 0, height * 0.38f, 6).Smooth(0);
-    skirt.Paint(
-        [&](const Vertex& vertex) { return kDeepGreen.Shaded(0.95f + 0.1f * tier + vertex.position.y / height); });
+    const float tall = height * 0.38f, trunk = height * 0.03f;
+    const int sides = tier == 0 ? kSides : 6;
+    std::vector<Vec2> profile{{radius, 0}, {0, tall}};
+    if (tier == 0) profile.insert(profile.begin(), {trunk, tall * 0.55f});
+    MeshBuilder skirt = Lathe(profile, sides, 0);
+    skirt.Deform([&](Vec3 p) {
+      const float reach = Clamp01(p.XZ().Length() / radius);
+      // The lathe's corners stand half a side round from the x axis.
+      const int side = RoundToInt(std::atan2(p.z, p.x) / (2 * kPi) * sides - 0.5f + sides);
+      const float longer = side % 2 ? 1.12f : 0.82f;
+      return Vec3{p.x * Lerp(1, longer, reach), p.y + reach * reach * (1.12f - longer) * tall * 0.35f,
+                  p.z * Lerp(1, longer, reach)};
+    });
+    skirt.Smooth(0).Paint([&](const Vertex& vertex) {
+      const float inside = vertex.normal.y < 0 ? 0.75f + 0.25f * Clamp01(vertex.position.XZ().Length() / radius) : 1;
+      return kDeepGreen.Shaded((0.95f + 0.1f * tier + vertex.position.y / height) * inside);
+    });
     wood.AddAsIs(InLeaves(skirt, kMetresPerTreeLeaves).Rotate({0, tier * 25.f, 0}).Move(foot.WithY(bottom)));
   }
 }
@@ -184,9 +216,12 @@ MeshBuilder PalmTrunk(Vec3 head) {
 
 /// A feather of leaflets along a midrib that arches up out of the head and bows over towards its tip. Each leaflet
 /// hangs out and down from the rib, longest halfway along, so that the frond reads as a comb of leaves with sky
-/// between them and not as one blade; the rib is paler than the leaflets' tips.
-MeshBuilder Frond(float length, float lift, float droop, Color color) {
-  constexpr int kStations = 6;
+/// between them and not as one blade; the rib is paler than the leaflets' tips. Each is a narrow blade that springs
+/// from one point of the rib, widest a little short of halfway; on a `folded` frond it is folded lengthways into a
+/// shallow V, so that seen from under the palm its two halves catch the light differently and it reads as a leaf and
+/// not as a cut-out.
+MeshBuilder Frond(float length, float lift, float droop, Color color, bool folded) {
+  constexpr int kStations = 5;
   const Vec3 bend{0, lift, length * 0.45f}, tip{0, lift - droop, length};
   const auto rib = [&](float t) { return Lerp(Lerp(Vec3{}, bend, t), Lerp(bend, tip, t), t); };
   MeshBuilder frond;
@@ -196,16 +231,24 @@ MeshBuilder Frond(float length, float lift, float droop, Color color) {
     const Vec3 along = (to - from).Normalized();
     const float reach = length * (0.12f + 0.26f * std::sin(kPi * Lerp(0.15f, 1, t)));
     for (const float side : {-1.f, 1.f}) {
-      // Narrow, swept towards the tip and hanging from the rib.
-      const Vec3 end = from + (Vec3{side, 0, 0} + along * 1.1f - Vec3::kUp * 0.55f).Normalized() * reach;
-      const Vec3 root = Lerp(from, to, 0.6f);
+      // Swept towards the tip and hanging from the rib.
+      const Vec3 root = Lerp(from, to, 0.3f);
+      const Vec3 end = root + (Vec3{side, 0, 0} + along * 1.1f - Vec3::kUp * 0.55f).Normalized() * reach;
+      const Vec3 blade = end - root, across = Cross(blade, Vec3::kUp).Normalized() * (reach * 0.15f);
+      const Vec3 fold = Vec3::kUp * (reach * 0.05f), widest = Lerp(root, end, 0.4f);
       MeshBuilder leaflet;
-      leaflet.AddTriangle(from, side > 0 ? root : end, side > 0 ? end : root);
+      if (folded) {
+        leaflet.AddTriangle(root, widest + across + fold, end);
+        leaflet.AddTriangle(root, end, widest - across + fold);
+      } else {
+        // Unfolded, it leans its widest point towards the frond's tip, as the wind combs it.
+        leaflet.AddTriangle(root, widest + across + along * (reach * 0.05f), end);
+      }
       leaflet.Paint([&](const Vertex& vertex) {
-        const bool at_tip = DistanceBetween(vertex.position, end) < 1e-3f;
-        return at_tip ? color.Shaded(0.74f + 0.1f * t) : color.Shaded(1.12f);
+        const float out = Clamp01(DistanceBetween(vertex.position, root) / reach);
+        return color.Shaded(Lerp(1.12f, 0.74f + 0.1f * t, out));
       });
-      frond.Add(leaflet);
+      frond.Add(leaflet.Smooth(0));
     }
   }
   return frond.Add(MeshBuilder(frond).Flip());
@@ -215,13 +258,15 @@ MeshBuilder Palm() {
   constexpr Vec3 kHead{0.5f, 9, 0};
   // The young fronds stand up from the crown, the grown ones arch out round it, and a few dead ones hang brown against
   // the trunk under them.
+  // Only the grown ones, which spread over whoever stands under the palm, have folded leaflets.
   struct Whorl {
     int fronds;
     float yaw, length, lift, droop;
     Color color, second;
+    bool folded = false;
   };
   const Whorl whorls[] = {{2, 60, 3.4f, 2, 1.2f, kLime, kLime},
-                          {4, 15, 4.6f, 1.1f, 2.5f, kLeaf, kLeaf.Shaded(0.85f)},
+                          {4, 15, 4.6f, 1.1f, 2.5f, kLeaf, kLeaf.Shaded(0.85f), true},
                           {1, 200, 3, -0.4f, 2.4f, kWood.Shaded(0.8f), kWood.Shaded(0.8f)}};
   Assembly palm;
   palm.AddAsIs(PalmTrunk(kHead));
@@ -230,8 +275,8 @@ MeshBuilder Palm() {
   for (const Whorl& whorl : whorls) {
     for (int i = 0; i < whorl.fronds; ++i) {
       const float yaw = whorl.yaw + 360.f * i / whorl.fronds + (i % 3) * 11.f, spread = 0.9f + 0.1f * (i % 3);
-      MeshBuilder frond =
-          Frond(whorl.length * spread, whorl.lift, whorl.droop * spread, i % 2 ? whorl.color : whorl.second);
+      MeshBuilder frond = Frond(whorl.length * spread, whorl.lift, whorl.droop * spread,
+                                i % 2 ? whorl.color : whorl.second, whorl.folded);
       palm.AddAsIs(frond.Rotate({0, yaw, 0}).Move(kHead));
     }
   }
@@ -350,17 +395,39 @@ MeshBuilder Planter() {
   Assembly shrub;
   shrub.AddAsIs(Clump({0.03f, kEarth + 0.06f, -0.04f}, {0.46f, 0.2f, 0.46f}, kLeaf));
   shrub.AddAsIs(Clump({-0.18f, kEarth + 0.1f, 0.2f}, {0.28f, 0.14f, 0.28f}, Lerp(kLeaf, kDeepGreen, 0.4f)));
-  // The flowers, in clusters of their own colours sunk in the leaves round the rim and leaning out over it; the
-  // leaves' picture breaks each into blooms.
+  // The flowers, in clusters of their own colours round the rim, each bloom a cup of five petals about a paler heart
+  // that opens up and out over the rim, so that up close they read as flowers among the leaves and not as cut stones.
   constexpr Color kBlooms[] = {Color::Hex(0xc9483e), Color::Hex(0xe8bd48), Color::Hex(0xd98aa0), Color::Hex(0xe9e4d6),
                                Color::Hex(0xa55c9e)};
+  constexpr int kPerCluster = 5, kPetals = 5;
+  Assembly flowers;
   for (int i = 0; i < std::ssize(kBlooms); ++i) {
-    const Vec2 out = Heading(i * 360.f / std::ssize(kBlooms) + 20) * (i % 2 ? 0.42f : 0.37f);
-    shrub.AddAsIs(Clump(FromXZ(out, kEarth + 0.11f), {0.17f, 0.05f, 0.17f}, kBlooms[i]));
+    const float heading = i * 360.f / std::ssize(kBlooms) + 20;
+    for (int n = 0; n < kPerCluster; ++n) {
+      const float spread = (n - (kPerCluster - 1) * 0.5f) * 9, out = (i % 2 ? 0.4f : 0.36f) + (n % 2) * 0.06f;
+      const float size = 0.055f + 0.012f * ((n + i) % 3);
+      const Vec3 centre = FromXZ(Heading(heading + spread) * out, kEarth + 0.23f - out * 0.2f + (n % 2) * 0.01f);
+      MeshBuilder bloom;
+      for (int petal = 0; petal < kPetals; ++petal) {
+        const auto tip = [&](float turn) {
+          return FromXZ(Heading((petal + turn) * 360.f / kPetals + n * 23) * size, size * 0.35f);
+        };
+        bloom.AddTriangle({}, tip(0.1f), tip(0.9f));
+      }
+      bloom.Smooth(0).Paint([&](const Vertex& vertex) {
+        return vertex.position.y < 1e-4f ? Lerp(kBlooms[i], Color::Hex(0xf4e3a0), 0.55f) : kBlooms[i];
+      });
+      // Tilted out over the rim, towards whoever passes.
+      const Vec3 outwards = FromXZ(Heading(heading + spread), 0);
+      flowers.AddAsIs(
+          bloom.Transform(Mat4::Compose(centre, Quat::Between(Vec3::kUp, (Vec3::kUp + outwards * 0.6f).Normalized()))));
+    }
   }
   Assembly planter;
   planter.AddAsIs(PlainSpot(tub));
   planter.AddAsIs(PlainSpot(earth));
+  MeshBuilder blooms = flowers.Finish();
+  planter.AddAsIs(PlainSpot(blooms));
   return Plain(planter.Finish()).Add(InLeaves(shrub.Finish(), 0.35f));
 }
 
@@ -444,7 +511,10 @@ LeafAt TopLeaf(Vec2 uv, int cells) {
 
 }  // namespace
 
-MaterialSpec LeavesMaterial() { return {.name = "Leaves", .texture = "Textures/City/Leaves.png"}; }
+/// Lamps light a crown as a mass of leaves that their light passes into, whichever way each face of it turns.
+MaterialSpec LeavesMaterial() {
+  return {.name = "Leaves", .texture = "Textures/City/Leaves.png", .floats = {{"_Leafy", 1}}};
+}
 
 /// Leaves a hand across, each a shade of its own and lit on its upper side, with dark gaps between them where the
 /// shrub's inside shows, so that up close a bush or a hedge reads as foliage and not as a smooth green stone. From afar
