@@ -11,6 +11,7 @@
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/hud/PopupMessage.h"
 #include "game/ui/menus/MenuPodium.h"
+#include "game/ui/widgets/MenuButtonGroup.h"
 #include "game/ui/widgets/MenuSettingBool.h"
 #include "game/ui/widgets/MenuSettingBut.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
@@ -398,6 +399,31 @@ TEST_F(SettingsPageTest, LeftFromARowWithoutAValueToStepGoesBackToTheTabs) {
   EXPECT_EQ(Focused(), "ShowGui");
   EXPECT_EQ(Setting("ShowGui"), "false");
 }
+
+// The tabs read as one list wherever they stand: Down walks them in order, also from one column to the next in a tall
+// narrow window, and Right from any of them steps into its page rather than to the tab beside it.
+class SettingsTabsByKeysTest : public SettingsPageTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(SettingsTabsByKeysTest, DownWalksTheTabsInOrderAndRightStepsIntoThePage) {
+  BootOptions options;
+  options.device.displays = {GetParam()};
+  OpenMenu(options);
+  const std::vector<std::string> tabs = {"tab_game",     "tab_display", "tab_graphics", "tab_sound",
+                                         "tab_keyboard", "tab_pad",     "tab_mapping"};
+  OpenTab(tabs.front());
+  std::vector<std::string> walked;
+  for (size_t i = 0; i < tabs.size(); ++i, TapKeys({Key::ArrowDown})) walked.push_back(Focused());
+  EXPECT_EQ(walked, tabs);
+  for (const std::string& tab : tabs) {
+    ClickOn(tab);
+    TapKeys({Key::ArrowRight});
+    const MenuButton& focused = *MenuEsc::me->focusManager->curActive;
+    EXPECT_TRUE(focused.Object().IsWithin(Shown<MenuButtonGroup>(tab).content->Object())) << tab << ": " << Focused();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SettingsTabsByKeysTest, testing::Values(PixelSize{1280, 720}, PixelSize{480, 720}),
+                         [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
 
 // Escape leaves the page at once, from a tab's rows as from its tabs, whether they were reached by keys or by mouse.
 TEST_F(SettingsPageTest, EscapeFromARowLeavesThePage) {

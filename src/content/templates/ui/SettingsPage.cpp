@@ -278,7 +278,8 @@ void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   // Wider than the menu's narrowest, so a narrow window scales it down to fit; a 16:9 one shows it as it is.
   Canvas& canvas = Canvas::AddTo(page.Object(), {kPageSize.x + 2 * kPadding, kBelowTheBar});
   page.Object().Add<MenuTabbedPage>().set_text = "menu_settings";
-  AddColumnGroup(page.Object());
+  // The tabs: Right steps into the open one's page, also where they stand in two columns.
+  AddColumnGroup(page.Object()).inListOrder = true;
   page.Object().Add<MenuFocusKeeper>().remember = false;
   Tabs tabs(page);
   FillGame(tabs.Add("tab_game", "tune"), menu);
