@@ -31,6 +31,7 @@
 #include "game/ui/map/MiniMap_Render.h"
 #include "game/ui/menus/DeviceHints.h"
 #include "game/ui/menus/MenuPodium.h"
+#include "game/ui/widgets/MenuButtonGroup.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
 #include "harness/Streets.h"
@@ -437,6 +438,20 @@ TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
   EXPECT_TRUE(process::IsQuitRequested());
 }
 
+// In a window of about 4:3 the settings keep their tabs beside their rows, on a card narrow enough for the texts to
+// keep most of their size rather than shrink to the width of 16:9.
+TEST_F(MenuTest, InAFourByThreeWindowTheSettingsKeepMostOfTheirSize) {
+  BootOptions options;
+  options.device.displays = {{800, 600}};
+  OpenMenu(options);
+  OpenTab("tab_game");
+  const Rect tab = OnScreen(*Shown("tab_game").Object().Get<UiRect>());
+  const Rect row = OnScreen(*Shown("erase_saves").Object().Get<UiRect>());
+  EXPECT_LT(tab.High().x, row.x);
+  EXPECT_LE(row.High().x, 800);
+  EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.8f) << "the texts are too small";
+}
+
 // The entries and the questions stand at the left and in the middle, so they keep most of their size in a tall narrow
 // window; the settings put their tabs over their rows, and are scaled down to the width of those.
 TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
@@ -456,12 +471,16 @@ TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   EXPECT_GT(tab.y, row.High().y);
   EXPECT_LE(row.High().x, 480);
   EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.65f) << "the texts are too small";
-  // The keys step down from the tabs into the page beneath, and back up.
+  // The keys step from the tabs into the page beneath, down from the last tab as right from any, and back up.
   OpenTab("tab_sound");
-  TapKeys({Key::ArrowDown});
+  TapKeys({Key::ArrowRight});
   EXPECT_EQ(Focused(), "Sound_Enabled");
   TapKeys({Key::ArrowUp});
   EXPECT_EQ(Focused(), "tab_sound");
+  OpenTab("tab_mapping");
+  TapKeys({Key::ArrowDown});
+  const SceneObject& mapping = Shown<MenuButtonGroup>("tab_mapping").content->Object();
+  EXPECT_TRUE(MenuEsc::me->focusManager->curActive->Object().IsWithin(mapping)) << Focused();
   OpenTab("tab_mapping");
   const JoyStick_Mapper& mapper = *scene::FindAll<JoyStick_Mapper>().front();
   const Rect pad = OnScreen(*mapper.RootButtons->Get<UiRect>()), results = OnScreen(*mapper.ResultRoot->Get<UiRect>());

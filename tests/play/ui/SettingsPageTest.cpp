@@ -652,11 +652,19 @@ TEST_F(SettingsPageTest, ADragScrollsWithoutClickingAndAShortFlickNeverGoesBackw
   EXPECT_EQ(list.scrollAlpha_100, 0);
 }
 
-// The longest Russian names, in a tall narrow window, at the full size of their rows' texts rather than shrunk to fit.
-TEST_F(SettingsPageTest, InATallNarrowWindowTheLongestNamesAreNotShrunk) {
-  BootOptions narrow;
-  narrow.device.displays = {{480, 720}};
-  OpenMenu(narrow);
+/// A window narrower than 16:9, where the settings stand on a narrower card: beside the tabs, or under them.
+class SettingsOnANarrowCardTest : public SettingsPageTest, public testing::WithParamInterface<PixelSize> {
+ protected:
+  void OpenNarrowMenu() {
+    BootOptions narrow;
+    narrow.device.displays = {GetParam()};
+    OpenMenu(narrow);
+  }
+};
+
+// The longest Russian names at the full size of their rows' texts rather than shrunk to fit.
+TEST_P(SettingsOnANarrowCardTest, TheLongestNamesAreNotShrunk) {
+  OpenNarrowMenu();
   SettingsValues::me->FindValue("Language")->SetValue("ru");
   const auto shrunk_by = [](std::string_view widget) {
     const UiText& title = *Shown<MenuPress>(widget).Object().FindChild("Title")->Get<UiText>();
@@ -666,7 +674,7 @@ TEST_F(SettingsPageTest, InATallNarrowWindowTheLongestNamesAreNotShrunk) {
   for (const char* preset : {"Fastest", "Fantastic"}) EXPECT_LT(shrunk_by(preset), 0.1f) << preset;
   const Rect first = OnScreen(*Shown<MenuPress>("Fastest").Object().Get<UiRect>());
   const Rect last = OnScreen(*Shown<MenuPress>("Fantastic").Object().Get<UiRect>());
-  EXPECT_LE(last.High().x, 480);
+  EXPECT_LE(last.High().x, GetParam().width);
   EXPECT_GT(first.y, OnScreen(*Shown<MenuPress>("DistanceView").Object().Get<UiRect>()).High().y)
       << "the presets lie over the first row";
   Shown("Fastest").MakeActive(false);
@@ -679,12 +687,10 @@ TEST_F(SettingsPageTest, InATallNarrowWindowTheLongestNamesAreNotShrunk) {
   EXPECT_LT(shrunk_by("Car_Tormoz"), 0.1f);
 }
 
-// Every slider of the page, in Russian in a tall narrow window: its title at full size, and its track, shorter, still
-// long enough to set it by a click, with its fill showing the value.
-TEST_F(SettingsPageTest, InATallNarrowWindowTheSlidersTitlesAreNotShrunk) {
-  BootOptions narrow;
-  narrow.device.displays = {{480, 720}};
-  OpenMenu(narrow);
+// Every slider of the page, in Russian: its title at full size, and its track, shorter, still long enough to set it by
+// a click, with its fill showing the value.
+TEST_P(SettingsOnANarrowCardTest, TheSlidersTitlesAreNotShrunk) {
+  OpenNarrowMenu();
   SettingsValues::me->FindValue("Language")->SetValue("ru");
   const std::pair<const char*, std::vector<const char*>> tabs[] = {
       {"tab_game", {"MouseSenc"}},
@@ -709,6 +715,9 @@ TEST_F(SettingsPageTest, InATallNarrowWindowTheSlidersTitlesAreNotShrunk) {
   Click(PointOf(Shown<MenuSettingSlider>("Sound_Music").sliderRoot->Object(), {0.955f, 0.5f}));
   EXPECT_EQ(Setting("Sound_Music"), "95");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SettingsOnANarrowCardTest, testing::Values(PixelSize{480, 720}, PixelSize{800, 600}),
+                         [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
 
 }  // namespace
 }  // namespace kestro
