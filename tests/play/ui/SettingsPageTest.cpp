@@ -425,6 +425,19 @@ TEST_P(SettingsTabsByKeysTest, DownWalksTheTabsInOrderAndRightStepsIntoThePage) 
 INSTANTIATE_TEST_SUITE_P(Shapes, SettingsTabsByKeysTest, testing::Values(PixelSize{1280, 720}, PixelSize{480, 720}),
                          [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
 
+// The shadows store their lowest level as "On", which would read as if it stood above "Off" alone.
+TEST_F(SettingsPageTest, TheShadowsLowestLevelReadsLow) {
+  OpenMenu();
+  SettingsValues::me->FindValue("Shadow")->SetValue("On");
+  OpenTab("tab_graphics");
+  const auto shown = [] { return Shown<MenuSettingText>("Shadow").value->ui()->text; };
+  EXPECT_EQ(shown(), "Low");
+  SettingsValues::me->FindValue("Language")->SetValue("ru");
+  RunFrames();
+  EXPECT_EQ(shown(), "Низко");
+  EXPECT_EQ(Setting("Shadow"), "On");
+}
+
 // Escape leaves the page at once, from a tab's rows as from its tabs, whether they were reached by keys or by mouse.
 TEST_F(SettingsPageTest, EscapeFromARowLeavesThePage) {
   OpenMenu();
