@@ -438,6 +438,29 @@ TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
   EXPECT_TRUE(process::IsQuitRequested());
 }
 
+// A tall narrow window scales the menus down, and the hints at the foot of the menu and of the map, their smallest
+// texts, grow to stay readable, within their lines.
+TEST_F(MenuTest, InATallNarrowWindowTheHintsStayReadable) {
+  BootOptions options;
+  options.device.displays = {{480, 720}};
+  OpenMenu(options);
+  for (const std::string_view language : {"en", "ru"}) {
+    SettingsValues::me->FindValue("Language")->SetValue(language);
+    for (const bool on_the_map : {false, true}) {
+      if (on_the_map) ClickOn("Map");
+      RunFrames(2);
+      const auto shown = scene::FindAll<DeviceHints>();
+      ASSERT_EQ(shown.size(), 1u);
+      const UiText& text = *shown.front()->keys->Get<UiText>();
+      SCOPED_TRACE(text.text);
+      EXPECT_GE(text.Layout().FontSize() * text.Object().WorldScale().y, 11) << "pixels";
+      EXPECT_LE(text.Layout().Size().x, text.Rectangle().Size().x + 1);
+      EXPECT_LE(text.Layout().Size().y, text.Rectangle().Size().y + 1);
+    }
+    TapKeys({Key::Escape});
+  }
+}
+
 // In a window of about 4:3 the settings keep their tabs beside their rows, on a card narrow enough for the texts to
 // keep most of their size rather than shrink to the width of 16:9.
 TEST_F(MenuTest, InAFourByThreeWindowTheSettingsKeepMostOfTheirSize) {
