@@ -106,13 +106,12 @@ TEST_P(HudLayout, EveryTextIsTranslatedAndFits) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, HudLayout,
-                         testing::Combine(testing::Values(PixelSize{960, 540}, PixelSize{1280, 720},
-                                                          PixelSize{2560, 1080}, PixelSize{480, 720}),
-                                          testing::Values("en", "ru")),
-                         [](const auto& test) {
-                           return Format("{}_{}", std::get<0>(test.param).width, std::get<1>(test.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, HudLayout,
+    testing::Combine(testing::Values(PixelSize{960, 540}, PixelSize{1280, 720}, PixelSize{2560, 1080},
+                                     PixelSize{800, 600}, PixelSize{480, 720}),
+                     testing::Values("en", "ru")),
+    [](const auto& test) { return Format("{}_{}", std::get<0>(test.param).width, std::get<1>(test.param)); });
 
 class NarrowHud : public HudTest {
  protected:

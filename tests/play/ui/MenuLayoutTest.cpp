@@ -72,7 +72,7 @@ TEST_P(MenuLayoutTest, EveryTextIsTranslatedAndFits) {
   for (const char* tab : {"game", "display", "graphics", "sound", "keyboard", "pad", "mapping"}) {
     OpenTab(Format("tab_{}", tab));
     Inspect(tab);
-    // In a tall narrow window the tabs stand in two columns, and the keys step to the one beside.
+    // The page as the keys find it: Right from the tab steps into it.
     TapKeys({Key::ArrowRight, Key::ArrowDown});
     Inspect(Format("{}_keys", tab));
   }

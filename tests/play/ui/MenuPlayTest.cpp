@@ -31,6 +31,7 @@
 #include "game/ui/map/MiniMap_Render.h"
 #include "game/ui/menus/DeviceHints.h"
 #include "game/ui/menus/MenuPodium.h"
+#include "game/ui/widgets/MenuButtonGroup.h"
 #include "game/ui/widgets/MenuSettingText.h"
 #include "game/world/environment/WeatherManager.h"
 #include "harness/Streets.h"
@@ -437,6 +438,43 @@ TEST_F(MenuTest, ErasingTheSavesWaitsForAYes) {
   EXPECT_TRUE(process::IsQuitRequested());
 }
 
+// A tall narrow window scales the menus down, and the hints at the foot of the menu and of the map, their smallest
+// texts, grow to stay readable, within their lines.
+TEST_F(MenuTest, InATallNarrowWindowTheHintsStayReadable) {
+  BootOptions options;
+  options.device.displays = {{480, 720}};
+  OpenMenu(options);
+  for (const std::string_view language : {"en", "ru"}) {
+    SettingsValues::me->FindValue("Language")->SetValue(language);
+    for (const bool on_the_map : {false, true}) {
+      if (on_the_map) ClickOn("Map");
+      RunFrames(2);
+      const auto shown = scene::FindAll<DeviceHints>();
+      ASSERT_EQ(shown.size(), 1u);
+      const UiText& text = *shown.front()->keys->Get<UiText>();
+      SCOPED_TRACE(text.text);
+      EXPECT_GE(text.Layout().FontSize() * text.Object().WorldScale().y, 11) << "pixels";
+      EXPECT_LE(text.Layout().Size().x, text.Rectangle().Size().x + 1);
+      EXPECT_LE(text.Layout().Size().y, text.Rectangle().Size().y + 1);
+    }
+    TapKeys({Key::Escape});
+  }
+}
+
+// In a window of about 4:3 the settings keep their tabs beside their rows, on a card narrow enough for the texts to
+// keep most of their size rather than shrink to the width of 16:9.
+TEST_F(MenuTest, InAFourByThreeWindowTheSettingsKeepMostOfTheirSize) {
+  BootOptions options;
+  options.device.displays = {{800, 600}};
+  OpenMenu(options);
+  OpenTab("tab_game");
+  const Rect tab = OnScreen(*Shown("tab_game").Object().Get<UiRect>());
+  const Rect row = OnScreen(*Shown("erase_saves").Object().Get<UiRect>());
+  EXPECT_LT(tab.High().x, row.x);
+  EXPECT_LE(row.High().x, 800);
+  EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.8f) << "the texts are too small";
+}
+
 // The entries and the questions stand at the left and in the middle, so they keep most of their size in a tall narrow
 // window; the settings put their tabs over their rows, and are scaled down to the width of those.
 TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
@@ -456,12 +494,16 @@ TEST_F(MenuTest, InATallNarrowWindowTheEntriesAndQuestionsKeepMostOfTheirSize) {
   EXPECT_GT(tab.y, row.High().y);
   EXPECT_LE(row.High().x, 480);
   EXPECT_GE(row.height, Shown("erase_saves").Object().Get<UiRect>()->Size().y * 0.65f) << "the texts are too small";
-  // The keys step down from the tabs into the page beneath, and back up.
+  // The keys step from the tabs into the page beneath, down from the last tab as right from any, and back up.
   OpenTab("tab_sound");
-  TapKeys({Key::ArrowDown});
+  TapKeys({Key::ArrowRight});
   EXPECT_EQ(Focused(), "Sound_Enabled");
   TapKeys({Key::ArrowUp});
   EXPECT_EQ(Focused(), "tab_sound");
+  OpenTab("tab_mapping");
+  TapKeys({Key::ArrowDown});
+  const SceneObject& mapping = Shown<MenuButtonGroup>("tab_mapping").content->Object();
+  EXPECT_TRUE(MenuEsc::me->focusManager->curActive->Object().IsWithin(mapping)) << Focused();
   OpenTab("tab_mapping");
   const JoyStick_Mapper& mapper = *scene::FindAll<JoyStick_Mapper>().front();
   const Rect pad = OnScreen(*mapper.RootButtons->Get<UiRect>()), results = OnScreen(*mapper.ResultRoot->Get<UiRect>());

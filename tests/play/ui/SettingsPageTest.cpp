@@ -11,6 +11,7 @@
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/hud/PopupMessage.h"
 #include "game/ui/menus/MenuPodium.h"
+#include "game/ui/widgets/MenuButtonGroup.h"
 #include "game/ui/widgets/MenuSettingBool.h"
 #include "game/ui/widgets/MenuSettingBut.h"
 #include "game/ui/widgets/MenuSettingSlider.h"
@@ -399,6 +400,44 @@ TEST_F(SettingsPageTest, LeftFromARowWithoutAValueToStepGoesBackToTheTabs) {
   EXPECT_EQ(Setting("ShowGui"), "false");
 }
 
+// The tabs read as one list wherever they stand: Down walks them in order, also from one column to the next in a tall
+// narrow window, and Right from any of them steps into its page rather than to the tab beside it.
+class SettingsTabsByKeysTest : public SettingsPageTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(SettingsTabsByKeysTest, DownWalksTheTabsInOrderAndRightStepsIntoThePage) {
+  BootOptions options;
+  options.device.displays = {GetParam()};
+  OpenMenu(options);
+  const std::vector<std::string> tabs = {"tab_game",     "tab_display", "tab_graphics", "tab_sound",
+                                         "tab_keyboard", "tab_pad",     "tab_mapping"};
+  OpenTab(tabs.front());
+  std::vector<std::string> walked;
+  for (size_t i = 0; i < tabs.size(); ++i, TapKeys({Key::ArrowDown})) walked.push_back(Focused());
+  EXPECT_EQ(walked, tabs);
+  for (const std::string& tab : tabs) {
+    ClickOn(tab);
+    TapKeys({Key::ArrowRight});
+    const MenuButton& focused = *MenuEsc::me->focusManager->curActive;
+    EXPECT_TRUE(focused.Object().IsWithin(Shown<MenuButtonGroup>(tab).content->Object())) << tab << ": " << Focused();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SettingsTabsByKeysTest, testing::Values(PixelSize{1280, 720}, PixelSize{480, 720}),
+                         [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
+
+// The shadows store their lowest level as "On", which would read as if it stood above "Off" alone.
+TEST_F(SettingsPageTest, TheShadowsLowestLevelReadsLow) {
+  OpenMenu();
+  SettingsValues::me->FindValue("Shadow")->SetValue("On");
+  OpenTab("tab_graphics");
+  const auto shown = [] { return Shown<MenuSettingText>("Shadow").value->ui()->text; };
+  EXPECT_EQ(shown(), "Low");
+  SettingsValues::me->FindValue("Language")->SetValue("ru");
+  RunFrames();
+  EXPECT_EQ(shown(), "Низко");
+  EXPECT_EQ(Setting("Shadow"), "On");
+}
+
 // Escape leaves the page at once, from a tab's rows as from its tabs, whether they were reached by keys or by mouse.
 TEST_F(SettingsPageTest, EscapeFromARowLeavesThePage) {
   OpenMenu();
@@ -626,11 +665,19 @@ TEST_F(SettingsPageTest, ADragScrollsWithoutClickingAndAShortFlickNeverGoesBackw
   EXPECT_EQ(list.scrollAlpha_100, 0);
 }
 
-// The longest Russian names, in a tall narrow window, at the full size of their rows' texts rather than shrunk to fit.
-TEST_F(SettingsPageTest, InATallNarrowWindowTheLongestNamesAreNotShrunk) {
-  BootOptions narrow;
-  narrow.device.displays = {{480, 720}};
-  OpenMenu(narrow);
+/// A window narrower than 16:9, where the settings stand on a narrower card: beside the tabs, or under them.
+class SettingsOnANarrowCardTest : public SettingsPageTest, public testing::WithParamInterface<PixelSize> {
+ protected:
+  void OpenNarrowMenu() {
+    BootOptions narrow;
+    narrow.device.displays = {GetParam()};
+    OpenMenu(narrow);
+  }
+};
+
+// The longest Russian names at the full size of their rows' texts rather than shrunk to fit.
+TEST_P(SettingsOnANarrowCardTest, TheLongestNamesAreNotShrunk) {
+  OpenNarrowMenu();
   SettingsValues::me->FindValue("Language")->SetValue("ru");
   const auto shrunk_by = [](std::string_view widget) {
     const UiText& title = *Shown<MenuPress>(widget).Object().FindChild("Title")->Get<UiText>();
@@ -640,7 +687,7 @@ TEST_F(SettingsPageTest, InATallNarrowWindowTheLongestNamesAreNotShrunk) {
   for (const char* preset : {"Fastest", "Fantastic"}) EXPECT_LT(shrunk_by(preset), 0.1f) << preset;
   const Rect first = OnScreen(*Shown<MenuPress>("Fastest").Object().Get<UiRect>());
   const Rect last = OnScreen(*Shown<MenuPress>("Fantastic").Object().Get<UiRect>());
-  EXPECT_LE(last.High().x, 480);
+  EXPECT_LE(last.High().x, GetParam().width);
   EXPECT_GT(first.y, OnScreen(*Shown<MenuPress>("DistanceView").Object().Get<UiRect>()).High().y)
       << "the presets lie over the first row";
   Shown("Fastest").MakeActive(false);
@@ -653,12 +700,10 @@ TEST_F(SettingsPageTest, InATallNarrowWindowTheLongestNamesAreNotShrunk) {
   EXPECT_LT(shrunk_by("Car_Tormoz"), 0.1f);
 }
 
-// Every slider of the page, in Russian in a tall narrow window: its title at full size, and its track, shorter, still
-// long enough to set it by a click, with its fill showing the value.
-TEST_F(SettingsPageTest, InATallNarrowWindowTheSlidersTitlesAreNotShrunk) {
-  BootOptions narrow;
-  narrow.device.displays = {{480, 720}};
-  OpenMenu(narrow);
+// Every slider of the page, in Russian: its title at full size, and its track, shorter, still long enough to set it by
+// a click, with its fill showing the value.
+TEST_P(SettingsOnANarrowCardTest, TheSlidersTitlesAreNotShrunk) {
+  OpenNarrowMenu();
   SettingsValues::me->FindValue("Language")->SetValue("ru");
   const std::pair<const char*, std::vector<const char*>> tabs[] = {
       {"tab_game", {"MouseSenc"}},
@@ -683,6 +728,9 @@ TEST_F(SettingsPageTest, InATallNarrowWindowTheSlidersTitlesAreNotShrunk) {
   Click(PointOf(Shown<MenuSettingSlider>("Sound_Music").sliderRoot->Object(), {0.955f, 0.5f}));
   EXPECT_EQ(Setting("Sound_Music"), "95");
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, SettingsOnANarrowCardTest, testing::Values(PixelSize{480, 720}, PixelSize{800, 600}),
+                         [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
 
 }  // namespace
 }  // namespace kestro

@@ -241,6 +241,12 @@ TEST_F(WeaponWheel, TheButtonShowsTheCountsAndLeavesAnEmptyWeapon) {
   EXPECT_EQ(card.count->text + '/' + card.count2->text, "4/3");
   EXPECT_EQ(card.butImg->texture, gun.infoFrom->iconTexture);
   EXPECT_TRUE(Hud().weaponePointer->IsActiveAndEnabled());
+  PointWheel(kWeaponKey, {1, 0});
+  EXPECT_FALSE(Hud().weaponePointer->IsActiveAndEnabled()) << "it shows through the open wheel's middle";
+  Release(kWeaponKey);
+  Run(1s);
+  ASSERT_FALSE(Wheel().Object().IsActive());
+  EXPECT_TRUE(Hud().weaponePointer->IsActiveAndEnabled());
 
   gun.SetItemAdditionalsCount(0);
   gun.SetItemCount(0);

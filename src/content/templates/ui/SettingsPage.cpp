@@ -31,9 +31,10 @@ constexpr float kPadding = 16;
 constexpr float kCardWidth = kPageSize.x - kTabsWidth - kPadding;
 constexpr float kRowWidth = kCardWidth - 2 * kPadding - 18;
 constexpr float kBelowTheBar = 720 - 64;
-/// In a tall narrow window the cards stand one over the other, narrower than across, so that their texts show larger.
-constexpr float kColumnWidth = 640;
-constexpr float kColumnRowWidth = kRowWidth - (kCardWidth - kColumnWidth);
+/// In a window narrower than 16:9 the settings' card is narrower, so that its texts show larger: beside the tabs in one
+/// of about 4:3, and under them in a tall one.
+constexpr float kNarrowCardWidth = 640;
+constexpr float kNarrowRowWidth = kRowWidth - (kCardWidth - kNarrowCardWidth);
 constexpr float kPresetHeight = 54, kPresetGap = 8;
 constexpr size_t kPresetCount = 5;
 constexpr float kPresetsBelow = 10;  ///< Between the presets and the rows.
@@ -98,18 +99,18 @@ void FillDisplay(UiRect& tab) {
   rows.Switch("ShowFPS");
 }
 
-/// Where the quality presets stand: across, in one line; in a column, three over two, as five in one line would shrink
+/// Where the quality presets stand: in one line; on the narrow card, three over two, as five in one line would shrink
 /// the longer names below the size of the rows.
 struct PresetPlaces {
   MenuRectPlace strip;
   std::array<MenuRectPlace, kPresetCount> buttons;
 };
 
-PresetPlaces PlacePresets(bool column) {
+PresetPlaces PlacePresets(bool narrow) {
   PresetPlaces places;
-  const size_t first_line = column ? 3 : kPresetCount;
-  const float width = column ? kColumnRowWidth : kRowWidth;
-  const int lines = column ? 2 : 1;
+  const size_t first_line = narrow ? 3 : kPresetCount;
+  const float width = narrow ? kNarrowRowWidth : kRowWidth;
+  const int lines = narrow ? 2 : 1;
   places.strip = {.point = anchor::kTopLeft, .size = {width, lines * kPresetHeight + (lines - 1) * kPresetGap}};
   for (size_t i = 0; i < kPresetCount; ++i) {
     const bool first = i < first_line;
@@ -193,55 +194,68 @@ class Tabs {
         list_(AddInterior(tabs_card_, "List").Object()),
         card_(AddCard("Card", anchor::kRight, kCardWidth)) {}
 
-  /// Across, the page is as wide as 16:9 has room for. In a column the tabs stand in two columns of four over the
-  /// settings, and their list reaches below the card by what a column of buttons keeps free, so that the fifth begins
-  /// the second column.
+  /// Across, the page is as wide as 16:9 has room for. Narrower, it keeps the tabs beside a narrower card. In a column
+  /// the tabs stand in two columns of four over the card, and their list reaches below the card by what a column of
+  /// buttons keeps free, so that the fifth begins the second column.
   void AddShapes(Canvas& canvas, UiRect& pad, UiRect& graphics) const {
     constexpr float kTab = 50, kFourTabs = 4 * kTab + 3 * widgets::kRowGap, kKeptFree = 60;
     constexpr float kListHeight = kFourTabs + kKeptFree + kTab / 2;  // Four fit, and a fifth does not.
-    constexpr Vec2 kTabsCard{kColumnWidth, kFourTabs + 2 * kPadding};
-    constexpr Vec2 kColumn{kColumnWidth, kTabsCard.y + kPadding + kPageSize.y};
+    constexpr Vec2 kTabsCard{kNarrowCardWidth, kFourTabs + 2 * kPadding};
+    constexpr Vec2 kColumn{kNarrowCardWidth, kTabsCard.y + kPadding + kPageSize.y};
+    constexpr Vec2 kNarrower{kTabsWidth + kPadding + kNarrowCardWidth, kPageSize.y};
+    const Vec2 margins = Vec2::kOne * 2 * kPadding;
     auto& shape = canvas.Object().Add<MenuPageShape>();
     shape.canvas = canvas;
-    shape.across_size = {kPageSize.x + 2 * kPadding, kBelowTheBar};
-    shape.column_size = kColumn + Vec2::kOne * 2 * kPadding;
     UiRect& frame = *frame_.Get<UiRect>();
     UiRect& tabs = *tabs_card_.Get<UiRect>();
     UiRect& list = *list_.Get<UiRect>();
     UiRect& card = *card_.Get<UiRect>();
     // The pad's picture keeps its shape, smaller, beside the list of what its buttons were mapped to.
-    constexpr float kPadInColumn = 0.66f;
+    constexpr float kPadOnTheNarrowCard = 0.66f;
     const MenuRectPlace pad_across{pad, pad.Pivot(), pad.AnchoredPosition(), pad.SizeDelta()};
-    MenuRectPlace pad_in_column = pad_across;
-    pad_in_column.scale = kPadInColumn;
-    shape.across = {{frame, anchor::kCenter, {}, kPageSize},
-                    {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
-                    {.rect = list, .stretched = true, .inset = kPadding},
-                    {card, anchor::kRight, {}, {kCardWidth, kPageSize.y}},
-                    pad_across};
-    shape.column = {{frame, anchor::kCenter, {}, kColumn},
-                    {tabs, anchor::kTop, {}, kTabsCard},
-                    {list, anchor::kTopLeft, {kPadding, -kPadding}, {kColumnWidth - 2 * kPadding, kListHeight}},
-                    {card, anchor::kBottom, {}, {kColumnWidth, kPageSize.y}},
-                    pad_in_column};
+    MenuRectPlace pad_narrow = pad_across;
+    pad_narrow.scale = kPadOnTheNarrowCard;
+    const MenuRectPlace list_beside{.rect = list, .stretched = true, .inset = kPadding};
+    MenuPageLayout& across = shape.shapes.emplace_back();
+    across.size = {kPageSize.x + 2 * kPadding, kBelowTheBar};
+    across.places = {{frame, anchor::kCenter, {}, kPageSize},
+                     {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
+                     list_beside,
+                     {card, anchor::kRight, {}, {kCardWidth, kPageSize.y}},
+                     pad_across};
+    MenuPageLayout& narrower = shape.shapes.emplace_back();
+    narrower.size = {kNarrower.x + margins.x, kBelowTheBar};
+    narrower.narrowed = true;
+    narrower.places = {{frame, anchor::kCenter, {}, kNarrower},
+                       {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
+                       list_beside,
+                       {card, anchor::kRight, {}, {kNarrowCardWidth, kPageSize.y}},
+                       pad_narrow};
+    MenuPageLayout& column = shape.shapes.emplace_back();
+    column.size = kColumn + margins;
+    column.narrowed = true;
+    column.places = {{frame, anchor::kCenter, {}, kColumn},
+                     {tabs, anchor::kTop, {}, kTabsCard},
+                     {list, anchor::kTopLeft, {kPadding, -kPadding}, {kNarrowCardWidth - 2 * kPadding, kListHeight}},
+                     {card, anchor::kBottom, {}, {kNarrowCardWidth, kPageSize.y}},
+                     pad_narrow};
     // The presets, and the graphics' rows below them.
     UiRect& strip = *graphics.Object().FindChild("Presets")->Get<UiRect>();
     UiRect& rows = *graphics.Object().FindChild("List")->Get<UiRect>();
-    for (const bool column : {false, true}) {
-      std::vector<MenuRectPlace>& places = column ? shape.column : shape.across;
-      PresetPlaces presets = PlacePresets(column);
+    for (MenuPageLayout& layout : shape.shapes) {
+      PresetPlaces presets = PlacePresets(layout.narrowed);
       presets.strip.rect = strip;
-      places.push_back(presets.strip);
+      layout.places.push_back(presets.strip);
       for (size_t i = 0; i < kPresetCount; ++i) {
         presets.buttons[i].rect = strip.Object().Child(static_cast<int>(i)).Get<UiRect>();
-        places.push_back(presets.buttons[i]);
+        layout.places.push_back(presets.buttons[i]);
       }
-      places.push_back({.rect = rows, .stretched = true, .more_at_top = presets.strip.size.y + kPresetsBelow});
+      layout.places.push_back({.rect = rows, .stretched = true, .more_at_top = presets.strip.size.y + kPresetsBelow});
     }
     // The lists, their rows and what else is laid out by a row's width, give or take: the rest follows their edges.
     shape.narrowed_below = card_;
     shape.narrowed_widths = {kRowWidth - 50, kCardWidth};
-    shape.column_narrower = kCardWidth - kColumnWidth;
+    shape.narrower = kCardWidth - kNarrowCardWidth;
   }
 
   /// Returns the tab's content. The first one is open.
@@ -278,7 +292,8 @@ void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   // Wider than the menu's narrowest, so a narrow window scales it down to fit; a 16:9 one shows it as it is.
   Canvas& canvas = Canvas::AddTo(page.Object(), {kPageSize.x + 2 * kPadding, kBelowTheBar});
   page.Object().Add<MenuTabbedPage>().set_text = "menu_settings";
-  AddColumnGroup(page.Object());
+  // The tabs: Right steps into the open one's page, also where they stand in two columns.
+  AddColumnGroup(page.Object()).inListOrder = true;
   page.Object().Add<MenuFocusKeeper>().remember = false;
   Tabs tabs(page);
   FillGame(tabs.Add("tab_game", "tune"), menu);

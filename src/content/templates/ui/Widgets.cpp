@@ -215,6 +215,7 @@ MenuSettingBut& MakeBindingRow(UiRect& rect) {
 void MakeDeviceHints(UiRect& rect, std::string keys, std::string pad, Vec2 alignment) {
   constexpr float kSize = 15;
   auto& hints = rect.Object().Add<DeviceHints>();
+  hints.text_size = kSize;
   UiRect& for_keys = UiRect::AddTo(rect.Object(), "Keys").Stretch();
   theme::AddLocalized(for_keys, std::move(keys), {kSize}, alignment, theme::kDimText);
   hints.keys = for_keys.Object();

@@ -175,7 +175,10 @@ void GameUI::UpPointerVisibility() {
   const Ref<InputControl> user = InputControl::GetFirstUser();
   if (!user) return;
   const Ref<Control> actor = user->currentOrParent();
-  const bool aiming = actor && actor->selectWeapone && !FlyCamera::me && !MenuEsc::me &&
+  // The wheels' hubs are glass, and the pointer would show through the middle of the one that is open.
+  const bool wheel_open =
+      (weaponeSelect && weaponeSelect->Object().IsActive()) || (sitSelect && sitSelect->Object().IsActive());
+  const bool aiming = actor && actor->selectWeapone && !FlyCamera::me && !MenuEsc::me && !wheel_open &&
                       CamCurrent::curView == Cam::me->currentForPlayer && DisableGameUI::CountCreated == 0;
   weaponePointer->Object().SetActive(aiming);
   if (aiming) actor->selectWeapone->UpPointer(*weaponePointer, *wepoinePointerLive);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/UiText.h"
 #include "engine/input/Input.h"
 #include "engine/scene/EnumNames.h"
 #include "engine/scene/SceneObject.h"
@@ -44,11 +45,22 @@ void DeviceHints::FrameStep() {
   Show();
 }
 
+void DeviceHints::KeepReadable(SceneObject& texts) const {
+  const auto text = texts.Get<UiText>();
+  const float scale = texts.WorldScale().y;
+  if (!text || scale <= 0) return;
+  text->style.size = std::max(text_size, least_pixels / scale);
+  text->min_size = text_size;  // It shrinks back to fit the line, never below the size of the layout.
+}
+
 // Under a question the page's keys do nothing: Escape or B cancels it, and its buttons say so.
 void DeviceHints::Show() {
   const bool asked = AskBoxUI::createdCount > 0;
   if (keys) keys->SetActive(!asked && !pad_in_use_);
   if (pad) pad->SetActive(!asked && pad_in_use_);
+  for (const Ref<SceneObject>& texts : {keys, pad}) {
+    if (texts && texts->IsActive()) KeepReadable(*texts);
+  }
 }
 
 }  // namespace kestro

@@ -12,6 +12,10 @@ class DeviceHints : public Component {
  public:
   Ref<SceneObject> keys;  ///< Shown for the keyboard and the mouse.
   Ref<SceneObject> pad;   ///< Shown while a pad is in use.
+  float text_size = 15;   ///< As laid out; the texts grow from it where the page is scaled down.
+  /// The least height of the texts' em on the screen (pixels), as far as the line's width allows: a narrow window
+  /// scales the menus down, and the hints are the smallest texts on them.
+  float least_pixels = 12;
 
   bool ShowsPad() const { return pad_in_use_; }
 
@@ -20,6 +24,7 @@ class DeviceHints : public Component {
 
  private:
   void Show();
+  void KeepReadable(SceneObject& texts) const;
 
   bool pad_in_use_ = false;
   float mouse_travel_ = 0;  ///< Since the pad was last used (pixels).

@@ -19,28 +19,32 @@ void MenuRectPlace::Apply() const {
   }
 }
 
-void MenuPageShape::Narrow(bool column) const {
-  // The page is built across; what the column made narrower is that much narrower now.
-  const float narrower = column ? column_narrower : -column_narrower;
-  const Vec2 widths = column ? narrowed_widths : narrowed_widths - Vec2::kOne * column_narrower;
+void MenuPageShape::Narrow(bool narrowed) const {
+  // The page is built as it is across; what a narrowed shape made narrower is that much narrower now.
+  const float by = narrowed ? narrower : -narrower;
+  const Vec2 widths = narrowed ? narrowed_widths : narrowed_widths - Vec2::kOne * narrower;
   for (const Ref<UiRect>& rect : narrowed_below->GetAllBelow<UiRect>(Inactive::kInclude)) {
     const float width = rect->SizeDelta().x;
     if (&rect->Object() == narrowed_below.Get() || width < widths.x || width > widths.y) continue;
-    rect->SetSizeDelta({width - narrower, rect->SizeDelta().y});
+    rect->SetSizeDelta({width - by, rect->SizeDelta().y});
   }
 }
 
 void MenuPageShape::FrameStep() {
   const Ref<UiRect> parent = canvas ? canvas->Rectangle().ParentRect() : Ref<UiRect>();
-  if (!parent) return;
+  if (!parent || shapes.empty()) return;
   const Vec2 room = parent->Size();
   if (room.x <= 0 || room.y <= 0) return;
-  const bool column = Fit(room, column_size) > Fit(room, across_size) * column_gain;
-  if (column == is_column_ && std::exchange(shaped_, true)) return;
-  is_column_ = column;
-  canvas->reference_size = column ? column_size : across_size;
-  for (const MenuRectPlace& place : column ? this->column : across) place.Apply();
-  if (column != std::exchange(is_narrowed_, column) && narrowed_below) Narrow(column);
+  size_t best = 0;
+  for (size_t i = 1; i < shapes.size(); ++i) {
+    if (Fit(room, shapes[i].size) > Fit(room, shapes[best].size) * gain) best = i;
+  }
+  if (best == current_ && std::exchange(shaped_, true)) return;
+  current_ = best;
+  const MenuPageLayout& shape = shapes[best];
+  canvas->reference_size = shape.size;
+  for (const MenuRectPlace& place : shape.places) place.Apply();
+  if (shape.narrowed != std::exchange(is_narrowed_, shape.narrowed) && narrowed_below) Narrow(shape.narrowed);
   canvas->Rectangle().Stretch();  // Lays the page out again at its new scale.
 }
 

@@ -20,30 +20,39 @@ struct MenuRectPlace {
   void Apply() const;
 };
 
-/// A page with two shapes: across, as it is laid out for 16:9, and in a column, for a tall narrow window. Each frame
-/// it takes the one that shows it the larger, by the reference size of its canvas and the places of its rectangles.
+/// One way to lay a page out.
+struct MenuPageLayout {
+  Vec2 size;  ///< The canvas's reference size.
+  std::vector<MenuRectPlace> places;
+  bool narrowed = false;  ///< Its rows are narrower than those of the page as it is built (`MenuPageShape::narrower`).
+};
+
+/// A page with a few shapes: as it is laid out for 16:9, and others for windows of other shapes, such as a column for a
+/// tall narrow one. Each frame it takes the one that shows it the largest, by the reference size of its canvas.
 class MenuPageShape : public Component {
  public:
   Ref<Canvas> canvas;
-  Vec2 across_size, column_size;  ///< The canvas's reference sizes.
-  std::vector<MenuRectPlace> across, column;
-  /// The rectangles below `narrowed_below` (not itself) whose width, across, lies in `narrowed_widths` are placed by
-  /// their own width, which the column takes `column_narrower` off. They are looked for at each change of shape, so
+  /// The first is the shape that the page is built in. A later one is taken only when it shows the page `gain` times
+  /// as large as the one chosen among those before it, so that a window near the line between two keeps one.
+  std::vector<MenuPageLayout> shapes;
+  float gain = 1.1f;
+  /// The rectangles below `narrowed_below` (not itself) whose width, as built, lies in `narrowed_widths` are placed by
+  /// their own width, which the narrowed shapes take `narrower` off. They are looked for at each change of shape, so
   /// that rows made since are found too.
   Ref<SceneObject> narrowed_below;
   Vec2 narrowed_widths;  ///< The least and the most.
-  float column_narrower = 0;
-  /// The column is taken only when it shows the page this much larger, so that a window near the line keeps one.
-  float column_gain = 1.1f;
+  float narrower = 0;
 
-  bool IsColumn() const { return is_column_; }
+  /// Which of `shapes` the page has now.
+  size_t Current() const { return current_; }
   void WhenEnabled() override { FrameStep(); }
   void FrameStep() override;
 
  private:
-  void Narrow(bool column) const;
+  void Narrow(bool narrowed) const;
 
-  bool is_column_ = false, shaped_ = false, is_narrowed_ = false;
+  size_t current_ = 0;
+  bool shaped_ = false, is_narrowed_ = false;
 };
 
 }  // namespace kestro

@@ -39,19 +39,39 @@ void MenuButton::InitParent() {
   if (group && !nHelp::isExists(group->buttons, Ref(this))) group->buttons.push_back(this);
 }
 
-void MenuButton::MoveFocus(Vec2 by_dir) {
-  const auto group = Object().GetAbove<MenuGroup>();
-  if (!group) return;
+bool MenuButton::CanTakeFocusFromKeys(const MenuButton& other) const {
+  return &other != this && other.Object().IsActive() && other.CanUseForFocusKeyBoard();
+}
+
+Ref<MenuButton> MenuButton::NearestTowards(MenuGroup& group, Vec2 dir) const {
   Ref<MenuButton> best;
   float best_distance = kInfinity;
-  for (MenuButton* other : group->GetGroups()) {
-    if (other == this || !other->Object().IsActive() || !other->CanUseForFocusKeyBoard()) continue;
+  for (MenuButton* other : group.GetGroups()) {
     float distance = 0;
-    if (!isIntersect(*other, by_dir, distance) || distance >= best_distance) continue;
+    if (!CanTakeFocusFromKeys(*other) || !isIntersect(*other, dir, distance) || distance >= best_distance) continue;
     best = other;
     best_distance = distance;
   }
-  if (best) {
+  return best;
+}
+
+Ref<MenuButton> MenuButton::NextInList(MenuGroup& group, Vec2 dir) const {
+  const std::vector<Ref<MenuButton>>& list = group.GetGroups();
+  const auto here = std::ranges::find_if(list, [this](const Ref<MenuButton>& button) { return button == this; });
+  if (ToInt(dir.x) != 0 || ToInt(dir.y) == 0 || here == list.end()) return nullptr;
+  const auto take = [this](const Ref<MenuButton>& other) { return CanTakeFocusFromKeys(*other); };
+  if (ToInt(dir.y) < 0) {
+    const auto next = std::find_if(here + 1, list.end(), take);
+    return next == list.end() ? nullptr : *next;
+  }
+  const auto earlier = std::find_if(std::make_reverse_iterator(here), list.rend(), take);
+  return earlier == list.rend() ? nullptr : *earlier;
+}
+
+void MenuButton::MoveFocus(Vec2 by_dir) {
+  const auto group = Object().GetAbove<MenuGroup>();
+  if (!group) return;
+  if (const Ref<MenuButton> best = group->inListOrder ? NextInList(*group, by_dir) : NearestTowards(*group, by_dir)) {
     group->needPressed = best;
   } else if (Object().IsActiveInScene()) {  // A setting that is out of sight must not change.
     FailMove(by_dir);

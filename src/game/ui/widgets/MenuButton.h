@@ -10,6 +10,7 @@ namespace kestro {
 
 class MenuButtonStyle;
 class MenuFocusManager;
+class MenuGroup;
 class MenuStyle;
 
 /// A widget that can hold the focus of its screen, and edit the setting that has its object's name.
@@ -60,6 +61,11 @@ class MenuButton : public MenuPress {
 
  private:
   bool IsBound() const { return isContainValue() && !isSkipSaves && GetSettingValuesFrom(); }
+  bool CanTakeFocusFromKeys(const MenuButton& other) const;
+  /// The nearest of the group's buttons in the direction, or null.
+  Ref<MenuButton> NearestTowards(MenuGroup& group, Vec2 dir) const;
+  /// The one after this in the group's list for Down, or before it for Up; null for Left and Right.
+  Ref<MenuButton> NextInList(MenuGroup& group, Vec2 dir) const;
 
   mutable Transient<Ref<MenuFocusManager>> _focusManger;
 };

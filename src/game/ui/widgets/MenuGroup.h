@@ -18,7 +18,10 @@ class MenuGroup : public Component {
   enum class AlignType { None, Hor, Ver };
 
   AlignType alighContent = AlignType::Ver;
-  Vec2 padding;                                 ///< Before the first button, and between buttons.
+  Vec2 padding;  ///< Before the first button, and between buttons.
+  /// Up and Down step along the list, and Left and Right find no neighbour in it, however it is laid out: a list that
+  /// may stand in two columns still reads as one, and the arrows across it lead out of it.
+  bool inListOrder = false;
   std::vector<Ref<MenuGroup>> disable_manualy;  ///< Hidden by `AllNotActive`.
   std::vector<Ref<MenuButton>> buttons;         ///< From top to bottom; those that place themselves come last.
   Ref<MenuButton> needPressed;                  ///< Takes the focus at the end of the frame.

@@ -3,11 +3,23 @@
 #include <algorithm>
 
 #include "engine/canvas/UiText.h"
+#include "engine/platform/Format.h"
 #include "game/core/help/nHelpRects.h"
+#include "game/startup/LocalizationManager.h"
 #include "game/startup/Localize.h"
 #include "game/ui/widgets/MenuSounds.h"
 
 namespace kestro {
+namespace {
+
+/// The text of a choice: a setting may name one its own way, under the key "Setting.Choice", as the shadows call their
+/// lowest level, stored as "On", Low.
+std::string ChoiceKey(std::string_view setting, std::string_view choice) {
+  std::string own = Format("{}.{}", setting, choice);
+  return LocalizationManager::KeyToString(own) != own ? own : std::string(choice);
+}
+
+}  // namespace
 
 void MenuSettingText::WhenCreated() { TakeColors(text->ui(), textColor); }
 
@@ -20,7 +32,7 @@ void MenuSettingText::SetValue(std::string_view setValue) {
   const auto found = std::ranges::find(values, setValue);
   const int index = found == values.end() ? -1 : static_cast<int>(found - values.begin());
   if (index == std::exchange(curIndex, index) || index < 0) return;
-  value->SetText(*found);
+  value->SetText(ChoiceKey(Name(), *found));
   ValChanged();
   UpTr();
   ChangeEvent();

@@ -138,10 +138,11 @@ void BuildMapPage(SceneObject& root) {
   page.ingorePastUserPoint =
       UiRect::AddTo(root, "Hints").Span(anchor::kBottomLeft, anchor::kBottomRight, {}, {0, kHintsHeight});
   const auto hints = [](std::string_view pan, std::string_view zoom, std::string_view mark) {
-    return Format("{}  #[{}]          {}  #[{}]          {}  #[{}]", IconText("cursor-move"), pan, IconText("magnify"),
-                  zoom, IconText("map-marker"), mark);
+    return Format("{}  #[{}]      {}  #[{}]      {}  #[{}]", IconText("cursor-move"), pan, IconText("magnify"), zoom,
+                  IconText("map-marker"), mark);
   };
-  widgets::MakeDeviceHints(*page.ingorePastUserPoint, hints("map_pan", "map_zoom", "map_mark"),
+  UiRect& line = UiRect::AddTo(page.ingorePastUserPoint->Object(), "Line").Stretch(kMargin, 0, kMargin, 0);
+  widgets::MakeDeviceHints(line, hints("map_pan", "map_zoom", "map_mark"),
                            hints("map_pad_pan", "map_pad_zoom", "map_pad_mark"), anchor::kCenter);
 }
 
