@@ -164,7 +164,8 @@ Pose LayerPlayer::EvaluateState(const Playing& playing, const std::vector<float>
 }
 
 StateInfo LayerPlayer::InfoOf(const Playing& playing) const {
-  return {layer_->states[playing.state].name, static_cast<float>(playing.time)};
+  const bool fading_out = !playing_.empty() && &playing != &playing_.back();
+  return {layer_->states[playing.state].name, static_cast<float>(playing.time), fading_out};
 }
 
 StateInfo LayerPlayer::Current() const {

@@ -12,6 +12,7 @@ class Animator;
 struct StateInfo {
   AnimatorKey name;           ///< Names nothing when there is no such state.
   float normalized_time = 0;  ///< Repetitions played so far; it never wraps.
+  bool fading_out = false;    ///< Another state has been entered and is fading in over this one.
 };
 
 /// Code that runs with one state of one animator, whatever the layer's weight, and lives as long as the animator.

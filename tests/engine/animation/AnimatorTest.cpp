@@ -113,8 +113,13 @@ TEST_F(Animation, BlendsWeighTheirNeighboursAndClampBeyondTheEnds) {
 }
 
 TEST_F(Animation, AFadeHasACurrentAndANextStateAndLeavesTheOldOneAtItsEnd) {
-  const int idle = base.Add({.name = "Idle", .motion = Clip(1), .loops = true, .hooks = {Record("idle")}});
-  const int wave = base.Add({.name = "Wave", .motion = Clip(1, kHead, 40), .hooks = {Record("wave")}});
+  // Each state's steps say whether it is the one fading out.
+  bool idle_fading = false, wave_fading = true;
+  const auto fading = [](bool& seen) { return [&seen](Animator&, const StateInfo& info) { seen = info.fading_out; }; };
+  const int idle =
+      base.Add({.name = "Idle", .motion = Clip(1), .loops = true, .hooks = {Record("idle", fading(idle_fading))}});
+  const int wave =
+      base.Add({.name = "Wave", .motion = Clip(1, kHead, 40), .hooks = {Record("wave", fading(wave_fading))}});
   base.Connect({.from = idle, .to = wave, .when = {Graph::Is(go)}, .fade = 0.5f});
   base.Connect({.from = wave, .to = idle, .when = {Graph::Is(go, 0)}, .after = 1});
   Animator& animator = Spawn();
@@ -124,6 +129,8 @@ TEST_F(Animation, AFadeHasACurrentAndANextStateAndLeavesTheOldOneAtItsEnd) {
   EXPECT_EQ(animator.NextState().name, "Wave");
   EXPECT_NEAR(Yaw(animator), 20, 0.1f);
   EXPECT_EQ(log, (Lines{"+idle", "+wave"}));
+  EXPECT_TRUE(idle_fading);
+  EXPECT_FALSE(wave_fading);
 
   animator.SetBool("go", false);
   animator.Advance(0.5f);

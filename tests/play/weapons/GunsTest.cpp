@@ -177,6 +177,27 @@ TEST_F(Guns, AClickMadeWithinOnePictureFiresOnceAtAnyFrameRate) {
   }
 }
 
+// A second click that comes as the first shot's recoil ends, while the gun is being lowered, is one shot, not two.
+TEST_F(Guns, EachOfTwoClicksAsTheRecoilEndsFiresOneRound) {
+  constexpr int kRecoilFrames = 18;  // Twelve rounds in 3.6 s of held fire; it is lowered from 0.8 of it on.
+  EnterYard();
+  Weapone& pistol = Arm("Gun");
+  for (const int frames_per_picture : {1, 3}) {
+    for (int gap = kRecoilFrames - 3; gap <= kRecoilFrames + 12; gap += frames_per_picture) {
+      Run(1s);
+      const int rounds = pistol.itemCount();
+      for (int click = 0; click < 2; ++click) {
+        Press(Key::Mouse0);
+        Release(Key::Mouse0);
+        for (int picture = 0; picture < gap / frames_per_picture; ++picture) RunSlowPicture(frames_per_picture);
+      }
+      Run(1s);
+      EXPECT_EQ(rounds - pistol.itemCount(), 2) << gap << " frames apart, " << frames_per_picture << " a picture";
+      if (pistol.itemCount() < 3) pistol.FillFull();
+    }
+  }
+}
+
 TEST_F(Guns, WhileFiringHeFacesWhereTheViewLooks) {
   EnterYard();
   Arm("Gun");

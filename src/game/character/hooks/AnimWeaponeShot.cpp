@@ -11,6 +11,8 @@ void AnimWeaponeShot::WhenStateEntered(Animator& animator, const StateInfo&) {
 }
 
 void AnimWeaponeShot::StateStep(Animator&, const StateInfo& state) {
+  // The recoil being lowered is no new loop: a click that comes as it ends fires from the state it enters afresh.
+  if (state.fading_out) return;
   const int loops = ToInt(state.normalized_time);
   if (loops <= lastShotIndex) return;
   lastShotIndex = loops;
