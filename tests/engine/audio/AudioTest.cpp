@@ -94,10 +94,12 @@ TEST_F(Audio, WhatIsOnTheListenersRightComesFromTheRightSpeaker) {
   ears.SetPose({100, 0, 0}, Quat::Looking(Vec3::kRight));
   Playing({100, 0, -2});
   const Vec2 facing_east = Listen();
-  EXPECT_GT(facing_east.y, 3 * facing_east.x);
+  EXPECT_GT(facing_east.y, 2 * facing_east.x);
+  EXPECT_GT(facing_east.x, facing_east.y / 4);  // The far ear still hears it, as through a head.
   ears.SetRotation(Quat::Looking(Vec3::kLeft));
   const Vec2 facing_west = Listen();
-  EXPECT_GT(facing_west.x, 3 * facing_west.y);
+  EXPECT_GT(facing_west.x, 2 * facing_west.y);
+  EXPECT_GT(facing_west.y, facing_west.x / 4);
 }
 
 TEST_F(Audio, DistanceVolumeAndGroupsMultiply) {
