@@ -31,6 +31,14 @@ class Tape : public Component {
     audio::MixOffline(std::span(samples).last(kSamplesPerFrame));
   }
 
+  /// The root of the mean square of the last `seconds`.
+  float Loudness(float seconds) const {
+    const auto last = std::span(samples).last(static_cast<size_t>(seconds * 2 * audio::kOfflineSampleRate));
+    double sum = 0;
+    for (const float sample : last) sum += sample * sample;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(last.size())));
+  }
+
   float Peak() const {
     float peak = 0;
     for (const float sample : samples) peak = Max(peak, std::abs(sample));
@@ -161,10 +169,15 @@ TEST_F(SoundMix, ACrash) {
 
 TEST_F(SoundMix, AWreckThatBurnsOutAndExplodes) {
   CarControl& car = SettledSaloon();
-  car.SetLive(12);
   Tape& tape = StartTape();
+  Run(1s);
+  const float idling = tape.Loudness(1);
+  car.SetLive(12);
+  Run(2s);
+  EXPECT_GT(tape.Loudness(1), 1.4f * idling);  // The fire roars over the engine.
   ASSERT_TRUE(RunUntil([&] { return car.isDead(); }, 30s));
-  Run(4s);
+  Run(6s);
+  EXPECT_LT(tape.Loudness(1), 0.1f * idling);  // And goes out with the wreck.
   KeepAndCheck(tape, "explosion");
 }
 
