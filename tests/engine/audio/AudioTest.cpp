@@ -121,6 +121,21 @@ TEST_F(Audio, DistanceVolumeAndGroupsMultiply) {
   EXPECT_NEAR(Listen().x / full, 0.125f, 0.004f);
 }
 
+TEST_F(Audio, WhileTimeStandsStillOnlyEffectsFallSilent) {
+  audio::OpenOffline();
+  AudioSource& source = Playing();
+  source.loop = true;
+  for (const auto& [group, heard] :
+       {std::pair{AudioGroup::kEffects, false}, {AudioGroup::kMusic, true}, {AudioGroup::kMaster, true}}) {
+    SCOPED_TRACE(static_cast<int>(group));
+    source.group = group;
+    timing::SetTimeScale(0);
+    EXPECT_EQ(Listen().x > 0.05f, heard);
+    timing::SetTimeScale(1);
+    EXPECT_GT(Listen().x, 0.05f);
+  }
+}
+
 TEST_F(Audio, ALoudSourceIsHeardAmongHundredsOfFaintOnes) {
   audio::OpenOffline();
   for (int i = 0; i < 300; ++i) Playing().SetVolume(1e-4f);

@@ -151,6 +151,21 @@ TEST_F(SoundMix, ACarThroughTheGearsAndBraking) {
   KeepAndCheck(tape, "drive");
 }
 
+TEST_F(SoundMix, APauseSilencesTheDriveAndItPlaysOnWithoutAClick) {
+  CarControl& car = SettledSaloon();
+  car.child_controls.front()->input->buts->SetValExternal(InputBut::But::Car_Gaz, 1);
+  Tape& tape = StartTape();
+  Run(3s);
+  const float driving = tape.Loudness(1);
+  Tap(Key::KeypadEnter);
+  Run(1s);
+  EXPECT_LT(tape.Loudness(0.5f), 0.01f * driving);
+  Tap(Key::KeypadEnter);
+  Run(1s);
+  EXPECT_GT(tape.Loudness(0.5f), 0.5f * driving);
+  KeepAndCheck(tape, "pause");
+}
+
 TEST_F(SoundMix, ACrash) {
   CarControl& car = SettledSaloon();
   const Ref<InputBut> buttons = car.child_controls.front()->input->buts;
