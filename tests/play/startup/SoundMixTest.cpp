@@ -221,6 +221,23 @@ TEST_F(SoundMix, GettingIntoACarAndOutAgain) {
   KeepAndCheck(tape, "doors");
 }
 
+TEST_F(SoundMix, AParkedCarIsSilentUntilSomeoneDrivesIt) {
+  EnterYard();
+  SpawnCar("Lexi", {4, 0, 2});
+  Run(1s);
+  Tape& tape = StartTape();
+  Run(1s);
+  EXPECT_LT(tape.Loudness(1), 1e-3f);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
+  Run(1s);
+  EXPECT_GT(tape.Loudness(1), 0.02f);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None && !player->parent_control; }, 15s));
+  Run(2s);  // He shuts the door behind him.
+  EXPECT_LT(tape.Loudness(0.5f), 1e-3f);
+}
+
 TEST_F(SoundMix, WalkingOverAsphaltGrassAndMetal) {
   EnterYard();
   Pave({0, -0.5f, 9}, {4, 1, 6}, "Asphalt");

@@ -10,6 +10,7 @@
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CarPhWheel.h"
+#include "game/vehicles/seats/Sitdown.h"
 
 namespace kestro {
 namespace {
@@ -100,7 +101,10 @@ float CarEngine::GetLowLiveAlpha() {
 
 void CarEngine::UpdateSound() {
   if (!source) return;
-  if (carControl->distToCam > 1.3f * source->max_distance || carControl->isDead() || NetManager::isServer()) {
+  // A car with nobody at the wheel is switched off, rather than idling wherever it was parked or left.
+  const bool at_the_wheel = carControl->hadnle_sit && carControl->hadnle_sit->who_sit_here();
+  if (carControl->distToCam > 1.3f * source->max_distance || carControl->isDead() || !at_the_wheel ||
+      NetManager::isServer()) {
     return source->SetEnabled(false);
   }
   rpm_alpha = Clamp01(rpm / kRedLineRpm);
