@@ -5,7 +5,7 @@
 namespace kestro {
 
 /// Effects and music pass through the master. What must be heard while those two are muted, as a menu's clicks must,
-/// plays in the master itself.
+/// plays in the master itself. Effects are the world's sounds, and are silent while its time stands still.
 enum class AudioGroup { kMaster, kEffects, kMusic };
 
 }  // namespace kestro

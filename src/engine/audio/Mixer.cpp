@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioListener.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Timing.h"
 
 namespace kestro {
 namespace {
@@ -69,6 +70,8 @@ bool Mixer::Advance(Playing& playing, float seconds) {
 }
 
 float Mixer::Gain(AudioGroup group) {
+  // A world whose time stands still makes no sound: an engine would drone on at the revs it was paused at.
+  if (group == AudioGroup::kEffects && timing::TimeScale() == 0) return 0;
   const float own = Decibels(group) > audio::kSilentDecibels ? std::pow(10.f, Decibels(group) / 20) : 0;
   return group == AudioGroup::kMaster ? own : own * Gain(AudioGroup::kMaster);
 }

@@ -95,8 +95,14 @@ void SoundDevice::Adjust(int voice, const Hearing& hearing) {
   alSourcef(voices_[voice], AL_GAIN, hearing.gain);
   alSourcef(voices_[voice], AL_PITCH, hearing.pitch);
   alSourcei(voices_[voice], AL_LOOPING, hearing.loop);
-  // The library's listener stays at the origin, and looks along -z.
-  alSource3f(voices_[voice], AL_POSITION, hearing.direction.x, hearing.direction.y, -hearing.direction.z);
+  // The library's listener stays at the origin, and looks along -z. A point beside it would be silent in the far ear,
+  // and a car that drives past would leap from one ear to the other: at a unit's distance, a body as wide leaves the
+  // far ear about a third of the near one, as a head does, and turns the sound smoothly from side to side. What is
+  // heard alike everywhere comes from straight ahead.
+  constexpr float kWidth = 1;
+  const Vec3 direction = hearing.direction == Vec3::kZero ? Vec3::kForward : hearing.direction;
+  alSource3f(voices_[voice], AL_POSITION, direction.x, direction.y, -direction.z);
+  alSourcef(voices_[voice], AL_SOURCE_RADIUS, kWidth);
 }
 
 std::optional<double> SoundDevice::Time(int voice) const {

@@ -78,6 +78,7 @@ TEST(Loops, StartWithoutAClickAndGoRoundWithoutASeam) {
   std::vector<std::string> loops;
   for (const CarDesign& design : CarDesigns()) loops.push_back(design.EngineSoundPath());
   for (const car_sounds::Horn& horn : car_sounds::kHorns) loops.emplace_back(horn.path);
+  loops.emplace_back(car_sounds::kFire);
   for (const char* surface : {"Asphalt", "Paving", "Grass", "Sand", "Metal", "Glass", "Wood", "Plastic", "Rubber"})
     loops.push_back(surface_sounds::Tyre(surface));
   for (const std::string& path : loops) {

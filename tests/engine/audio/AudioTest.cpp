@@ -94,10 +94,12 @@ TEST_F(Audio, WhatIsOnTheListenersRightComesFromTheRightSpeaker) {
   ears.SetPose({100, 0, 0}, Quat::Looking(Vec3::kRight));
   Playing({100, 0, -2});
   const Vec2 facing_east = Listen();
-  EXPECT_GT(facing_east.y, 3 * facing_east.x);
+  EXPECT_GT(facing_east.y, 2 * facing_east.x);
+  EXPECT_GT(facing_east.x, facing_east.y / 4);  // The far ear still hears it, as through a head.
   ears.SetRotation(Quat::Looking(Vec3::kLeft));
   const Vec2 facing_west = Listen();
-  EXPECT_GT(facing_west.x, 3 * facing_west.y);
+  EXPECT_GT(facing_west.x, 2 * facing_west.y);
+  EXPECT_GT(facing_west.y, facing_west.x / 4);
 }
 
 TEST_F(Audio, DistanceVolumeAndGroupsMultiply) {
@@ -117,6 +119,21 @@ TEST_F(Audio, DistanceVolumeAndGroupsMultiply) {
   EXPECT_LT(Listen().x, 1e-4f);
   source.positional = false;
   EXPECT_NEAR(Listen().x / full, 0.125f, 0.004f);
+}
+
+TEST_F(Audio, WhileTimeStandsStillOnlyEffectsFallSilent) {
+  audio::OpenOffline();
+  AudioSource& source = Playing();
+  source.loop = true;
+  for (const auto& [group, heard] :
+       {std::pair{AudioGroup::kEffects, false}, {AudioGroup::kMusic, true}, {AudioGroup::kMaster, true}}) {
+    SCOPED_TRACE(static_cast<int>(group));
+    source.group = group;
+    timing::SetTimeScale(0);
+    EXPECT_EQ(Listen().x > 0.05f, heard);
+    timing::SetTimeScale(1);
+    EXPECT_GT(Listen().x, 0.05f);
+  }
 }
 
 TEST_F(Audio, ALoudSourceIsHeardAmongHundredsOfFaintOnes) {

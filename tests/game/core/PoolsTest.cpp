@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/pools/CachObj.h"
 #include "game/core/pools/CachParticles.h"
@@ -23,6 +24,21 @@ TEST_F(Pools, ACopyThatFadesOutIsReusedOnlyWhenItsParticlesHaveDied) {
   RunFrames(90);
   EXPECT_EQ(&CachObj::Get(smoke), &first);
   EXPECT_TRUE(first.obj->Get<ParticleSystem>()->emitting);
+}
+
+TEST_F(Pools, AFireThatGoesOutFallsSilentAndRoarsAgainWhenReused) {
+  AudioSource& roar = smoke.Add<AudioSource>();
+  roar.clip = AudioClip::Silence(2);
+  roar.loop = roar.play_when_enabled = true;
+  CachObj::Item& fire = CachObj::Get(smoke);
+  RunFrames(5);
+  ASSERT_TRUE(fire.obj->Get<AudioSource>()->IsPlaying());
+  fire.ReturnToCach_WaitPartiles();
+  EXPECT_FALSE(fire.obj->Get<AudioSource>()->IsPlaying());
+  RunFrames(90);
+  ASSERT_EQ(&CachObj::Get(smoke, /*auto_enable=*/false), &fire);
+  fire.SetActive(true);
+  EXPECT_TRUE(fire.obj->Get<AudioSource>()->IsPlaying());
 }
 
 TEST_F(Pools, ACopyDestroyedWithItsBorrowedParentIsSkipped) {

@@ -31,6 +31,14 @@ class Tape : public Component {
     audio::MixOffline(std::span(samples).last(kSamplesPerFrame));
   }
 
+  /// The root of the mean square of the last `seconds`.
+  float Loudness(float seconds) const {
+    const auto last = std::span(samples).last(static_cast<size_t>(seconds * 2 * audio::kOfflineSampleRate));
+    double sum = 0;
+    for (const float sample : last) sum += sample * sample;
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(last.size())));
+  }
+
   float Peak() const {
     float peak = 0;
     for (const float sample : samples) peak = Max(peak, std::abs(sample));
@@ -133,14 +141,32 @@ TEST_F(SoundMix, ACarThroughTheGearsAndBraking) {
   EXPECT_GT(lowest, 0.9f * idling);  // No sag as it pulls away.
   EXPECT_GT(highest, 2.5f * idling);
   buttons->SetValExternal(InputBut::But::Car_Gaz, 0);
+  Run(0.5s);
+  EXPECT_GT(engine.Pitch(), 0.8f * highest);  // Coasting, the note falls with the car.
   buttons->SetValExternal(InputBut::But::Car_Tormoz, 1);
   Run(4s);
+  EXPECT_LT(engine.Pitch(), 1.1f * idling);
   buttons->SetValExternal(InputBut::But::Car_Tormoz, 0);
   buttons->SetValExternal(InputBut::But::Car_Horn, 1);
   Run(1s);
   buttons->SetValExternal(InputBut::But::Car_Horn, 0);
   Run(2s);
   KeepAndCheck(tape, "drive");
+}
+
+TEST_F(SoundMix, APauseSilencesTheDriveAndItPlaysOnWithoutAClick) {
+  CarControl& car = SettledSaloon();
+  car.child_controls.front()->input->buts->SetValExternal(InputBut::But::Car_Gaz, 1);
+  Tape& tape = StartTape();
+  Run(3s);
+  const float driving = tape.Loudness(1);
+  Tap(Key::KeypadEnter);
+  Run(1s);
+  EXPECT_LT(tape.Loudness(0.5f), 0.01f * driving);
+  Tap(Key::KeypadEnter);
+  Run(1s);
+  EXPECT_GT(tape.Loudness(0.5f), 0.5f * driving);
+  KeepAndCheck(tape, "pause");
 }
 
 TEST_F(SoundMix, ACrash) {
@@ -161,10 +187,15 @@ TEST_F(SoundMix, ACrash) {
 
 TEST_F(SoundMix, AWreckThatBurnsOutAndExplodes) {
   CarControl& car = SettledSaloon();
-  car.SetLive(12);
   Tape& tape = StartTape();
+  Run(1s);
+  const float idling = tape.Loudness(1);
+  car.SetLive(12);
+  Run(2s);
+  EXPECT_GT(tape.Loudness(1), 1.4f * idling);  // The fire roars over the engine.
   ASSERT_TRUE(RunUntil([&] { return car.isDead(); }, 30s));
-  Run(4s);
+  Run(6s);
+  EXPECT_LT(tape.Loudness(1), 0.1f * idling);  // And goes out with the wreck.
   KeepAndCheck(tape, "explosion");
 }
 
@@ -191,6 +222,23 @@ TEST_F(SoundMix, GettingIntoACarAndOutAgain) {
   ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None && !player->parent_control; }, 15s));
   Run(2s);
   KeepAndCheck(tape, "doors");
+}
+
+TEST_F(SoundMix, AParkedCarIsSilentUntilSomeoneDrivesIt) {
+  EnterYard();
+  SpawnCar("Lexi", {4, 0, 2});
+  Run(1s);
+  Tape& tape = StartTape();
+  Run(1s);
+  EXPECT_LT(tape.Loudness(1), 1e-3f);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
+  Run(1s);
+  EXPECT_GT(tape.Loudness(1), 0.02f);
+  Tap(Key::E);
+  ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None && !player->parent_control; }, 15s));
+  Run(2s);  // He shuts the door behind him.
+  EXPECT_LT(tape.Loudness(0.5f), 1e-3f);
 }
 
 TEST_F(SoundMix, WalkingOverAsphaltGrassAndMetal) {

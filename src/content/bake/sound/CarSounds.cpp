@@ -94,6 +94,25 @@ Sound Explosion() {
   return blast.Reverb(1.2f, 0.2f, 1.6f).Fade(0, 1).Normalize(0.95f);
 }
 
+/// The roar of what burns, which swells and sinks, under the crackle of what bursts in the heat. It loops.
+Sound Fire() {
+  constexpr float kLength = 3.3f, kOverlap = 0.3f;
+  Random random = RandomFor("Fire");
+  const Sound swell = Sound::Noise(kLength, 11).LowPass(2.5f).Normalize(0.45f);
+  const auto breathing = [&swell](float time) {
+    return 0.6f + swell.samples[Min(static_cast<size_t>(time * Sound::kSampleRate), swell.samples.size() - 1)];
+  };
+  Sound fire = Sound::Noise(kLength, 12).LowPass(260, 0.9f).Normalize().Gain(breathing);
+  fire.Mix(Sound::Noise(kLength, 13).BandPass(650, 0.8f).Normalize().Gain(breathing), 0.35f);
+  for (int i = 0; i < 110; ++i) {
+    const float size = Square(random.Value());
+    const Sound pop =
+        Sound::Noise(0.03f, 20 + i).HighPass(random.Range(1200.f, 3500.f)).Decay(Lerp(0.0015f, 0.006f, size), 0.0003f);
+    fire.Mix(pop, Lerp(0.05f, 0.3f, size), random.Range(0.f, kLength - 0.03f));
+  }
+  return fire.Loop(kOverlap).BeginQuietly().SetLoudness(0.2f);
+}
+
 Sound Latch(float pitch) { return Sound::Struck(0.08f, {{1250 * pitch, 1, 0.006f}, {2700 * pitch, 0.6f, 0.004f}}); }
 
 Sound DoorOpen() {
@@ -114,6 +133,7 @@ void BakeCarSounds(const Output& output) {
   WriteSound(output, car_sounds::kCrumple, Crumple());
   WriteSound(output, car_sounds::kShatter, Shatter());
   WriteSound(output, car_sounds::kExplosion, Explosion());
+  WriteSound(output, car_sounds::kFire, Fire());
   WriteSound(output, car_sounds::kDoorOpen, DoorOpen());
   WriteSound(output, car_sounds::kDoorShut, DoorShut());
 }

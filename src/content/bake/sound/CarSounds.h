@@ -25,6 +25,7 @@ inline constexpr std::array<std::string_view, 3> kCrashes = {"Sounds/Cars/Crash1
 inline constexpr std::string_view kCrumple = "Sounds/Cars/Crumple.wav";  ///< What a heavy crash adds to those.
 inline constexpr std::string_view kShatter = "Sounds/Cars/Shatter.wav";
 inline constexpr std::string_view kExplosion = "Sounds/Cars/Explosion.wav";
+inline constexpr std::string_view kFire = "Sounds/Cars/Fire.wav";  ///< A loop.
 inline constexpr std::string_view kDoorOpen = "Sounds/Cars/DoorOpen.wav";
 inline constexpr std::string_view kDoorShut = "Sounds/Cars/DoorShut.wav";
 }  // namespace car_sounds

@@ -85,6 +85,9 @@ void BuildFire(SceneObject& root) {
   embers.lifetime = {0.6f, 1.3f};
   embers.speed = {1, 3};
   embers.gravity = -0.6f;
+  AudioSource& roar = AddLoop(root, bake::car_sounds::kFire, 40);
+  roar.play_when_enabled = true;
+  roar.SetVolume(0.9f);
 }
 
 /// `force` runs from 1, a scrape, to 3.
@@ -157,7 +160,7 @@ void BuildExplosion(SceneObject& root, float size) {
   ParticleSystem& debris = AddChips(root.AddChild("Debris"), kTrim, 26, {0.1f, 0.3f});
   debris.speed = {5, 12 * size};
   debris.lifetime = {1.2f, 2};
-  AddSound(root, bake::car_sounds::kExplosion, 300, 0.7f);
+  AddSound(root, bake::car_sounds::kExplosion, 300, 0.6f);
 }
 
 }  // namespace

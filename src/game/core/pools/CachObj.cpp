@@ -1,5 +1,6 @@
 #include "game/core/pools/CachObj.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/pools/PoolHolder.h"
 
@@ -22,6 +23,10 @@ bool CachObj::Item::canUse() const {
 void CachObj::Item::SetActive(bool needSimParticles) {
   isUsed = true;
   obj->SetActive(true);
+  // A copy that was left to fade out was never switched off, so its loops did not start again by themselves.
+  for (const Ref<AudioSource>& sound : obj->GetAllBelow<AudioSource>()) {
+    if (sound->play_when_enabled && !sound->IsPlaying()) sound->Play();
+  }
   for (const Ref<ParticleSystem>& system : partiles) {
     system->emitting = true;
     if (needSimParticles) system->Restart();
@@ -40,6 +45,9 @@ void CachObj::Item::ReturnToCach_WaitPartiles() {
   if (!obj) return;
   if (partiles.empty()) partiles = obj->GetAllBelow<ParticleSystem>();
   for (const Ref<ParticleSystem>& system : partiles) system->emitting = false;
+  for (const Ref<AudioSource>& sound : obj->GetAllBelow<AudioSource>()) {
+    if (sound->loop) sound->Stop();  // What goes out falls silent, though its last smoke still drifts.
+  }
   MoveUnderPool(*obj);
 }
 

@@ -10,6 +10,7 @@
 #include "game/vehicles/CarData.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CarPhWheel.h"
+#include "game/vehicles/seats/Sitdown.h"
 
 namespace kestro {
 namespace {
@@ -43,7 +44,9 @@ void CarEngine::ManualFixedUpdate(Vec3& linear) {
 float CarEngine::GetNewRPM(Vec3 linear) const {
   const float radius = car->wheels.empty() ? 30 : car->wheels.front()->radius_with_tire_mm;
   const float geared = std::abs(linear.z) / radius * GetCurCoff() * top_gear * 60 / (2 * kPi);
-  if (std::isnan(geared) || std::abs(car->user_input.v_up) < 0.05f) return mRandom::Range(750.f, 1100.f);
+  if (std::isnan(geared)) return mRandom::Range(750.f, 1100.f);
+  // Off the throttle the wheels still turn the engine in its gear, so its note falls with the car, down to idle.
+  if (std::abs(car->user_input.v_up) < 0.05f) return Max(mRandom::Range(750.f, 1100.f), geared);
   return is_fly ? static_cast<float>(mRandom::Range(8500, 9000)) : geared;
 }
 
@@ -100,7 +103,10 @@ float CarEngine::GetLowLiveAlpha() {
 
 void CarEngine::UpdateSound() {
   if (!source) return;
-  if (carControl->distToCam > 1.3f * source->max_distance || carControl->isDead() || NetManager::isServer()) {
+  // A car with nobody at the wheel is switched off, rather than idling wherever it was parked or left.
+  const bool at_the_wheel = carControl->hadnle_sit && carControl->hadnle_sit->who_sit_here();
+  if (carControl->distToCam > 1.3f * source->max_distance || carControl->isDead() || !at_the_wheel ||
+      NetManager::isServer()) {
     return source->SetEnabled(false);
   }
   rpm_alpha = Clamp01(rpm / kRedLineRpm);
