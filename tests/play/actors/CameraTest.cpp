@@ -31,6 +31,23 @@ class PlayerCamera : public YardTest {
     return -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
   }
 
+  /// How deep the eye, or a corner of its near plane, stands within the box of `car` (m); below 0 outside it.
+  static float NearPlaneWithin(const CarControl& car) {
+    const Bounds box = car.body_collider->LocalBounds();
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    const float half_height = hCamera::kNearPlane * std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+    const float half_width = half_height * 16 / 9;
+    float deepest = -kInfinity;
+    for (const Vec2 corner : {Vec2{}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+      const Vec3 on_the_plane{corner.x * half_width, corner.y * half_height,
+                              corner == Vec2{} ? 0 : hCamera::kNearPlane};
+      const Vec3 at = car.body_rot_inv * (eye.pos + eye.rot * on_the_plane - car.body_pos);
+      const Vec3 within = Min(at - box.min, box.max - at);
+      deepest = Max(deepest, Min(Min(within.x, within.y), within.z));
+    }
+    return deepest;
+  }
+
   /// How far 240 pixels of mouse motion, made in a second, turn the view.
   float TurnAt(int pictures_a_second) {
     const float before = Heading();
@@ -1235,6 +1252,42 @@ TEST_F(PlayerCamera, GettingOutBesideAParkedCarTheViewDoesNotTipDownOverHisOwnRo
     EXPECT_LT(steepest, kSteep) << "on foot, a car parked at " << parked;
     beside.DestroyNow();
     PutAt(*player, {x, 0, 0});
+    Run(1s);
+  }
+}
+
+TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInHisCar) {
+  // The chase view, turned over the car parked alongside, came in metres before it; let out from there once he was
+  // out, the eye swept through his own car, and the picture showed its dashboard through the roof.
+  EnterYard();
+  const struct {
+    float parked, turn;  // Across from his car, and mouse motion a picture for half a second (pixels).
+  } cases[] = {{-3.2f, 12}, {2.4f, -12}};
+  float x = -40;
+  for (const auto& [parked, turn] : cases) {
+    CarControl& car = SpawnCar("Lexi", {x += 16, 0, 6});
+    CarControl& beside = SpawnCar("Pipit", {x + parked, 0, 6});
+    PutAt(*player, {x - 1.3f, 0, 2});
+    Run(0.5s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << parked;
+    Run(1s);
+    for (int frame = 0; frame < 30; ++frame) {
+      MoveMouseBy({turn, 0});
+      RunFrames();
+    }
+    Run(0.3s);
+    Tap(Key::E);
+    int within = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      RunFrames();
+      within += CarState() == PlayerInCar::CarState::None && NearPlaneWithin(car) > 0;
+    }
+    ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << parked;
+    // Before, 6 pictures, up to 0.17 m within it.
+    EXPECT_EQ(within, 0) << "pictures from within his car, one parked at " << parked;
+    PutAt(*player, {x, 0, 0});
+    PutAt(beside, {x, 0, -30});
     Run(1s);
   }
 }

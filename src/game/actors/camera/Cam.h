@@ -235,7 +235,8 @@ class Cam : public Component {
   bool is_auto_rotate_by_speed = true;
   float cam_fov_y = 60;  ///< The widening by speed (degrees).
   float use_fovy = 60;
-  float rayCastOffset = 0;  ///< How far an obstacle has pulled the camera in (m).
+  float rayCastOffset = 0;         ///< How far an obstacle has pulled the camera in (m).
+  bool pullInForNewActor = false;  ///< The actor followed has changed since the last pull-in.
   /// How far what stands between the camera and either side of the followed car last asked it to come in (m).
   std::array<float, 2> sidesPullIn{};
   int sideLookedAt = 0;         ///< The side followed in the last step.

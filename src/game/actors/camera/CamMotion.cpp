@@ -195,6 +195,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
     leftCar = before && before->ToCar() ? camSetupForControl : nullptr;
     camSetupForControl = control;
     FromObject(control);
+    pullInForNewActor = true;
   }
   if (!BesideTheCarHeLeft(control)) leftCar = nullptr;
   to_pos = pos;
@@ -836,6 +837,7 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
 void Cam::RayCast(const Control& control) {
   constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
   sideOffsetKept = 1;
+  const bool new_actor = std::exchange(pullInForNewActor, false);
   if (!AvoidsScenery()) return;
   // A view fixed to the car is kept off walls on its own line. Letting out a pull-in left from the orbit would
   // throw it metres ahead of the car for a moment after the switch.
@@ -858,6 +860,10 @@ void Cam::RayCast(const Control& control) {
   wanted = Max(wanted, PullInToSeeTheCarsSides(sight, control));
   if (to_actor && wanted > 0 && offset.curOffset.x != 0)
     wanted = ComeInPastWhatLiesAhead(sight, *to_actor, wanted, control);
+  // The pull-in that the actor followed before asked for belongs to where its view stood. A car's chase view beside
+  // one parked alongside comes in metres; let out from there once he has got out, the eye would sweep from past him
+  // through his own car, its roof and dashboard, back to his view. A new actor's view takes its own at once.
+  if (new_actor) rayCastOffset = wanted;
   // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
   if (wanted > rayCastOffset &&
       hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
