@@ -644,7 +644,8 @@ TEST_F(PlayerCamera, WithATreeCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsid
   const struct {
     const char* what;
     Vec3 foot;
-  } behind[] = {{"Cypress", {0.3f, 0, -0.55f}}, {"Cypress", {0.3f, 0, -0.7f}}, {"Oak", {0.3f, 0, -0.7f}}};
+  } behind[] = {{"Cypress", {0.3f, 0, -0.55f}}, {"Cypress", {0.3f, 0, -0.7f}}, {"Oak", {0.3f, 0, -0.7f}},
+                {"Oak", {0, 0, -1.5f}},         {"Pine", {0, 0, -1.3f}},       {"Palm", {0, 0, -1.3f}}};
   for (const auto& [what, foot] : behind) {
     SceneObject& obstacle = *templates::Require(CityObjectTemplate(what)).Clone(kYard + foot, {});
     obstacle.SetActive(true);
@@ -657,6 +658,9 @@ TEST_F(PlayerCamera, WithATreeCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsid
     EXPECT_GT(DistanceBetween(eye, head), 2 * hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
     EXPECT_GT(seen.z, hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
     EXPECT_LT(std::abs(seen.y), seen.z * half_height) << name << " at " << testing::PrintToString(foot);
+    // Before, a trunk 1.3 to 1.5 m behind him brought the eye in under his eyes, and the picture's top cut his head.
+    const Vec3 crown = Cam::me->last_set_tr.tr.rot.Inverse() * (head + Vec3::kUp * 0.15f - eye);
+    EXPECT_LT(crown.y, crown.z * half_height * 0.9f) << name << " at " << testing::PrintToString(foot);
     obstacle.DestroyNow();
     Run(2s);
   }

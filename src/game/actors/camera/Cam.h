@@ -183,6 +183,8 @@ class Cam : public Component {
   void KeepHisHeadInThePicture(const Control& control);
   /// Tips the view down by `degrees`, but not past a slant.
   void TipDown(float degrees);
+  /// Raises the eye when what came before has put the top of his head over the picture.
+  void KeepHisHeadBelowTheTop(const Control& control);
   /// Tips the view down when whatever came after that has put his head under the picture.
   void KeepHisHeadAboveTheBottom(const Control& control);
   void KeepAboveTheCarsSill();

@@ -226,6 +226,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
   RiseOffHisHead(control);
+  KeepHisHeadBelowTheTop(control);
   KeepHisHeadAboveTheBottom(control);
   KeepTheFixedViewOffWalls(control);
 }
@@ -525,6 +526,32 @@ void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
   const float below = std::atan2(-head->seen.y, head->seen.z) * kRadToDeg;
   const float lowest = std::atan(head->lowest) * kRadToDeg;
   if (below > lowest) TipDown(Min(below - lowest, kSteepest));
+}
+
+void Cam::KeepHisHeadBelowTheTop(const Control& control) {
+  // Brought in before a trunk a metre or two behind him, the eye comes in along the view's line, which falls as it
+  // comes: it ends under his eyes, a step from him, and the top of the picture cuts off his head. It rises until the
+  // top of his head is inside the picture, looking the same way. Over his shoulder his head is beside the eye.
+  constexpr float kCrown = 0.15f;   // From the head's bone to the top of his head (m).
+  constexpr float kHighest = 0.8f;  // Of the picture's half height above its middle.
+  constexpr float kMostRise = 1;    // (m)
+  const std::optional<HeadInTheView> head = HisHeadInTheView(control);
+  if (!head || limbsAsideShare > 0) return;
+  const Quat rot = world.GetRot();
+  const Vec3 crown = head->seen + rot.Inverse() * (Vec3::kUp * kCrown);
+  const float highest = kHighest * std::tan(use_fovy * kDegToRad / 2);
+  if (crown.z <= hCamera::kNearPlane || crown.y <= highest * crown.z) return;
+  // Rising by d moves him by d down the view's up axis, and nearer or farther along its line.
+  const Vec3 up = rot.Inverse() * Vec3::kUp;
+  const float across = up.y - highest * up.z;
+  if (across <= kFloatEpsilon) return;
+  float rise = Min((crown.y - highest * crown.z) / across, kMostRise);
+  // Not into a ceiling or a crown over him.
+  const Vec3 eye = world.GetPos();
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       LeavesFor(control)))
+    rise = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kUp * rise);
 }
 
 void Cam::TipDown(float degrees) {
