@@ -1296,6 +1296,38 @@ TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInHis
   }
 }
 
+TEST_F(PlayerCamera, BehindHimUnderAParasolTheCanopyKeepsToTheTopEdgeOfThePicture) {
+  // The eye stood a hand's breadth under the canopy, which filled the top of the picture.
+  EnterYard();
+  for (const Vec3 foot : {Vec3{0, 0, -1}, Vec3{0, 0, -1.6f}, Vec3{0.8f, 0, -2.2f}}) {
+    SceneObject& parasol = *templates::Require(CityObjectTemplate("ParasolRed")).Clone(kYard + foot, {});
+    parasol.SetActive(true);
+    PutAt(*player, {});
+    Run(1.5s);
+    const SceneObject* drawn = &parasol;
+    for (const SceneObject* child : parasol.Children())
+      if (!drawn->Get<MeshRenderer>() && child->Get<MeshRenderer>()) drawn = child;
+    // Sights through the top third of the picture, 16 across and 3 down.
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2), half_width = half_height * 16 / 9;
+    int covered = 0;
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 16; ++column) {
+        const Vec3 way{((column + 0.5f) / 8 - 1) * half_width, (1 - (row + 0.5f) / 4.5f) * half_height, 1};
+        covered += MeshHides(*drawn, eye.pos, eye.pos + (eye.rot * way).Normalized() * 4);
+      }
+    }
+    // Before, 31 to 33 of the 48.
+    EXPECT_LT(covered, 12) << "a parasol at " << testing::PrintToString(foot);
+    const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+    const Vec3 seen = eye.rot.Inverse() * (head - eye.pos);
+    EXPECT_GT(seen.z, 2) << "a parasol at " << testing::PrintToString(foot);
+    EXPECT_LT(std::abs(seen.y), seen.z * half_height) << "a parasol at " << testing::PrintToString(foot);
+    parasol.DestroyNow();
+    Run(2s);
+  }
+}
+
 TEST_F(PlayerCamera, UnderAShopsAwningsItLooksFromBelowTheClothAndNeverThroughIt) {
   EnterYard();
   const bake::ObjectType& type = bake::TypeNamed("TenementRed");

@@ -183,6 +183,8 @@ class Cam : public Component {
   void KeepHisHeadInThePicture(const Control& control);
   /// Tips the view down by `degrees`, but not past a slant.
   void TipDown(float degrees);
+  /// Brings the eye down from cloth just over it.
+  void KeepWellUnderTheCloth(const Control& control);
   /// Raises the eye when what came before has put the top of his head over the picture.
   void KeepHisHeadBelowTheTop(const Control& control);
   /// Tips the view down when whatever came after that has put his head under the picture.
@@ -246,6 +248,7 @@ class Cam : public Component {
   Vec3 limbsAside;              ///< Where the camera last stood over his shoulder, from where the orbit put it (m).
   float limbsAsideShare = 0;    ///< How much of that it still keeps, going back to the orbit (0-1).
   float seenRise = 0;           ///< How far the orbit has risen over what hid the followed actor (degrees).
+  float clothDrop = 0;          ///< How far the eye has come down under cloth over it (m).
   Vec3 standBackWay;            ///< From his head to where the eye last stood back over him (a unit vector).
   float standBackShare = 0;     ///< How much of that place the eye keeps, going back to the view before (0-1).
   float peopleRise = 0;         ///< How far the car's view has risen over people at its eye (m).

@@ -18,6 +18,7 @@
 #include "game/core/input/hCursor.h"
 #include "game/core/math/mRandom.h"
 #include "game/core/math/nuBase.h"
+#include "game/core/physics/Layers.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/Platform.h"
@@ -218,6 +219,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepHisHeadInThePicture(control);
   KeepAboveTheCarsSill();
   RiseToSeeTheActor(control);
+  KeepWellUnderTheCloth(control);
   RayCast(control);
   KeepTheBlendOnHisSide(control);
   KeepClearOfTheCarsTail(control);
@@ -526,6 +528,35 @@ void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
   const float below = std::atan2(-head->seen.y, head->seen.z) * kRadToDeg;
   const float lowest = std::atan(head->lowest) * kRadToDeg;
   if (below > lowest) TipDown(Min(below - lowest, kSteepest));
+}
+
+void Cam::KeepWellUnderTheCloth(const Control& control) {
+  // Under a parasol on the beach the eye stands a hand's breadth under its canopy, which then fills the top of the
+  // picture. Under cloth, a canopy or an awning, the eye comes down until the cloth is well over it, though not far
+  // below his eyes: then only a strip of the canopy's far edge runs along the top of the picture.
+  // Just outside the canopy's rim, the top of the near plane cuts into it: the cloth just ahead of the eye counts too.
+  constexpr float kUnder = 0.9f;   // From the eye up to the cloth (m).
+  constexpr float kAhead = 0.5f;   // (m)
+  constexpr float kLowest = 0.1f;  // Below his head (m).
+  constexpr float kStep = 0.02f, kDownShare = 0.2f, kUpShare = 0.1f;
+  const Ref<SceneObject> head = IsStatikCurSlot() || !AvoidsScenery() ? nullptr : BoneOf(control, HumanBone::kHead);
+  const Vec3 eye = world.GetPos(), ahead = (world.GetRot() * Vec3::kForward).WithY(0);
+  float wanted = 0;
+  for (const Vec3 from : {eye, eye + (ahead.Length() > kFloatEpsilon ? ahead.Normalized() * kAhead : Vec3::kZero)}) {
+    if (RayHit hit; head &&
+                    hPhysics::CamRayCast({from, Vec3::kUp}, hit, kUnder, &control.Object(), nullptr,
+                                         hPhysics::Leaves::kPassThrough) &&
+                    hit.collider && hit.collider->Object().Layer() == layers::kAwnings)
+      wanted = Max(wanted, Min(kUnder - hit.distance, Max(eye.y - (head->Position().y - kLowest), 0)));
+  }
+  clothDrop = nuBase::FloatStep(clothDrop, wanted, kStep, wanted > clothDrop ? kDownShare : kUpShare);
+  if (clothDrop <= kFloatEpsilon) return;
+  // Not into the ground, or what he stands beside.
+  float drop = clothDrop;
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kDown}, hit, drop + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       LeavesFor(control)))
+    drop = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kDown * drop);
 }
 
 void Cam::KeepHisHeadBelowTheTop(const Control& control) {
