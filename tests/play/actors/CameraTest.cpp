@@ -1261,8 +1261,9 @@ TEST_F(PlayerCamera, GettingOutBesideAParkedCarTheViewDoesNotTipDownOverHisOwnRo
 }
 
 TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInHisCar) {
-  // The chase view, turned over the car parked alongside, came in metres before it; let out from there once he was
-  // out, the eye swept through his own car, and the picture showed its dashboard through the roof.
+  // The chase view, turned over the car parked alongside, came in metres before it, passing through that car; let out
+  // from there once he was out, the eye swept through his own car, and the picture showed its dashboard through the
+  // roof.
   EnterYard();
   const struct {
     float parked, turn;  // Across from his car, and mouse motion a picture for half a second (pixels).
@@ -1282,14 +1283,17 @@ TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInHis
     }
     Run(0.3s);
     Tap(Key::E);
-    int within = 0;
+    int within = 0, within_beside = 0;
     for (int frame = 0; frame < 4 * 60; ++frame) {
       RunFrames();
       within += CarState() == PlayerInCar::CarState::None && NearPlaneWithin(car) > 0;
+      within_beside += NearPlaneWithin(beside) > 0;
     }
     ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << parked;
     // Before, 6 pictures, up to 0.17 m within it.
     EXPECT_EQ(within, 0) << "pictures from within his car, one parked at " << parked;
+    // Before, the chase view passed through the parked car on its way in, as he started to get out.
+    EXPECT_EQ(within_beside, 0) << "pictures from within the car parked at " << parked;
     PutAt(*player, {x, 0, 0});
     PutAt(beside, {x, 0, -30});
     Run(1s);

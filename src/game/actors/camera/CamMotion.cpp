@@ -922,11 +922,15 @@ void Cam::RayCast(const Control& control) {
   // one parked alongside comes in metres; let out from there once he has got out, the eye would sweep from past him
   // through his own car, its roof and dashboard, back to his view. A new actor's view takes its own at once.
   if (new_actor) rayCastOffset = wanted;
-  // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
-  if (wanted > rayCastOffset &&
-      hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
-    rayCastOffset = wanted;
+  // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into, or from
+  // inside a car that it passes through on its way in, as the chase view does past one parked alongside.
+  const auto inside = [&] {
+    return wanted > rayCastOffset &&
+           hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control));
+  };
+  if (inside()) rayCastOffset = wanted;
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
+  if (inside()) rayCastOffset = wanted;
   // The sideways offset sets him a little off the middle of the picture. Kept whole as the camera comes in close
   // before a trunk behind him, it would put him out of the picture's side: it shrinks with the distance left, so the
   // camera comes in along the line from its free place to him, and he keeps his place in the picture.
