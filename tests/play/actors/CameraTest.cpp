@@ -722,6 +722,13 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
     EXPECT_GT(eye.x * shoulder_side, 0.2f) << where;
     EXPECT_GT(nearest, 1.5f * hCamera::kNearPlane) << where;
     EXPECT_GT(eye.z + player->body_pos.z - kYard.z, -wall) << where << ": behind the wall";
+    // Before, with the wall 0.45 m or nearer, his head stood beside the eye and the picture showed nothing of him.
+    const nNode::mTr& view = Cam::me->last_set_tr.tr;
+    const Vec3 head_at = player->animator->Bone(HumanBone::kHead)->Position();
+    const float to_the_middle = (view.rot.Inverse() * (head_at - view.pos)).x < 0 ? 0.1f : -0.1f;
+    const Vec3 seen = Cam::me->WorldToScreenPointScreen01(head_at + view.rot * Vec3{to_the_middle, 0, 0});
+    EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+        << where << ": his head is out of the picture, at " << testing::PrintToString(seen);
     back.DestroyNow();
     if (side) side->DestroyNow();
     Run(2s);

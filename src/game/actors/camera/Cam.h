@@ -213,8 +213,11 @@ class Cam : public Component {
   void RayCast(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);
   void KeepTheNearPlaneClear(const Control& control);
-  /// Whether the near plane of a camera at `eye`, turned by `rot`, cuts into nothing.
-  bool IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const;
+  /// Whether the near plane of a camera at `eye`, turned by `rot`, cuts into nothing, and nothing stands within `room`
+  /// of the eye.
+  bool IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control, float room) const;
+  /// `at`, or nearly against the wall that stands `back` of it, where the view ahead stays clear.
+  Vec3 BackAgainstTheWall(const Control& control, Vec3 at, Vec3 back) const;
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;

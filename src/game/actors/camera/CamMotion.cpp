@@ -860,11 +860,11 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
     return true;
   }
   const Vec3 right = (world.GetRot() * Vec3::kRight).WithY(0).Normalized();
+  const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0).Normalized();
   const Vec3 low = eye.WithY(head->Position().y + kAboveTheHead);
   // Only a man on his feet has a shoulder to look over, and only a wall, or a car's side, across his back leaves no
   // room behind it: past a trunk the view comes in straight behind him and keeps him in the middle of the picture.
   const auto solid_behind = [&](float side) {
-    const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0).Normalized();
     RayHit hit;
     return hPhysics::CamRayCast({low + right * side, back}, hit, kWallBehind, &control.Object(), nullptr,
                                 LeavesFor(control));
@@ -880,7 +880,7 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
                                          nullptr, LeavesFor(control)))
       room = hit.distance - hCamera::kNearPlane;
     for (float aside = kLeastAside; aside <= room; aside += kStep) {
-      const Vec3 at = low + right * (side * aside);
+      const Vec3 at = BackAgainstTheWall(control, low + right * (side * aside), back);
       if (!clear_over_the_shoulder(at)) continue;
       limbsAside = at - eye;
       limbsAsideShare = 1;
@@ -890,6 +890,17 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
   }
   limbsAsideShare = 0;
   return false;
+}
+
+Vec3 Cam::BackAgainstTheWall(const Control& control, Vec3 at, Vec3 back) const {
+  // Kept a near plane's length off the wall behind him, the eye over his shoulder stands level with his head when the
+  // wall is a foot from his back, and the picture shows nothing of him. The picture begins ahead of the eye, which
+  // looks away from the wall: the eye can stand back against it, where his head comes in at the picture's corner.
+  constexpr float kAgainst = 0.02f, kFarthest = 0.5f;  // (m)
+  RayHit hit;
+  if (!hPhysics::CamRayCast({at, back}, hit, kFarthest, &control.Object(), nullptr, LeavesFor(control))) return at;
+  const Vec3 backed = at + back * Max(hit.distance - kAgainst, 0);
+  return IsNearPlaneClear(backed, world.GetRot(), control, kAgainst / 2) ? backed : at;
 }
 
 void Cam::RayCast(const Control& control) {
@@ -1013,8 +1024,8 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   }
   const Vec3 eye = world.GetPos(), aside = world.GetRot() * Vec3{offset.curOffset.x * sideOffsetKept, 0, 0};
   float wanted = 0;
-  if (!IsNearPlaneClear(eye, world.GetRot(), control)) {
-    wanted = IsNearPlaneClear(eye - aside / 2, world.GetRot(), control) ? 0.5f : 1;
+  if (!IsNearPlaneClear(eye, world.GetRot(), control, hCamera::kNearPlane)) {
+    wanted = IsNearPlaneClear(eye - aside / 2, world.GetRot(), control, hCamera::kNearPlane) ? 0.5f : 1;
   }
   sideOffsetDropped =
       nuBase::FloatStep(sideOffsetDropped, wanted, kStep, wanted > sideOffsetDropped ? kTakeBackShare : kGiveBackShare);
@@ -1034,13 +1045,13 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   world.SetPos(moved);
 }
 
-bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {
+bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control, float room) const {
   constexpr float kWidest = 16.f / 9;
   constexpr float near = hCamera::kNearPlane;
   const float half_height = near * std::tan(use_fovy * kDegToRad / 2), half_width = half_height * kWidest;
   const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
   // A ray from within a wall meets nothing of it: in an alley narrower than the offset the eye would be inside one.
-  if (hPhysics::CamTouches(eye, near, &control.Object(), LeavesFor(control))) return false;
+  if (hPhysics::CamTouches(eye, room, &control.Object(), LeavesFor(control))) return false;
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
     const Vec3 reach = rot * Vec3{corner.x * half_width, corner.y * half_height, near};
     const Ray ray(eye, reach.Normalized());
