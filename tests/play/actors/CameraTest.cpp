@@ -1267,7 +1267,7 @@ TEST_F(PlayerCamera, GettingOutBesideAParkedCarTheViewDoesNotTipDownOverHisOwnRo
   }
 }
 
-TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInHisCar) {
+TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInEitherCar) {
   // The chase view, turned over the car parked alongside, came in metres before it, passing through that car; let out
   // from there once he was out, the eye swept through his own car, and the picture showed its dashboard through the
   // roof.
