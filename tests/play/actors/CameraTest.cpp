@@ -31,6 +31,23 @@ class PlayerCamera : public YardTest {
     return -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
   }
 
+  /// How deep the eye, or a corner of its near plane, stands within the box of `car` (m); below 0 outside it.
+  static float NearPlaneWithin(const CarControl& car) {
+    const Bounds box = car.body_collider->LocalBounds();
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    const float half_height = hCamera::kNearPlane * std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+    const float half_width = half_height * 16 / 9;
+    float deepest = -kInfinity;
+    for (const Vec2 corner : {Vec2{}, Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
+      const Vec3 on_the_plane{corner.x * half_width, corner.y * half_height,
+                              corner == Vec2{} ? 0 : hCamera::kNearPlane};
+      const Vec3 at = car.body_rot_inv * (eye.pos + eye.rot * on_the_plane - car.body_pos);
+      const Vec3 within = Min(at - box.min, box.max - at);
+      deepest = Max(deepest, Min(Min(within.x, within.y), within.z));
+    }
+    return deepest;
+  }
+
   /// How far 240 pixels of mouse motion, made in a second, turn the view.
   float TurnAt(int pictures_a_second) {
     const float before = Heading();
@@ -627,7 +644,8 @@ TEST_F(PlayerCamera, WithATreeCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsid
   const struct {
     const char* what;
     Vec3 foot;
-  } behind[] = {{"Cypress", {0.3f, 0, -0.55f}}, {"Cypress", {0.3f, 0, -0.7f}}, {"Oak", {0.3f, 0, -0.7f}}};
+  } behind[] = {{"Cypress", {0.3f, 0, -0.55f}}, {"Cypress", {0.3f, 0, -0.7f}}, {"Oak", {0.3f, 0, -0.7f}},
+                {"Oak", {0, 0, -1.5f}},         {"Pine", {0, 0, -1.3f}},       {"Palm", {0, 0, -1.3f}}};
   for (const auto& [what, foot] : behind) {
     SceneObject& obstacle = *templates::Require(CityObjectTemplate(what)).Clone(kYard + foot, {});
     obstacle.SetActive(true);
@@ -640,6 +658,9 @@ TEST_F(PlayerCamera, WithATreeCloseBehindHimHisHeadIsInThePictureAndTheEyeOutsid
     EXPECT_GT(DistanceBetween(eye, head), 2 * hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
     EXPECT_GT(seen.z, hCamera::kNearPlane) << name << " at " << testing::PrintToString(foot);
     EXPECT_LT(std::abs(seen.y), seen.z * half_height) << name << " at " << testing::PrintToString(foot);
+    // Before, a trunk 1.3 to 1.5 m behind him brought the eye in under his eyes, and the picture's top cut his head.
+    const Vec3 crown = Cam::me->last_set_tr.tr.rot.Inverse() * (head + Vec3::kUp * 0.15f - eye);
+    EXPECT_LT(crown.y, crown.z * half_height * 0.9f) << name << " at " << testing::PrintToString(foot);
     obstacle.DestroyNow();
     Run(2s);
   }
@@ -701,6 +722,13 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
     EXPECT_GT(eye.x * shoulder_side, 0.2f) << where;
     EXPECT_GT(nearest, 1.5f * hCamera::kNearPlane) << where;
     EXPECT_GT(eye.z + player->body_pos.z - kYard.z, -wall) << where << ": behind the wall";
+    // Before, with the wall 0.45 m or nearer, his head stood beside the eye and the picture showed nothing of him.
+    const nNode::mTr& view = Cam::me->last_set_tr.tr;
+    const Vec3 head_at = player->animator->Bone(HumanBone::kHead)->Position();
+    const float to_the_middle = (view.rot.Inverse() * (head_at - view.pos)).x < 0 ? 0.1f : -0.1f;
+    const Vec3 seen = Cam::me->WorldToScreenPointScreen01(head_at + view.rot * Vec3{to_the_middle, 0, 0});
+    EXPECT_TRUE(seen.z > 0 && seen.x > 0 && seen.x < 1 && seen.y > 0 && seen.y < 1)
+        << where << ": his head is out of the picture, at " << testing::PrintToString(seen);
     back.DestroyNow();
     if (side) side->DestroyNow();
     Run(2s);
@@ -1236,6 +1264,78 @@ TEST_F(PlayerCamera, GettingOutBesideAParkedCarTheViewDoesNotTipDownOverHisOwnRo
     beside.DestroyNow();
     PutAt(*player, {x, 0, 0});
     Run(1s);
+  }
+}
+
+TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInEitherCar) {
+  // The chase view, turned over the car parked alongside, came in metres before it, passing through that car; let out
+  // from there once he was out, the eye swept through his own car, and the picture showed its dashboard through the
+  // roof.
+  EnterYard();
+  const struct {
+    float parked, turn;  // Across from his car, and mouse motion a picture for half a second (pixels).
+  } cases[] = {{-3.2f, 12}, {2.4f, -12}};
+  float x = -40;
+  for (const auto& [parked, turn] : cases) {
+    CarControl& car = SpawnCar("Lexi", {x += 16, 0, 6});
+    CarControl& beside = SpawnCar("Pipit", {x + parked, 0, 6});
+    PutAt(*player, {x - 1.3f, 0, 2});
+    Run(0.5s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << parked;
+    Run(1s);
+    for (int frame = 0; frame < 30; ++frame) {
+      MoveMouseBy({turn, 0});
+      RunFrames();
+    }
+    Run(0.3s);
+    Tap(Key::E);
+    int within = 0, within_beside = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      RunFrames();
+      within += CarState() == PlayerInCar::CarState::None && NearPlaneWithin(car) > 0;
+      within_beside += NearPlaneWithin(beside) > 0;
+    }
+    ASSERT_EQ(CarState(), PlayerInCar::CarState::None) << parked;
+    // Before, 6 pictures, up to 0.17 m within it.
+    EXPECT_EQ(within, 0) << "pictures from within his car, one parked at " << parked;
+    // Before, the chase view passed through the parked car on its way in, as he started to get out.
+    EXPECT_EQ(within_beside, 0) << "pictures from within the car parked at " << parked;
+    PutAt(*player, {x, 0, 0});
+    PutAt(beside, {x, 0, -30});
+    Run(1s);
+  }
+}
+
+TEST_F(PlayerCamera, BehindHimUnderAParasolTheCanopyKeepsToTheTopEdgeOfThePicture) {
+  // The eye stood a hand's breadth under the canopy, which filled the top of the picture.
+  EnterYard();
+  for (const Vec3 foot : {Vec3{0, 0, -1}, Vec3{0, 0, -1.6f}, Vec3{0.8f, 0, -2.2f}}) {
+    SceneObject& parasol = *templates::Require(CityObjectTemplate("ParasolRed")).Clone(kYard + foot, {});
+    parasol.SetActive(true);
+    PutAt(*player, {});
+    Run(1.5s);
+    const SceneObject* drawn = &parasol;
+    for (const SceneObject* child : parasol.Children())
+      if (!drawn->Get<MeshRenderer>() && child->Get<MeshRenderer>()) drawn = child;
+    // Sights through the top third of the picture, 16 across and 3 down.
+    const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+    const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2), half_width = half_height * 16 / 9;
+    int covered = 0;
+    for (int row = 0; row < 3; ++row) {
+      for (int column = 0; column < 16; ++column) {
+        const Vec3 way{((column + 0.5f) / 8 - 1) * half_width, (1 - (row + 0.5f) / 4.5f) * half_height, 1};
+        covered += MeshHides(*drawn, eye.pos, eye.pos + (eye.rot * way).Normalized() * 4);
+      }
+    }
+    // Before, 31 to 33 of the 48.
+    EXPECT_LT(covered, 12) << "a parasol at " << testing::PrintToString(foot);
+    const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+    const Vec3 seen = eye.rot.Inverse() * (head - eye.pos);
+    EXPECT_GT(seen.z, 2) << "a parasol at " << testing::PrintToString(foot);
+    EXPECT_LT(std::abs(seen.y), seen.z * half_height) << "a parasol at " << testing::PrintToString(foot);
+    parasol.DestroyNow();
+    Run(2s);
   }
 }
 

@@ -57,7 +57,7 @@ struct ObjectType {
   std::vector<std::string_view> signs;
   /// The panes of the shop windows and doors on that front, in its own axes: shots mark them as glass.
   std::vector<Bounds> shop_glass;
-  /// Over the shops on that front: the camera keeps out of them.
+  /// Over the shops on that front, or a parasol's canopy: the camera keeps out of them.
   std::vector<Awning> awnings;
   /// What stands out of its box, such as balconies and oriels, in its own axes: solid, as the box is.
   std::vector<Bounds> jutting;

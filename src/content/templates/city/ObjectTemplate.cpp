@@ -74,8 +74,9 @@ void AddJutting(SceneObject& root, const ObjectType& type, std::string_view surf
   }
 }
 
-/// Only the camera meets an awning: shots and heads pass under or through the cloth, but a camera looking down on
-/// him from under a row of them would otherwise stand inside one, and the picture would be its stripes.
+/// Only the camera meets an awning, or a parasol's canopy: shots and heads pass under or through the cloth, but a
+/// camera looking down on him from under a row of them would otherwise stand inside one, and the picture would be its
+/// stripes.
 void AddAwnings(SceneObject& root, const ObjectType& type) {
   constexpr float kThickness = 0.1f;  // (m)
   for (const bake::Awning& awning : type.awnings) {
@@ -83,6 +84,7 @@ void AddAwnings(SceneObject& root, const ObjectType& type) {
     SceneObject& cloth = root.AddChild("Awning", awning.hinge, Quat::Looking(awning.out));
     cloth.SetLayer(layers::kAwnings);
     cloth.Add<BoxCollider>(Vec3{2 * awning.half_width, kThickness, reach}, Vec3::kForward * (reach / 2));
+    if (awning.hem <= 0) continue;
     SceneObject& hem = root.AddChild("Hem", awning.hinge + awning.out + Vec3::kDown * (awning.hem / 2), {});
     hem.SetLayer(layers::kAwnings);
     hem.Add<BoxCollider>(Vec3{2 * awning.half_width, awning.hem, kThickness});

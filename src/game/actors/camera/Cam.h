@@ -183,6 +183,10 @@ class Cam : public Component {
   void KeepHisHeadInThePicture(const Control& control);
   /// Tips the view down by `degrees`, but not past a slant.
   void TipDown(float degrees);
+  /// Brings the eye down from cloth just over it.
+  void KeepWellUnderTheCloth(const Control& control);
+  /// Raises the eye when what came before has put the top of his head over the picture.
+  void KeepHisHeadBelowTheTop(const Control& control);
   /// Tips the view down when whatever came after that has put his head under the picture.
   void KeepHisHeadAboveTheBottom(const Control& control);
   void KeepAboveTheCarsSill();
@@ -209,8 +213,11 @@ class Cam : public Component {
   void RayCast(const Control& control);
   void KeepTheFixedViewOffWalls(const Control& control);
   void KeepTheNearPlaneClear(const Control& control);
-  /// Whether the near plane of a camera at `eye`, turned by `rot`, cuts into nothing.
-  bool IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const;
+  /// Whether the near plane of a camera at `eye`, turned by `rot`, cuts into nothing, and nothing stands within `room`
+  /// of the eye.
+  bool IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control, float room) const;
+  /// `at`, or nearly against the wall that stands `back` of it, where the view ahead stays clear.
+  Vec3 BackAgainstTheWall(const Control& control, Vec3 at, Vec3 back) const;
   /// How far along `sight` the camera must come to see `seen` past what stands between; 0 when nothing does, or when
   /// what does is turned to the actor less than `least_facing` (the cosine between its normal and the view).
   float PullInToSee(const Ray& sight, Vec3 seen, const Control& control, float least_facing = -1) const;
@@ -235,7 +242,8 @@ class Cam : public Component {
   bool is_auto_rotate_by_speed = true;
   float cam_fov_y = 60;  ///< The widening by speed (degrees).
   float use_fovy = 60;
-  float rayCastOffset = 0;  ///< How far an obstacle has pulled the camera in (m).
+  float rayCastOffset = 0;         ///< How far an obstacle has pulled the camera in (m).
+  bool pullInForNewActor = false;  ///< The actor followed has changed since the last pull-in.
   /// How far what stands between the camera and either side of the followed car last asked it to come in (m).
   std::array<float, 2> sidesPullIn{};
   int sideLookedAt = 0;         ///< The side followed in the last step.
@@ -243,6 +251,7 @@ class Cam : public Component {
   Vec3 limbsAside;              ///< Where the camera last stood over his shoulder, from where the orbit put it (m).
   float limbsAsideShare = 0;    ///< How much of that it still keeps, going back to the orbit (0-1).
   float seenRise = 0;           ///< How far the orbit has risen over what hid the followed actor (degrees).
+  float clothDrop = 0;          ///< How far the eye has come down under cloth over it (m).
   Vec3 standBackWay;            ///< From his head to where the eye last stood back over him (a unit vector).
   float standBackShare = 0;     ///< How much of that place the eye keeps, going back to the view before (0-1).
   float peopleRise = 0;         ///< How far the car's view has risen over people at its eye (m).

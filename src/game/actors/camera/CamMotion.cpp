@@ -18,6 +18,7 @@
 #include "game/core/input/hCursor.h"
 #include "game/core/math/mRandom.h"
 #include "game/core/math/nuBase.h"
+#include "game/core/physics/Layers.h"
 #include "game/core/physics/hPhysics.h"
 #include "game/core/time/nTime.h"
 #include "game/startup/Platform.h"
@@ -195,6 +196,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
     leftCar = before && before->ToCar() ? camSetupForControl : nullptr;
     camSetupForControl = control;
     FromObject(control);
+    pullInForNewActor = true;
   }
   if (!BesideTheCarHeLeft(control)) leftCar = nullptr;
   to_pos = pos;
@@ -217,6 +219,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepHisHeadInThePicture(control);
   KeepAboveTheCarsSill();
   RiseToSeeTheActor(control);
+  KeepWellUnderTheCloth(control);
   RayCast(control);
   KeepTheBlendOnHisSide(control);
   KeepClearOfTheCarsTail(control);
@@ -225,6 +228,7 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   KeepTheNearPlaneClear(control);
   KeepOutOfHisLimbs(control);
   RiseOffHisHead(control);
+  KeepHisHeadBelowTheTop(control);
   KeepHisHeadAboveTheBottom(control);
   KeepTheFixedViewOffWalls(control);
 }
@@ -526,6 +530,61 @@ void Cam::KeepHisHeadAboveTheBottom(const Control& control) {
   if (below > lowest) TipDown(Min(below - lowest, kSteepest));
 }
 
+void Cam::KeepWellUnderTheCloth(const Control& control) {
+  // Under a parasol on the beach the eye stands a hand's breadth under its canopy, which then fills the top of the
+  // picture. Under cloth, a canopy or an awning, the eye comes down until the cloth is well over it, though not far
+  // below his eyes: then only a strip of the canopy's far edge runs along the top of the picture.
+  // Just outside the canopy's rim, the top of the near plane cuts into it: the cloth just ahead of the eye counts too.
+  constexpr float kUnder = 0.9f;   // From the eye up to the cloth (m).
+  constexpr float kAhead = 0.5f;   // (m)
+  constexpr float kLowest = 0.1f;  // Below his head (m).
+  constexpr float kStep = 0.02f, kDownShare = 0.2f, kUpShare = 0.1f;
+  const Ref<SceneObject> head = IsStatikCurSlot() || !AvoidsScenery() ? nullptr : BoneOf(control, HumanBone::kHead);
+  const Vec3 eye = world.GetPos(), ahead = (world.GetRot() * Vec3::kForward).WithY(0);
+  float wanted = 0;
+  for (const Vec3 from : {eye, eye + (ahead.Length() > kFloatEpsilon ? ahead.Normalized() * kAhead : Vec3::kZero)}) {
+    if (RayHit hit; head &&
+                    hPhysics::CamRayCast({from, Vec3::kUp}, hit, kUnder, &control.Object(), nullptr,
+                                         hPhysics::Leaves::kPassThrough) &&
+                    hit.collider && hit.collider->Object().Layer() == layers::kAwnings)
+      wanted = Max(wanted, Min(kUnder - hit.distance, Max(eye.y - (head->Position().y - kLowest), 0)));
+  }
+  clothDrop = nuBase::FloatStep(clothDrop, wanted, kStep, wanted > clothDrop ? kDownShare : kUpShare);
+  if (clothDrop <= kFloatEpsilon) return;
+  // Not into the ground, or what he stands beside.
+  float drop = clothDrop;
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kDown}, hit, drop + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       LeavesFor(control)))
+    drop = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kDown * drop);
+}
+
+void Cam::KeepHisHeadBelowTheTop(const Control& control) {
+  // Brought in before a trunk a metre or two behind him, the eye comes in along the view's line, which falls as it
+  // comes: it ends under his eyes, a step from him, and the top of the picture cuts off his head. It rises until the
+  // top of his head is inside the picture, looking the same way. Over his shoulder his head is beside the eye.
+  constexpr float kCrown = 0.15f;   // From the head's bone to the top of his head (m).
+  constexpr float kHighest = 0.8f;  // Of the picture's half height above its middle.
+  constexpr float kMostRise = 1;    // (m)
+  const std::optional<HeadInTheView> head = HisHeadInTheView(control);
+  if (!head || limbsAsideShare > 0) return;
+  const Quat rot = world.GetRot();
+  const Vec3 crown = head->seen + rot.Inverse() * (Vec3::kUp * kCrown);
+  const float highest = kHighest * std::tan(use_fovy * kDegToRad / 2);
+  if (crown.z <= hCamera::kNearPlane || crown.y <= highest * crown.z) return;
+  // Rising by d moves him by d down the view's up axis, and nearer or farther along its line.
+  const Vec3 up = rot.Inverse() * Vec3::kUp;
+  const float across = up.y - highest * up.z;
+  if (across <= kFloatEpsilon) return;
+  float rise = Min((crown.y - highest * crown.z) / across, kMostRise);
+  // Not into a ceiling or a crown over him.
+  const Vec3 eye = world.GetPos();
+  if (RayHit hit; hPhysics::CamRayCast({eye, Vec3::kUp}, hit, rise + hCamera::kNearPlane, &control.Object(), nullptr,
+                                       LeavesFor(control)))
+    rise = Max(hit.distance - hCamera::kNearPlane, 0);
+  world.SetPos(eye + Vec3::kUp * rise);
+}
+
 void Cam::TipDown(float degrees) {
   // Brought in over his head by a car close behind him, as when he steps out from between his car and one parked
   // alongside, the tips that bring his head into the picture would look down up to 89 degrees, onto his hair and the
@@ -801,11 +860,11 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
     return true;
   }
   const Vec3 right = (world.GetRot() * Vec3::kRight).WithY(0).Normalized();
+  const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0).Normalized();
   const Vec3 low = eye.WithY(head->Position().y + kAboveTheHead);
   // Only a man on his feet has a shoulder to look over, and only a wall, or a car's side, across his back leaves no
   // room behind it: past a trunk the view comes in straight behind him and keeps him in the middle of the picture.
   const auto solid_behind = [&](float side) {
-    const Vec3 back = (world.GetRot() * Vec3::kBack).WithY(0).Normalized();
     RayHit hit;
     return hPhysics::CamRayCast({low + right * side, back}, hit, kWallBehind, &control.Object(), nullptr,
                                 LeavesFor(control));
@@ -821,7 +880,7 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
                                          nullptr, LeavesFor(control)))
       room = hit.distance - hCamera::kNearPlane;
     for (float aside = kLeastAside; aside <= room; aside += kStep) {
-      const Vec3 at = low + right * (side * aside);
+      const Vec3 at = BackAgainstTheWall(control, low + right * (side * aside), back);
       if (!clear_over_the_shoulder(at)) continue;
       limbsAside = at - eye;
       limbsAsideShare = 1;
@@ -833,9 +892,21 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
   return false;
 }
 
+Vec3 Cam::BackAgainstTheWall(const Control& control, Vec3 at, Vec3 back) const {
+  // Kept a near plane's length off the wall behind him, the eye over his shoulder stands level with his head when the
+  // wall is a foot from his back, and the picture shows nothing of him. The picture begins ahead of the eye, which
+  // looks away from the wall: the eye can stand back against it, where his head comes in at the picture's corner.
+  constexpr float kAgainst = 0.02f, kFarthest = 0.5f;  // (m)
+  RayHit hit;
+  if (!hPhysics::CamRayCast({at, back}, hit, kFarthest, &control.Object(), nullptr, LeavesFor(control))) return at;
+  const Vec3 backed = at + back * Max(hit.distance - kAgainst, 0);
+  return IsNearPlaneClear(backed, world.GetRot(), control, kAgainst / 2) ? backed : at;
+}
+
 void Cam::RayCast(const Control& control) {
   constexpr float kStep = 0.07f, kPullInShare = 0.2f, kLetOutShare = 0.05f;
   sideOffsetKept = 1;
+  const bool new_actor = std::exchange(pullInForNewActor, false);
   if (!AvoidsScenery()) return;
   // A view fixed to the car is kept off walls on its own line. Letting out a pull-in left from the orbit would
   // throw it metres ahead of the car for a moment after the switch.
@@ -858,11 +929,19 @@ void Cam::RayCast(const Control& control) {
   wanted = Max(wanted, PullInToSeeTheCarsSides(sight, control));
   if (to_actor && wanted > 0 && offset.curOffset.x != 0)
     wanted = ComeInPastWhatLiesAhead(sight, *to_actor, wanted, control);
-  // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into.
-  if (wanted > rayCastOffset &&
-      hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control)))
-    rayCastOffset = wanted;
+  // The pull-in that the actor followed before asked for belongs to where its view stood. A car's chase view beside
+  // one parked alongside comes in metres; let out from there once he has got out, the eye would sweep from past him
+  // through his own car, its roof and dashboard, back to his view. A new actor's view takes its own at once.
+  if (new_actor) rayCastOffset = wanted;
+  // Eased in, the camera would show a few pictures from inside a crown or a wall that it has swung into, or from
+  // inside a car that it passes through on its way in, as the chase view does past one parked alongside.
+  const auto inside = [&] {
+    return wanted > rayCastOffset &&
+           hPhysics::CamTouches(sight.At(rayCastOffset), hCamera::kNearPlane, &control.Object(), LeavesFor(control));
+  };
+  if (inside()) rayCastOffset = wanted;
   rayCastOffset = nuBase::FloatStep(rayCastOffset, wanted, kStep, wanted > rayCastOffset ? kPullInShare : kLetOutShare);
+  if (inside()) rayCastOffset = wanted;
   // The sideways offset sets him a little off the middle of the picture. Kept whole as the camera comes in close
   // before a trunk behind him, it would put him out of the picture's side: it shrinks with the distance left, so the
   // camera comes in along the line from its free place to him, and he keeps his place in the picture.
@@ -945,8 +1024,8 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   }
   const Vec3 eye = world.GetPos(), aside = world.GetRot() * Vec3{offset.curOffset.x * sideOffsetKept, 0, 0};
   float wanted = 0;
-  if (!IsNearPlaneClear(eye, world.GetRot(), control)) {
-    wanted = IsNearPlaneClear(eye - aside / 2, world.GetRot(), control) ? 0.5f : 1;
+  if (!IsNearPlaneClear(eye, world.GetRot(), control, hCamera::kNearPlane)) {
+    wanted = IsNearPlaneClear(eye - aside / 2, world.GetRot(), control, hCamera::kNearPlane) ? 0.5f : 1;
   }
   sideOffsetDropped =
       nuBase::FloatStep(sideOffsetDropped, wanted, kStep, wanted > sideOffsetDropped ? kTakeBackShare : kGiveBackShare);
@@ -966,13 +1045,13 @@ void Cam::KeepTheNearPlaneClear(const Control& control) {
   world.SetPos(moved);
 }
 
-bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control) const {
+bool Cam::IsNearPlaneClear(Vec3 eye, Quat rot, const Control& control, float room) const {
   constexpr float kWidest = 16.f / 9;
   constexpr float near = hCamera::kNearPlane;
   const float half_height = near * std::tan(use_fovy * kDegToRad / 2), half_width = half_height * kWidest;
   const SceneObject* vehicle = control.parent_control ? &control.parent_control->Object() : nullptr;
   // A ray from within a wall meets nothing of it: in an alley narrower than the offset the eye would be inside one.
-  if (hPhysics::CamTouches(eye, near, &control.Object(), LeavesFor(control))) return false;
+  if (hPhysics::CamTouches(eye, room, &control.Object(), LeavesFor(control))) return false;
   for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{-1, 1}, Vec2{1, 1}}) {
     const Vec3 reach = rot * Vec3{corner.x * half_width, corner.y * half_height, near};
     const Ray ray(eye, reach.Normalized());

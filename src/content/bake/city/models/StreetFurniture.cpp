@@ -153,14 +153,17 @@ MeshBuilder TyreStack() {
   return stack.Finish();
 }
 
+// A parasol's canopy: its panels run from its top down to the rim.
+constexpr int kPanels = 8;
+constexpr float kCanopyTop = 2.5f, kCanopyRim = 2, kCanopyRadius = 1.6f;
+
 MeshBuilder Parasol(Color color) {
-  constexpr int kPanels = 8;
   Assembly parasol;
   parasol.Bar({0, -0.5f, 0}, {0, 2.4f, 0}, 0.05f, kChalk);
-  const Polygon rim = Circle({}, 1.6f, kPanels);
+  const Polygon rim = Circle({}, kCanopyRadius, kPanels);
   for (int i = 0; i < kPanels; ++i) {
     MeshBuilder panel;
-    panel.AddTriangle({0, 2.5f, 0}, FromXZ(rim[i], 2), FromXZ(rim[(i + 1) % kPanels], 2));
+    panel.AddTriangle({0, kCanopyTop, 0}, FromXZ(rim[i], kCanopyRim), FromXZ(rim[(i + 1) % kPanels], kCanopyRim));
     parasol.Add(panel, i % 2 ? color : kChalk);
     parasol.Add(panel.Flip(), i % 2 ? color : kChalk);
   }
@@ -176,6 +179,17 @@ MeshBuilder Parasol(Color color) {
                 {kFallDegrees, 0, 0});
   }
   return parasol.Finish();
+}
+
+/// The canopy as cloth that the camera keeps under, a board down the middle of each panel.
+std::vector<Awning> ParasolCanopy() {
+  const float middle = kCanopyRadius * std::cos(kPi / kPanels), half_width = kCanopyRadius * std::sin(kPi / kPanels);
+  std::vector<Awning> boards;
+  for (int i = 0; i < kPanels; ++i)
+    boards.push_back({.hinge = Vec3::kUp * kCanopyTop,
+                      .half_width = half_width,
+                      .out = FromXZ(Heading(360.f * i / kPanels) * middle, kCanopyRim - kCanopyTop)});
+  return boards;
 }
 
 MeshBuilder BeachHut(Color color) {
@@ -245,6 +259,7 @@ void AddStreetFurniture(Catalogue& catalogue) {
   // The rest of the street's furniture is metal, the billboards too.
   for (ObjectType& type : catalogue) {
     if (type.name.starts_with("Billboard")) type.surface = "Metal";
+    if (type.name.starts_with("Parasol")) type.awnings = ParasolCanopy();
     if (type.name == "Bench" || type.name == "PicketFence" || type.name.starts_with("Parasol") ||
         type.name.starts_with("Hut"))
       type.surface = "Wood";
