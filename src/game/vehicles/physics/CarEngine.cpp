@@ -44,9 +44,7 @@ void CarEngine::ManualFixedUpdate(Vec3& linear) {
 float CarEngine::GetNewRPM(Vec3 linear) const {
   const float radius = car->wheels.empty() ? 30 : car->wheels.front()->radius_with_tire_mm;
   const float geared = std::abs(linear.z) / radius * GetCurCoff() * top_gear * 60 / (2 * kPi);
-  if (std::isnan(geared)) return mRandom::Range(750.f, 1100.f);
-  // Off the throttle the wheels still turn the engine in its gear, so its note falls with the car, down to idle.
-  if (std::abs(car->user_input.v_up) < 0.05f) return Max(mRandom::Range(750.f, 1100.f), geared);
+  if (std::isnan(geared) || std::abs(car->user_input.v_up) < 0.05f) return mRandom::Range(750.f, 1100.f);
   return is_fly ? static_cast<float>(mRandom::Range(8500, 9000)) : geared;
 }
 
