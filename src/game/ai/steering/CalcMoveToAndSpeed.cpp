@@ -255,6 +255,8 @@ void CalcMoveToAndSpeed::GiveWayAtJoin(const Control& control) {
 }
 
 bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
+  // Somebody lying dead in its lane is gone round like a car left there.
+  if (isLyingDead(actor)) return actor.linM < kCrawl;
   if (!actor.ToCar()) return false;
   const Ref<InputControl> driver = actor.GetHandleInput();
   const bool driven = driver && !driver->ai->isEmpty() && driver->current && driver->current->isAlive();

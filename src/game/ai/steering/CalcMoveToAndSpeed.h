@@ -49,9 +49,9 @@ class CalcMoveToAndSpeed : public Component {
   /// A car that had to stop takes a moment to move off again, and longer behind a person.
   void WaitAfterStop(const Ref<Control>& obstacle);
   /// Whether the actor is a car that stands where it is with nobody at the wheel who would drive it on: one that
-  /// was left in the road, or whose driver was pulled out or is dead.
+  /// was left in the road, or whose driver was pulled out or is dead. Somebody lying dead counts as one.
   static bool isStranded(const Control& actor);
-  /// Stood for long enough behind such a car, it sets off round it on the left.
+  /// Stood for long enough behind such a car or body, it sets off round it on the left.
   void UpPatience(const Control& control, const Ref<Control>& ahead);
   /// The stranded car beside which the actor lies dead; none for anybody else.
   static Ref<Control> StrandedCarBeside(const Control& actor);
