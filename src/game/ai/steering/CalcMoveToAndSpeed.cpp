@@ -67,6 +67,17 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   constexpr float kTownSpeed = 34 / 3.6f, kEasing = 4 / 3.6f;
   up *= Clamp01((kTownSpeed - cur_speed) / kEasing);
   if (passing_) BackOffToPass(control, obstacle);
+  if (passing_) HoldBeforePullingOut(control);
+}
+
+void CalcMoveToAndSpeed::HoldBeforePullingOut(const Control& control) {
+  // It may have had to back off first, or have waited to get room, while others came the other way.
+  constexpr float kStillInLane = 1;  // From the stranded car's line (m).
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  const float out = Dot(control.body_pos.XZ() - passing_->body_pos.XZ(), left);
+  if (giving_way_ || out > kStillInLane || up <= 0 || isClearToPass(control, *passing_, pass_dir_)) return;
+  up = 0;
+  hand_break = 1;
 }
 
 bool CalcMoveToAndSpeed::isSomebodyComingIn(const Control& control) {

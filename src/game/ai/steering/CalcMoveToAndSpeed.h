@@ -61,6 +61,8 @@ class CalcMoveToAndSpeed : public Component {
   static bool isClearToPass(const Control& control, const Control& stranded, Vec2 way);
   /// Where it heads while it goes round the stranded car; false once it is past it, or gives up.
   bool UpPassing(const Control& control);
+  /// Not yet out of its lane, it waits there while somebody comes the other way.
+  void HoldBeforePullingOut(const Control& control);
   /// Too near the stranded car to turn out round it, or met head on by `ahead`, it backs off where there is room.
   void BackOffToPass(const Control& control, const Ref<Control>& ahead);
 
