@@ -53,6 +53,14 @@ bool IsClearOfActors(Vec3 point, ControlArray::Type type) {
   });
 }
 
+/// Whether the route runs into a join with another within so many metres of the block's end. A car that appeared there
+/// at rest would pull in under the nose of one coming along the other way in, or stand in its way.
+bool RunsIntoAJoin(const AI_TrassaBlock& block, float within) {
+  return std::ranges::any_of(block.out_blocks, [&](const AI_TrassaBlock* next) {
+    return next->in_blocks.size() > 1 || (within > next->dist && RunsIntoAJoin(*next, within - next->dist));
+  });
+}
+
 /// Lays a pose of a route on the ground below it, if that has been loaded.
 std::optional<Pose> Grounded(Pose pose) {
   constexpr float kProbeLength = 4;
@@ -132,8 +140,10 @@ std::optional<Pose> TrafficSpawner::ChooseSpawnPoint() const {
 
   std::optional<Pose> best;
   float best_distance = kInfinity;
+  constexpr float kClearOfJoins = 20;  // m
   for (const auto& block : blocks->blocks) {
     if (!(block->PerpendicularDist(center) < radius)) continue;
+    if (type == ControlArray::Type::Car && RunsIntoAJoin(*block, kClearOfJoins)) continue;
     for (float offset = 0; offset < block->dist3; offset += kSpacing) {
       const Vec3 point = block->pos_in3 + block->dir3 * offset;
       const float distance = DistanceBetween(point, camera);

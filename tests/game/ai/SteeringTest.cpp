@@ -102,5 +102,29 @@ TEST(Lane, TheTargetLiesSoFarAheadAndStaysWhilePlannedTooShortUntilTheCarHasReac
   }
 }
 
+TEST(Lane, FindsWhereAnotherLaneRunsIntoItAndHowFarOffThatIs) {
+  // A side lane from the south-east runs into the northbound one 20 m north of the origin.
+  const auto roads = WayPointsBinary::BuildBlocks(
+      {{Point(0, 0, {1}), Point(0, 20, {2}), Point(0, 40), Point(12, 8, {1})}, {0, 3}}, RouteType::Traffic);
+  const Vec2 north_west = Vec2{-1, 1}.Normalized();
+  CalcWayBlocks on_main, on_side;
+  on_main.Caclulate(roads.get(), {0, 5}, kNorth, 4);
+  on_side.Caclulate(roads.get(), {9, 11}, north_west, 4);
+  const AI_TrassaBlock &main_in = *on_main.blocks.at(0), &side_in = *on_side.blocks.at(0);
+
+  const std::optional<CalcWayBlocks::Join> join = on_main.NextJoin({0, 5}, 50);
+  ASSERT_TRUE(join);
+  EXPECT_EQ(join->into, &main_in);
+  EXPECT_EQ(join->next, on_main.blocks.at(1));
+  EXPECT_NEAR(join->ahead, 15, 0.01f);
+  EXPECT_FALSE(on_main.NextJoin({0, 5}, 10)) << "too far off";
+  EXPECT_FALSE(on_main.NextJoin({0, 22}, 50)) << "passed";
+  EXPECT_EQ(on_side.NextJoin({9, 11}, 50)->into, &side_in);
+
+  EXPECT_NEAR(on_side.DistanceToEndOf({9, 11}, side_in).value(), 9 * std::sqrt(2.f), 0.01f);
+  EXPECT_NEAR(on_main.DistanceToEndOf({0, 22}, main_in).value(), -2, 0.01f);
+  EXPECT_FALSE(on_main.DistanceToEndOf({0, 5}, side_in)) << "not its way";
+}
+
 }  // namespace
 }  // namespace kestro

@@ -116,6 +116,12 @@ TEST_P(LeftInTheRoad, ACarLeftInTheRoadIsDrivenRound) {
         },
         2s));
     driver->SetLive(0);
+    // He may slump onto the gas for a few seconds; it is held where it stopped meanwhile.
+    constexpr int kSlumpFrames = 6 * 60;
+    for (int frame = 0; frame < kSlumpFrames; ++frame) {
+      left->body->SetVelocity({});
+      RunFrames(1);
+    }
     ASSERT_TRUE(RunUntil([&] { return left->linM < 0.1f; }, 20s));
   } else {
     driver->ExitFromParent();

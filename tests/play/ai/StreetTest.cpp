@@ -161,6 +161,20 @@ TEST_F(Street, ACarQueuesBehindALorryWithoutTouchingIt) {
   EXPECT_GT(lorry.body_pos.z - car.body_pos.z, 5.5f) << "The car stands no nearer than behind a saloon";
 }
 
+TEST_F(Street, ACarGoesRoundSomebodyLyingDeadInItsLaneWithoutTouchingHim) {
+  GoAloneTo(KerbBeside(kLane));
+  Control& body = *ControlArray::byType(Pool::Human)->GetOrCreateByName("Worker")->control;
+  body.Object().Get<TrafficItem>()->PlaceAt(kLane.position, kLane.Rotation());
+  Run(1s);
+  body.SetLive(0);
+  Run(3s);
+  const Vec3 lying = body.body_pos, along = kLane.Rotation() * Vec3::kForward;
+  ASSERT_LT(DistanceBetween(lying.XZ(), kLane.position.XZ()), 1) << "he does not lie squarely in the lane";
+  const CarControl& car = SendCar(40);
+  EXPECT_TRUE(RunUntil([&] { return Dot(car.body_pos - lying, along) > 8; }, 40s)) << "it stands behind him";
+  EXPECT_LT(DistanceBetween(body.body_pos.XZ(), lying.XZ()), 0.5f) << "it pushed him aside";
+}
+
 TEST_F(Street, ANewCarKeepsClearOfCarsThatStandNearOrDriveAtIt) {
   GoAloneTo(KerbBeside(kLane));
   const TrafficSpawner& spawner = *TrafficSpawner::GetByType(Pool::Car);

@@ -9,6 +9,8 @@
 #include "game/actors/ControlTriggers.h"
 #include "game/actors/input/InputControl.h"
 #include "game/ai/AI.h"
+#include "game/ai/AI_Car_Traffic.h"
+#include "game/ai/routes/AI_TrassaBlock.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/cars/PlayerEnterTo.h"
 #include "game/core/math/mRandom.h"
@@ -42,7 +44,7 @@ void CalcMoveToAndSpeed::UpdateMoveTo(const Control& control) {
 
 void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   constexpr int kFramesPerDecision = 5;
-  constexpr float kCruisingGas = 0.3f, kLeastGas = 0.01f, kHardBraking = 0.6f;
+  constexpr float kLeastGas = 0.01f, kHardBraking = 0.6f;
   if (++count_waite_logik < kFramesPerDecision) return;
   count_waite_logik = 0;
 
@@ -51,6 +53,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   up = kCruisingGas;
   const Ref<Control> obstacle = UpForwardControls(control);
   UpPatience(control, obstacle);
+  if (!passing_) GiveWayAtJoin(control);
   if (std::abs(cur_speed) < kCrawl && isSomebodyComingIn(control)) up = 0;
   if (up < kLeastGas) {
     hand_break = 1;
@@ -64,6 +67,17 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   constexpr float kTownSpeed = 34 / 3.6f, kEasing = 4 / 3.6f;
   up *= Clamp01((kTownSpeed - cur_speed) / kEasing);
   if (passing_) BackOffToPass(control, obstacle);
+  if (passing_) HoldBeforePullingOut(control);
+}
+
+void CalcMoveToAndSpeed::HoldBeforePullingOut(const Control& control) {
+  // It may have had to back off first, or have waited to get room, while others came the other way.
+  constexpr float kStillInLane = 1;  // From the stranded car's line (m).
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  const float out = Dot(control.body_pos.XZ() - passing_->body_pos.XZ(), left);
+  if (giving_way_ || out > kStillInLane || up <= 0 || isClearToPass(control, *passing_, pass_dir_)) return;
+  up = 0;
+  hand_break = 1;
 }
 
 bool CalcMoveToAndSpeed::isSomebodyComingIn(const Control& control) {
@@ -107,7 +121,6 @@ constexpr float kLying = 0.6f;
 }  // namespace
 
 Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
-  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5;
   float distance = 0;
   // Somebody lying dead whose middle is clear of its flanks, as beside a car left in the road, across the line
   // between two lanes, is edged past; the wheels may brush an arm.
@@ -125,22 +138,136 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
     ahead = car == passing_ ? nullptr : car;
     distance = DistanceBetween(control.body_pos, car->body_pos);
   }
-  float gap = ahead ? Max(distance - StandingGap(control, *ahead), 0) : kInfinity;
-  float closing = ahead ? cur_speed - Max(Dot(ahead->body_linearW, control.body_dir), 0) : 0;
-  if (!ahead || gap >= kHeadwaySeconds * std::abs(cur_speed) + kHeadwayAtRest) return ahead;
-
-  const float room = gap / kBrakingGap;
-  up *= room;
-  if (cur_speed > kCrawl) {
-    val_break = room < 1 ? std::pow(1 - room, 0.75f) : 0;
-    StopInTime(gap, closing);
-  } else {
-    hand_break = 1 - std::abs(cur_speed);
-  }
+  if (!ahead) return ahead;
+  SlowFor(Max(distance - StandingGap(control, *ahead), 0),
+          cur_speed - Max(Dot(ahead->body_linearW, control.body_dir), 0));
   return ahead;
 }
 
+void CalcMoveToAndSpeed::SlowFor(float gap, float closing) {
+  constexpr float kBrakingGap = 6, kHeadwaySeconds = 0.8f, kHeadwayAtRest = 5;
+  if (gap >= kHeadwaySeconds * std::abs(cur_speed) + kHeadwayAtRest) return;
+  const float room = gap / kBrakingGap;
+  float gas = kCruisingGas * room;
+  if (cur_speed > kCrawl) {
+    float brake = room < 1 ? std::pow(1 - room, 0.75f) : 0;
+    // A light brake near the gap's end cannot stop a car that comes at cruising speed: behind a standing queue each
+    // arrival would knock into the last. So it brakes at least as hard as it must to stand at the gap's end.
+    constexpr float kFullBraking = 7;  // m/s², a little less than any car's pedal gives.
+    constexpr float kMargin = 0.5f;    // m, for the decisions' own pace and the pedals' lag.
+    if (closing > 0) {
+      const float needed = Square(closing) / (2 * Max(gap - kMargin, 0.1f)) / kFullBraking;
+      if (needed > brake) {
+        brake = Clamp01(needed);
+        gas *= 1 - brake;
+      }
+    }
+    val_break = Max(val_break, brake);
+  } else {
+    hand_break = Max(hand_break, 1 - std::abs(cur_speed));
+  }
+  up = Min(up, gas);
+}
+
+namespace {
+
+/// Of the lanes that run into one at a join, the one that goes on straightest; its traffic has the right of way.
+const AI_TrassaBlock& MainLaneInto(const AI_TrassaBlock& next) {
+  return **std::ranges::max_element(next.in_blocks, {},
+                                    [&](const AI_TrassaBlock* in) { return Dot(in->dir, next.dir); });
+}
+
+/// How far back from the join the lane that ends with `into` comes closer to the main lane than two cars side by side
+/// could pass (m).
+float MergingLength(const AI_TrassaBlock& into, const AI_TrassaBlock& main) {
+  constexpr float kApart = 3.5f, kStep = 0.5f, kFurthest = 25;
+  const AI_TrassaBlock* block = &into;
+  const AI_TrassaBlock* before_main = main.in_blocks.size() == 1 ? main.in_blocks.front() : nullptr;
+  float block_ends = 0;  // How far back from the join `block` ends.
+  for (float back = 0; back < kFurthest; back += kStep) {
+    while (block && back - block_ends > block->dist) {
+      block_ends += block->dist;
+      block = block->in_blocks.size() == 1 ? block->in_blocks.front() : nullptr;
+    }
+    if (!block) return back;
+    const Vec2 point = block->pos_out - block->dir * (back - block_ends);
+    const float apart =
+        Min(main.PerpendicularDist(point), before_main ? before_main->PerpendicularDist(point) : kInfinity);
+    if (apart > kApart) return back;
+  }
+  return kFurthest;
+}
+
+}  // namespace
+
+void CalcMoveToAndSpeed::GiveWayAtJoin(const Control& control) {
+  constexpr float kLookOut = 50;     // How far ahead it looks for a join (m).
+  constexpr float kGapSeconds = 3;   // The gap that it waits for: so many seconds of the oncoming car's speed...
+  constexpr float kGapAtRest = 10;   // ...and so many metres more (m).
+  constexpr float kFillsJoin = 7;    // Whose middle is less far beyond the join still fills it (m).
+  constexpr float kShortOfJoin = 4;  // Where a car on the main lane stands for one that pulls in: its nose from it (m).
+  constexpr float kOnLane = 1.5f;    // From a lane's middle (m).
+  constexpr float kFullBraking = 7;  // m/s²
+  constexpr float kSameWay = 0.7f;   // Cosine.
+  // Should two that wait for each other be wedged together, as after a knock, the one that has waited long goes on
+  // past any that stand.
+  constexpr float kLongestHold = 10000, kGoesFor = 4000;  // Game ms.
+  const bool was_holding = std::exchange(holding_at_join_, false);
+  const bool ignores_standing = nTime::GameThisFrame < goes_on_until_;
+
+  const Vec2 me = control.body_pos.XZ();
+  const std::optional<CalcWayBlocks::Join> join = wayBlocks.NextJoin(me, kLookOut);
+  if (!join) return;
+  const Vec2 at = join->into->pos_out;
+  const AI_TrassaBlock& main = MainLaneInto(*join->next);
+  const bool pulls_in = join->into != &main;
+  // How far its nose is from where it would stand; once it cannot stand there any more it goes on.
+  const float stand =
+      join->ahead - HullReach(control).first - (pulls_in ? MergingLength(*join->into, main) : kShortOfJoin);
+  if (stand < Square(Max(cur_speed, 0)) / (2 * kFullBraking)) return;
+
+  const auto holds_it = [&](const InputControl& controller, const Control& car) {
+    // One that itself waits for somebody else to go first is no reason to wait.
+    const CalcMoveToAndSpeed& its_mind = *controller.ai->GetAiCarTraffic()->calc_move_to;
+    if (its_mind.holding_at_join_) return false;
+    const Vec2 there = car.body_pos.XZ();
+    const float speed = Max(car.body_linear.z, 0);
+    const bool same_way = Dot(car.body_dir.XZ(), join->next->dir) > kSameWay;
+    if (pulls_in) {
+      // One that has just come through fills the join still.
+      if (Dot(there - at, join->next->dir) >= 0 && DistanceBetween(there, at) < kFillsJoin && same_way) return true;
+      // So does one on the main lane short of it, whichever way it means to go on.
+      std::optional<float> to_join = its_mind.wayBlocks.DistanceToEndOf(there, main);
+      if (main.PerpendicularDist(there) < kOnLane && Dot(car.body_dir.XZ(), main.dir) > kSameWay)
+        to_join = Dot(at - there, main.dir);
+      if (to_join && *to_join >= 0 && *to_join < speed * kGapSeconds + kGapAtRest) return true;
+    }
+    // From the main lane, or another side, it lets in one that has begun to pull in.
+    for (const AI_TrassaBlock* other : join->next->in_blocks) {
+      if (other == join->into || other == &main) continue;
+      const std::optional<float> to_join = its_mind.wayBlocks.DistanceToEndOf(there, *other);
+      if (to_join && *to_join >= 0 && *to_join - HullReach(car).first < MergingLength(*other, main)) return true;
+    }
+    return false;
+  };
+  for (const Ref<InputControl>& controller : InputControl::inputs) {
+    const Ref<Control> car = controller->currentOrParent();
+    if (!car || car.Get() == &control || !controller->ai->isCarTraffic() || isStranded(*car)) continue;
+    if ((ignores_standing && car->linM < kCrawl) || !holds_it(*controller, *car)) continue;
+    if (!was_holding) holding_since_ = nTime::GameThisFrame;
+    if (nTime::GameThisFrame - holding_since_ > kLongestHold) {
+      goes_on_until_ = nTime::GameThisFrame + kGoesFor;
+      return;
+    }
+    holding_at_join_ = true;
+    SlowFor(stand, cur_speed);
+    return;
+  }
+}
+
 bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
+  // Somebody lying dead in its lane is gone round like a car left there.
+  if (isLyingDead(actor)) return actor.linM < kCrawl;
   if (!actor.ToCar()) return false;
   const Ref<InputControl> driver = actor.GetHandleInput();
   const bool driven = driver && !driver->ai->isEmpty() && driver->current && driver->current->isAlive();
@@ -260,18 +387,6 @@ float CalcMoveToAndSpeed::StandingGap(const Control& control, const Control& ahe
   constexpr float kBetweenCentres = 5, kBetweenBumpers = 0.4f, kRoomToTurnOut = 6;
   const float reach = HullReach(control).first + HullReach(ahead).second;
   return Max(kBetweenCentres, reach + (isStranded(ahead) ? kRoomToTurnOut : kBetweenBumpers));
-}
-
-void CalcMoveToAndSpeed::StopInTime(float gap, float closing) {
-  // A light brake near the gap's end cannot stop a car that comes at cruising speed: behind a standing queue each
-  // arrival would knock into the last. So it brakes at least as hard as it must to stand at the gap's end.
-  constexpr float kFullBraking = 7;  // m/s², a little less than any car's pedal gives.
-  constexpr float kMargin = 0.5f;    // m, for the decisions' own pace and the pedals' lag.
-  if (closing <= 0) return;
-  const float needed = Square(closing) / (2 * Max(gap - kMargin, 0.1f)) / kFullBraking;
-  if (needed <= val_break) return;
-  val_break = Clamp01(needed);
-  up *= 1 - val_break;
 }
 
 void CalcMoveToAndSpeed::WaitAfterStop(const Ref<Control>& obstacle) {

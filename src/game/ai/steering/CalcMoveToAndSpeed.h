@@ -30,6 +30,7 @@ class CalcMoveToAndSpeed : public Component {
  private:
   static constexpr int kFramesPerTarget = 10;
   static constexpr float kCrawl = 1;  ///< Below this it is as good as standing (m/s).
+  static constexpr float kCruisingGas = 0.3f;
 
   void UpdateMoveTo(const Control& control);
   void UpSpeed(const Control& control);
@@ -37,16 +38,20 @@ class CalcMoveToAndSpeed : public Component {
   Ref<Control> UpForwardControls(const Control& control);
   /// How far from the actor ahead it stands, centre to centre (m).
   static float StandingGap(const Control& control, const Control& ahead);
-  /// Brakes hard enough to stand at the end of the gap ahead, closed on so fast (m/s).
-  void StopInTime(float gap, float closing);
+  /// Eases off and brakes to stand at the end of the gap ahead (m), closed on so fast (m/s); the pedals keep whatever
+  /// slows it more.
+  void SlowFor(float gap, float closing);
+  /// Where another lane runs into its own, the car from the side waits for a gap in the lane that it joins, and a car
+  /// on that lane holds back for one that has begun to pull in.
+  void GiveWayAtJoin(const Control& control);
   /// Whether somebody is walking to one of its doors to get in.
   static bool isSomebodyComingIn(const Control& control);
   /// A car that had to stop takes a moment to move off again, and longer behind a person.
   void WaitAfterStop(const Ref<Control>& obstacle);
   /// Whether the actor is a car that stands where it is with nobody at the wheel who would drive it on: one that
-  /// was left in the road, or whose driver was pulled out or is dead.
+  /// was left in the road, or whose driver was pulled out or is dead. Somebody lying dead counts as one.
   static bool isStranded(const Control& actor);
-  /// Stood for long enough behind such a car, it sets off round it on the left.
+  /// Stood for long enough behind such a car or body, it sets off round it on the left.
   void UpPatience(const Control& control, const Ref<Control>& ahead);
   /// The stranded car beside which the actor lies dead; none for anybody else.
   static Ref<Control> StrandedCarBeside(const Control& actor);
@@ -56,9 +61,14 @@ class CalcMoveToAndSpeed : public Component {
   static bool isClearToPass(const Control& control, const Control& stranded, Vec2 way);
   /// Where it heads while it goes round the stranded car; false once it is past it, or gives up.
   bool UpPassing(const Control& control);
+  /// Not yet out of its lane, it waits there while somebody comes the other way.
+  void HoldBeforePullingOut(const Control& control);
   /// Too near the stranded car to turn out round it, or met head on by `ahead`, it backs off where there is room.
   void BackOffToPass(const Control& control, const Ref<Control>& ahead);
 
+  bool holding_at_join_ = false;  ///< Whether it waits at a join for another car to go first.
+  float holding_since_ = 0;       ///< Since when it has waited there (game ms).
+  float goes_on_until_ = 0;       ///< Having waited too long, it waits for nobody there until then (game ms).
   Ref<Control> passing_;          ///< The stranded car that it goes round; none while it keeps to its lane.
   Vec2 pass_dir_;                 ///< Its way along the road when it set off round it.
   bool giving_way_ = false;       ///< Met on the way round by a car that comes the other way, it backs into its lane.

@@ -48,4 +48,27 @@ void CalcWayBlocks::UpMoveTo(float needOffset) {
   if (!blocks.empty() && Dot(move_to - car_pos, car_dir) <= 0) move_to = blocks.back()->pos_out;
 }
 
+std::optional<CalcWayBlocks::Join> CalcWayBlocks::NextJoin(Vec2 pos, float within) const {
+  float ahead = 0;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const AI_TrassaBlock& block = *blocks[i];
+    ahead = i == 0 ? Dot(block.pos_out - pos, block.dir) : ahead + block.dist;
+    if (ahead >= within) return {};
+    const AI_TrassaBlock* next = i + 1 < blocks.size()          ? blocks[i + 1]
+                                 : block.out_blocks.size() == 1 ? block.out_blocks.front()
+                                                                : nullptr;
+    if (ahead > 0 && next && next->in_blocks.size() > 1) return Join{&block, next, ahead};
+  }
+  return {};
+}
+
+std::optional<float> CalcWayBlocks::DistanceToEndOf(Vec2 pos, const AI_TrassaBlock& block) const {
+  float ahead = 0;
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    ahead = i == 0 ? Dot(blocks[i]->pos_out - pos, blocks[i]->dir) : ahead + blocks[i]->dist;
+    if (blocks[i] == &block) return ahead;
+  }
+  return {};
+}
+
 }  // namespace kestro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/math/Vector.h"
@@ -19,6 +20,18 @@ class CalcWayBlocks {
 
   /// The point `needOffset` metres further along the lane. `routes` is the same in every call, or null.
   Vec2 Caclulate(const AI_TrassaBlocks* routes, Vec2 pos, Vec2 dir, float needOffset);
+
+  /// Where another lane runs into the car's own, ahead of it.
+  struct Join {
+    const AI_TrassaBlock* into;  ///< The block of its lane that ends there.
+    const AI_TrassaBlock* next;  ///< The block that both lanes go on by.
+    float ahead;                 ///< How far off along its lane, from `pos` (m).
+  };
+  /// The first join of the plan that lies less than `within` metres ahead of `pos`.
+  std::optional<Join> NextJoin(Vec2 pos, float within) const;
+  /// How far ahead of `pos` along the plan the end of `block` lies (m): negative once it is passed, none when the plan
+  /// does not take that block.
+  std::optional<float> DistanceToEndOf(Vec2 pos, const AI_TrassaBlock& block) const;
 
  private:
   void CaclulateCurBlocks(const AI_TrassaBlocks& routes);
