@@ -282,16 +282,22 @@ void RandomPlayer::Wreck() {
   }
   if (!car) return;
   if (!burning() || random_.Chance(0.7f)) GetOnFoot();
-  if (!burning() && GetOnFoot() && !ChooseWeapon(loaded) && !rifles.empty()) {
-    // Without a loaded gun he fetches a rifle, and comes back to stand behind the car. Left far behind, the car may
-    // have gone back to the traffic as a new one, whole again: then it is not his wreck any more.
-    const float life = car->live();
-    Teleport(random_.Pick(rifles));
-    Wait(1s);
-    if (car && car->live() > life) car = nullptr;
-    if (car) Teleport({car->body_pos - car->body_dir * 6});
-  }
-  if (!burning() && ChooseWeapon(loaded)) {
+  // Without a loaded gun he fetches a rifle, and comes back to stand behind the car. Left far behind, the car may
+  // have gone back to the traffic as a new one, whole again: then it is not his wreck any more. A weak car can outlast
+  // one rifle's rounds, so he may fetch a second.
+  for (int round = 0; round < 2 && car && !burning() && GetOnFoot(); ++round) {
+    if (!ChooseWeapon(loaded)) {
+      if (rifles.empty()) break;
+      const auto rifle = rifles.begin() + random_.RangeInt(0, static_cast<int>(rifles.size()));
+      const places::Place place = *rifle;
+      rifles.erase(rifle);
+      const float life = car->live();
+      Teleport(place);
+      Wait(1s);
+      if (car && car->live() > life) car = nullptr;
+      if (!car || !ChooseWeapon(loaded)) break;
+      Teleport({car->body_pos - car->body_dir * 6});
+    }
     game_.Press(Key::Mouse0);
     Await(
         [&] {
