@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Prefetch.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
@@ -367,7 +368,9 @@ void CarControl::TakeCollision(const Contact& collision, bool isEnter) {
   constexpr float kHarmfulImpulse = 1000;
   const bool harmful = impact.impulce > kHarmfulImpulse;
   const bool into_prop = harmful && collision.other_collider && collision.other_collider->Object().Get<Destruction>();
-  if (harmful && isEnter) TakeCrashDamage(impact.impulce, impact.point.point, into_prop, impact.TryFindControl());
+  if (harmful && isEnter) {
+    TakeCrashDamage(impact.impulce, impact.point.point, into_prop, !collision.other_body, impact.TryFindControl());
+  }
   if (isEnter && !NetManagerTools::isCommandLineArgBatchmode()) {
     CarSoundCollision::NewImpact(impact.impulce, impact.point.point, *this);
   }
@@ -375,12 +378,24 @@ void CarControl::TakeCollision(const Contact& collision, bool isEnter) {
   if (impact.impulce > kThrowingImpulse && !into_prop) ThrowDriverIfHeadOn(collision, impact);
 }
 
-void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Control* other) {
+// The ground is laid in tiles, and a yard's asphalt or a path lies on the plot beneath it: a car that lands or hits
+// a wall where several of them meet begins a contact with each in the same step. That is one blow, and it costs what
+// the hardest of them does.
+void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, bool fixed, Control* other) {
   constexpr float kLifePerImpulse = 0.002f;
   constexpr float kPropShare = 0.3f;
   constexpr float kLastLife = 5;
   const float from_engine = Clamp(DistanceBetween(locaToGlobal(engine_pos), point), 0.3f, 1);
-  const float loss = impulse * hardness * kLifePerImpulse / from_engine * (into_prop ? kPropShare : 1);
+  float loss = impulse * hardness * kLifePerImpulse / from_engine * (into_prop ? kPropShare : 1);
+  if (fixed) {
+    const double now = timing::GameTime();
+    if (now != scenery_blow_at_) scenery_blow_ = 0;
+    scenery_blow_at_ = now;
+    const float hardest = Max(scenery_blow_, loss);
+    loss -= scenery_blow_;
+    scenery_blow_ = hardest;
+    if (loss <= 0) return;
+  }
   if (live() <= loss && live() >= kBurningLife) SetLive(kLastLife);
   if (live() <= loss) {
     MinusLive(point, loss, other);

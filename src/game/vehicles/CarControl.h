@@ -153,13 +153,17 @@ class CarControl : public Control {
   void ReadPedals(InputControl& controller);
   void MoveCamera();
   void UpSleep();
-  void TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Control* other);
+  /// `fixed` when what it hit cannot move.
+  void TakeCrashDamage(float impulse, Vec3 point, bool into_prop, bool fixed, Control* other);
   void ThrowDriverIfHeadOn(const Contact& collision, const nHelp::Impact& impact);
   void Explode();
   void UpdateSmoke();
 
   /// The object of `engine_particles`. It may be destroyed with its pool, and then that item is gone too.
   Transient<Ref<SceneObject>> engine_smoke_;
+  /// The greatest harm that a blow against the fixed scenery did in the physics step at `scenery_blow_at_` (s).
+  Transient<float> scenery_blow_ = 0;
+  Transient<double> scenery_blow_at_ = 0;
 };
 
 }  // namespace kestro
