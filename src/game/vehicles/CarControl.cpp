@@ -360,16 +360,28 @@ bool CarControl::MinusLive(Vec3, float val, Control*) {
   return !isAlive();
 }
 
+// The ground is laid in tiles, and a yard's asphalt or a path lies on the plot beneath it: a car that lands or hits
+// a wall where several of them meet touches each of them in the same step. That is one blow, and it does what the
+// hardest of them does, to the body and to the car's health.
 void CarControl::TakeCollision(const Contact& collision, bool isEnter) {
   if (CollisionEvent) CollisionEvent(collision, isEnter, Object().Child(0));
   const nHelp::Impact impact = nHelp::GetMaxImpact(collision);
-  if (damage) damage->CollisionHit(impact);
+  const bool fixed = !collision.other_body;
+  if (fixed && scenery_blows_.at != timing::GameTime()) scenery_blows_ = {.at = timing::GameTime()};
+  if (damage) {
+    nHelp::Impact dealt = impact;
+    if (fixed) {
+      dealt.impulce -= scenery_blows_.impulse;
+      scenery_blows_.impulse = Max(scenery_blows_.impulse, impact.impulce);
+    }
+    if (dealt.impulce > 0) damage->CollisionHit(dealt);
+  }
 
   constexpr float kHarmfulImpulse = 1000;
   const bool harmful = impact.impulce > kHarmfulImpulse;
   const bool into_prop = harmful && collision.other_collider && collision.other_collider->Object().Get<Destruction>();
   if (harmful && isEnter) {
-    TakeCrashDamage(impact.impulce, impact.point.point, into_prop, !collision.other_body, impact.TryFindControl());
+    TakeCrashDamage(impact.impulce, impact.point.point, into_prop, fixed, impact.TryFindControl());
   }
   if (isEnter && !NetManagerTools::isCommandLineArgBatchmode()) {
     CarSoundCollision::NewImpact(impact.impulce, impact.point.point, *this);
@@ -378,9 +390,6 @@ void CarControl::TakeCollision(const Contact& collision, bool isEnter) {
   if (impact.impulce > kThrowingImpulse && !into_prop) ThrowDriverIfHeadOn(collision, impact);
 }
 
-// The ground is laid in tiles, and a yard's asphalt or a path lies on the plot beneath it: a car that lands or hits
-// a wall where several of them meet begins a contact with each in the same step. That is one blow, and it costs what
-// the hardest of them does.
 void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, bool fixed, Control* other) {
   constexpr float kLifePerImpulse = 0.002f;
   constexpr float kPropShare = 0.3f;
@@ -388,12 +397,9 @@ void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, bool
   const float from_engine = Clamp(DistanceBetween(locaToGlobal(engine_pos), point), 0.3f, 1);
   float loss = impulse * hardness * kLifePerImpulse / from_engine * (into_prop ? kPropShare : 1);
   if (fixed) {
-    const double now = timing::GameTime();
-    if (now != scenery_blow_at_) scenery_blow_ = 0;
-    scenery_blow_at_ = now;
-    const float hardest = Max(scenery_blow_, loss);
-    loss -= scenery_blow_;
-    scenery_blow_ = hardest;
+    const float hardest = Max(scenery_blows_.harm, loss);
+    loss -= scenery_blows_.harm;
+    scenery_blows_.harm = hardest;
     if (loss <= 0) return;
   }
   if (live() <= loss && live() >= kBurningLife) SetLive(kLastLife);

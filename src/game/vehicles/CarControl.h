@@ -153,7 +153,7 @@ class CarControl : public Control {
   void ReadPedals(InputControl& controller);
   void MoveCamera();
   void UpSleep();
-  /// `fixed` when what it hit cannot move.
+  /// `fixed` when what it hit cannot move; the step's `scenery_blows_` are then up to date.
   void TakeCrashDamage(float impulse, Vec3 point, bool into_prop, bool fixed, Control* other);
   void ThrowDriverIfHeadOn(const Contact& collision, const nHelp::Impact& impact);
   void Explode();
@@ -161,9 +161,13 @@ class CarControl : public Control {
 
   /// The object of `engine_particles`. It may be destroyed with its pool, and then that item is gone too.
   Transient<Ref<SceneObject>> engine_smoke_;
-  /// The greatest harm that a blow against the fixed scenery did in the physics step at `scenery_blow_at_` (s).
-  Transient<float> scenery_blow_ = 0;
-  Transient<double> scenery_blow_at_ = 0;
+  /// The hardest that the fixed scenery struck the car in one physics step.
+  struct SceneryBlows {
+    double at = 0;      ///< The step's game time (s).
+    float impulse = 0;  ///< Handed to the damage.
+    float harm = 0;     ///< Taken off the health.
+  };
+  Transient<SceneryBlows> scenery_blows_;
 };
 
 }  // namespace kestro
