@@ -4,6 +4,7 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/platform/Prefetch.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Timing.h"
 #include "game/actors/camera/Cam.h"
 #include "game/actors/camera/hCamera.h"
 #include "game/actors/input/InputControl.h"
@@ -359,15 +360,29 @@ bool CarControl::MinusLive(Vec3, float val, Control*) {
   return !isAlive();
 }
 
+// The ground is laid in tiles, and a yard's asphalt or a path lies on the plot beneath it: a car that lands or hits
+// a wall where several of them meet touches each of them in the same step. That is one blow, and it does what the
+// hardest of them does, to the body and to the car's health.
 void CarControl::TakeCollision(const Contact& collision, bool isEnter) {
   if (CollisionEvent) CollisionEvent(collision, isEnter, Object().Child(0));
   const nHelp::Impact impact = nHelp::GetMaxImpact(collision);
-  if (damage) damage->CollisionHit(impact);
+  const bool fixed = !collision.other_body;
+  if (fixed && scenery_blows_.at != timing::GameTime()) scenery_blows_ = {.at = timing::GameTime()};
+  if (damage) {
+    nHelp::Impact dealt = impact;
+    if (fixed) {
+      dealt.impulce -= scenery_blows_.impulse;
+      scenery_blows_.impulse = Max(scenery_blows_.impulse, impact.impulce);
+    }
+    if (dealt.impulce > 0) damage->CollisionHit(dealt);
+  }
 
   constexpr float kHarmfulImpulse = 1000;
   const bool harmful = impact.impulce > kHarmfulImpulse;
   const bool into_prop = harmful && collision.other_collider && collision.other_collider->Object().Get<Destruction>();
-  if (harmful && isEnter) TakeCrashDamage(impact.impulce, impact.point.point, into_prop, impact.TryFindControl());
+  if (harmful && isEnter) {
+    TakeCrashDamage(impact.impulce, impact.point.point, into_prop, fixed, impact.TryFindControl());
+  }
   if (isEnter && !NetManagerTools::isCommandLineArgBatchmode()) {
     CarSoundCollision::NewImpact(impact.impulce, impact.point.point, *this);
   }
@@ -375,12 +390,18 @@ void CarControl::TakeCollision(const Contact& collision, bool isEnter) {
   if (impact.impulce > kThrowingImpulse && !into_prop) ThrowDriverIfHeadOn(collision, impact);
 }
 
-void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Control* other) {
+void CarControl::TakeCrashDamage(float impulse, Vec3 point, bool into_prop, bool fixed, Control* other) {
   constexpr float kLifePerImpulse = 0.002f;
   constexpr float kPropShare = 0.3f;
   constexpr float kLastLife = 5;
   const float from_engine = Clamp(DistanceBetween(locaToGlobal(engine_pos), point), 0.3f, 1);
-  const float loss = impulse * hardness * kLifePerImpulse / from_engine * (into_prop ? kPropShare : 1);
+  float loss = impulse * hardness * kLifePerImpulse / from_engine * (into_prop ? kPropShare : 1);
+  if (fixed) {
+    const float hardest = Max(scenery_blows_.harm, loss);
+    loss -= scenery_blows_.harm;
+    scenery_blows_.harm = hardest;
+    if (loss <= 0) return;
+  }
   if (live() <= loss && live() >= kBurningLife) SetLive(kLastLife);
   if (live() <= loss) {
     MinusLive(point, loss, other);

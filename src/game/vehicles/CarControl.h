@@ -153,13 +153,21 @@ class CarControl : public Control {
   void ReadPedals(InputControl& controller);
   void MoveCamera();
   void UpSleep();
-  void TakeCrashDamage(float impulse, Vec3 point, bool into_prop, Control* other);
+  /// `fixed` when what it hit cannot move; the step's `scenery_blows_` are then up to date.
+  void TakeCrashDamage(float impulse, Vec3 point, bool into_prop, bool fixed, Control* other);
   void ThrowDriverIfHeadOn(const Contact& collision, const nHelp::Impact& impact);
   void Explode();
   void UpdateSmoke();
 
   /// The object of `engine_particles`. It may be destroyed with its pool, and then that item is gone too.
   Transient<Ref<SceneObject>> engine_smoke_;
+  /// The hardest that the fixed scenery struck the car in one physics step.
+  struct SceneryBlows {
+    double at = 0;      ///< The step's game time (s).
+    float impulse = 0;  ///< Handed to the damage.
+    float harm = 0;     ///< Taken off the health.
+  };
+  Transient<SceneryBlows> scenery_blows_;
 };
 
 }  // namespace kestro

@@ -130,12 +130,27 @@ TEST_F(CityDrive, TheLowestCarMountsAKerbAndFeelsEachSurface) {
   EXPECT_EQ(ride.knocks, 0);
 }
 
-TEST_F(CityDrive, ARampThrowsTheCarWhichLandsOnItsWheels) {
-  StartAndFollow("Lexi", Polyline({{979, 10}, {979, 140}}), 70);
+// A run-up to a ramp, over it and on past where the car lands.
+struct Jump {
+  const char* name;
+  Vec2 from, to;
+  float kmh;
+};
+
+class Jumps : public CityDrive, public testing::WithParamInterface<Jump> {};
+
+// The stunt yard's asphalt lies on its grass, and tiles of both meet where a car lands off the high ramp.
+TEST_P(Jumps, ARampThrowsTheCarWhichLandsOnItsWheelsAndLittleHarmed) {
+  StartAndFollow("Lexi", Polyline({GetParam().from, GetParam().to}), GetParam().kmh);
   EXPECT_GT(ride.frames_in_the_air, 45);
   EXPECT_GT(Uprightness(), 0.99f);
-  EXPECT_GT(car->live(), Control::kStartHealth - 15);
+  EXPECT_GT(car->live(), Control::kFullHealth - 10);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Jumps,
+                         testing::Values(Jump{"Harbour", {979, 10}, {979, 140}, 70},
+                                         Jump{"StuntYard", {721.8f, 439.6f}, {633.4f, 528}, 90}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace kestro

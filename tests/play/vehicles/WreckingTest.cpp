@@ -369,6 +369,33 @@ TEST_F(Wrecking, LooseGroundLengthensAStop) {
   EXPECT_GT(stops[2], stops[1]);
 }
 
+// The island's ground is laid in tiles, and a yard's asphalt lies on the plot's grass: a car that lands where four of
+// them meet strikes them all at once, and it is still one blow, to its health and to its hood's hinges.
+TEST_F(Wrecking, ALandingWhereSlabsOfGroundMeetDoesNoMoreHarmThanOnOneSlab) {
+  StartOnProvingGround("Lexi");
+  const CarDetail& hood = Part<CarDetail>("Hood");
+  std::vector<float> losses;
+  std::vector<int> hinges;
+  for (const int slabs : {1, 2}) {
+    const float x = 60.f * static_cast<float>(slabs);
+    for (int i = 0; i < slabs; ++i) {
+      const float side = slabs == 1 ? 0 : (i == 0 ? -10.f : 10.f);
+      AddBlock({x + side, 0, 0}, {20, 2, 40}, "Asphalt");
+      if (slabs > 1) AddBlock({x + side, -0.01f, 0}, {20, 2, 40}, "Grass");
+    }
+    car->FixIt(false);
+    car->Align({x, 9, 0}, Quat::FromEuler(12, 0, 0), 0);
+    ASSERT_TRUE(RunUntil([&] { return car->live() < Control::kFullHealth; }, 3s)) << slabs;
+    Run(1s);
+    losses.push_back(Control::kFullHealth - car->live());
+    hinges.push_back(hood.CountFixed());
+  }
+  EXPECT_GT(losses[0], 1);
+  EXPECT_LT(losses[1], losses[0] * 1.25f) << losses[0];
+  EXPECT_EQ(hinges[0], 2);
+  EXPECT_EQ(hinges[1], 2);
+}
+
 TEST_F(Wrecking, ACarThatFallsOutOfTheWorldLosesItsDriverAndHarmsNoOther) {
   StartOnProvingGround("Lexi");
   const Ref<Control> driver = car->child_controls.front();
