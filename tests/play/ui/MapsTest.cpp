@@ -341,6 +341,27 @@ TEST_F(Maps, AGunTakenFromTheGroundLeavesBothMaps) {
   EXPECT_FALSE(marker()) << "so does the full map";
 }
 
+// At rest the minimap shows some 200 m across its height, so a gun ten to twenty-five steps away lies close by his
+// arrow, which is drawn over it.
+TEST_F(Maps, AGunAFewStepsAwayShowsBesideHisArrow) {
+  MiniMap_Icon* gun = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->Object().Name() == "Pickup") gun = icon;
+  }
+  ASSERT_TRUE(gun);
+  const Vec3 ahead = Cam::me->ParentTr->Forward().WithY(0).Normalized(), right = Cross(Vec3::kUp, ahead);
+  for (const float metres : {10.f, 15.f, 25.f}) {
+    for (const Vec3 way : {ahead, right, -ahead, -right}) {
+      SCOPED_TRACE(Format("{} m, {} {}", metres, way.x, way.z));
+      gun->Object().Parent()->SetPosition(player->body_pos.WithY(0) + way * metres);
+      RunFrames(2);
+      ASSERT_TRUE(gun->miniMapImg);
+      EXPECT_FALSE(OnScreen(Small().PlayerImg->Rectangle()).Contains(PointOf(gun->miniMapImg->Rectangle())))
+          << "its middle lies under his arrow";
+    }
+  }
+}
+
 // North stands at the top of the full map, so his arrow there points the way he faces on the ground, whichever way
 // the view behind him looks.
 TEST_F(Maps, OnTheFullMapHisArrowPointsTheWayHeFaces) {

@@ -57,6 +57,7 @@ void MiniMap_Render::WhenCreated() {
   copyImageFrom = PlayerImg;
   PlayerImg = CloneWithObject(*copyImageFrom, copyImageFrom->Object().Parent());
   PlayerImg->color = player_color;
+  if (player_size != Vec2::kZero) PlayerImg->Rectangle().SetSizeDelta(player_size);
   copyImageFrom->Object().SetActive(false);
   playerRealImg = PlayerImg->Object().Child(0).Get<UiImage>();
 }
