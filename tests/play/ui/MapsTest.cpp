@@ -362,6 +362,31 @@ TEST_F(Maps, AGunAFewStepsAwayShowsBesideHisArrow) {
   }
 }
 
+// A gun lies at the home's door, a few metres from the home's marker, whichever of them showed first.
+TEST_F(Maps, AGunStandsOverThePlaceItLiesBy) {
+  MiniMap_Icon *home = nullptr, *gun = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->type == MiniMap_Icon::Type::HomeImg) home = icon;
+    if (icon->Object().Name() == "Pickup") gun = icon;
+  }
+  ASSERT_TRUE(home && gun);
+  const Vec3 ahead = Cam::me->ParentTr->Forward().WithY(0).Normalized(), door = player->body_pos.WithY(0) + ahead * 30;
+  home->Object().SetPosition(door);
+  gun->Object().Parent()->SetPosition(door + Vec3{3, 0, 3});
+  for (MiniMap_Icon* first : {gun, home}) {
+    home->SetEnabled(false);
+    gun->SetEnabled(false);
+    RunFrames();
+    first->SetEnabled(true);
+    (first == gun ? home : gun)->SetEnabled(true);
+    RunFrames(2);
+    ASSERT_TRUE(home->miniMapImg && gun->miniMapImg);
+    EXPECT_GT(gun->miniMapImg->Object().SiblingIndex(), home->miniMapImg->Object().SiblingIndex())
+        << "the home's marker hides the gun";
+    EXPECT_EQ(Small().PlayerImg->Object().SiblingIndex(), Small().PlayerImg->Object().Parent()->ChildCount() - 1);
+  }
+}
+
 // North stands at the top of the full map, so his arrow there points the way he faces on the ground, whichever way
 // the view behind him looks.
 TEST_F(Maps, OnTheFullMapHisArrowPointsTheWayHeFaces) {

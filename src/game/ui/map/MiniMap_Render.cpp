@@ -197,6 +197,14 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
   face.Get<UiImage>()->sprite = icon.spriteTexture;
   face.Get<UiImage>()->color = icon.color;
   face.SetLocalPosition(face.LocalPosition() + Vec3::kForward * static_cast<float>(icon.order));
+  // Markers stand over those of a lower order, as a gun does over the home at whose door it lies.
+  std::vector<const MiniMap_Icon*> above;
+  for (const MiniMap_Icon* other : MiniMap_Icon::arr) {
+    if (other->order > icon.order && (isMiniMap ? other->miniMapImg : other->menuImg)) above.push_back(other);
+  }
+  std::ranges::stable_sort(above, {}, &MiniMap_Icon::order);
+  for (const MiniMap_Icon* other : above)
+    (isMiniMap ? other->miniMapImg : other->menuImg)->Object().SetSiblingIndex(-1);
   // The player's arrow stands over every place, and the mark he set over the arrow: marked where he stands, as the
   // full map's confirming key does on opening, it still shows.
   PlayerImg->Object().SetSiblingIndex(-1);

@@ -159,7 +159,9 @@ void AddMapIcons(SceneObject& scene) {
   };
   // A gun's marker rides on its pickup, and so leaves both maps with the gun when he takes it.
   for (const Ref<LootWeapone>& pickup : scene.GetAllBelow<LootWeapone>(Inactive::kInclude)) {
-    AddIcon(pickup->Object(), "Pickup", {}, Picture("GunMarker"), theme::kText).DistShow = kNearby;
+    MiniMap_Icon& gun = AddIcon(pickup->Object(), "Pickup", {}, Picture("GunMarker"), theme::kText);
+    gun.DistShow = kNearby;
+    gun.order = 1;  // Over a place beside it on the minimap.
   }
   add_place("map_hospital", places::kHospital.position, "hospital", Color::Hex(0xff8a8a)).DistShow = 4 * kNearby;
   add_place("map_home", places::kHome.position, "home", kHealth).type = MiniMap_Icon::Type::HomeImg;
