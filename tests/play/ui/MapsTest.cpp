@@ -441,6 +441,32 @@ TEST_F(MapLabels, APlacesNameOnTheFullMapIsNeverHiddenByThePlayer) {
   }
 }
 
+// The menu is laid out for a square and drawn smaller on a screen narrower or shorter than that.
+TEST_F(MapLabels, OnASmallScreenAPlacesNameKeepsItsLaidOutSize) {
+  MiniMap_Icon* hospital = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->infoText == "map_hospital") hospital = icon;
+  }
+  ASSERT_TRUE(hospital);
+  OpenFullMap();
+  for (const auto& [width, height] : {std::pair{480, 720}, {800, 600}, {1280, 720}}) {
+    SCOPED_TRACE(Format("{}x{}", width, height));
+    display::SetMode(width, height, false);
+    RunFrames(2);
+    const Vec2 place = GroundUnder(PointOf(full->rawImage->Rectangle()) + Vec2{0, 60});
+    hospital->Object().SetPosition({place.x, 0, place.y});
+    RunFrames(3);
+    const UiRect& label = *hospital->menuImg->Object().FindChild("Label")->Get<UiRect>();
+    ASSERT_TRUE(label.Object().IsActiveInScene());
+    EXPECT_GE(OnScreen(label).height, label.Size().y - 0.5f);
+    EXPECT_LE(OnScreen(label).height, label.Size().y * 1.05f) << "grown where the menu is drawn full size";
+    if (folder) {
+      DrawFrame();
+      SavePicture(Format("{}/map_label_{}x{}.png", folder, width, height));
+    }
+  }
+}
+
 // Home has a gun lying at its door, and another down the road: at a distance their markers would hide its own.
 TEST_F(MapLabels, AGunsMarkerStandsAsideForAPlaceAndNoMarkerLeavesTheFrame) {
   MiniMap_Icon *hospital = nullptr, *gun = nullptr;

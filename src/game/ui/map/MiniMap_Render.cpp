@@ -225,7 +225,11 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
 
 void MiniMap_Render::UpLabel(const UiImage& marker) const {
   UiRect& label = *marker.Object().FindChild("Label")->Get<UiRect>();
-  const Vec2 at = marker.Rectangle().AnchoredPosition(), size = label.Size();
+  // Where the menu is drawn smaller than laid out, as on a narrow screen, a place's name keeps its laid-out size.
+  const float pixels_per_unit = marker.Object().WorldScale().x,
+              grown = pixels_per_unit > 0 ? Max(1 / pixels_per_unit, 1) : 1;
+  if (label.Object().LocalScale().x != grown) label.Object().SetLocalScale({grown, grown, 1});
+  const Vec2 at = marker.Rectangle().AnchoredPosition(), laid_out = label.Size(), size = laid_out * grown;
   // A name stands above its place, or below it while the player's arrow stands on that spot.
   const float gap = std::abs(label.AnchoredPosition().y), reach = marker.Rectangle().Size().y / 2 + gap;
   const Rect above = Rect::FromCorners({at.x - size.x / 2, at.y + reach - size.y}, {at.x + size.x / 2, at.y + reach});
@@ -233,7 +237,7 @@ void MiniMap_Render::UpLabel(const UiImage& marker) const {
   const bool below = curControl && above.Overlaps(Rect::FromCorners(arrow.AnchoredPosition() - arrow.Size() / 2,
                                                                     arrow.AnchoredPosition() + arrow.Size() / 2));
   if (below != (label.Pivot().y == 0))
-    label.Place(below ? anchor::kBottom : anchor::kTop, {0, below ? -gap : gap}, size);
+    label.Place(below ? anchor::kBottom : anchor::kTop, {0, below ? -gap : gap}, laid_out);
   const float low = below ? 2 * size.y : 1, high = below ? 1 : 2 * size.y;
   const Rect inside = Rect::FromCorners({size.x / 2, low}, rootSize - Vec2{size.x / 2, high});
   label.Object().SetActive(inside.Contains(at));
