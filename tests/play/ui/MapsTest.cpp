@@ -341,6 +341,52 @@ TEST_F(Maps, AGunTakenFromTheGroundLeavesBothMaps) {
   EXPECT_FALSE(marker()) << "so does the full map";
 }
 
+// At rest the minimap shows some 200 m across its height, so a gun ten to twenty-five steps away lies close by his
+// arrow, which is drawn over it.
+TEST_F(Maps, AGunAFewStepsAwayShowsBesideHisArrow) {
+  MiniMap_Icon* gun = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->Object().Name() == "Pickup") gun = icon;
+  }
+  ASSERT_TRUE(gun);
+  const Vec3 ahead = Cam::me->ParentTr->Forward().WithY(0).Normalized(), right = Cross(Vec3::kUp, ahead);
+  for (const float metres : {10.f, 15.f, 25.f}) {
+    for (const Vec3 way : {ahead, right, -ahead, -right}) {
+      SCOPED_TRACE(Format("{} m, {} {}", metres, way.x, way.z));
+      gun->Object().Parent()->SetPosition(player->body_pos.WithY(0) + way * metres);
+      RunFrames(2);
+      ASSERT_TRUE(gun->miniMapImg);
+      EXPECT_FALSE(OnScreen(Small().PlayerImg->Rectangle()).Contains(PointOf(gun->miniMapImg->Rectangle())))
+          << "its middle lies under his arrow";
+    }
+  }
+}
+
+// A gun lies at the home's door, a few metres from the home's marker, whichever of them showed first.
+TEST_F(Maps, AGunStandsOverThePlaceItLiesBy) {
+  MiniMap_Icon *home = nullptr, *gun = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->type == MiniMap_Icon::Type::HomeImg) home = icon;
+    if (icon->Object().Name() == "Pickup") gun = icon;
+  }
+  ASSERT_TRUE(home && gun);
+  const Vec3 ahead = Cam::me->ParentTr->Forward().WithY(0).Normalized(), door = player->body_pos.WithY(0) + ahead * 30;
+  home->Object().SetPosition(door);
+  gun->Object().Parent()->SetPosition(door + Vec3{3, 0, 3});
+  for (MiniMap_Icon* first : {gun, home}) {
+    home->SetEnabled(false);
+    gun->SetEnabled(false);
+    RunFrames();
+    first->SetEnabled(true);
+    (first == gun ? home : gun)->SetEnabled(true);
+    RunFrames(2);
+    ASSERT_TRUE(home->miniMapImg && gun->miniMapImg);
+    EXPECT_GT(gun->miniMapImg->Object().SiblingIndex(), home->miniMapImg->Object().SiblingIndex())
+        << "the home's marker hides the gun";
+    EXPECT_EQ(Small().PlayerImg->Object().SiblingIndex(), Small().PlayerImg->Object().Parent()->ChildCount() - 1);
+  }
+}
+
 // North stands at the top of the full map, so his arrow there points the way he faces on the ground, whichever way
 // the view behind him looks.
 TEST_F(Maps, OnTheFullMapHisArrowPointsTheWayHeFaces) {
@@ -391,6 +437,32 @@ TEST_F(MapLabels, APlacesNameOnTheFullMapIsNeverHiddenByThePlayer) {
     if (folder) {
       DrawFrame();
       SavePicture(Format("{}/map_label_{}_{}.png", folder, off.x, off.y));
+    }
+  }
+}
+
+// The menu is laid out for a square and drawn smaller on a screen narrower or shorter than that.
+TEST_F(MapLabels, OnASmallScreenAPlacesNameKeepsItsLaidOutSize) {
+  MiniMap_Icon* hospital = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->infoText == "map_hospital") hospital = icon;
+  }
+  ASSERT_TRUE(hospital);
+  OpenFullMap();
+  for (const auto& [width, height] : {std::pair{480, 720}, {800, 600}, {1280, 720}}) {
+    SCOPED_TRACE(Format("{}x{}", width, height));
+    display::SetMode(width, height, false);
+    RunFrames(2);
+    const Vec2 place = GroundUnder(PointOf(full->rawImage->Rectangle()) + Vec2{0, 60});
+    hospital->Object().SetPosition({place.x, 0, place.y});
+    RunFrames(3);
+    const UiRect& label = *hospital->menuImg->Object().FindChild("Label")->Get<UiRect>();
+    ASSERT_TRUE(label.Object().IsActiveInScene());
+    EXPECT_GE(OnScreen(label).height, label.Size().y - 0.5f);
+    EXPECT_LE(OnScreen(label).height, label.Size().y * 1.05f) << "grown where the menu is drawn full size";
+    if (folder) {
+      DrawFrame();
+      SavePicture(Format("{}/map_label_{}x{}.png", folder, width, height));
     }
   }
 }

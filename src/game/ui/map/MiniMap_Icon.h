@@ -27,7 +27,7 @@ class MiniMap_Icon : public Component {
   bool ShowTextOnMap = false;  ///< The full map shows `infoText`.
   bool isNeedRotate = false;   ///< It turns with its heading.
   float DistShow = 0;          ///< Above 1, the minimap shows it only this near the camera (m).
-  int order = 0;               ///< Added to the picture's depth.
+  int order = 0;               ///< Added to the picture's depth; a marker stands over those of a lower order.
   // Both optional: what it follows in place of its own object. The first goes first.
   Ref<SceneObject> customTransfrom;
   Ref<InputControl> posFromInput;

@@ -57,6 +57,7 @@ void MiniMap_Render::WhenCreated() {
   copyImageFrom = PlayerImg;
   PlayerImg = CloneWithObject(*copyImageFrom, copyImageFrom->Object().Parent());
   PlayerImg->color = player_color;
+  if (player_size != Vec2::kZero) PlayerImg->Rectangle().SetSizeDelta(player_size);
   copyImageFrom->Object().SetActive(false);
   playerRealImg = PlayerImg->Object().Child(0).Get<UiImage>();
 }
@@ -196,6 +197,14 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
   face.Get<UiImage>()->sprite = icon.spriteTexture;
   face.Get<UiImage>()->color = icon.color;
   face.SetLocalPosition(face.LocalPosition() + Vec3::kForward * static_cast<float>(icon.order));
+  // Markers stand over those of a lower order, as a gun does over the home at whose door it lies.
+  std::vector<const MiniMap_Icon*> above;
+  for (const MiniMap_Icon* other : MiniMap_Icon::arr) {
+    if (other->order > icon.order && (isMiniMap ? other->miniMapImg : other->menuImg)) above.push_back(other);
+  }
+  std::ranges::stable_sort(above, {}, &MiniMap_Icon::order);
+  for (const MiniMap_Icon* other : above)
+    (isMiniMap ? other->miniMapImg : other->menuImg)->Object().SetSiblingIndex(-1);
   // The player's arrow stands over every place, and the mark he set over the arrow: marked where he stands, as the
   // full map's confirming key does on opening, it still shows.
   PlayerImg->Object().SetSiblingIndex(-1);
@@ -216,7 +225,11 @@ UiImage& MiniMap_Render::CreateMarker(const MiniMap_Icon& icon) {
 
 void MiniMap_Render::UpLabel(const UiImage& marker) const {
   UiRect& label = *marker.Object().FindChild("Label")->Get<UiRect>();
-  const Vec2 at = marker.Rectangle().AnchoredPosition(), size = label.Size();
+  // Where the menu is drawn smaller than laid out, as on a narrow screen, a place's name keeps its laid-out size.
+  const float pixels_per_unit = marker.Object().WorldScale().x,
+              grown = pixels_per_unit > 0 ? Max(1 / pixels_per_unit, 1) : 1;
+  if (label.Object().LocalScale().x != grown) label.Object().SetLocalScale({grown, grown, 1});
+  const Vec2 at = marker.Rectangle().AnchoredPosition(), laid_out = label.Size(), size = laid_out * grown;
   // A name stands above its place, or below it while the player's arrow stands on that spot.
   const float gap = std::abs(label.AnchoredPosition().y), reach = marker.Rectangle().Size().y / 2 + gap;
   const Rect above = Rect::FromCorners({at.x - size.x / 2, at.y + reach - size.y}, {at.x + size.x / 2, at.y + reach});
@@ -224,7 +237,7 @@ void MiniMap_Render::UpLabel(const UiImage& marker) const {
   const bool below = curControl && above.Overlaps(Rect::FromCorners(arrow.AnchoredPosition() - arrow.Size() / 2,
                                                                     arrow.AnchoredPosition() + arrow.Size() / 2));
   if (below != (label.Pivot().y == 0))
-    label.Place(below ? anchor::kBottom : anchor::kTop, {0, below ? -gap : gap}, size);
+    label.Place(below ? anchor::kBottom : anchor::kTop, {0, below ? -gap : gap}, laid_out);
   const float low = below ? 2 * size.y : 1, high = below ? 1 : 2 * size.y;
   const Rect inside = Rect::FromCorners({size.x / 2, low}, rootSize - Vec2{size.x / 2, high});
   label.Object().SetActive(inside.Contains(at));

@@ -19,6 +19,9 @@ class MiniMap_Render : public MenuButton {
   /// The player's marker, anchored at the picture's bottom left. Its first child turns. Icons get copies of it.
   Ref<UiImage> PlayerImg;
   Color player_color = Color::kWhite;  ///< Sets the player's marker apart from those copies.
+  /// The player's marker's size; zero keeps the pattern's. Smaller than the icons, it leaves a gun a few steps away in
+  /// sight beside it.
+  Vec2 player_size;
 
   void Init(bool is_mini_map);
   /// The work of one frame, centred on `control`, which may be null.

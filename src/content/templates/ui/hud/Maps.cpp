@@ -35,12 +35,13 @@ UiImage& AddMarker(SceneObject& picture, float size) {
 }
 
 /// Fills `rect` with the map, under a frame that rounds its corners.
-MiniMap_Render& MakeMapView(UiRect& rect, float marker_size) {
+MiniMap_Render& MakeMapView(UiRect& rect, float marker_size, float player_size) {
   constexpr float kFrame = 4;
   SceneObject& object = rect.Object();
   auto& view = object.Add<MiniMap_Render>();
   view.isStaickPos = true;
   view.player_color = Color::Hex(0x2f7ff0);
+  view.player_size = {player_size, player_size};
   view.useCamera = object.AddChild("Camera").Add<Camera>();
   view.useCamera->SetEnabled(false);
   view.useCamera->orthographic = true;
@@ -119,7 +120,8 @@ void BuildMiniMap(SceneObject& root) {
   map.rightPanel = AddWeaponLine(corner, {kRightOfTheMap + 4, kMapBottom});
   UiRect& view = UiRect::AddTo(corner, "View").Place(anchor::kBottomLeft, {kMargin, kMapBottom}, kMiniMapSize);
   UiImage::AddTo(view, kGlass, theme::kCornerRadius);
-  MakeMapView(view, 22);
+  // About a metre and a quarter to a pixel at rest: a gun ten steps off stands half clear of his arrow.
+  MakeMapView(view, 22, 16);
 }
 
 void BuildMapPage(SceneObject& root) {
@@ -131,7 +133,7 @@ void BuildMapPage(SceneObject& root) {
   page.land = places::kLand;
 
   UiRect& view = UiRect::AddTo(root, "View").Stretch(kMargin, kHintsHeight, kMargin, 18);
-  UiTexture& picture = *MakeMapView(view, 28).rawImage;
+  UiTexture& picture = *MakeMapView(view, 28, 28).rawImage;
   picture.opaque = true;
   AddPicture(AddCentered(picture.Object(), "Middle", {36, 36}), "Pointer", Color::kWhite.WithAlpha(0.7f));
 
@@ -157,7 +159,9 @@ void AddMapIcons(SceneObject& scene) {
   };
   // A gun's marker rides on its pickup, and so leaves both maps with the gun when he takes it.
   for (const Ref<LootWeapone>& pickup : scene.GetAllBelow<LootWeapone>(Inactive::kInclude)) {
-    AddIcon(pickup->Object(), "Pickup", {}, Picture("GunMarker"), theme::kText).DistShow = kNearby;
+    MiniMap_Icon& gun = AddIcon(pickup->Object(), "Pickup", {}, Picture("GunMarker"), theme::kText);
+    gun.DistShow = kNearby;
+    gun.order = 1;  // Over a place beside it on the minimap.
   }
   add_place("map_hospital", places::kHospital.position, "hospital", Color::Hex(0xff8a8a)).DistShow = 4 * kNearby;
   add_place("map_home", places::kHome.position, "home", kHealth).type = MiniMap_Icon::Type::HomeImg;
