@@ -275,8 +275,14 @@ void PlayerPhysics::UpRotation(bool isFixed, bool isFp, Vec2 stick) {
     if (player->selectWeapone) player->selectWeapone->OverrideRotatePlayerIfNeed(rotation);
     return;
   }
+  // Sliding along a wall or a fence he turns the way he slides: facing into it, his strides would reach through it.
+  constexpr float kLeastSlide = 0.25f;  // Share of the wanted way that the wall lets him go along it.
   rotation = Heading(rotation * Vec3::kForward);
-  const Vec3 wanted = GetDirectionForRotation(isFp, stick);
+  Vec3 wanted = GetDirectionForRotation(isFp, stick);
+  if (!isFp && !held_walls_.empty()) {
+    const Vec3 along = AlongWalls(wanted, held_walls_);
+    if (along.Length() > kLeastSlide * wanted.Length()) wanted = along;
+  }
   if (wanted.Length() > 0.1f && std::abs(up_speed) > 0.01f && player->beginJumpTime < kFloatEpsilon) {
     rotation = Slerp(rotation, Heading(wanted), kTurnShare);
   }

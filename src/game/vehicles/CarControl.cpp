@@ -125,8 +125,11 @@ void CarControl::DestroySelf() {
 
 void CarControl::PreThread_FixedUp(bool calledFromParent) {
   const nTime::Watch watch = nTime::CurProfiler();
-  // A car left far behind the camera waits, stopped, for its ground to come back or for the pool to take it.
-  const bool grounded = isUsedInMenu || GroundLoader::IsShownAt(body_pos) || isContainUser();
+  // A car left far behind the camera waits, stopped, for its ground to come back or for the pool to take it. One in
+  // the sea stands on no ground: it goes on sinking until it is out of sight, and only then waits.
+  constexpr float kOutOfSight = 4;  // Below the surface (m).
+  const bool sinking = body_pos.y < WaterSettings::fallDown && body_pos.y > WaterSettings::y - kOutOfSight;
+  const bool grounded = isUsedInMenu || sinking || GroundLoader::IsShownAt(body_pos) || isContainUser();
   const bool near = !NetManager::isOnlineClient() || distToCam < (is_view_visibled_in_cam ? 50 : 25);
   SetBodyEnable(grounded && near);
   if (!body->Object().IsActive() && !isUsedInMenu) return Control::PreThread_FixedUp(calledFromParent);

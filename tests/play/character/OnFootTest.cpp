@@ -258,6 +258,36 @@ TEST_P(OnFoot, RunningIntoAHedgeStopsHimAtItsSideAndLeavesItWhole) {
   EXPECT_TRUE(player->ragdoll->isNotUsed());
 }
 
+// Running along a picket fence with the stick turned into it, he slides along its side, his knees and feet short of
+// its boards.
+TEST_P(OnFoot, SlidingAlongAPicketFenceHisLegsStayOnHisSide) {
+  constexpr float kFenceZ = 6, kEnd = 8;
+  std::vector<Ref<Destruction>> panels;
+  for (const float x : {-6.f, -2.f, 2.f, 6.f}) {
+    SceneObject& panel = *templates::Require(CityObjectTemplate("PicketFence")).Clone(kYard + Vec3{x, 0, kFenceZ}, {});
+    panel.SetActive(true);
+    panels.push_back(panel.Get<Destruction>());
+  }
+  const SceneObject& eye = Cam::me->engineCam->Object();
+  for (const float yaw : {20.f, 30.f, 60.f}) {
+    SCOPED_TRACE(yaw);
+    PutAt(*player, {-kEnd + 1, 0, kFenceZ - 0.8f}, 90);
+    for (int frame = 0; frame < 90; ++frame, RunFrames())
+      MoveMouseBy({Clamp(AngleDifference(eye.Rotation().Euler().y, yaw) * 2, -20, 20), 0});
+    Press(Key::W);
+    float deepest = -kFloatMax;
+    for (int frame = 0; frame < 600 && Where().x < kEnd - 2; ++frame, RunFrames()) {
+      for (const Vec3 sole : Soles(*player)) deepest = Max(deepest, sole.z - kYard.z);
+      for (const HumanBone knee : {HumanBone::kLeftLowerLeg, HumanBone::kRightLowerLeg})
+        deepest = Max(deepest, BonePosition(knee).z - kYard.z);
+    }
+    Release(Key::W);
+    EXPECT_GE(Where().x, kEnd - 2);
+    EXPECT_LT(deepest, kFenceZ - 0.05f);
+  }
+  for (const Ref<Destruction>& whole : panels) EXPECT_TRUE(whole);
+}
+
 // Pushed into a wall or a corner his legs stand still, turned along the wall he runs on, and once it has gone he runs
 // again; in either view.
 TEST_P(OnFoot, AgainstAWallHeStandsRatherThanRunningOnTheSpot) {

@@ -53,5 +53,20 @@ TEST_F(CarsMeetTheCity, ACarOffTheQuayHasFallenAndLosesItsDriver) {
   EXPECT_NEAR(car->body_pos.y, WaterSettings::fallDown, 0.3f);
 }
 
+// Left behind in the sea, the car goes on sinking when the ground by the quay is no longer loaded, until it is out of
+// sight, rather than hang at the surface.
+TEST_F(CarsMeetTheCity, ACarInTheSeaSinksOutOfSightWhenItsGroundHasGone) {
+  constexpr float kOutOfSight = 3;  // Below the surface (m).
+  const Ref<CamCurrent> quay = CamCurrent::CreateCamForLoad(nullptr, places::kQuay.position, {});
+  WaitForWorld(*this);
+  Launch(places::kQuay.position, places::kQuay.Rotation() * Vec3::kForward * 15);
+  ASSERT_TRUE(RunUntil([&] { return car->child_controls.empty(); }, 6s));
+  quay->Object().Destroy();
+  CamCurrent::CreateCamForLoad(nullptr, places::kHospital.position, {});
+  WaitForWorld(*this);
+  EXPECT_TRUE(RunUntil([&] { return car->body_pos.y < WaterSettings::y - kOutOfSight; }, 40s))
+      << car->body_pos.y - WaterSettings::y;
+}
+
 }  // namespace
 }  // namespace kestro

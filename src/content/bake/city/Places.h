@@ -66,7 +66,7 @@ struct Pickup {
 };
 inline constexpr std::array<Pickup, 9> kPickups{{
     {"Gun", {-538.5f, kKerbHeight, -191}},  // On the lawn by the garden path, left of the home car.
-    {"Uzi", {-500, kKerbHeight, -195}},
+    {"Uzi", {-507, kKerbHeight, -195}},     // On the park path, short of the first bench.
     {"Ak47", {-404, kKerbHeight, -195}},
     {"Gun", {-124, kKerbHeight, 202}},
     {"Uzi", {-100, kKerbHeight, -22}},
