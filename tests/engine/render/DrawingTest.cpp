@@ -305,6 +305,11 @@ TEST_F(Drawing, BranchingProgramsServeLampsAndSkinningAsOneAndDrawAlike) {
   EXPECT_EQ(kept("Lit FORWARD"), 3) << "the shadowed one without lamps is back";
   EXPECT_EQ(with_lamps(gl::Drawer::kUnusedSeconds), 0);
   EXPECT_EQ(kept("Lit FORWARD"), 2);
+  // Lamps at dusk: the program without them cannot be drawn for a while, and does not wait that while beside its twin.
+  lamp.SetEnabled(true);
+  EXPECT_EQ(with_lamps(2), 1);
+  EXPECT_EQ(kept("Lit FORWARD | shadows branches"), 0);
+  EXPECT_EQ(kept("Lit FORWARD"), 2);
 }
 
 // Each program holds a megabyte or so on a software rasteriser. The opaque shaders' shadows are only where each caster

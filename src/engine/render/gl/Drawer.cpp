@@ -116,6 +116,7 @@ void Drawer::DropOutdatedPrograms() {
     programs_.clear();
   const double elapsed = timing::UnscaledTime() - std::exchange(last_picture_time_, timing::UnscaledTime());
   const double now = clocks_[clock_] += std::clamp(elapsed, 0.0, kLongestPicture);
+  DropThoseWithoutLamps();
   std::erase_if(programs_, [&](const auto& entry) {
     const KeptProgram& kept = entry.second;
     // One that failed stays, or it would be compiled and logged again and again.
@@ -149,6 +150,17 @@ void Drawer::DropOutdatedPrograms() {
 void Drawer::ReviewPrograms() { review_ends_ = pictures_ + kReviewPictures; }
 
 bool Drawer::LampsLately() const { return clocks_[clock_] - lamps_seen_[clock_] <= kUnusedSeconds; }
+
+void Drawer::DropThoseWithoutLamps() {
+  const bool lately = LampsLately();
+  const bool came_on = lately && !lamps_were_lately_[clock_];
+  lamps_were_lately_[clock_] = lately;
+  if (!came_on) return;
+  std::erase_if(programs_, [&](const auto& entry) {
+    const KeptProgram& kept = entry.second;
+    return kept.without_lamps && kept.clock == clock_ && kept.program.IsUsable();
+  });
+}
 
 void Drawer::SetView(const ViewUniforms& view) {
   if (view.depth_terms.z > 0) lamps_seen_[clock_] = clocks_[clock_];
@@ -201,7 +213,8 @@ bool Drawer::SetMaterial(const Material& material, int own_pass, Conditions cond
   const Shader& shader = *drawn;
   uint32_t features = Program::FeaturesOf(shader, material, render::Globals()) & shader.Passes()[pass].features;
   Branches branches;
-  conditions = SignificantConditions(shader, pass, conditions, features, branches);
+  bool lamps_would_branch = false;
+  conditions = SignificantConditions(shader, pass, conditions, features, branches, lamps_would_branch);
   const ProgramKey key{shader.Serial(), pass, features, conditions};
   auto found = programs_.find(key);
   if (found == programs_.end()) {
@@ -214,6 +227,7 @@ bool Drawer::SetMaterial(const Material& material, int own_pass, Conditions cond
     found = programs_.try_emplace(key, shader, pass, features, conditions).first;
     found->second.pass = state.name;
     found->second.description = Describe(shader, state.name, features, conditions);
+    found->second.without_lamps = lamps_would_branch && !conditions.local_lights;
   }
   found->second.last_picture = pictures_;
   found->second.clock = clock_;
@@ -229,7 +243,7 @@ bool Drawer::SetMaterial(const Material& material, int own_pass, Conditions cond
 }
 
 Conditions Drawer::SignificantConditions(const Shader& shader, int pass, Conditions conditions, uint32_t& features,
-                                         Branches& branches) {
+                                         Branches& branches, bool& lamps_would_branch) {
   // Which ones a shader tests is found once. What it ignores is switched off, and its detail left at the default.
   auto tested = tested_conditions_.find(shader.Serial());
   if (tested == tested_conditions_.end()) {
@@ -257,7 +271,8 @@ Conditions Drawer::SignificantConditions(const Shader& shader, int pass, Conditi
   const uint32_t one_bone = tested->second.one_bone_feature;
   branches = {.lamps = significant.local_lights, .one_bone = (features & one_bone) != 0};
   features &= ~one_bone;
-  const bool lamps_branch = pass == shader.ForwardPass() && significant.shadows && mask.local_lights && LampsLately();
+  lamps_would_branch = pass == shader.ForwardPass() && significant.shadows && mask.local_lights;
+  const bool lamps_branch = lamps_would_branch && LampsLately();
   if (lamps_branch) significant.local_lights = true;
   significant.branches = one_bone != 0 || lamps_branch;
   return significant;

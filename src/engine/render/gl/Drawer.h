@@ -106,12 +106,16 @@ class Drawer {
   void HandOver(int triangles);
   /// Leaves out what the shader ignores, so that programs that would be the same are one. Where the quality branches
   /// within programs, what the draw chooses goes to `branches` instead, and out of `features`.
+  /// `lamps_would_branch` tells whether lamps having lit a view lately would give the draw another program.
   Conditions SignificantConditions(const Shader& shader, int pass, Conditions conditions, uint32_t& features,
-                                   Branches& branches);
+                                   Branches& branches, bool& lamps_would_branch);
   /// The shader and pass whose programs draw a shader's pass: see `ShaderPass::drawn_as`.
   std::pair<const Shader*, int> DrawnAs(const Shader& shader, int pass);
   /// Whether lamps lit the forward passes of any view within the last `kUnusedSeconds` of the clock.
   bool LampsLately() const;
+  /// Once lamps light a view again, the programs that stood in for those with lamps cannot be drawn for a while at
+  /// least, and they go at once, rather than keep a megabyte or more each beside their twins.
+  void DropThoseWithoutLamps();
 
   struct KeptProgram {
     template <class... Arguments>
@@ -123,6 +127,8 @@ class Drawer {
     int64_t last_picture = 0;  ///< The last in which it was used.
     int clock = 0;             ///< That picture's clock, and the time on it (s).
     double last_seconds = 0;
+    /// Compiled while no lamp had lit a view lately, for a draw that has another program while one has.
+    bool without_lamps = false;
   };
 
   std::map<ProgramKey, KeptProgram> programs_;
@@ -140,7 +146,8 @@ class Drawer {
   int clock_ = 0;
   /// When on each clock a view last had lamps for its forward passes (s).
   std::array<double, 2> lamps_seen_{-kUnusedSeconds - 1, -kUnusedSeconds - 1};
-  double last_picture_time_ = 0;  ///< `timing::UnscaledTime` of the last picture.
+  std::array<bool, 2> lamps_were_lately_{};  ///< At the last picture on each clock.
+  double last_picture_time_ = 0;             ///< `timing::UnscaledTime` of the last picture.
   GpuObject view_buffer_;
   GpuObject instance_buffer_;
   size_t instance_capacity_ = 0;  ///< (bytes)
