@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -75,6 +76,33 @@ TEST_F(Flow, TrafficAppearsFarOffKeepsToItsWaysAndIsRetired) {
   }
   const auto looks_like_the_player = [](const Ref<Control>& actor) { return actor->Name() == "Male"; };
   EXPECT_EQ(std::ranges::count_if(Control::controls, looks_like_the_player), 1);
+}
+
+// Where the player first stands, the car parked for him at the kerb has its wheels in the street; traffic drives on
+// past it rather than queueing behind it as behind a car left in the road. He stands there looking up the street.
+TEST_F(Flow, TrafficDrivesOnPastTheCarParkedAtHome) {
+  constexpr float kNear = 30;         // From the car at home (m).
+  constexpr float kLongestWait = 12;  // Longer than it waits behind one that moves off, or at a join (s).
+  const char* chosen = std::getenv("KESTRO_FLOW_SEED");
+  Boot({.scene = "Misc", .seed = chosen ? std::stoull(chosen) : 1});
+  StartPlaying(*this);
+  arrived = true;
+  std::unordered_map<Handle, float> standing;  // Seconds, near the car at home.
+  float longest = 0;
+  int came_by = 0;
+  Watch(places::kHomeStart, 2min, false, [&] {
+    for (const Ref<InputControl>& controller : InputControl::inputs) {
+      const Ref<Control> car = controller->currentOrParent();
+      if (!car || !controller->ai->isCarTraffic()) continue;
+      if (DistanceBetween(car->body_pos.XZ(), places::kHomeCar.position.XZ()) > kNear) continue;
+      const auto [it, first] = standing.try_emplace(controller->GetHandle(), 0.f);
+      came_by += first;
+      it->second = car->linM < 0.5f ? it->second + 10 * timing::kPhysicsStep : 0;
+      longest = Max(longest, it->second);
+    }
+  });
+  EXPECT_GE(came_by, 5);
+  EXPECT_LT(longest, kLongestWait);
 }
 
 /// How a car comes to be left standing in the middle of the street.

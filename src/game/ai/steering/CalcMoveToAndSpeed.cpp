@@ -127,7 +127,8 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
   const Vec2 right = Vec2{control.body_dir.z, -control.body_dir.x}.Normalized();
   const auto not_in_its_way = [&](const Control& actor) {
     const float aside = std::abs(Dot(actor.body_pos.XZ() - control.body_pos.XZ(), right));
-    return &actor == passing_.Get() || (isLyingDead(actor) && aside > HullHalfWidth(control));
+    return &actor == passing_.Get() || (isLyingDead(actor) && aside > HullHalfWidth(control)) ||
+           isStandingClearOfLane(control, actor);
   };
   Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance, not_in_its_way) : nullptr;
   // Its driver, pulled out and beaten, may lie beside a car left in the road: it stands behind the car, as if he were
@@ -272,6 +273,15 @@ bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
   const Ref<InputControl> driver = actor.GetHandleInput();
   const bool driven = driver && !driver->ai->isEmpty() && driver->current && driver->current->isAlive();
   return actor.linM < kCrawl && !driven;
+}
+
+bool CalcMoveToAndSpeed::isStandingClearOfLane(const Control& control, const Control& actor) const {
+  // A car parked at the kerb with its wheels in the street, like the one at the player's home, is seen ahead from a
+  // way off, but leaves room to drive by in the lane.
+  constexpr float kRoomBeside = 0.3f;  // Between the two cars' sides (m).
+  if (!actor.ToCar() || !isStranded(actor)) return false;
+  const std::optional<float> sideways = wayBlocks.SidewaysFromLane(actor.body_pos.XZ());
+  return sideways && *sideways > HullHalfWidth(actor) + HullHalfWidth(control) + kRoomBeside;
 }
 
 Ref<Control> CalcMoveToAndSpeed::StrandedCarBeside(const Control& actor) {
