@@ -277,11 +277,16 @@ bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
 
 bool CalcMoveToAndSpeed::isStandingClearOfLane(const Control& control, const Control& actor) const {
   // A car parked at the kerb with its wheels in the street, like the one at the player's home, is seen ahead from a
-  // way off, but leaves room to drive by in the lane.
+  // way off, but leaves room to drive by in the lane. One left in the lane that comes the other way is still slowed
+  // for, which gives those held up behind it a gap to go round it.
   constexpr float kRoomBeside = 0.3f;  // Between the two cars' sides (m).
   if (!actor.ToCar() || !isStranded(actor)) return false;
-  const std::optional<float> sideways = wayBlocks.SidewaysFromLane(actor.body_pos.XZ());
-  return sideways && *sideways > HullHalfWidth(actor) + HullHalfWidth(control) + kRoomBeside;
+  // To the right of the line that it drives along now, too: off its lane itself, it may be heading straight at it.
+  const float clear = HullHalfWidth(actor) + HullHalfWidth(control) + kRoomBeside;
+  const Vec2 there = actor.body_pos.XZ();
+  const std::optional<float> sideways = wayBlocks.SidewaysFromLane(there);
+  const float right_of_its_line = Cross(there - control.body_pos.XZ(), control.body_dir.XZ().Normalized());
+  return sideways && *sideways > clear && right_of_its_line > clear;
 }
 
 Ref<Control> CalcMoveToAndSpeed::StrandedCarBeside(const Control& actor) {

@@ -78,8 +78,8 @@ std::optional<float> CalcWayBlocks::SidewaysFromLane(Vec2 point) const {
   for (const AI_TrassaBlock* block : blocks) {
     const float along = Dot(point - block->pos_in, block->dir);
     if (along < 0 || along > block->dist) continue;
-    const float sideways = std::abs(Cross(block->dir, point - block->pos_in));
-    if (!nearest || sideways < *nearest) nearest = sideways;
+    const float sideways = Cross(point - block->pos_in, block->dir);
+    if (!nearest || std::abs(sideways) < std::abs(*nearest)) nearest = sideways;
   }
   return nearest;
 }
