@@ -332,7 +332,8 @@ float CalcMoveToAndSpeed::PassingSideways(const Control& control, const Control&
 bool CalcMoveToAndSpeed::isClearToPass(const Control& control, const Control& stranded, Vec2 way) {
   // The oncoming side must stay clear for as long as it takes to get past at a crawl, even of cars at full speed.
   constexpr float kClearAhead = 70, kClearBehind = 3, kHalfLane = 3;  // m
-  constexpr float kSameWay = 0.7f;                                    // Cosine.
+  constexpr float kPastIt = 8;      // Beyond the stranded car's nose, where it is back in its lane (m).
+  constexpr float kSameWay = 0.7f;  // Cosine.
   const Vec2 me = control.body_pos.XZ(), left{-way.y, way.x};
   const float line = PassingSideways(control, stranded, way);
   const float beyond_it = Along(stranded.body_pos.XZ(), me, way) + HullReach(stranded).first;
@@ -344,6 +345,9 @@ bool CalcMoveToAndSpeed::isClearToPass(const Control& control, const Control& st
     const Vec2 offset = other->body_pos.XZ() - me;
     const float along = Dot(offset, way);
     if (along < -kClearBehind || along > kClearAhead || std::abs(Dot(offset, left) - line) > kHalfLane) return false;
+    // Somebody on foot further on is no reason to stay put: it is back in its lane by then, and slows for him there
+    // as for anybody ahead. Where the road bends he may well stand on the pavement.
+    if (!other->ToCar() && along > beyond_it + kPastIt) return false;
     // A car ahead of it that goes its way is no danger.
     return along < beyond_it || Dot(other->body_dir.XZ(), way) < kSameWay;
   });
