@@ -116,23 +116,24 @@ TEST_P(LeftInTheRoad, ACarLeftInTheRoadIsDrivenRound) {
   constexpr float kNear = 40, kBeside = 4;  // m
   Watch(kSpots[3], 20s);
   Ref<Control> left;
-  const auto traffic = [] {
-    std::vector<Ref<Control>> cars;
+  const auto pick = [&] {
+    std::vector<Ref<Control>> traffic;
     for (const Ref<InputControl>& controller : InputControl::inputs) {
       if (controller->ai->isCarTraffic() && controller->currentOrParent())
-        cars.push_back(controller->currentOrParent());
+        traffic.push_back(controller->currentOrParent());
     }
-    return cars;
-  }();
-  for (const Ref<Control>& car : traffic) {
-    // With nobody close behind: one that was, stands nose to tail, and may have no room to back off.
-    const auto close_behind = [&](const Ref<Control>& other) {
-      const Vec3 offset = car->body_pos - other->body_pos;
-      return other != car && Dot(offset, car->body_dir) > 0 && offset.Length() < kNear;
-    };
-    if (car->distToCam < kNear && car->linM > 3 && std::ranges::none_of(traffic, close_behind)) left = car;
-  }
-  ASSERT_TRUE(left) << "no car comes by";
+    for (const Ref<Control>& car : traffic) {
+      // With nobody close behind: one that was, stands nose to tail, and may have no room to back off.
+      const auto close_behind = [&](const Ref<Control>& other) {
+        const Vec3 offset = car->body_pos - other->body_pos;
+        return other != car && Dot(offset, car->body_dir) > 0 && offset.Length() < kNear;
+      };
+      if (car->distToCam < kNear && car->linM > 3 && std::ranges::none_of(traffic, close_behind)) left = car;
+    }
+    return !!left;
+  };
+  // Such a car comes by now and then; it may take a while with traffic in a bunch.
+  ASSERT_TRUE(RunUntil(pick, 1min)) << "no car comes by";
   const Ref<Control> driver = left->child_controls.front();
   const Handle left_by = left->GetHandleInput()->GetHandle();
   if (GetParam() == Left::kDriverShotAtTheWheel) {
