@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -77,6 +78,33 @@ TEST_F(Flow, TrafficAppearsFarOffKeepsToItsWaysAndIsRetired) {
   EXPECT_EQ(std::ranges::count_if(Control::controls, looks_like_the_player), 1);
 }
 
+// Where the player first stands, the car parked for him at the kerb has its wheels in the street; traffic drives on
+// past it rather than queueing behind it as behind a car left in the road. He stands there looking up the street.
+TEST_F(Flow, TrafficDrivesOnPastTheCarParkedAtHome) {
+  constexpr float kNear = 30;         // From the car at home (m).
+  constexpr float kLongestWait = 12;  // Longer than it waits behind one that moves off, or at a join (s).
+  const char* chosen = std::getenv("KESTRO_FLOW_SEED");
+  Boot({.scene = "Misc", .seed = chosen ? std::stoull(chosen) : 1});
+  StartPlaying(*this);
+  arrived = true;
+  std::unordered_map<Handle, float> standing;  // Seconds, near the car at home.
+  float longest = 0;
+  int came_by = 0;
+  Watch(places::kHomeStart, 2min, false, [&] {
+    for (const Ref<InputControl>& controller : InputControl::inputs) {
+      const Ref<Control> car = controller->currentOrParent();
+      if (!car || !controller->ai->isCarTraffic()) continue;
+      if (DistanceBetween(car->body_pos.XZ(), places::kHomeCar.position.XZ()) > kNear) continue;
+      const auto [it, first] = standing.try_emplace(controller->GetHandle(), 0.f);
+      came_by += first;
+      it->second = car->linM < 0.5f ? it->second + 10 * timing::kPhysicsStep : 0;
+      longest = Max(longest, it->second);
+    }
+  });
+  EXPECT_GE(came_by, 5);
+  EXPECT_LT(longest, kLongestWait);
+}
+
 /// How a car comes to be left standing in the middle of the street.
 enum class Left { kDriverWentOff, kDriverShotAtTheWheel, kDriverPulledOutAndKilled };
 
@@ -88,23 +116,24 @@ TEST_P(LeftInTheRoad, ACarLeftInTheRoadIsDrivenRound) {
   constexpr float kNear = 40, kBeside = 4;  // m
   Watch(kSpots[3], 20s);
   Ref<Control> left;
-  const auto traffic = [] {
-    std::vector<Ref<Control>> cars;
+  const auto pick = [&] {
+    std::vector<Ref<Control>> traffic;
     for (const Ref<InputControl>& controller : InputControl::inputs) {
       if (controller->ai->isCarTraffic() && controller->currentOrParent())
-        cars.push_back(controller->currentOrParent());
+        traffic.push_back(controller->currentOrParent());
     }
-    return cars;
-  }();
-  for (const Ref<Control>& car : traffic) {
-    // With nobody close behind: one that was, stands nose to tail, and may have no room to back off.
-    const auto close_behind = [&](const Ref<Control>& other) {
-      const Vec3 offset = car->body_pos - other->body_pos;
-      return other != car && Dot(offset, car->body_dir) > 0 && offset.Length() < kNear;
-    };
-    if (car->distToCam < kNear && car->linM > 3 && std::ranges::none_of(traffic, close_behind)) left = car;
-  }
-  ASSERT_TRUE(left) << "no car comes by";
+    for (const Ref<Control>& car : traffic) {
+      // With nobody close behind: one that was, stands nose to tail, and may have no room to back off.
+      const auto close_behind = [&](const Ref<Control>& other) {
+        const Vec3 offset = car->body_pos - other->body_pos;
+        return other != car && Dot(offset, car->body_dir) > 0 && offset.Length() < kNear;
+      };
+      if (car->distToCam < kNear && car->linM > 3 && std::ranges::none_of(traffic, close_behind)) left = car;
+    }
+    return !!left;
+  };
+  // Such a car comes by now and then; it may take a while with traffic in a bunch.
+  ASSERT_TRUE(RunUntil(pick, 1min)) << "no car comes by";
   const Ref<Control> driver = left->child_controls.front();
   const Handle left_by = left->GetHandleInput()->GetHandle();
   if (GetParam() == Left::kDriverShotAtTheWheel) {

@@ -127,7 +127,8 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
   const Vec2 right = Vec2{control.body_dir.z, -control.body_dir.x}.Normalized();
   const auto not_in_its_way = [&](const Control& actor) {
     const float aside = std::abs(Dot(actor.body_pos.XZ() - control.body_pos.XZ(), right));
-    return &actor == passing_.Get() || (isLyingDead(actor) && aside > HullHalfWidth(control));
+    return &actor == passing_.Get() || (isLyingDead(actor) && aside > HullHalfWidth(control)) ||
+           isStandingClearOfLane(control, actor);
   };
   Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance, not_in_its_way) : nullptr;
   // Its driver, pulled out and beaten, may lie beside a car left in the road: it stands behind the car, as if he were
@@ -274,6 +275,20 @@ bool CalcMoveToAndSpeed::isStranded(const Control& actor) {
   return actor.linM < kCrawl && !driven;
 }
 
+bool CalcMoveToAndSpeed::isStandingClearOfLane(const Control& control, const Control& actor) const {
+  // A car parked at the kerb with its wheels in the street, like the one at the player's home, is seen ahead from a
+  // way off, but leaves room to drive by in the lane. One left in the lane that comes the other way is still slowed
+  // for, which gives those held up behind it a gap to go round it.
+  constexpr float kRoomBeside = 0.3f;  // Between the two cars' sides (m).
+  if (!actor.ToCar() || !isStranded(actor)) return false;
+  // To the right of the line that it drives along now, too: off its lane itself, it may be heading straight at it.
+  const float clear = HullHalfWidth(actor) + HullHalfWidth(control) + kRoomBeside;
+  const Vec2 there = actor.body_pos.XZ();
+  const std::optional<float> sideways = wayBlocks.SidewaysFromLane(there);
+  const float right_of_its_line = Cross(there - control.body_pos.XZ(), control.body_dir.XZ().Normalized());
+  return sideways && *sideways > clear && right_of_its_line > clear;
+}
+
 Ref<Control> CalcMoveToAndSpeed::StrandedCarBeside(const Control& actor) {
   constexpr float kBeside = 2;  // Beyond the car's hull (m).
   if (!isLyingDead(actor)) return nullptr;
@@ -317,7 +332,8 @@ float CalcMoveToAndSpeed::PassingSideways(const Control& control, const Control&
 bool CalcMoveToAndSpeed::isClearToPass(const Control& control, const Control& stranded, Vec2 way) {
   // The oncoming side must stay clear for as long as it takes to get past at a crawl, even of cars at full speed.
   constexpr float kClearAhead = 70, kClearBehind = 3, kHalfLane = 3;  // m
-  constexpr float kSameWay = 0.7f;                                    // Cosine.
+  constexpr float kPastIt = 8;      // Beyond the stranded car's nose, where it is back in its lane (m).
+  constexpr float kSameWay = 0.7f;  // Cosine.
   const Vec2 me = control.body_pos.XZ(), left{-way.y, way.x};
   const float line = PassingSideways(control, stranded, way);
   const float beyond_it = Along(stranded.body_pos.XZ(), me, way) + HullReach(stranded).first;
@@ -329,6 +345,9 @@ bool CalcMoveToAndSpeed::isClearToPass(const Control& control, const Control& st
     const Vec2 offset = other->body_pos.XZ() - me;
     const float along = Dot(offset, way);
     if (along < -kClearBehind || along > kClearAhead || std::abs(Dot(offset, left) - line) > kHalfLane) return false;
+    // Somebody on foot further on is no reason to stay put: it is back in its lane by then, and slows for him there
+    // as for anybody ahead. Where the road bends he may well stand on the pavement.
+    if (!other->ToCar() && along > beyond_it + kPastIt) return false;
     // A car ahead of it that goes its way is no danger.
     return along < beyond_it || Dot(other->body_dir.XZ(), way) < kSameWay;
   });

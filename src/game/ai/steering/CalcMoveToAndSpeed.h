@@ -51,6 +51,8 @@ class CalcMoveToAndSpeed : public Component {
   /// Whether the actor is a car that stands where it is with nobody at the wheel who would drive it on: one that
   /// was left in the road, or whose driver was pulled out or is dead. Somebody lying dead counts as one.
   static bool isStranded(const Control& actor);
+  /// Whether the actor is such a car that stands clear of its lane, as one parked at the kerb does.
+  bool isStandingClearOfLane(const Control& control, const Control& actor) const;
   /// Stood for long enough behind such a car or body, it sets off round it on the left.
   void UpPatience(const Control& control, const Ref<Control>& ahead);
   /// The stranded car beside which the actor lies dead; none for anybody else.

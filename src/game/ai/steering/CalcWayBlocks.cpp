@@ -1,5 +1,7 @@
 #include "game/ai/steering/CalcWayBlocks.h"
 
+#include <cmath>
+
 #include "game/ai/routes/AI_TrassaBlocks.h"
 
 namespace kestro {
@@ -69,6 +71,17 @@ std::optional<float> CalcWayBlocks::DistanceToEndOf(Vec2 pos, const AI_TrassaBlo
     if (blocks[i] == &block) return ahead;
   }
   return {};
+}
+
+std::optional<float> CalcWayBlocks::SidewaysFromLane(Vec2 point) const {
+  std::optional<float> nearest;
+  for (const AI_TrassaBlock* block : blocks) {
+    const float along = Dot(point - block->pos_in, block->dir);
+    if (along < 0 || along > block->dist) continue;
+    const float sideways = Cross(point - block->pos_in, block->dir);
+    if (!nearest || std::abs(sideways) < std::abs(*nearest)) nearest = sideways;
+  }
+  return nearest;
 }
 
 }  // namespace kestro

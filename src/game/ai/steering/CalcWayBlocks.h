@@ -32,6 +32,9 @@ class CalcWayBlocks {
   /// How far ahead of `pos` along the plan the end of `block` lies (m): negative once it is passed, none when the plan
   /// does not take that block.
   std::optional<float> DistanceToEndOf(Vec2 pos, const AI_TrassaBlock& block) const;
+  /// How far to the right of the lane's middle the point lies, where it is level with a stretch of the plan (m;
+  /// negative to the left); none when it is level with none.
+  std::optional<float> SidewaysFromLane(Vec2 point) const;
 
  private:
   void CaclulateCurBlocks(const AI_TrassaBlocks& routes);
