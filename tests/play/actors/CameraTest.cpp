@@ -1082,6 +1082,48 @@ TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {
   EXPECT_LT(DistanceBetween(offset(), kBeside), 1e-4f);
 }
 
+TEST_F(PlayerCamera, AGunTakenAndFiredAtOnceKeepsThePointUnderTheCrosshairWhereItWas) {
+  // The view goes over his shoulder as the gun comes out; a shot fired at once went over what the crosshair had been
+  // on, the grille of a car rather than its tyre.
+  EnterYard();
+  const struct {
+    float turn, look;  // Mouse motion in pixels, across and up.
+  } aims[] = {{0, -60}, {300, -30}, {-300, -90}, {600, 20}};
+  for (const auto& [turn, look] : aims) {
+    PutAt(*player, {});
+    Cam::me->last_pitch = 0;
+    Cam::me->ResetRotation({});
+    Run(1.5s);
+    for (int frame = 0; frame < 10; ++frame) {
+      MoveMouseBy({turn / 10, look / 10});
+      RunFrames();
+    }
+    Run(1s);
+    const nNode::mTr before = Cam::me->last_set_tr.tr;
+    const Vec3 ahead = before.rot * Vec3::kForward;
+    SceneObject& block =
+        AddBlock(before.pos + ahead.WithY(0).Normalized() * 9 + Vec3::kUp * (ahead.y * 9 - 0.5f), {3, 1.5f, 3});
+    Run(0.1s);
+    RayHit hit;
+    ASSERT_TRUE(hPhysics::CamRayCast({before.pos, ahead}, hit, 30, &player->Object(), nullptr));
+    const Vec3 aimed_at = before.pos + ahead * hit.distance;
+    GunShop_Item::Take("Gun");
+    Press(Key::Mouse0);
+    float worst = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+      RunFrames();
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      worst = Max(worst, AngleBetween(eye.rot * Vec3::kForward, aimed_at - eye.pos));
+    }
+    Release(Key::Mouse0);
+    const std::string what = Format("turned by {} and {} pixels", turn, look);
+    // It slid 3 to 5 degrees off it, some 45 cm at these 5 to 9 m.
+    EXPECT_LT(worst, 1) << what;
+    player->SetSelectWeapone(nullptr);
+    block.DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, StaysWhereTheMouseTurnedItForTwoSecondsThenSwingsBehindTheCar) {
   EnterYard();
   Control& car = Spawn(ControlArray::Type::Car, {0, 0.7f, -150});

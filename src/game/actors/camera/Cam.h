@@ -159,6 +159,8 @@ class Cam : public Component {
   void UpPitch();
   void ApplyPitch();
   void UpWorldPos();
+  /// While the view goes over his shoulder with a gun, turns it so that what the crosshair was on stays under it.
+  void KeepTheAimAsTheOffsetMoves(Vec3 offset_before);
   bool UpStaik();
   bool UpFreeze();
   void UpFreezeInterpolate();

@@ -276,9 +276,37 @@ void Cam::UpPitch() {
 void Cam::UpWorldPos() {
   root_node.SetPos(last_pos);
   cam_pos_node.SetPos(cam_pos_node_pos);
+  const Vec3 offset_before = offset.curOffset;
   offset.Update();
+  KeepTheAimAsTheOffsetMoves(offset_before);
   world.SetRot(cam_pos_node.GetRotW());
   world.SetPos(cam_pos_node.GetPosW() + world.GetRot() * offset.curOffset);
+}
+
+void Cam::KeepTheAimAsTheOffsetMoves(Vec3 offset_before) {
+  // The eye rises half a metre and steps forward as the gun comes out, looking the same way: a shot fired meanwhile,
+  // as when he draws and fires at once, went that much over what the crosshair had been on, the grille above a
+  // car's tyre. The view turns instead, over the second that the change takes, about what the crosshair is on.
+  constexpr float kReach = 200;  // (m)
+  constexpr int kRounds = 3;     // Turning moves the eye round the orbit a little: a few rounds settle it.
+  const Control* control = camSetupForControl.Get();
+  if (offset.curOffset == offset_before || !offset.isOffsetUsed || !control || !control->selectWeapone ||
+      control->selectWeapone->isDefWeapone())
+    return;
+  const Quat rot = cam_pos_node.GetRotW();
+  const Ray sight(cam_pos_node.GetPosW() + rot * offset_before, rot * Vec3::kForward);
+  const hPhysics::RayShotResult shot = hPhysics::RaycastShot(sight, kReach, control);
+  if (!shot.haveResult) return;
+  const Vec3 aimed_at = sight.At(shot.hitDist);
+  for (int round = 0; round < kRounds; ++round) {
+    const Quat now = cam_pos_node.GetRotW();
+    const Vec3 ahead = now * Vec3::kForward, wanted = aimed_at - (cam_pos_node.GetPosW() + now * offset.curOffset);
+    if (wanted.WithY(0).Length() < kFloatEpsilon || ahead.WithY(0).Length() < kFloatEpsilon) return;
+    last_yaw += SignedAngle(ahead.WithY(0), wanted.WithY(0), Vec3::kUp);
+    root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
+    last_pitch += LooksDown(Quat::Looking(wanted)) - LooksDown(now);
+    ApplyPitch();
+  }
 }
 
 void Cam::Offset::CheckOffsetUsed(const Cam& cam, const Control& control, bool actor_changed) {
