@@ -600,6 +600,29 @@ TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFrom
   }
 }
 
+TEST_F(PlayerCamera, ReversingFastItLooksTheWayTheCarGoesAndTurnsBackWhenItDrivesOn) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {0, 0, 100});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  // How far the view's heading is from the way the car's nose points (degrees).
+  const auto off_the_nose = [&] { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); };
+  Press(Key::S);
+  ASSERT_TRUE(RunUntil([&] { return car.body_linear.z < -3; }, 10s));
+  // Backing slowly, as into a parking space, it still looks over the bonnet.
+  EXPECT_LT(off_the_nose(), 10);
+  ASSERT_TRUE(RunUntil([&] { return car.body_linear.z < -36 / 3.6f; }, 20s));
+  Run(2s);
+  Release(Key::S);
+  // It looked along the bonnet, away from where the car went.
+  EXPECT_GT(off_the_nose(), 160);
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car.body_linear.z > 5; }, 20s));
+  Run(3s);
+  Release(Key::W);
+  EXPECT_LT(off_the_nose(), 10);
+}
+
 TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
   EnterYard();
   // A building: he goes through the windscreen, hits it and drops between it and the car's nose.

@@ -211,6 +211,11 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
     car_rot = getting_out ? car->body_rot : rot;
   }
   is_freeze = car && car->kill;
+  // Backing out of a parking space the view stays over the bonnet, but a car reversing fast down the street is
+  // followed looking where it goes, or he could not see what he was about to hit. It turns round again once he is
+  // nearly stopped or drives on.
+  constexpr float kStartLookingBack = 6, kStopLookingBack = 3;  // Backwards (m/s).
+  lookingBack = car && !getting_out && -control.body_linear.z > (lookingBack ? kStopLookingBack : kStartLookingBack);
   if (!UpFreeze() && !UpStaik()) Orbit();
   if (last_use_freeze_time > 0) UpFreezeInterpolate();
   UpFovY(control.body_linear, car);
@@ -255,9 +260,10 @@ void Cam::UpYaw() {
   if (!is_auto_rotate_by_speed) return;
   root_node.SetYaw(touch_speed_yaw);
   const float moved = speed_vec.Length();
-  float follow = moved < kStandingStill ? 0 : 0.1f * moved + 0.025f * std::abs(Dot(to_rot, root_node.GetRot()));
+  const Quat followed = lookingBack ? to_rot * Quat::FromEuler(0, 180, 0) : to_rot;
+  float follow = moved < kStandingStill ? 0 : 0.1f * moved + 0.025f * std::abs(Dot(followed, root_node.GetRot()));
   if (last_use_freeze_time > 0) follow = 1;
-  last_yaw = Slerp(root_node.GetRot(), to_rot, follow * alpha_touch).Euler().y;
+  last_yaw = Slerp(root_node.GetRot(), followed, follow * alpha_touch).Euler().y;
   root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
 }
 
