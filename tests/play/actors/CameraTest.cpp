@@ -1372,6 +1372,52 @@ TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInEit
   }
 }
 
+TEST_F(PlayerCamera, OutOfHisCarWithTheViewTurnedUpHeIsNotHiddenBehindIt) {
+  EnterYard();
+  const struct {
+    float parked, turn, look;  // Another car across from his (0: none), and mouse motion a picture for half a second.
+  } cases[] = {{0, -20, -8}, {0, 20, -8}, {-3.2f, -12, -8}, {2.4f, -12, -8}};
+  float x = -80;
+  for (const auto& [parked, turn, look] : cases) {
+    CarControl& car = SpawnCar("Lexi", {x += 16, 0, 6});
+    CarControl* beside = parked != 0 ? &SpawnCar("Pipit", {x + parked, 0, 6}) : nullptr;
+    PutAt(*player, {x - 1.3f, 0, 2});
+    Run(0.5s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << parked;
+    Run(1s);
+    for (int frame = 0; frame < 30; ++frame) {
+      MoveMouseBy({turn, -look});
+      RunFrames();
+    }
+    Run(0.3s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 10s));
+    int unseen = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+      RunFrames();
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+      const auto seen = [&](HumanBone bone) {
+        const Vec3 at = player->animator->Bone(bone)->Position(), in_view = eye.rot.Inverse() * (at - eye.pos);
+        RayHit hit;
+        return in_view.z > hCamera::kNearPlane && std::abs(in_view.y) < in_view.z * half_height &&
+               std::abs(in_view.x) < in_view.z * half_height * 16 / 9 &&
+               !hPhysics::CamRayCast({eye.pos, at - eye.pos}, hit, DistanceBetween(eye.pos, at), &player->Object(),
+                                     nullptr, hPhysics::Leaves::kPassThrough);
+      };
+      unseen += !seen(HumanBone::kHead) && !seen(HumanBone::kChest);
+    }
+    // Looked up in the car and turned to its far side, the eye stood at the height of its wings beyond it, and for
+    // half of these two seconds neither his head nor his chest was seen.
+    EXPECT_EQ(unseen, 0) << "parked " << parked << ", turned by " << turn;
+    PutAt(*player, {x, 0, 0});
+    if (beside) PutAt(*beside, {x, 0, -30});
+    PutAt(car, {x, 0, 30});
+    Run(1s);
+  }
+}
+
 TEST_F(PlayerCamera, BehindHimUnderAParasolTheCanopyKeepsToTheTopEdgeOfThePicture) {
   // The eye stood a hand's breadth under the canopy, which filled the top of the picture.
   EnterYard();

@@ -495,11 +495,15 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   constexpr float kAtRest = 0.5f;    // (m/s)
   // The sight is followed both ways: a ray from within leaves meets nothing of them, and a person stands against a
   // bush, or with his knees in it, as the eye can stand in a hedge.
+  bool by_a_car = false;
   const auto blocked = [&](Vec3 from, Vec3 to) {
     RayHit hit;
     const Vec3 way = to - from;
-    return hPhysics::CamRayCast({from, way}, hit, way.Length(), &control.Object(), nullptr, LeavesFor(control)) &&
-           (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
+    const bool met =
+        hPhysics::CamRayCast({from, way}, hit, way.Length(), &control.Object(), nullptr, LeavesFor(control)) &&
+        (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
+    by_a_car = by_a_car || (met && hit.body);
+    return met;
   };
   const auto hidden_from = [&](Vec3 from, Vec3 middle) {
     const Vec3 out = from - middle;
@@ -508,16 +512,26 @@ void Cam::RiseToSeeTheActor(const Control& control) {
     const Vec3 short_of_the_eye = middle + out * ((length - kAtTheEye) / length);
     return blocked(middle, short_of_the_eye) || blocked(short_of_the_eye, middle);
   };
-  const float most = Min(kHighest - last_pitch, kMostRise);
-  float wanted = 0;
-  for (size_t i = 0; i < looked_for && wanted <= 0 && hidden_from(eye, seen[i]); ++i) {
-    // A step more than it takes, so that the car or his knees are seen over the top of the bush, not through its edge.
-    for (float rise = kStep; rise <= most; rise += kStep) {
-      if (!hidden_from(pivot + turn(rise) * (eye - pivot), seen[i])) {
-        wanted = Min(rise + kStep, most);
-        break;
+  float most = Min(kHighest - last_pitch, kMostRise), wanted = 0;
+  const auto look_for = [&](size_t from) {
+    for (size_t i = from; i < looked_for && wanted <= 0 && hidden_from(eye, seen[i]); ++i) {
+      // A step more than it takes, so that the car or his knees are seen over the top of the bush, not through its
+      // edge.
+      for (float rise = kStep; rise <= most; rise += kStep) {
+        if (!hidden_from(pivot + turn(rise) * (eye - pivot), seen[i])) {
+          wanted = Min(rise + kStep, most);
+          break;
+        }
       }
     }
+  };
+  look_for(0);
+  // Out of his car after turning the view up in it, the orbit stands low on the car's far side, under the line over
+  // its roof, and the view's own line passes over the car, so that nothing pulls it in: the picture was the car's
+  // flank from its wing's height, and no sign of him. Over a car it rises as far as it takes to see his chest.
+  if (wanted <= 0 && by_a_car && !car_box) {
+    most = Max(kHighest - last_pitch, 0.f);
+    look_for(looked_for - 1);
   }
   seenRise = nuBase::FloatStep(seenRise, wanted, kEase, wanted > seenRise ? kRiseShare : kSinkShare);
   if (seenRise <= 0) return;
