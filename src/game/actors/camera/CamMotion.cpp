@@ -146,6 +146,13 @@ bool Cam::WatchDeadPlayer() {
     const float highest = Min(kHighest, from_him.XZ().Length() * std::tan(kSteepest * kDegToRad));
     world.Translate(Vec3::kUp * (kRise * Clamp01((highest - from_him.y) / kEase)));
   }
+  // Fallen off the quay, he is watched from where the view followed him down, which can be level with the quay's
+  // edge, the picture beginning inside its kerb. The eye comes up out of it at once.
+  constexpr float kLift = 0.05f, kMostLift = 1;  // (m)
+  const auto touches = [&] {
+    return hPhysics::CamTouches(world.GetPos(), hCamera::kNearPlane, &player->Object(), hPhysics::Leaves::kPassThrough);
+  };
+  for (float lifted = 0; lifted < kMostLift && touches(); lifted += kLift) world.Translate(Vec3::kUp * kLift);
   last_set_tr.tr = world.GetLocalTransform();
   return true;
 }
