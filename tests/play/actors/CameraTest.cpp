@@ -600,6 +600,29 @@ TEST_F(PlayerCamera, ReversedAgainstAWallOrAFenceTheCarIsSeenFromAboveAndNotFrom
   }
 }
 
+TEST_F(PlayerCamera, ReversingFastItLooksTheWayTheCarGoesAndTurnsBackWhenItDrivesOn) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {0, 0, 100});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  // How far the view's heading is from the way the car's nose points (degrees).
+  const auto off_the_nose = [&] { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); };
+  Press(Key::S);
+  ASSERT_TRUE(RunUntil([&] { return car.body_linear.z < -3; }, 10s));
+  // Backing slowly, as into a parking space, it still looks over the bonnet.
+  EXPECT_LT(off_the_nose(), 10);
+  ASSERT_TRUE(RunUntil([&] { return car.body_linear.z < -36 / 3.6f; }, 20s));
+  Run(2s);
+  Release(Key::S);
+  // It looked along the bonnet, away from where the car went.
+  EXPECT_GT(off_the_nose(), 160);
+  Press(Key::W);
+  ASSERT_TRUE(RunUntil([&] { return car.body_linear.z > 5; }, 20s));
+  Run(3s);
+  Release(Key::W);
+  EXPECT_LT(off_the_nose(), 10);
+}
+
 TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
   EnterYard();
   // A building: he goes through the windscreen, hits it and drops between it and the car's nose.
@@ -1082,6 +1105,48 @@ TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {
   EXPECT_LT(DistanceBetween(offset(), kBeside), 1e-4f);
 }
 
+TEST_F(PlayerCamera, AGunTakenAndFiredAtOnceKeepsThePointUnderTheCrosshairWhereItWas) {
+  // The view goes over his shoulder as the gun comes out; a shot fired at once went over what the crosshair had been
+  // on, the grille of a car rather than its tyre.
+  EnterYard();
+  const struct {
+    float turn, look;  // Mouse motion in pixels, across and up.
+  } aims[] = {{0, -60}, {300, -30}, {-300, -90}, {600, 20}};
+  for (const auto& [turn, look] : aims) {
+    PutAt(*player, {});
+    Cam::me->last_pitch = 0;
+    Cam::me->ResetRotation({});
+    Run(1.5s);
+    for (int frame = 0; frame < 10; ++frame) {
+      MoveMouseBy({turn / 10, look / 10});
+      RunFrames();
+    }
+    Run(1s);
+    const nNode::mTr before = Cam::me->last_set_tr.tr;
+    const Vec3 ahead = before.rot * Vec3::kForward;
+    SceneObject& block =
+        AddBlock(before.pos + ahead.WithY(0).Normalized() * 9 + Vec3::kUp * (ahead.y * 9 - 0.5f), {3, 1.5f, 3});
+    Run(0.1s);
+    RayHit hit;
+    ASSERT_TRUE(hPhysics::CamRayCast({before.pos, ahead}, hit, 30, &player->Object(), nullptr));
+    const Vec3 aimed_at = before.pos + ahead * hit.distance;
+    GunShop_Item::Take("Gun");
+    Press(Key::Mouse0);
+    float worst = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+      RunFrames();
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      worst = Max(worst, AngleBetween(eye.rot * Vec3::kForward, aimed_at - eye.pos));
+    }
+    Release(Key::Mouse0);
+    const std::string what = Format("turned by {} and {} pixels", turn, look);
+    // It slid 3 to 5 degrees off it, some 45 cm at these 5 to 9 m.
+    EXPECT_LT(worst, 1) << what;
+    player->SetSelectWeapone(nullptr);
+    block.DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, StaysWhereTheMouseTurnedItForTwoSecondsThenSwingsBehindTheCar) {
   EnterYard();
   Control& car = Spawn(ControlArray::Type::Car, {0, 0.7f, -150});
@@ -1303,6 +1368,52 @@ TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInEit
     EXPECT_EQ(within_beside, 0) << "pictures from within the car parked at " << parked;
     PutAt(*player, {x, 0, 0});
     PutAt(beside, {x, 0, -30});
+    Run(1s);
+  }
+}
+
+TEST_F(PlayerCamera, OutOfHisCarWithTheViewTurnedUpHeIsNotHiddenBehindIt) {
+  EnterYard();
+  const struct {
+    float parked, turn, look;  // Another car across from his (0: none), and mouse motion a picture for half a second.
+  } cases[] = {{0, -20, -8}, {0, 20, -8}, {-3.2f, -12, -8}, {2.4f, -12, -8}};
+  float x = -80;
+  for (const auto& [parked, turn, look] : cases) {
+    CarControl& car = SpawnCar("Lexi", {x += 16, 0, 6});
+    CarControl* beside = parked != 0 ? &SpawnCar("Pipit", {x + parked, 0, 6}) : nullptr;
+    PutAt(*player, {x - 1.3f, 0, 2});
+    Run(0.5s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << parked;
+    Run(1s);
+    for (int frame = 0; frame < 30; ++frame) {
+      MoveMouseBy({turn, -look});
+      RunFrames();
+    }
+    Run(0.3s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::None; }, 10s));
+    int unseen = 0;
+    for (int frame = 0; frame < 2 * 60; ++frame) {
+      RunFrames();
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      const float half_height = std::tan(Cam::me->last_set_tr.fov_y * kDegToRad / 2);
+      const auto seen = [&](HumanBone bone) {
+        const Vec3 at = player->animator->Bone(bone)->Position(), in_view = eye.rot.Inverse() * (at - eye.pos);
+        RayHit hit;
+        return in_view.z > hCamera::kNearPlane && std::abs(in_view.y) < in_view.z * half_height &&
+               std::abs(in_view.x) < in_view.z * half_height * 16 / 9 &&
+               !hPhysics::CamRayCast({eye.pos, at - eye.pos}, hit, DistanceBetween(eye.pos, at), &player->Object(),
+                                     nullptr, hPhysics::Leaves::kPassThrough);
+      };
+      unseen += !seen(HumanBone::kHead) && !seen(HumanBone::kChest);
+    }
+    // Looked up in the car and turned to its far side, the eye stood at the height of its wings beyond it, and for
+    // half of these two seconds neither his head nor his chest was seen.
+    EXPECT_EQ(unseen, 0) << "parked " << parked << ", turned by " << turn;
+    PutAt(*player, {x, 0, 0});
+    if (beside) PutAt(*beside, {x, 0, -30});
+    PutAt(car, {x, 0, 30});
     Run(1s);
   }
 }

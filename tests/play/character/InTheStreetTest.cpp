@@ -180,6 +180,30 @@ TEST_P(InTheStreet, SunkOffTheQuayTheViewLooksAtTheWaterOverHimFromASlant) {
   EXPECT_FALSE(hPhysics::CamTouches(eye.pos, hCamera::kNearPlane, &player->Object()));
 }
 
+// Watched from where the view followed him down off the quay, the picture began inside the quay's kerb, whichever
+// way the mouse turned it.
+TEST_P(InTheStreet, DeadOffTheQuayTheViewStandsOutOfTheQuaysEdge) {
+  for (const float turn : {0.f, -30.f}) {
+    SCOPED_TRACE(turn);
+    TravelTo(places::kQuay);
+    Press(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return player->isDead(); }, 15s));
+    Release(Key::W);
+    // The picture of the step in which he dies is still the one of the view that followed him down.
+    RunFrames();
+    int inside = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      MoveMouseBy({turn, frame % 40 < 20 ? 6.f : -6.f});
+      RunFrames();
+      inside += hPhysics::CamTouches(Cam::me->last_set_tr.tr.pos, hCamera::kNearPlane, &player->Object(),
+                                     hPhysics::Leaves::kPassThrough);
+    }
+    // Before, the first picture of the view that watches him was taken from within the kerb.
+    EXPECT_EQ(inside, 0);
+    ExpectToWakeAtTheHospital();
+  }
+}
+
 // Drawn up along the edge of the quay with his door over the water, he gets out on the quay side, not into the sea.
 TEST_P(InTheStreet, AtTheEdgeOfTheQuayHeGetsOutOnTheQuay) {
   TravelTo(places::kQuay);

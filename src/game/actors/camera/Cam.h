@@ -159,6 +159,8 @@ class Cam : public Component {
   void UpPitch();
   void ApplyPitch();
   void UpWorldPos();
+  /// While the view goes over his shoulder with a gun, turns it so that what the crosshair was on stays under it.
+  void KeepTheAimAsTheOffsetMoves(Vec3 offset_before);
   bool UpStaik();
   bool UpFreeze();
   void UpFreezeInterpolate();
@@ -264,6 +266,7 @@ class Cam : public Component {
   Vec3 car_pos;
   Quat car_rot;
   bool getting_out = false;  ///< He climbs out of the followed car by its door.
+  bool lookingBack = false;  ///< The followed car reverses fast, and the orbit follows it looking the way it goes.
   Vec3 OnTheCar(Vec3 local) const { return car_pos + car_rot * local; }
   /// The car that the followed person has just come out of, while he lies beside it or the view blends over to him.
   Ref<Control> leftCar;

@@ -146,6 +146,13 @@ bool Cam::WatchDeadPlayer() {
     const float highest = Min(kHighest, from_him.XZ().Length() * std::tan(kSteepest * kDegToRad));
     world.Translate(Vec3::kUp * (kRise * Clamp01((highest - from_him.y) / kEase)));
   }
+  // Fallen off the quay, he is watched from where the view followed him down, which can be level with the quay's
+  // edge, the picture beginning inside its kerb. The eye comes up out of it at once.
+  constexpr float kLift = 0.05f, kMostLift = 1;  // (m)
+  const auto touches = [&] {
+    return hPhysics::CamTouches(world.GetPos(), hCamera::kNearPlane, &player->Object(), hPhysics::Leaves::kPassThrough);
+  };
+  for (float lifted = 0; lifted < kMostLift && touches(); lifted += kLift) world.Translate(Vec3::kUp * kLift);
   last_set_tr.tr = world.GetLocalTransform();
   return true;
 }
@@ -211,6 +218,11 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
     car_rot = getting_out ? car->body_rot : rot;
   }
   is_freeze = car && car->kill;
+  // Backing out of a parking space the view stays over the bonnet, but a car reversing fast down the street is
+  // followed looking where it goes, or he could not see what he was about to hit. It turns round again once he is
+  // nearly stopped or drives on.
+  constexpr float kStartLookingBack = 6, kStopLookingBack = 3;  // Backwards (m/s).
+  lookingBack = car && !getting_out && -control.body_linear.z > (lookingBack ? kStopLookingBack : kStartLookingBack);
   if (!UpFreeze() && !UpStaik()) Orbit();
   if (last_use_freeze_time > 0) UpFreezeInterpolate();
   UpFovY(control.body_linear, car);
@@ -255,9 +267,10 @@ void Cam::UpYaw() {
   if (!is_auto_rotate_by_speed) return;
   root_node.SetYaw(touch_speed_yaw);
   const float moved = speed_vec.Length();
-  float follow = moved < kStandingStill ? 0 : 0.1f * moved + 0.025f * std::abs(Dot(to_rot, root_node.GetRot()));
+  const Quat followed = lookingBack ? to_rot * Quat::FromEuler(0, 180, 0) : to_rot;
+  float follow = moved < kStandingStill ? 0 : 0.1f * moved + 0.025f * std::abs(Dot(followed, root_node.GetRot()));
   if (last_use_freeze_time > 0) follow = 1;
-  last_yaw = Slerp(root_node.GetRot(), to_rot, follow * alpha_touch).Euler().y;
+  last_yaw = Slerp(root_node.GetRot(), followed, follow * alpha_touch).Euler().y;
   root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
 }
 
@@ -276,9 +289,37 @@ void Cam::UpPitch() {
 void Cam::UpWorldPos() {
   root_node.SetPos(last_pos);
   cam_pos_node.SetPos(cam_pos_node_pos);
+  const Vec3 offset_before = offset.curOffset;
   offset.Update();
+  KeepTheAimAsTheOffsetMoves(offset_before);
   world.SetRot(cam_pos_node.GetRotW());
   world.SetPos(cam_pos_node.GetPosW() + world.GetRot() * offset.curOffset);
+}
+
+void Cam::KeepTheAimAsTheOffsetMoves(Vec3 offset_before) {
+  // The eye rises half a metre and steps forward as the gun comes out, looking the same way: a shot fired meanwhile,
+  // as when he draws and fires at once, went that much over what the crosshair had been on, the grille above a
+  // car's tyre. The view turns instead, over the second that the change takes, about what the crosshair is on.
+  constexpr float kReach = 200;  // (m)
+  constexpr int kRounds = 3;     // Turning moves the eye round the orbit a little: a few rounds settle it.
+  const Control* control = camSetupForControl.Get();
+  if (offset.curOffset == offset_before || !offset.isOffsetUsed || !control || !control->selectWeapone ||
+      control->selectWeapone->isDefWeapone())
+    return;
+  const Quat rot = cam_pos_node.GetRotW();
+  const Ray sight(cam_pos_node.GetPosW() + rot * offset_before, rot * Vec3::kForward);
+  const hPhysics::RayShotResult shot = hPhysics::RaycastShot(sight, kReach, control);
+  if (!shot.haveResult) return;
+  const Vec3 aimed_at = sight.At(shot.hitDist);
+  for (int round = 0; round < kRounds; ++round) {
+    const Quat now = cam_pos_node.GetRotW();
+    const Vec3 ahead = now * Vec3::kForward, wanted = aimed_at - (cam_pos_node.GetPosW() + now * offset.curOffset);
+    if (wanted.WithY(0).Length() < kFloatEpsilon || ahead.WithY(0).Length() < kFloatEpsilon) return;
+    last_yaw += SignedAngle(ahead.WithY(0), wanted.WithY(0), Vec3::kUp);
+    root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
+    last_pitch += LooksDown(Quat::Looking(wanted)) - LooksDown(now);
+    ApplyPitch();
+  }
 }
 
 void Cam::Offset::CheckOffsetUsed(const Cam& cam, const Control& control, bool actor_changed) {
@@ -461,11 +502,15 @@ void Cam::RiseToSeeTheActor(const Control& control) {
   constexpr float kAtRest = 0.5f;    // (m/s)
   // The sight is followed both ways: a ray from within leaves meets nothing of them, and a person stands against a
   // bush, or with his knees in it, as the eye can stand in a hedge.
+  bool by_a_car = false;
   const auto blocked = [&](Vec3 from, Vec3 to) {
     RayHit hit;
     const Vec3 way = to - from;
-    return hPhysics::CamRayCast({from, way}, hit, way.Length(), &control.Object(), nullptr, LeavesFor(control)) &&
-           (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
+    const bool met =
+        hPhysics::CamRayCast({from, way}, hit, way.Length(), &control.Object(), nullptr, LeavesFor(control)) &&
+        (!hit.body || hit.body->IsSleeping() || hit.body->Velocity().Length() < kAtRest);
+    by_a_car = by_a_car || (met && hit.body);
+    return met;
   };
   const auto hidden_from = [&](Vec3 from, Vec3 middle) {
     const Vec3 out = from - middle;
@@ -474,16 +519,26 @@ void Cam::RiseToSeeTheActor(const Control& control) {
     const Vec3 short_of_the_eye = middle + out * ((length - kAtTheEye) / length);
     return blocked(middle, short_of_the_eye) || blocked(short_of_the_eye, middle);
   };
-  const float most = Min(kHighest - last_pitch, kMostRise);
-  float wanted = 0;
-  for (size_t i = 0; i < looked_for && wanted <= 0 && hidden_from(eye, seen[i]); ++i) {
-    // A step more than it takes, so that the car or his knees are seen over the top of the bush, not through its edge.
-    for (float rise = kStep; rise <= most; rise += kStep) {
-      if (!hidden_from(pivot + turn(rise) * (eye - pivot), seen[i])) {
-        wanted = Min(rise + kStep, most);
-        break;
+  float most = Min(kHighest - last_pitch, kMostRise), wanted = 0;
+  const auto look_for = [&](size_t from) {
+    for (size_t i = from; i < looked_for && wanted <= 0 && hidden_from(eye, seen[i]); ++i) {
+      // A step more than it takes, so that the car or his knees are seen over the top of the bush, not through its
+      // edge.
+      for (float rise = kStep; rise <= most; rise += kStep) {
+        if (!hidden_from(pivot + turn(rise) * (eye - pivot), seen[i])) {
+          wanted = Min(rise + kStep, most);
+          break;
+        }
       }
     }
+  };
+  look_for(0);
+  // Out of his car after turning the view up in it, the orbit stands low on the car's far side, under the line over
+  // its roof, and the view's own line passes over the car, so that nothing pulls it in: the picture was the car's
+  // flank from its wing's height, and no sign of him. Over a car it rises as far as it takes to see his chest.
+  if (wanted <= 0 && by_a_car && !car_box) {
+    most = Max(kHighest - last_pitch, 0.f);
+    look_for(looked_for - 1);
   }
   seenRise = nuBase::FloatStep(seenRise, wanted, kEase, wanted > seenRise ? kRiseShare : kSinkShare);
   if (seenRise <= 0) return;
