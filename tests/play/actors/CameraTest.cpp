@@ -31,6 +31,22 @@ class PlayerCamera : public YardTest {
     return -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
   }
 
+  /// Walks him into the car at `x` from beside its door, turns the view by `turn` pixels a picture for half a second,
+  /// and asks him out.
+  void GetInTurnTheViewAndGetOut(float x, float turn) {
+    PutAt(*player, {x - 1.3f, 0, 2});
+    Run(0.5s);
+    Tap(Key::E);
+    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s));
+    Run(1s);
+    for (int frame = 0; frame < 30; ++frame) {
+      MoveMouseBy({turn, 0});
+      RunFrames();
+    }
+    Run(0.3s);
+    Tap(Key::E);
+  }
+
   /// How deep the eye, or a corner of its near plane, stands within the box of `car` (m); below 0 outside it.
   static float NearPlaneWithin(const CarControl& car) {
     const Bounds box = car.body_collider->LocalBounds();
@@ -1300,17 +1316,7 @@ TEST_F(PlayerCamera, GettingOutBesideAParkedCarTheViewDoesNotTipDownOverHisOwnRo
   for (const auto& [parked, turn] : cases) {
     SpawnCar("Lexi", {x += 16, 0, 6});
     SceneObject& beside = AddBlock({x + parked, 0.75f, 6}, {1.8f, 1.5f, 4.4f});
-    PutAt(*player, {x - 1.3f, 0, 2});
-    Run(0.5s);
-    Tap(Key::E);
-    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << parked;
-    Run(1s);
-    for (int frame = 0; frame < 30; ++frame) {
-      MoveMouseBy({turn, 0});
-      RunFrames();
-    }
-    Run(0.3s);
-    Tap(Key::E);
+    ASSERT_NO_FATAL_FAILURE(GetInTurnTheViewAndGetOut(x, turn)) << parked;
     float steepest = 0;
     RunFrames();
     for (int frame = 0; frame < 4 * 60 && CarState() == PlayerInCar::CarState::StartCarExit; ++frame) {
@@ -1344,17 +1350,7 @@ TEST_F(PlayerCamera, OutBetweenHisCarAndOneParkedAlongsideTheEyeNeverStandsInEit
   for (const auto& [parked, turn] : cases) {
     CarControl& car = SpawnCar("Lexi", {x += 16, 0, 6});
     CarControl& beside = SpawnCar("Pipit", {x + parked, 0, 6});
-    PutAt(*player, {x - 1.3f, 0, 2});
-    Run(0.5s);
-    Tap(Key::E);
-    ASSERT_TRUE(RunUntil([&] { return CarState() == PlayerInCar::CarState::InCar; }, 15s)) << parked;
-    Run(1s);
-    for (int frame = 0; frame < 30; ++frame) {
-      MoveMouseBy({turn, 0});
-      RunFrames();
-    }
-    Run(0.3s);
-    Tap(Key::E);
+    ASSERT_NO_FATAL_FAILURE(GetInTurnTheViewAndGetOut(x, turn)) << parked;
     int within = 0, within_beside = 0;
     for (int frame = 0; frame < 4 * 60; ++frame) {
       RunFrames();
