@@ -362,8 +362,9 @@ TEST_F(Maps, AGunAFewStepsAwayShowsBesideHisArrow) {
   }
 }
 
-// A gun lies at the home's door, a few metres from the home's marker, whichever of them showed first.
-TEST_F(Maps, AGunStandsOverThePlaceItLiesBy) {
+// A gun lies at the home's door, a few metres from the home's marker, whichever of them showed first: both markers
+// show whole, side by side, and the gun's stays over the home's.
+TEST_F(Maps, AGunStandsBesideThePlaceItLiesBy) {
   MiniMap_Icon *home = nullptr, *gun = nullptr;
   for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
     if (icon->type == MiniMap_Icon::Type::HomeImg) home = icon;
@@ -372,18 +373,26 @@ TEST_F(Maps, AGunStandsOverThePlaceItLiesBy) {
   ASSERT_TRUE(home && gun);
   const Vec3 ahead = Cam::me->ParentTr->Forward().WithY(0).Normalized(), door = player->body_pos.WithY(0) + ahead * 30;
   home->Object().SetPosition(door);
-  gun->Object().Parent()->SetPosition(door + Vec3{3, 0, 3});
-  for (MiniMap_Icon* first : {gun, home}) {
-    home->SetEnabled(false);
-    gun->SetEnabled(false);
-    RunFrames();
-    first->SetEnabled(true);
-    (first == gun ? home : gun)->SetEnabled(true);
-    RunFrames(2);
-    ASSERT_TRUE(home->miniMapImg && gun->miniMapImg);
-    EXPECT_GT(gun->miniMapImg->Object().SiblingIndex(), home->miniMapImg->Object().SiblingIndex())
-        << "the home's marker hides the gun";
-    EXPECT_EQ(Small().PlayerImg->Object().SiblingIndex(), Small().PlayerImg->Object().Parent()->ChildCount() - 1);
+  for (const Vec3 off : {Vec3{3, 0, 3}, Vec3{-4, 0, 1}, Vec3{}}) {
+    gun->Object().Parent()->SetPosition(door + off);
+    for (MiniMap_Icon* first : {gun, home}) {
+      SCOPED_TRACE(Format("{} {}, {} first", off.x, off.z, first == gun ? "the gun" : "the home"));
+      home->SetEnabled(false);
+      gun->SetEnabled(false);
+      RunFrames();
+      first->SetEnabled(true);
+      (first == gun ? home : gun)->SetEnabled(true);
+      RunFrames(2);
+      ASSERT_TRUE(home->miniMapImg && gun->miniMapImg);
+      const UiRect &house = home->miniMapImg->Rectangle(), &pistol = gun->miniMapImg->Rectangle();
+      const float apart = DistanceBetween(PointOf(house), PointOf(pistol)),
+                  touching = (OnScreen(house).Size().x + OnScreen(pistol).Size().x) / 2;
+      EXPECT_GE(apart, touching - 0.5f) << "one marker covers the other";
+      EXPECT_LE(apart, touching + 1) << "the gun stands far from where it lies";
+      EXPECT_GT(gun->miniMapImg->Object().SiblingIndex(), home->miniMapImg->Object().SiblingIndex())
+          << "the home's marker hides the gun";
+      EXPECT_EQ(Small().PlayerImg->Object().SiblingIndex(), Small().PlayerImg->Object().Parent()->ChildCount() - 1);
+    }
   }
 }
 

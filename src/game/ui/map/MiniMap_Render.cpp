@@ -167,7 +167,28 @@ void MiniMap_Render::UpIcons() {
     if (icon->isNeedRotate) SetImgRot(*marker, icon->rotation());
     if (!isMiniMap && icon->ShowTextOnMap) UpLabel(*marker);
   }
-  if (!isMiniMap) GiveWayToPlaces();
+  if (isMiniMap)
+    StandAsideForPlaces();
+  else
+    GiveWayToPlaces();
+}
+
+void MiniMap_Render::StandAsideForPlaces() const {
+  constexpr float kLeastApart = 0.01f;
+  for (const MiniMap_Icon* place : MiniMap_Icon::arr) {
+    if (!place->ShowTextOnMap || !place->miniMapImg) continue;
+    const UiRect& named = place->miniMapImg->Rectangle();
+    for (const MiniMap_Icon* icon : MiniMap_Icon::arr) {
+      if (icon->ShowTextOnMap || icon->type == MiniMap_Icon::Type::UserPoint || !icon->miniMapImg) continue;
+      UiRect& marker = icon->miniMapImg->Rectangle();
+      // Markers are round: the one without a name moves out along the line between them until the two just touch.
+      const Vec2 apart = marker.AnchoredPosition() - named.AnchoredPosition();
+      const float reach = (marker.Size().x + named.Size().x) / 2, distance = apart.Length();
+      if (distance >= reach) continue;
+      const Vec2 way = distance > kLeastApart ? apart / distance : Vec2{1, 0};
+      marker.SetAnchoredPosition(named.AnchoredPosition() + way * reach);
+    }
+  }
 }
 
 void MiniMap_Render::GiveWayToPlaces() {
