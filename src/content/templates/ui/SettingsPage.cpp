@@ -25,12 +25,17 @@ namespace {
 
 using widgets::IconLabel;
 
-constexpr Vec2 kPageSize{1152, 600};
+/// Below the bar the page keeps 16 free above its cards, and under them a line of key hints.
+constexpr float kAboveThePage = 16, kHintsHeight = 24, kHintsBelow = 8, kHintsAbove = 12;
+constexpr float kBelowThePage = kHintsBelow + kHintsHeight + kHintsAbove;
+constexpr float kBelowTheBar = 720 - 64;
+constexpr Vec2 kPageSize{1152, kBelowTheBar - kAboveThePage - kBelowThePage};
+/// The cards stand this far above the middle of the canvas, for the hints.
+constexpr Vec2 kFrameOffset{0, (kBelowThePage - kAboveThePage) / 2};
 constexpr float kTabsWidth = 280;
 constexpr float kPadding = 16;
 constexpr float kCardWidth = kPageSize.x - kTabsWidth - kPadding;
 constexpr float kRowWidth = kCardWidth - 2 * kPadding - 18;
-constexpr float kBelowTheBar = 720 - 64;
 /// In a window narrower than 16:9 the settings' card is narrower, so that its texts show larger: beside the tabs in one
 /// of about 4:3, and under them in a tall one.
 constexpr float kNarrowCardWidth = 640;
@@ -218,7 +223,7 @@ class Tabs {
     const MenuRectPlace list_beside{.rect = list, .stretched = true, .inset = kPadding};
     MenuPageLayout& across = shape.shapes.emplace_back();
     across.size = {kPageSize.x + 2 * kPadding, kBelowTheBar};
-    across.places = {{frame, anchor::kCenter, {}, kPageSize},
+    across.places = {{frame, anchor::kCenter, kFrameOffset, kPageSize},
                      {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
                      list_beside,
                      {card, anchor::kRight, {}, {kCardWidth, kPageSize.y}},
@@ -226,15 +231,15 @@ class Tabs {
     MenuPageLayout& narrower = shape.shapes.emplace_back();
     narrower.size = {kNarrower.x + margins.x, kBelowTheBar};
     narrower.narrowed = true;
-    narrower.places = {{frame, anchor::kCenter, {}, kNarrower},
+    narrower.places = {{frame, anchor::kCenter, kFrameOffset, kNarrower},
                        {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
                        list_beside,
                        {card, anchor::kRight, {}, {kNarrowCardWidth, kPageSize.y}},
                        pad_narrow};
     MenuPageLayout& column = shape.shapes.emplace_back();
-    column.size = kColumn + margins;
+    column.size = kColumn + Vec2{2 * kPadding, kAboveThePage + kBelowThePage};
     column.narrowed = true;
-    column.places = {{frame, anchor::kCenter, {}, kColumn},
+    column.places = {{frame, anchor::kCenter, kFrameOffset, kColumn},
                      {tabs, anchor::kTop, {}, kTabsCard},
                      {list, anchor::kTopLeft, {kPadding, -kPadding}, {kNarrowCardWidth - 2 * kPadding, kListHeight}},
                      {card, anchor::kBottom, {}, {kNarrowCardWidth, kPageSize.y}},
@@ -286,6 +291,20 @@ class Tabs {
   SceneObject& card_;
 };
 
+/// Under the cards, in the middle: what the keys or the pad do on the page.
+void AddKeyHints(UiRect& page) {
+  UiRect& line = UiRect::AddTo(page.Object(), "Hints")
+                     .Span(anchor::kBottomLeft, anchor::kBottomRight, {kPadding, kHintsBelow},
+                           {-kPadding, kHintsBelow + kHintsHeight});
+  widgets::MakeDeviceHints(
+      line,
+      Format("{}{}  #[hint_move]        {}{}  #[hint_change]        {}  #[hint_select]        #[hint_back]",
+             IconText("arrow-up"), IconText("arrow-down"), IconText("arrow-left"), IconText("arrow-right"),
+             IconText("keyboard-return")),
+      Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_back]", IconText("gamepad-variant")),
+      anchor::kCenter);
+}
+
 }  // namespace
 
 void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
@@ -306,6 +325,7 @@ void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   UiRect& mapping = tabs.Add("tab_mapping", "wrench");
   BuildPadMapping(mapping, kRowWidth);
   tabs.AddShapes(canvas, *mapping.Object().FindChild("Pad")->Get<UiRect>(), graphics);
+  AddKeyHints(page);
 }
 
 }  // namespace kestro
