@@ -9,6 +9,7 @@
 #include "game/ai/TrafficItem.h"
 #include "game/garage/Diamonds.h"
 #include "game/net/NetControl.h"
+#include "game/startup/FadeUI.h"
 #include "game/ui/map/EscMapRender.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMapShop.h"
@@ -95,6 +96,28 @@ TEST_F(Maps, TheMarkerMovesOverToACarInASecond) {
   EXPECT_NEAR(DistanceBetween(centre(), in_car), DistanceBetween(on_foot, in_car) / 2, 0.5f);
   Run(0.6s);
   EXPECT_LT(DistanceBetween(centre(), car->body_pos.XZ()), 0.01f);
+}
+
+// Dead at the wheel, he wakes on foot at the hospital: as the screen clears the minimap is there already, the
+// hospital under his arrow, rather than sweeping over from the car.
+TEST_F(Maps, WakingAtTheHospitalAfterDyingInACarTheMiniMapIsThereAtOnce) {
+  MiniMap_Icon* hospital = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->infoText == "map_hospital") hospital = icon;
+  }
+  ASSERT_TRUE(hospital);
+  SitInCar();
+  player->SetLive(0);
+  ASSERT_TRUE(RunUntil([&] { return player->isAlive(); }, 5s));
+  ASSERT_TRUE(RunUntil([&] {
+    return !player->input->teleport && FadeUI::fadeState == FadeUI::FadeState::Unfaded &&
+           Hud().miniMap->root->Object().IsActive();
+  }));
+  RunFrames(2);
+  EXPECT_LT(DistanceBetween(Small().useCamera->Object().Position().XZ(), player->body_pos.XZ()), 0.5f);
+  ASSERT_TRUE(hospital->miniMapImg);
+  EXPECT_LT(DistanceBetween(PointOf(hospital->miniMapImg->Rectangle()), PointOf(Small().PlayerImg->Rectangle())), 3)
+      << "pixels from his arrow";
 }
 
 TEST_F(Maps, TheCarsWeaponsAreListedInTheirOrderUntilTheyRunOut) {

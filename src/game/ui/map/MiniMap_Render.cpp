@@ -112,9 +112,13 @@ void MiniMap_Render::AfterFrameStep() {
 void MiniMap_Render::mLateUpdate(Control* control) {
   if (!renderTexure) return;
   if (control && curControl != control) {
+    constexpr float kFarthestMoveOver = 30;  // m
     posChangeControl = curControl ? curControl->body_pos : control->body_pos;
-    // The full map shows while the game clock stands still, so its marker would never arrive.
-    timeChangeControl = isMiniMap ? nTime::GameThisFrame : 0;
+    // The full map shows while the game clock stands still, so its marker would never arrive. Nor does the marker
+    // sweep across the island to a new actor far from the last, as when he wakes at the hospital after dying at the
+    // wheel: the map is hidden while he is carried there, and shows the new place at once.
+    const bool near = DistanceBetween(posChangeControl, control->body_pos) <= kFarthestMoveOver;
+    timeChangeControl = isMiniMap && near ? nTime::GameThisFrame : 0;
   }
   curControl = control;
   FitTexture();
