@@ -434,28 +434,35 @@ TEST_P(SettingsHintsTest, ALineUnderTheCardsSaysWhatTheKeysDo) {
   BootOptions options;
   options.device.displays = {GetParam()};
   OpenMenu(options);
-  OpenTab("tab_game");
-  for (const std::string_view language : {"en", "ru"}) {
-    SCOPED_TRACE(language);
-    SettingsValues::me->FindValue("Language")->SetValue(language);
-    RunFrames(2);
-    std::vector<const UiText*> lines;
-    for (const DeviceHints* hints : scene::FindAll<DeviceHints>()) {
-      if (hints->keys->IsActiveInScene()) lines.push_back(hints->keys->Get<UiText>());
+  struct Tab {
+    const char* name;
+    std::string_view en, ru;  // What Return does there, besides Escape going back.
+  };
+  for (const Tab& tab : {Tab{"tab_game", "Change", "Изменить"}, Tab{"tab_keyboard", "Rebind", "Переназначить"}}) {
+    OpenTab(tab.name);
+    for (const std::string_view language : {"en", "ru"}) {
+      SCOPED_TRACE(Format("{} {}", tab.name, language));
+      SettingsValues::me->FindValue("Language")->SetValue(language);
+      RunFrames(2);
+      std::vector<const UiText*> lines;
+      for (const DeviceHints* hints : scene::FindAll<DeviceHints>()) {
+        if (hints->keys->IsActiveInScene()) lines.push_back(hints->keys->Get<UiText>());
+      }
+      ASSERT_EQ(lines.size(), 1u);
+      const UiText& text = *lines.front();
+      SCOPED_TRACE(text.text);
+      EXPECT_NE(text.text.find(language == "en" ? tab.en : tab.ru), std::string::npos);
+      EXPECT_NE(text.text.find(language == "en" ? "Back" : "Назад"), std::string::npos);
+      EXPECT_GE(text.Layout().FontSize() * text.Object().WorldScale().y, 11) << "pixels";
+      EXPECT_LE(text.Layout().Size().x, text.Rectangle().Size().x + 1);
+      const SceneObject* frame = &Shown(tab.name).Object();
+      while (frame && frame->Name() != "Frame") frame = frame->Parent();
+      ASSERT_TRUE(frame);
+      const Rect line = OnScreen(text.Rectangle()), cards = OnScreen(*frame->Get<UiRect>());
+      const Rect window(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+      EXPECT_TRUE(window.Contains(line.Low()) && window.Contains(line.High())) << "out of the window";
+      EXPECT_FALSE(line.Overlaps(cards)) << "over the cards";
     }
-    ASSERT_EQ(lines.size(), 1u);
-    const UiText& text = *lines.front();
-    SCOPED_TRACE(text.text);
-    EXPECT_NE(text.text.find(language == "en" ? "Back" : "Назад"), std::string::npos);
-    EXPECT_GE(text.Layout().FontSize() * text.Object().WorldScale().y, 11) << "pixels";
-    EXPECT_LE(text.Layout().Size().x, text.Rectangle().Size().x + 1);
-    const SceneObject* frame = &Shown("tab_game").Object();
-    while (frame && frame->Name() != "Frame") frame = frame->Parent();
-    ASSERT_TRUE(frame);
-    const Rect line = OnScreen(text.Rectangle()), cards = OnScreen(*frame->Get<UiRect>());
-    const Rect window(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
-    EXPECT_TRUE(window.Contains(line.Low()) && window.Contains(line.High())) << "out of the window";
-    EXPECT_FALSE(line.Overlaps(cards)) << "over the cards";
   }
 }
 

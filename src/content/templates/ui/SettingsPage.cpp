@@ -291,18 +291,35 @@ class Tabs {
   SceneObject& card_;
 };
 
-/// Under the cards, in the middle: what the keys or the pad do on the page.
-void AddKeyHints(UiRect& page) {
-  UiRect& line = UiRect::AddTo(page.Object(), "Hints")
+/// What Return or the pad's A does in a tab's rows, besides moving between them.
+enum class RowKeys { kChange, kRebind, kSelect };
+
+/// Under the cards, in the middle: what the keys or the pad do in the open tab. It shows with the tab's content.
+void AddKeyHints(UiRect& page, UiRect& content, RowKeys rows) {
+  UiRect& line = UiRect::AddTo(page.Object(), content.Name() + "_hints")
                      .Span(anchor::kBottomLeft, anchor::kBottomRight, {kPadding, kHintsBelow},
                            {-kPadding, kHintsBelow + kHintsHeight});
-  widgets::MakeDeviceHints(
-      line,
-      Format("{}{}  #[hint_move]        {}{}  #[hint_change]        {}  #[hint_select]        #[hint_back]",
-             IconText("arrow-up"), IconText("arrow-down"), IconText("arrow-left"), IconText("arrow-right"),
-             IconText("keyboard-return")),
-      Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_back]", IconText("gamepad-variant")),
-      anchor::kCenter);
+  const std::string arrows = IconText("arrow-up") + IconText("arrow-down"), pad = IconText("gamepad-variant"),
+                    enter = IconText("keyboard-return");
+  std::string keys, pad_keys;
+  switch (rows) {
+    case RowKeys::kChange:
+      keys = Format("{}  #[hint_move]        {}{}  #[hint_change]        {}  #[hint_select]        #[hint_back]",
+                    arrows, IconText("arrow-left"), IconText("arrow-right"), enter);
+      pad_keys = Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_back]", pad);
+      break;
+    case RowKeys::kRebind:
+      keys = Format("{}  #[hint_move]        {}  #[hint_rebind]        #[hint_back]", arrows, enter);
+      pad_keys = Format("{}  #[hint_move]        A  #[hint_rebind]        B  #[hint_pad_back]", pad);
+      break;
+    case RowKeys::kSelect:
+      keys = Format("{}  #[hint_move]        {}  #[hint_select]        #[hint_back]", arrows, enter);
+      pad_keys = Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_back]", pad);
+      break;
+  }
+  widgets::MakeDeviceHints(line, std::move(keys), std::move(pad_keys), anchor::kCenter);
+  line.Object().SetActive(content.Object().IsActive());
+  content.Object().Add<EnableSync>().ref2 = line.Object();
 }
 
 }  // namespace
@@ -315,17 +332,24 @@ void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   AddColumnGroup(page.Object()).inListOrder = true;
   page.Object().Add<MenuFocusKeeper>().remember = false;
   Tabs tabs(page);
-  FillGame(tabs.Add("tab_game", "tune"), menu);
-  FillDisplay(tabs.Add("tab_display", "monitor"));
+  UiRect& game = tabs.Add("tab_game", "tune");
+  FillGame(game, menu);
+  UiRect& display = tabs.Add("tab_display", "monitor");
+  FillDisplay(display);
   UiRect& graphics = tabs.Add("tab_graphics", "image-filter-hdr");
   FillGraphics(graphics);
-  FillSound(tabs.Add("tab_sound", "volume-high"));
-  FillBindings(tabs.Add("tab_keyboard", "keyboard"), "Keyboard", &MenuGroup::ToDef_KeyBoard);
-  FillBindings(tabs.Add("tab_pad", "gamepad-variant"), "JoyStick", &MenuGroup::ToDef_JoyStick);
+  UiRect& sound = tabs.Add("tab_sound", "volume-high");
+  FillSound(sound);
+  UiRect& keyboard = tabs.Add("tab_keyboard", "keyboard");
+  FillBindings(keyboard, "Keyboard", &MenuGroup::ToDef_KeyBoard);
+  UiRect& pad = tabs.Add("tab_pad", "gamepad-variant");
+  FillBindings(pad, "JoyStick", &MenuGroup::ToDef_JoyStick);
   UiRect& mapping = tabs.Add("tab_mapping", "wrench");
   BuildPadMapping(mapping, kRowWidth);
   tabs.AddShapes(canvas, *mapping.Object().FindChild("Pad")->Get<UiRect>(), graphics);
-  AddKeyHints(page);
+  for (UiRect* values : {&game, &display, &graphics, &sound}) AddKeyHints(page, *values, RowKeys::kChange);
+  for (UiRect* bindings : {&keyboard, &pad}) AddKeyHints(page, *bindings, RowKeys::kRebind);
+  AddKeyHints(page, mapping, RowKeys::kSelect);
 }
 
 }  // namespace kestro
