@@ -1,6 +1,7 @@
 #include <cstdlib>
 
 #include "HudTest.h"
+#include "engine/canvas/TextLayout.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
@@ -22,6 +23,20 @@ class HudRoot : public HudTest {
  protected:
   static SettingsValues::Render& Render() { return *SettingsValues::me->render; }
   static std::string PopupText() { return PopupMessage::used ? Hud().popup->txtCenter->ui()->text : ""; }
+};
+
+/// In a tall narrow window.
+class NarrowHudRoot : public HudRoot {
+ protected:
+  void SetUp() override {
+    BootOptions options;
+    options.device.displays = {{480, 720}};
+    Boot(options);
+    WaitForMenu();
+    display::SetMode(480, 720, false);
+    EnterStreet();
+    WaitForHud();
+  }
 };
 
 /// The same yard, drawn.
@@ -222,6 +237,27 @@ TEST_F(HudRoot, APauseWithoutTheMenuSaysSoUntilItEnds) {
   RunFrames(2);
   EXPECT_FALSE(Radurido::me()->isPaused());
   EXPECT_EQ(PopupText(), "");
+}
+
+// In a tall narrow window the long Russian word for a pause breaks into lines inside a panel that keeps clear of the
+// window's edges, rather than running from one edge to the other.
+TEST_F(NarrowHudRoot, ALongPopupBreaksIntoLinesWithinTheWindow) {
+  SettingsValues::me->user->language.SetValue("ru");
+  Tap(Key::KeypadEnter);
+  RunFrames(2);
+  const UiText& text = *Hud().popup->txtCenter->ui();
+  ASSERT_EQ(PopupText(), Localize::ReplaceAll("#[game_paused]"));
+  const Rect panel = OnScreen(*Hud().popup->centerRoot->Get<UiRect>()), window(0, 0, 480, 720);
+  EXPECT_GE(panel.x, 8);
+  EXPECT_LE(panel.High().x, 480 - 8);
+  EXPECT_TRUE(window.Contains(panel.Low()) && window.Contains(panel.High()));
+  EXPECT_GT(text.Layout().Lines().size(), 1u);
+  EXPECT_LE(text.Layout().Size().x, text.Rectangle().Size().x + 1);
+  EXPECT_LE(text.Layout().Size().y, text.Rectangle().Size().y + 1) << "a line runs out of the panel";
+  Tap(Key::KeypadEnter);
+  RunFrames(2);
+  Hud().ShowPopup("Coins", 1, false);
+  EXPECT_EQ(Hud().popup->txtCenter->ui()->Layout().Lines().size(), 1u) << "a short one stays on one line";
 }
 
 TEST_F(HudRoot, GainsAreAnnouncedSavedAndCountedUp) {

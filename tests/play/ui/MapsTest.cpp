@@ -9,6 +9,7 @@
 #include "game/ai/TrafficItem.h"
 #include "game/garage/Diamonds.h"
 #include "game/net/NetControl.h"
+#include "game/startup/FadeUI.h"
 #include "game/ui/map/EscMapRender.h"
 #include "game/ui/map/MiniMap.h"
 #include "game/ui/map/MiniMapShop.h"
@@ -95,6 +96,28 @@ TEST_F(Maps, TheMarkerMovesOverToACarInASecond) {
   EXPECT_NEAR(DistanceBetween(centre(), in_car), DistanceBetween(on_foot, in_car) / 2, 0.5f);
   Run(0.6s);
   EXPECT_LT(DistanceBetween(centre(), car->body_pos.XZ()), 0.01f);
+}
+
+// Dead at the wheel, he wakes on foot at the hospital: as the screen clears the minimap is there already, the
+// hospital under his arrow, rather than sweeping over from the car.
+TEST_F(Maps, WakingAtTheHospitalAfterDyingInACarTheMiniMapIsThereAtOnce) {
+  MiniMap_Icon* hospital = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->infoText == "map_hospital") hospital = icon;
+  }
+  ASSERT_TRUE(hospital);
+  SitInCar();
+  player->SetLive(0);
+  ASSERT_TRUE(RunUntil([&] { return player->isAlive(); }, 5s));
+  ASSERT_TRUE(RunUntil([&] {
+    return !player->input->teleport && FadeUI::fadeState == FadeUI::FadeState::Unfaded &&
+           Hud().miniMap->root->Object().IsActive();
+  }));
+  RunFrames(2);
+  EXPECT_LT(DistanceBetween(Small().useCamera->Object().Position().XZ(), player->body_pos.XZ()), 0.5f);
+  ASSERT_TRUE(hospital->miniMapImg);
+  EXPECT_LT(DistanceBetween(PointOf(hospital->miniMapImg->Rectangle()), PointOf(Small().PlayerImg->Rectangle())), 3)
+      << "pixels from his arrow";
 }
 
 TEST_F(Maps, TheCarsWeaponsAreListedInTheirOrderUntilTheyRunOut) {
@@ -362,8 +385,9 @@ TEST_F(Maps, AGunAFewStepsAwayShowsBesideHisArrow) {
   }
 }
 
-// A gun lies at the home's door, a few metres from the home's marker, whichever of them showed first.
-TEST_F(Maps, AGunStandsOverThePlaceItLiesBy) {
+// A gun lies at the home's door, a few metres from the home's marker, whichever of them showed first: both markers
+// show whole, side by side, and the gun's stays over the home's.
+TEST_F(Maps, AGunStandsBesideThePlaceItLiesBy) {
   MiniMap_Icon *home = nullptr, *gun = nullptr;
   for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
     if (icon->type == MiniMap_Icon::Type::HomeImg) home = icon;
@@ -372,18 +396,26 @@ TEST_F(Maps, AGunStandsOverThePlaceItLiesBy) {
   ASSERT_TRUE(home && gun);
   const Vec3 ahead = Cam::me->ParentTr->Forward().WithY(0).Normalized(), door = player->body_pos.WithY(0) + ahead * 30;
   home->Object().SetPosition(door);
-  gun->Object().Parent()->SetPosition(door + Vec3{3, 0, 3});
-  for (MiniMap_Icon* first : {gun, home}) {
-    home->SetEnabled(false);
-    gun->SetEnabled(false);
-    RunFrames();
-    first->SetEnabled(true);
-    (first == gun ? home : gun)->SetEnabled(true);
-    RunFrames(2);
-    ASSERT_TRUE(home->miniMapImg && gun->miniMapImg);
-    EXPECT_GT(gun->miniMapImg->Object().SiblingIndex(), home->miniMapImg->Object().SiblingIndex())
-        << "the home's marker hides the gun";
-    EXPECT_EQ(Small().PlayerImg->Object().SiblingIndex(), Small().PlayerImg->Object().Parent()->ChildCount() - 1);
+  for (const Vec3 off : {Vec3{3, 0, 3}, Vec3{-4, 0, 1}, Vec3{}}) {
+    gun->Object().Parent()->SetPosition(door + off);
+    for (MiniMap_Icon* first : {gun, home}) {
+      SCOPED_TRACE(Format("{} {}, {} first", off.x, off.z, first == gun ? "the gun" : "the home"));
+      home->SetEnabled(false);
+      gun->SetEnabled(false);
+      RunFrames();
+      first->SetEnabled(true);
+      (first == gun ? home : gun)->SetEnabled(true);
+      RunFrames(2);
+      ASSERT_TRUE(home->miniMapImg && gun->miniMapImg);
+      const UiRect &house = home->miniMapImg->Rectangle(), &pistol = gun->miniMapImg->Rectangle();
+      const float apart = DistanceBetween(PointOf(house), PointOf(pistol)),
+                  touching = (OnScreen(house).Size().x + OnScreen(pistol).Size().x) / 2;
+      EXPECT_GE(apart, touching - 0.5f) << "one marker covers the other";
+      EXPECT_LE(apart, touching + 1) << "the gun stands far from where it lies";
+      EXPECT_GT(gun->miniMapImg->Object().SiblingIndex(), home->miniMapImg->Object().SiblingIndex())
+          << "the home's marker hides the gun";
+      EXPECT_EQ(Small().PlayerImg->Object().SiblingIndex(), Small().PlayerImg->Object().Parent()->ChildCount() - 1);
+    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/startup/settings/SettingsBindings.h"
 #include "game/startup/settings/SettingsQualityPanel.h"
 #include "game/ui/hud/PopupMessage.h"
+#include "game/ui/menus/DeviceHints.h"
 #include "game/ui/menus/MenuPodium.h"
 #include "game/ui/widgets/MenuButtonGroup.h"
 #include "game/ui/widgets/MenuSettingBool.h"
@@ -423,6 +424,50 @@ TEST_P(SettingsTabsByKeysTest, DownWalksTheTabsInOrderAndRightStepsIntoThePage) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, SettingsTabsByKeysTest, testing::Values(PixelSize{1280, 720}, PixelSize{480, 720}),
+                         [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
+
+// Under the cards, in every shape of the page and in either language, a line says what the keys do there: readable,
+// whole, inside the window and clear of the cards.
+class SettingsHintsTest : public SettingsPageTest, public testing::WithParamInterface<PixelSize> {};
+
+TEST_P(SettingsHintsTest, ALineUnderTheCardsSaysWhatTheKeysDo) {
+  BootOptions options;
+  options.device.displays = {GetParam()};
+  OpenMenu(options);
+  struct Tab {
+    const char* name;
+    std::string_view en, ru;  // What Return does there, besides Escape going back.
+  };
+  for (const Tab& tab : {Tab{"tab_game", "Change", "Изменить"}, Tab{"tab_keyboard", "Rebind", "Переназначить"}}) {
+    OpenTab(tab.name);
+    for (const std::string_view language : {"en", "ru"}) {
+      SCOPED_TRACE(Format("{} {}", tab.name, language));
+      SettingsValues::me->FindValue("Language")->SetValue(language);
+      RunFrames(2);
+      std::vector<const UiText*> lines;
+      for (const DeviceHints* hints : scene::FindAll<DeviceHints>()) {
+        if (hints->keys->IsActiveInScene()) lines.push_back(hints->keys->Get<UiText>());
+      }
+      ASSERT_EQ(lines.size(), 1u);
+      const UiText& text = *lines.front();
+      SCOPED_TRACE(text.text);
+      EXPECT_NE(text.text.find(language == "en" ? tab.en : tab.ru), std::string::npos);
+      EXPECT_NE(text.text.find(language == "en" ? "Back" : "Назад"), std::string::npos);
+      EXPECT_GE(text.Layout().FontSize() * text.Object().WorldScale().y, 11) << "pixels";
+      EXPECT_LE(text.Layout().Size().x, text.Rectangle().Size().x + 1);
+      const SceneObject* frame = &Shown(tab.name).Object();
+      while (frame && frame->Name() != "Frame") frame = frame->Parent();
+      ASSERT_TRUE(frame);
+      const Rect line = OnScreen(text.Rectangle()), cards = OnScreen(*frame->Get<UiRect>());
+      const Rect window(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+      EXPECT_TRUE(window.Contains(line.Low()) && window.Contains(line.High())) << "out of the window";
+      EXPECT_FALSE(line.Overlaps(cards)) << "over the cards";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, SettingsHintsTest,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{480, 720}),
                          [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
 
 // The shadows store their lowest level as "On", which would read as if it stood above "Off" alone.

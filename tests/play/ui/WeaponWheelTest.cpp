@@ -282,6 +282,49 @@ TEST_F(WeaponWheel, HoldingTheButtonOffersHisOtherWeaponsAndTheReleaseTakesOne) 
   EXPECT_FALSE(button.itemsPanel->IsActive());
 }
 
+// Held with three guns to offer, the button's cards stand wholly in the window and clear of each other, also where a
+// row of them would not fit.
+class WeaponButtonInAWindow : public HudTest, public testing::WithParamInterface<PixelSize> {
+ protected:
+  void SetUp() override {
+    BootOptions options;
+    options.device.displays = {GetParam()};
+    Boot(options);
+    WaitForMenu();
+    display::SetMode(GetParam().width, GetParam().height, false);
+    EnterStreet();
+    WaitForHud();
+  }
+};
+
+TEST_P(WeaponButtonInAWindow, HeldItsOfferStandsWhollyInTheWindow) {
+  for (const char* gun : {"Gun", "Uzi", "Ak47"}) GunShop_Item::Take(gun);
+  Run(1s);
+  const WeaponeUI_Tool& button = *Hud().WeaponeUiTool;
+  Tap(Key::Mouse2);
+  MoveMouseTo(PointOf(*button.mainItem->intersecton));
+  RunFrames(2);
+  Press(Key::Mouse0);
+  RunFrames(2);
+  std::vector<Rect> cards = {OnScreen(*button.mainItem->intersecton)};
+  for (const WeaponeUI_ToolItem* item : button.itemsPanel->GetAllBelow<WeaponeUI_ToolItem>()) {
+    cards.push_back(OnScreen(*item->intersecton));
+  }
+  ASSERT_EQ(cards.size(), 4u);
+  const Rect window(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+  for (size_t i = 0; i < cards.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(window.Contains(cards[i].Low()) && window.Contains(cards[i].High())) << "out of the window";
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(cards[i].Overlaps(cards[j])) << "over card " << j;
+  }
+  Release(Key::Mouse0);
+  RunFrames(2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WeaponButtonInAWindow,
+                         testing::Values(PixelSize{1280, 720}, PixelSize{800, 600}, PixelSize{480, 720}),
+                         [](const auto& test) { return Format("{}x{}", test.param.width, test.param.height); });
+
 class PhoneWeaponButton : public WeaponWheel {
   void SetUp() override {
     Boot({.device = {.system = OperatingSystem::kAndroid}});

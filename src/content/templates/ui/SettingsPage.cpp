@@ -25,12 +25,17 @@ namespace {
 
 using widgets::IconLabel;
 
-constexpr Vec2 kPageSize{1152, 600};
+/// Below the bar the page keeps 16 free above its cards, and under them a line of key hints.
+constexpr float kAboveThePage = 16, kHintsHeight = 24, kHintsBelow = 8, kHintsAbove = 12;
+constexpr float kBelowThePage = kHintsBelow + kHintsHeight + kHintsAbove;
+constexpr float kBelowTheBar = 720 - 64;
+constexpr Vec2 kPageSize{1152, kBelowTheBar - kAboveThePage - kBelowThePage};
+/// The cards stand this far above the middle of the canvas, for the hints.
+constexpr Vec2 kFrameOffset{0, (kBelowThePage - kAboveThePage) / 2};
 constexpr float kTabsWidth = 280;
 constexpr float kPadding = 16;
 constexpr float kCardWidth = kPageSize.x - kTabsWidth - kPadding;
 constexpr float kRowWidth = kCardWidth - 2 * kPadding - 18;
-constexpr float kBelowTheBar = 720 - 64;
 /// In a window narrower than 16:9 the settings' card is narrower, so that its texts show larger: beside the tabs in one
 /// of about 4:3, and under them in a tall one.
 constexpr float kNarrowCardWidth = 640;
@@ -218,7 +223,7 @@ class Tabs {
     const MenuRectPlace list_beside{.rect = list, .stretched = true, .inset = kPadding};
     MenuPageLayout& across = shape.shapes.emplace_back();
     across.size = {kPageSize.x + 2 * kPadding, kBelowTheBar};
-    across.places = {{frame, anchor::kCenter, {}, kPageSize},
+    across.places = {{frame, anchor::kCenter, kFrameOffset, kPageSize},
                      {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
                      list_beside,
                      {card, anchor::kRight, {}, {kCardWidth, kPageSize.y}},
@@ -226,15 +231,15 @@ class Tabs {
     MenuPageLayout& narrower = shape.shapes.emplace_back();
     narrower.size = {kNarrower.x + margins.x, kBelowTheBar};
     narrower.narrowed = true;
-    narrower.places = {{frame, anchor::kCenter, {}, kNarrower},
+    narrower.places = {{frame, anchor::kCenter, kFrameOffset, kNarrower},
                        {tabs, anchor::kLeft, {}, {kTabsWidth, kPageSize.y}},
                        list_beside,
                        {card, anchor::kRight, {}, {kNarrowCardWidth, kPageSize.y}},
                        pad_narrow};
     MenuPageLayout& column = shape.shapes.emplace_back();
-    column.size = kColumn + margins;
+    column.size = kColumn + Vec2{2 * kPadding, kAboveThePage + kBelowThePage};
     column.narrowed = true;
-    column.places = {{frame, anchor::kCenter, {}, kColumn},
+    column.places = {{frame, anchor::kCenter, kFrameOffset, kColumn},
                      {tabs, anchor::kTop, {}, kTabsCard},
                      {list, anchor::kTopLeft, {kPadding, -kPadding}, {kNarrowCardWidth - 2 * kPadding, kListHeight}},
                      {card, anchor::kBottom, {}, {kNarrowCardWidth, kPageSize.y}},
@@ -286,6 +291,37 @@ class Tabs {
   SceneObject& card_;
 };
 
+/// What Return or the pad's A does in a tab's rows, besides moving between them.
+enum class RowKeys { kChange, kRebind, kSelect };
+
+/// Under the cards, in the middle: what the keys or the pad do in the open tab. It shows with the tab's content.
+void AddKeyHints(UiRect& page, UiRect& content, RowKeys rows) {
+  UiRect& line = UiRect::AddTo(page.Object(), content.Name() + "_hints")
+                     .Span(anchor::kBottomLeft, anchor::kBottomRight, {kPadding, kHintsBelow},
+                           {-kPadding, kHintsBelow + kHintsHeight});
+  const std::string arrows = IconText("arrow-up") + IconText("arrow-down"), pad = IconText("gamepad-variant"),
+                    enter = IconText("keyboard-return");
+  std::string keys, pad_keys;
+  switch (rows) {
+    case RowKeys::kChange:
+      keys = Format("{}  #[hint_move]        {}{}  #[hint_change]        {}  #[hint_select]        #[hint_back]",
+                    arrows, IconText("arrow-left"), IconText("arrow-right"), enter);
+      pad_keys = Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_back]", pad);
+      break;
+    case RowKeys::kRebind:
+      keys = Format("{}  #[hint_move]        {}  #[hint_rebind]        #[hint_back]", arrows, enter);
+      pad_keys = Format("{}  #[hint_move]        A  #[hint_rebind]        B  #[hint_pad_back]", pad);
+      break;
+    case RowKeys::kSelect:
+      keys = Format("{}  #[hint_move]        {}  #[hint_select]        #[hint_back]", arrows, enter);
+      pad_keys = Format("{}  #[hint_move]        A  #[hint_select]        B  #[hint_pad_back]", pad);
+      break;
+  }
+  widgets::MakeDeviceHints(line, std::move(keys), std::move(pad_keys), anchor::kCenter);
+  line.Object().SetActive(content.Object().IsActive());
+  content.Object().Add<EnableSync>().ref2 = line.Object();
+}
+
 }  // namespace
 
 void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
@@ -296,16 +332,24 @@ void BuildSettingsPage(UiRect& page, MenuEsc& menu) {
   AddColumnGroup(page.Object()).inListOrder = true;
   page.Object().Add<MenuFocusKeeper>().remember = false;
   Tabs tabs(page);
-  FillGame(tabs.Add("tab_game", "tune"), menu);
-  FillDisplay(tabs.Add("tab_display", "monitor"));
+  UiRect& game = tabs.Add("tab_game", "tune");
+  FillGame(game, menu);
+  UiRect& display = tabs.Add("tab_display", "monitor");
+  FillDisplay(display);
   UiRect& graphics = tabs.Add("tab_graphics", "image-filter-hdr");
   FillGraphics(graphics);
-  FillSound(tabs.Add("tab_sound", "volume-high"));
-  FillBindings(tabs.Add("tab_keyboard", "keyboard"), "Keyboard", &MenuGroup::ToDef_KeyBoard);
-  FillBindings(tabs.Add("tab_pad", "gamepad-variant"), "JoyStick", &MenuGroup::ToDef_JoyStick);
+  UiRect& sound = tabs.Add("tab_sound", "volume-high");
+  FillSound(sound);
+  UiRect& keyboard = tabs.Add("tab_keyboard", "keyboard");
+  FillBindings(keyboard, "Keyboard", &MenuGroup::ToDef_KeyBoard);
+  UiRect& pad = tabs.Add("tab_pad", "gamepad-variant");
+  FillBindings(pad, "JoyStick", &MenuGroup::ToDef_JoyStick);
   UiRect& mapping = tabs.Add("tab_mapping", "wrench");
   BuildPadMapping(mapping, kRowWidth);
   tabs.AddShapes(canvas, *mapping.Object().FindChild("Pad")->Get<UiRect>(), graphics);
+  for (UiRect* values : {&game, &display, &graphics, &sound}) AddKeyHints(page, *values, RowKeys::kChange);
+  for (UiRect* bindings : {&keyboard, &pad}) AddKeyHints(page, *bindings, RowKeys::kRebind);
+  AddKeyHints(page, mapping, RowKeys::kSelect);
 }
 
 }  // namespace kestro

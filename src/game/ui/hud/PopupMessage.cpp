@@ -1,6 +1,7 @@
 #include "game/ui/hud/PopupMessage.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/TextLayout.h"
 #include "engine/canvas/UiText.h"
 #include "game/actors/hVR.h"
 #include "game/core/input/hCursor.h"
@@ -11,10 +12,18 @@ namespace kestro {
 
 namespace {
 
-/// The text is stretched over the panel, so its size delta is its margins, negated.
-void FitPanel(const SceneObject& panel, const UiText& text) {
+/// The text is stretched over the panel, so its size delta is its margins, negated. The panel takes the text's width,
+/// up to `room`; a text that is wider still is broken into lines, and the panel grows by as many lines.
+void FitPanel(const SceneObject& panel, UiText& text, float room, float one_line) {
   UiRect& rect = *panel.Get<UiRect>();
-  rect.SetSizeDelta({text.PreferredWidth() - text.Rectangle().SizeDelta().x, rect.SizeDelta().y});
+  const Vec2 margins = -text.Rectangle().SizeDelta();
+  const float width = Min(text.PreferredWidth() + margins.x, room);
+  text.wrap = text.PreferredWidth() + margins.x > room;
+  float height = one_line;
+  if (text.wrap) {
+    height += MeasureText(text.text, text.style, width - margins.x).y - MeasureText(text.text, text.style).y;
+  }
+  rect.SetSizeDelta({width, height});
 }
 
 }  // namespace
@@ -22,6 +31,8 @@ void FitPanel(const SceneObject& panel, const UiText& text) {
 void PopupMessage::WhenCreated() {
   hVR::ApplyNoZTestMat(Object());
   canvas = Object().Get<Canvas>();
+  centerHeight = centerRoot->Get<UiRect>()->SizeDelta().y;
+  bottomHeight = bottomRoot->Get<UiRect>()->SizeDelta().y;
   Object().SetActive(false);
 }
 
@@ -33,8 +44,11 @@ void PopupMessage::Show(std::string_view text, float seconds, bool bottom) {
   bottomRoot->SetActive(bottom);
   txtCenter->SetText(text);
   txtBottom->SetText(text);
-  FitPanel(*centerRoot, *txtCenter->ui());
-  FitPanel(*bottomRoot, *txtBottom->ui());
+  // Clear of the window's edges, as the HUD's corners are.
+  constexpr float kMargin = 24;
+  const float room = canvas->Rectangle().Size().x - 2 * kMargin;
+  FitPanel(*centerRoot, *txtCenter->ui(), room, centerHeight);
+  FitPanel(*bottomRoot, *txtBottom->ui(), room, bottomHeight);
   showTime = nTime::Ms() + seconds * 1000;
 }
 

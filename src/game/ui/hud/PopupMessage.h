@@ -32,6 +32,7 @@ class PopupMessage : public Component {
   float showTime = 0;  ///< When it hides (wall-clock ms).
   std::string lastTxt;
   Ref<Canvas> canvas;
+  float centerHeight = 0, bottomHeight = 0;  ///< Of the panels as laid out, for one line.
 };
 
 }  // namespace kestro

@@ -73,6 +73,26 @@ void WeaponeUI_Tool::InitItemsIfNeed() {
   for (Weapone* weapon : actor->weapones) {
     if (weapon && weapon != actor->selectWeapone && weapon->canBeSelect && weapon->isUseble()) AddItem(weapon, nullptr);
   }
+  StackIfTooWide();
+}
+
+// In a narrow window the row would run off its left edge: the offer then stands in a column over the button.
+void WeaponeUI_Tool::StackIfTooWide() {
+  constexpr float kGap = 8;
+  const UiRect& panel = *itemsPanel->Get<UiRect>();
+  const float scale = itemsPanel->WorldScale().x;
+  if (items.empty() || scale <= 0) return;
+  const float room = panel.WorldCorners()[0].x / scale - kGap;
+  const UiRect& leftmost = *items.back()->Object().Get<UiRect>();
+  if (-leftmost.AnchoredPosition().x + leftmost.Size().x <= room) return;
+  // The panel stands a gap to the left of the button, the items' right edges on it.
+  const UiRect& button = *mainItem->Object().Get<UiRect>();
+  float y = button.Size().y + kGap;
+  for (const Ref<WeaponeUI_ToolItem>& item : items) {
+    UiRect& rect = *item->Object().Get<UiRect>();
+    rect.SetAnchoredPosition({button.Size().x + kGap, y});
+    y += rect.Size().y + kGap;
+  }
 }
 
 void WeaponeUI_Tool::isNowPressedChanget() {

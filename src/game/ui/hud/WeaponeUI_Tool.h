@@ -31,6 +31,7 @@ class WeaponeUI_Tool : public WeaponButton {
   static void TryToSelectWalidWeapone(Control& control);
   /// Lays out one sub-item for each of the actor's other usable weapons, once a press.
   void InitItemsIfNeed();
+  void StackIfTooWide();
   void CheckSubItemsPressed();
   Ref<WeaponeUI_ToolItem> GetSubItemUnder(Vec2 pos) const;
   void SetPressedItem(WeaponeUI_ToolItem* item);

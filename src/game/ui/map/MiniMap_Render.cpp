@@ -112,9 +112,13 @@ void MiniMap_Render::AfterFrameStep() {
 void MiniMap_Render::mLateUpdate(Control* control) {
   if (!renderTexure) return;
   if (control && curControl != control) {
+    constexpr float kFarthestMoveOver = 30;  // m
     posChangeControl = curControl ? curControl->body_pos : control->body_pos;
-    // The full map shows while the game clock stands still, so its marker would never arrive.
-    timeChangeControl = isMiniMap ? nTime::GameThisFrame : 0;
+    // The full map shows while the game clock stands still, so its marker would never arrive. Nor does the marker
+    // sweep across the island to a new actor far from the last, as when he wakes at the hospital after dying at the
+    // wheel: the map is hidden while he is carried there, and shows the new place at once.
+    const bool near = DistanceBetween(posChangeControl, control->body_pos) <= kFarthestMoveOver;
+    timeChangeControl = isMiniMap && near ? nTime::GameThisFrame : 0;
   }
   curControl = control;
   FitTexture();
@@ -167,7 +171,28 @@ void MiniMap_Render::UpIcons() {
     if (icon->isNeedRotate) SetImgRot(*marker, icon->rotation());
     if (!isMiniMap && icon->ShowTextOnMap) UpLabel(*marker);
   }
-  if (!isMiniMap) GiveWayToPlaces();
+  if (isMiniMap)
+    StandAsideForPlaces();
+  else
+    GiveWayToPlaces();
+}
+
+void MiniMap_Render::StandAsideForPlaces() const {
+  constexpr float kLeastApart = 0.01f;
+  for (const MiniMap_Icon* place : MiniMap_Icon::arr) {
+    if (!place->ShowTextOnMap || !place->miniMapImg) continue;
+    const UiRect& named = place->miniMapImg->Rectangle();
+    for (const MiniMap_Icon* icon : MiniMap_Icon::arr) {
+      if (icon->ShowTextOnMap || icon->type == MiniMap_Icon::Type::UserPoint || !icon->miniMapImg) continue;
+      UiRect& marker = icon->miniMapImg->Rectangle();
+      // Markers are round: the one without a name moves out along the line between them until the two just touch.
+      const Vec2 apart = marker.AnchoredPosition() - named.AnchoredPosition();
+      const float reach = (marker.Size().x + named.Size().x) / 2, distance = apart.Length();
+      if (distance >= reach) continue;
+      const Vec2 way = distance > kLeastApart ? apart / distance : Vec2{1, 0};
+      marker.SetAnchoredPosition(named.AnchoredPosition() + way * reach);
+    }
+  }
 }
 
 void MiniMap_Render::GiveWayToPlaces() {

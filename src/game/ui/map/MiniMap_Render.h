@@ -48,6 +48,9 @@ class MiniMap_Render : public MenuButton {
   UiImage& CreateMarker(const MiniMap_Icon& icon);
   /// Shows the marker's child "Label" where it fits on the map.
   void UpLabel(const UiImage& marker) const;
+  /// On the minimap a marker without a name moves aside, just clear of a named place that it would cover, so that
+  /// both show: a gun lies at the home's door.
+  void StandAsideForPlaces() const;
   /// On the full map a marker without a name stands aside while it would cover a named place or its name.
   void GiveWayToPlaces();
   bool IsRenderDue();
