@@ -66,7 +66,11 @@ void main() {
     float bulge = (depth - 2.0 * a * b / (a + b)) / (span + depth * depth * kGrazing);
     sum += Saturate(bulge * 2.5 / reach - 0.05) * Square(Saturate(1.15 - bulge * 1.3));
   }
-  o_color = vec4(0.0, 0.0, 0.0, sum / float(kPairs) * _Terms.y * Saturate(1.0 - depth / kFadeDistance));
+  // Where one lobe of a crown folds into another the depth creases sharply, and each lobe would wear a dark seam round
+  // it, as a plate of stone would: light passes between leaves, which the forward picture marks in its alpha just
+  // short of one, so they keep only a little of it. Without a picture, the source reads as white.
+  float leafy = step(Source((vec2(pixel) + 0.5) * target_size.zw).a, 1.0 - 0.5 / 255.0);
+  o_color = vec4(0.0, 0.0, 0.0, sum / float(kPairs) * _Terms.y * Saturate(1.0 - depth / kFadeDistance) * (1.0 - 0.75 * leafy));
 }
 
 #elif defined(PASS_REFLECTIONS)

@@ -84,10 +84,15 @@ void main() {
   light *= min(lightness, 1.0) * Saturate(2.0 - max(lightness.r, max(lightness.g, lightness.b)));
   o_color = vec4(sqrt(own * own + light) - own, 0.0);
 #elif defined(VOLUME)
-  vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
-  o_color = vec4(LocalLight(v_place, v_light, v_cone, offset, normal) / kMaxLocalLight, 0.0);
+  // Leaves, whose normal has an alpha of zero, take three quarters of what a face turned to the lamp would, whichever
+  // way they face, as the lamps that brighten a forward picture light them.
+  vec4 stored = texelFetch(_SurfaceNormal, pixel, 0);
+  float leafy = step(stored.a, 0.5);
+  vec3 normal = leafy > 0.0 ? normalize(v_place.xyz - offset) : normalize(stored.xyz - 0.5);
+  o_color = vec4(LocalLight(v_place, v_light, v_cone, offset, normal) * ((1.0 - 0.25 * leafy) / kMaxLocalLight), 0.0);
 #else
-  vec3 normal = normalize(texelFetch(_SurfaceNormal, pixel, 0).xyz - 0.5);
+  vec4 stored = texelFetch(_SurfaceNormal, pixel, 0);
+  vec3 normal = normalize(stored.xyz - 0.5);
   vec4 albedo = texelFetch(_SurfaceAlbedo, pixel, 0), specular = texelFetch(_SurfaceSpecular, pixel, 0);
   Surface surface = Surface(albedo.rgb, specular.rgb, 1.0 - specular.a, normal, texelFetch(_SurfaceEmission, pixel, 0).rgb);
   vec3 local_light = vec3(0.0);
@@ -103,6 +108,8 @@ void main() {
   // bits, as it was when the creases were a pass of their own.
   vec2 size = vec2(textureSize(_Occlusion, 0));
   float crease = textureLod(_Occlusion, floor(gl_FragCoord.xy * target_size.zw * size + 0.5) / size, 0.0).a;
+  // Leaves keep only a quarter of it, as on the forward path, or each lobe of a crown wears a dark seam round it.
+  crease *= 1.0 - 0.75 * step(stored.a, 0.5);
   vec3 lit = floor(clamp(o_color.rgb, 0.0, 1.0) * 255.0 + 0.5);
   o_color.rgb = floor(lit * (255.0 - floor(crease * 255.0 + 0.5)) / 255.0 + 0.5) / 255.0;
 #endif

@@ -205,7 +205,7 @@ void main() {
   o_albedo = vec4(surface.albedo, 0.0);
 #endif
   o_specular = vec4(surface.specular, 1.0 - surface.gloss);
-  o_normal = vec4(surface.normal * 0.5 + 0.5, 1.0);
+  o_normal = vec4(surface.normal * 0.5 + 0.5, 1.0 - _Leafy);  // Leaves mark themselves for the lamps.
   o_emission = vec4(surface.emission, 1.0);
 }
 #else

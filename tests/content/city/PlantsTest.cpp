@@ -22,5 +22,25 @@ TEST(Pines, NoBoughTurnsAFlatUndersideToWhoeverStandsBeneath) {
   }
 }
 
+// What people under a crown see is its lower half. Turned down as its faces lie, it would take only the dim light from
+// the ground, and by night stand dark wherever no lamp reaches it; light comes in between the leaves, so it turns
+// mostly to the side, towards the sky round the tree.
+TEST(Broadleaves, TheLowerHalfOfACrownTurnsMostlyToTheSide) {
+  for (const char* name : {"StreetTree", "Oak", "Cherry", "Maple"}) {
+    SCOPED_TRACE(name);
+    const MeshBuilder crown = TypeNamed(name).leaves();
+    const float middle = crown.GetBounds().Center().y;
+    float down = 0;
+    int below = 0;
+    for (const Vertex& vertex : crown.vertices) {
+      if (vertex.position.y >= middle) continue;
+      down -= vertex.normal.y;
+      ++below;
+    }
+    ASSERT_GT(below, 0);
+    EXPECT_LT(down / below, 0.4f);
+  }
+}
+
 }  // namespace
 }  // namespace kestro::bake

@@ -522,35 +522,40 @@ TEST_F(Drawing, AStandInLightsTheForwardPictureAsItsLampLightsTheDeferredOneAndI
   EXPECT_TRUE(Near(shining, ColorAt(window), 0.03f));
 }
 
-// The depth shows a stand-in only the faces of a crown, each turned its own way; leaves take its light whichever way.
-TEST_F(Drawing, AStandInLightsLeavesOnTheFacesThatTurnAwayFromIt) {
+// Leaves take a lamp's light whichever way the faces of a crown turn: on the forward path from the stand-in that
+// brightens the finished picture, whose depth shows it only the faces, and on the deferred path from the lamp's own
+// volume.
+TEST_F(Drawing, ALampLightsLeavesOnTheFacesThatTurnAwayFromItOnEitherPath) {
   render::GetEnvironment().ambient_intensity = 0.15f;
   AddFloor();
-  camera->path = RenderPath::kForward;
   Light& lamp = SceneObject::Create("Lamp").Add<Light>();
   lamp.Object().SetPosition({0, 4, 1.5f});
   lamp.range = 8;
-  lamp.stand_in = true;
   const Vec3 top{0, 2, 0}, front{0, 1, -1.01f};  // Turned to the lamp, and away from it.
-  const auto gains = [&](bool leafy) {
-    const std::shared_ptr<Material> leaves = Material::Create("Lit", Color::Hex(0x6a9a48));
-    leaves->SetFloat("_Leafy", leafy ? 1 : 0);
-    MeshRenderer& crown = AddBox({0, 1, 0}, {2, 2, 2}, leaves);
-    std::pair<float, float> gain;
-    lamp.SetEnabled(false);
-    const Color dark_top = ColorAt(top), dark_front = ColorAt(front);
-    lamp.SetEnabled(true);
-    gain = {ColorAt(top).g - dark_top.g, ColorAt(front).g - dark_front.g};
-    crown.Object().DestroyNow();
-    return gain;
-  };
-  const auto [plain_top, plain_front] = gains(false);
-  const auto [leafy_top, leafy_front] = gains(true);
-  EXPECT_GT(plain_top, 0.1f);
-  EXPECT_LT(plain_front, 0.02f) << "a plain face turned away takes none of it";
-  EXPECT_GT(leafy_front, 0.06f);
-  EXPECT_GT(leafy_top, plain_top * 0.7f);
-  EXPECT_LT(leafy_top, plain_top * 1.05f);
+  for (const RenderPath path : kPaths) {
+    SCOPED_TRACE(path == RenderPath::kDeferred ? "deferred" : "forward");
+    camera->path = path;
+    lamp.stand_in = path == RenderPath::kForward;
+    const auto gains = [&](bool leafy) {
+      const std::shared_ptr<Material> leaves = Material::Create("Lit", Color::Hex(0x6a9a48));
+      leaves->SetFloat("_Leafy", leafy ? 1 : 0);
+      MeshRenderer& crown = AddBox({0, 1, 0}, {2, 2, 2}, leaves);
+      std::pair<float, float> gain;
+      lamp.SetEnabled(false);
+      const Color dark_top = ColorAt(top), dark_front = ColorAt(front);
+      lamp.SetEnabled(true);
+      gain = {ColorAt(top).g - dark_top.g, ColorAt(front).g - dark_front.g};
+      crown.Object().DestroyNow();
+      return gain;
+    };
+    const auto [plain_top, plain_front] = gains(false);
+    const auto [leafy_top, leafy_front] = gains(true);
+    EXPECT_GT(plain_top, 0.1f);
+    EXPECT_LT(plain_front, 0.02f) << "a plain face turned away takes none of it";
+    EXPECT_GT(leafy_front, 0.06f);
+    EXPECT_GT(leafy_top, plain_top * 0.7f);
+    EXPECT_LT(leafy_top, plain_top * 1.05f);
+  }
 }
 
 TEST_F(Drawing, AStreetLampLightsTheRoadAlikeInTheHeadlampsBeamAndAtItsEdge) {

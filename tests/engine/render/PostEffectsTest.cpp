@@ -43,6 +43,27 @@ TEST_F(Effects, OcclusionDarkensCreasesAndNotPlanesOnEitherPath) {
   EXPECT_NEAR(darkened[1], darkened[0], 0.01f);
 }
 
+// Light passes between leaves: where one lobe of a crown folds into another, they keep little of the crease.
+TEST_F(Effects, OcclusionDarkensLeavesFarLessOnEitherPath) {
+  const auto leaves = AddFloor().SharedMaterial();
+  AddBox({0, 2, 1}, {8, 4, 2}, leaves);
+  const Vec3 crease{0, 0, -0.15f};
+  for (const RenderPath path : {RenderPath::kForward, RenderPath::kDeferred}) {
+    SCOPED_TRACE(path == RenderPath::kDeferred ? "deferred" : "forward");
+    camera->path = path;
+    float kept[2];
+    for (const bool leafy : {false, true}) {
+      leaves->SetFloat("_Leafy", leafy ? 1 : 0);
+      profile->ambient_occlusion = false;
+      const float plain = ColorAt(crease).g;
+      profile->ambient_occlusion = true;
+      kept[leafy] = 1 - ColorAt(crease).g / plain;
+    }
+    EXPECT_GT(kept[0], 0.07f);
+    EXPECT_LT(kept[1], kept[0] * 0.4f);
+  }
+}
+
 TEST_F(Effects, OcclusionLeavesNoHaloOnAWallRoundWhatStandsBeforeIt) {
   // The eye at the origin looks at a wall 4 m away, with a post 0.4 m before it: the taps reach far less than that.
   AddBox({0, 0, 4.5f}, {20, 20, 1}, Material::Create("Lit", Color::kGrey));

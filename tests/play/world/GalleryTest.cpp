@@ -1,7 +1,8 @@
 // Pictures of the places a new player sees first or often, by day, at dusk and at night. They assert nothing: with
 // KESTRO_PICTURES set to a folder they leave there what a player would see, to be looked at; without it they skip.
 // KESTRO_PLACES keeps only the places whose names contain one of its words, and KESTRO_EYE="X,Y,Z,X,Y,Z" adds a view
-// named "eye" from the first point to the second.
+// named "eye" from the first point to the second. KESTRO_DEFERRED=1 draws them on the deferred path, which a machine
+// without a graphics card does not start on, and names them so.
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -91,6 +92,11 @@ class Gallery : public PlayTest, public testing::WithParamInterface<Preset> {
     folder_ = folder;
     const char* const places = std::getenv("KESTRO_PLACES");
     places_ = places ? places : "";
+    const char* const deferred = std::getenv("KESTRO_DEFERRED");
+    deferred_ = deferred && std::string_view(deferred) == "1";
+  }
+  void Boot() {
+    BootCity(*this, GetParam(), {.path = deferred_ ? std::optional(RenderPath::kDeferred) : std::nullopt});
   }
   bool Wanted(std::string_view place) const {
     std::istringstream words(places_);
@@ -103,7 +109,8 @@ class Gallery : public PlayTest, public testing::WithParamInterface<Preset> {
   void Photograph(std::string_view place, std::string_view weather) {
     DrawFrame();
     RunFrames();
-    SavePicture(Format("{}/{}_{}_{}.png", folder_, place, weather, EnumName(GetParam())));
+    SavePicture(
+        Format("{}/{}_{}_{}{}.png", folder_, place, weather, EnumName(GetParam()), deferred_ ? "_Deferred" : ""));
   }
   void SetWeather(std::string_view name) {
     WeatherManager::me->MakeCurrentByName(name);
@@ -111,6 +118,7 @@ class Gallery : public PlayTest, public testing::WithParamInterface<Preset> {
   }
 
   std::string folder_, places_;
+  bool deferred_ = false;
 };
 INSTANTIATE_TEST_SUITE_P(Presets, Gallery, testing::Values(Preset::Fastest, Preset::Good),
                          [](const auto& preset) { return std::string(EnumName(preset.param)); });
@@ -118,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Presets, Gallery, testing::Values(Preset::Fastest, Pres
 constexpr const char* kWeathers[] = {"Day", "Dusk", "Night"};
 
 TEST_P(Gallery, ThePlacesAPlayerSeesFirst) {
-  BootCity(*this, GetParam());
+  Boot();
   PlayerControl& player = *InputControl::firstUser->currentPlayer();
   Run(1s);
   for (const char* weather : kWeathers) {

@@ -45,15 +45,15 @@ bool PostPass::NeedsFinish(const PostProfile& profile) {
          profile.chromatic_aberration || profile.edge_smoothing != PostProfile::EdgeSmoothing::kOff;
 }
 
-PostPass::Picture PostPass::Occlusion(const PostProfile& profile, const Picture& scene) {
+PostPass::Picture PostPass::Occlusion(const PostProfile& profile, const Picture& scene, const Picture& leaves) {
   const Picture occlusion = Smaller(*scene, 2);
   filters_.SetVector(kTerms, {profile.occlusion_radius, profile.occlusion_strength});
-  Filter("OCCLUSION", nullptr, *occlusion);
+  Filter("OCCLUSION", leaves, *occlusion);
   return occlusion;
 }
 
 void PostPass::ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred, bool occluded) {
-  if (profile.ambient_occlusion && !occluded) Filter("SOFT_OVERLAY", Occlusion(profile, scene), *scene);
+  if (profile.ambient_occlusion && !occluded) Filter("SOFT_OVERLAY", Occlusion(profile, scene, scene), *scene);
   if (profile.screen_reflections && deferred) {
     const Picture reflections = Smaller(*scene, 2);
     Filter("REFLECTIONS", scene, *reflections);

@@ -22,7 +22,8 @@ class PostPass {
   static bool NeedsFinish(const PostProfile& profile);
 
   /// How much each pixel of `scene` is darkened in its creases, at half size in the alpha channel, from "_SceneDepth".
-  Picture Occlusion(const PostProfile& profile, const Picture& scene);
+  /// `leaves`, if given, is a forward picture whose alpha marks the leaves, which keep little of their creases.
+  Picture Occlusion(const PostProfile& profile, const Picture& scene, const Picture& leaves = nullptr);
   /// Darkens creases, unless `occluded` says that the lighting has, and adds reflections of the scene, before the
   /// transparent things.
   void ShadeOpaque(const PostProfile& profile, const Picture& scene, bool deferred, bool occluded);

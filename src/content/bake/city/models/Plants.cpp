@@ -94,10 +94,13 @@ float BroadleafMiddle(float radius, float clear_trunk) { return clear_trunk + ra
 /// Turns the normals of a crown's faces most of the way out from its middle, so that it shades as one mass of leaves:
 /// lit where it faces a street lamp, headlamps or the moon and fading round from there, and not in facets each lit its
 /// own way, which under a lamp by night left bright plates beside black ones. Its outline and paint keep the lobes.
+/// Light comes in between the leaves, so the lower half of the crown takes that of the sky round it and not only the
+/// dim light from the ground beneath: by night a street tree's crown was dark wherever no lamp reached it.
 MeshBuilder& AsOneMass(MeshBuilder& crown, Vec3 middle, Vec3 radii) {
-  constexpr float kShare = 0.7f;
+  constexpr float kShare = 0.7f, kUnderside = 0.35f;
   for (Vertex& vertex : crown.vertices) {
-    const Vec3 out = Unscale(Unscale(vertex.position - middle, radii), radii);
+    Vec3 out = Unscale(Unscale(vertex.position - middle, radii), radii);
+    if (out.y < 0) out.y *= kUnderside;
     if (out.LengthSquared() > 0) vertex.normal = Lerp(vertex.normal, out.Normalized(), kShare).Normalized();
   }
   return crown;
