@@ -36,6 +36,7 @@
 #include "game/vehicles/damage/CarDamage.h"
 #include "game/vehicles/damage/CarWindow.h"
 #include "game/vehicles/lights/CarLights.h"
+#include "game/vehicles/physics/CarEngine.h"
 #include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/physics/CarPhWheel.h"
 #include "game/vehicles/seats/Sitdown.h"
@@ -256,6 +257,9 @@ void CarControl::UpSleep() {
   // In the sea every step starts it from rest, and what one step of gravity gives then sinks it, nose first as it
   // went in. Asleep, it would hang at the surface for good.
   if (body_pos.y < WaterSettings::fallDown) return;
+  // A car at rest with its wheels off the ground, on its roof or its side, would otherwise hold the note that the gas
+  // last gave it: asleep, its engine is not stepped.
+  if (ph_car->engine && !ph_car->engine->IsIdling()) return;
   if (angM >= rest_speed || linM >= rest_speed || nTime::GameThisFrame - timeChangeBodySleep <= kLeastTimeAwake) return;
   body->Sleep();
   timeChangeBodySleep = nTime::GameThisFrame;

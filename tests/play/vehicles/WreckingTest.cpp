@@ -27,6 +27,8 @@
 #include "game/vehicles/damage/CarWindow.h"
 #include "game/vehicles/lights/CarLight.h"
 #include "game/vehicles/lights/CarLights.h"
+#include "game/vehicles/physics/CarEngine.h"
+#include "game/vehicles/physics/CarPh.h"
 #include "game/vehicles/sound/CarSoundCollision.h"
 #include "game/vehicles/surfaces/PhysicMaterialData.h"
 #include "game/vehicles/wheels/CarWheel.h"
@@ -320,6 +322,22 @@ TEST_F(Wrecking, OnesOwnCarsGlassClearsInTheFirstPersonViewAndNoOtherCarsDoes) {
   for (int press = 0; press < 8 && Cam::isFirstPerson(); ++press) press_view();
   ASSERT_FALSE(Cam::isFirstPerson());
   EXPECT_THAT(clearness(*car), testing::Each(0.4f));
+}
+
+TEST_F(Wrecking, OnItsRoofItsEngineFallsToIdleOnceTheGasIsLetGo) {
+  StartOnProvingGround("Lexi");
+  const CarEngine& engine = *car->ph_car->engine;
+  const float idle_pitch = engine.source->Pitch();
+  car->Align(car->body_pos + Vec3{0, 1.5f, 0}, Quat::FromEuler(0, 0, 180), 0);
+  Run(2s);
+  Push(But::Car_Gaz);
+  Run(3s);
+  ASSERT_GT(engine.source->Pitch(), 2 * idle_pitch);
+  Push(But::Car_Gaz, 0);
+  Run(3s);
+  EXPECT_TRUE(car->isBodySleep);
+  EXPECT_TRUE(engine.source->IsPlaying());
+  EXPECT_NEAR(engine.source->Pitch(), idle_pitch, 0.1f);
 }
 
 TEST_F(Wrecking, AHandbrakeTurnLeavesMarksSmokeAndSquealWithTheBrakeLampsLit) {

@@ -44,7 +44,7 @@ void CarEngine::ManualFixedUpdate(Vec3& linear) {
 float CarEngine::GetNewRPM(Vec3 linear) const {
   const float radius = car->wheels.empty() ? 30 : car->wheels.front()->radius_with_tire_mm;
   const float geared = std::abs(linear.z) / radius * GetCurCoff() * top_gear * 60 / (2 * kPi);
-  if (std::isnan(geared) || std::abs(car->user_input.v_up) < 0.05f) return mRandom::Range(750.f, 1100.f);
+  if (std::isnan(geared) || std::abs(car->user_input.v_up) < 0.05f) return mRandom::Range(kIdleRpm, kIdleTopRpm);
   return is_fly ? static_cast<float>(mRandom::Range(8500, 9000)) : geared;
 }
 

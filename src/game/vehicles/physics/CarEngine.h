@@ -15,6 +15,7 @@ class CarPh;
 /// decides when it pauses for a shift, and how the engine sounds.
 class CarEngine : public Component {
  public:
+  static constexpr float kIdleRpm = 750, kIdleTopRpm = 1100;  ///< Off the gas it wanders between the two.
   static inline std::vector<Ref<CarEngine>> engines;
   static inline std::vector<Ref<CarEngine>> enginesForRace;
 
@@ -46,6 +47,8 @@ class CarEngine : public Component {
   /// `linear` is the working velocity in the body's frame, on which the air drags.
   void ManualFixedUpdate(Vec3& linear);
   void UpdateSound();
+  /// Whether it has wound down to its idle, or no higher. Till then the car stays awake, so that its note falls.
+  bool IsIdling() const { return rpm <= kIdleTopRpm; }
   /// The present gear's ratio.
   float GetCurCoff() const { return cur_gear < 0 ? gear_back : gears.at(cur_gear); }
 
