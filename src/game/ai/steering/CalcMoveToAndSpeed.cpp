@@ -53,6 +53,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   up = kCruisingGas;
   const Ref<Control> obstacle = UpForwardControls(control);
   UpPatience(control, obstacle);
+  if (passing_) KeepOffPassed(control);
   if (!passing_) GiveWayAtJoin(control);
   if (std::abs(cur_speed) < kCrawl && isSomebodyComingIn(control)) up = 0;
   if (up < kLeastGas) {
@@ -66,6 +67,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   // Town speed: the gas eases off over the last few km/h below it and is gone above, with no brake.
   constexpr float kTownSpeed = 34 / 3.6f, kEasing = 4 / 3.6f;
   up *= Clamp01((kTownSpeed - cur_speed) / kEasing);
+  backing_ = false;
   if (passing_) BackOffToPass(control, obstacle);
   if (passing_) HoldBeforePullingOut(control);
 }
@@ -312,6 +314,7 @@ void CalcMoveToAndSpeed::UpPatience(const Control& control, const Ref<Control>& 
   if (nTime::GameThisFrame - stood_behind_since_ < kPatience || !isClearToPass(control, *ahead, way)) return;
   stood_behind_since_ = 0;
   passing_ = ahead;
+  backing_for_room_ = false;
   pass_dir_ = way;
   passing_since_ = nTime::GameThisFrame;
   last_up_inex = kFramesPerTarget;  // Heads off at once.
@@ -364,28 +367,77 @@ bool CalcMoveToAndSpeed::UpPassing(const Control& control) {
   const float ahead_of_it = -Along(stranded, me, pass_dir_);
   if (ahead_of_it > HullReach(*passing_).first + HullReach(control).second + kClear) return false;
   const Vec2 left{-pass_dir_.y, pass_dir_.x};
-  // Giving way, it backs with its wheels turned to its lane, where its tail goes.
-  move_to_global = stranded + left * (giving_way_ ? 0 : PassingSideways(control, *passing_, pass_dir_)) +
-                   pass_dir_ * (ahead_of_it + kLeadOn);
+  move_to_global =
+      backing_ ? BackingTarget(control)
+               : stranded + left * PassingSideways(control, *passing_, pass_dir_) + pass_dir_ * (ahead_of_it + kLeadOn);
   return true;
+}
+
+Vec2 CalcMoveToAndSpeed::BackingTarget(const Control& control) const {
+  // Giving way, it backs with its tail towards a point of its lane a few metres behind it; backing for room, it turns
+  // its nose a little further out. Either way it keeps its nose pointing the way that it wants: backing turns a car
+  // the other way from driving, so the wheels go to the other side of that heading. Turned to its lane all the way
+  // back, they would swing it round across the road.
+  constexpr float kBackTo = 6;                  // m
+  constexpr float kTurnedOut = 25 * kDegToRad;  // From its way along the road.
+  const Vec2 me = control.body_pos.XZ(), heading = control.body_dir.XZ().Normalized();
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  const Vec2 in_lane = me - left * Dot(me - passing_->body_pos.XZ(), left) - pass_dir_ * kBackTo;
+  const Vec2 wanted =
+      giving_way_ ? (me - in_lane).Normalized() : pass_dir_ * std::cos(kTurnedOut) + left * std::sin(kTurnedOut);
+  return me + (heading * (2 * Dot(wanted, heading)) - wanted) * kBackTo;
+}
+
+bool CalcMoveToAndSpeed::isNoseOutBeside(const Control& control) const {
+  constexpr float kRoomBeside = 0.2f;  // m
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  const float nose_out = Dot(control.body_pos.XZ() - passing_->body_pos.XZ(), left) +
+                         Dot(control.body_dir.XZ().Normalized(), left) * HullReach(control).first;
+  return nose_out > HullHalfWidth(*passing_) + HullHalfWidth(control) + kRoomBeside;
+}
+
+float CalcMoveToAndSpeed::GapToPassed(const Control& control) const {
+  return Along(passing_->body_pos.XZ(), control.body_pos.XZ(), pass_dir_) - HullReach(control).first -
+         HullReach(*passing_).second;
+}
+
+void CalcMoveToAndSpeed::KeepOffPassed(const Control& control) {
+  // Until its nose is out beyond the stranded car's side it must not run into its tail, as when it set off too near
+  // to turn out in one go: it goes no faster than it could stop short of it with an easy brake, and stops there.
+  constexpr float kRoomBetween = 0.5f;  // m
+  constexpr float kEasyBraking = 2;     // m/s²
+  const float gap = GapToPassed(control);
+  if (gap < 0 || isNoseOutBeside(control)) return;
+  const float room = gap - kRoomBetween;
+  if (room <= 0) {
+    up = 0;
+    return;
+  }
+  const float fastest = std::sqrt(2 * kEasyBraking * room);
+  if (cur_speed <= fastest) return;
+  up = 0;
+  val_break = Max(val_break, Clamp01(cur_speed - fastest));
 }
 
 void CalcMoveToAndSpeed::BackOffToPass(const Control& control, const Ref<Control>& ahead) {
   // Nose to tail it cannot turn out, as when it had come to stand behind the car before its driver left it. Met by
   // a car that comes the other way before it is past the stranded car, it backs into its lane again and waits.
-  constexpr float kRoomToTurnOut = 1.5f, kRoomBehind = 0.5f, kAbreast = 1.5f;  // m
+  // Once it backs for room, it backs far enough to turn out well.
+  constexpr float kRoomToTurnOut = 1.5f, kRoomBackedTo = 4, kRoomBehind = 0.5f, kAbreast = 1.5f;  // m
   constexpr float kReversing = 0.4f, kHeadOn = -0.5f, kBackInLane = 1;
   const Vec2 me = control.body_pos.XZ();
-  const float to_it = Along(passing_->body_pos.XZ(), me, pass_dir_);
-  const float gap = to_it - HullReach(control).first - HullReach(*passing_).second;
+  const float gap = GapToPassed(control);
   giving_way_ = giving_way_ || (ahead && ahead->ToCar() && Dot(ahead->body_dir, control.body_dir) < kHeadOn);
   const float out = std::abs(Dot(me - passing_->body_pos.XZ(), Vec2{-pass_dir_.y, pass_dir_.x}));
   if (giving_way_ && gap > kRoomToTurnOut && out < kBackInLane) {
-    passing_ = nullptr;
+    // Back in its lane it waits there, and sets off round it again as soon as nobody comes.
     giving_way_ = false;
+    passing_since_ = nTime::GameThisFrame;
     return;
   }
-  if (!giving_way_ && (gap < 0 || gap > kRoomToTurnOut)) return;
+  if (gap < 0 || gap > kRoomBackedTo || isNoseOutBeside(control)) backing_for_room_ = false;
+  if (gap >= 0 && gap < kRoomToTurnOut && !isNoseOutBeside(control)) backing_for_room_ = true;
+  if (!giving_way_ && !backing_for_room_) return;
   const Vec2 left{-pass_dir_.y, pass_dir_.x};
   const bool blocked_behind = std::ranges::any_of(Control::controls, [&](const Ref<Control>& other) {
     if (other.Get() == &control || other->parent_control || !other->IsActiveAndEnabled()) return false;
@@ -397,6 +449,8 @@ void CalcMoveToAndSpeed::BackOffToPass(const Control& control, const Ref<Control
   if (blocked_behind) return;
   up = hand_break = 0;
   val_break = kReversing;  // Standing, the brake pedal backs it.
+  backing_ = true;
+  move_to_global = BackingTarget(control);
 }
 
 float CalcMoveToAndSpeed::StandingGap(const Control& control, const Control& ahead) {
