@@ -166,6 +166,11 @@ void PlayerControl::PreThread_FixedUp(bool calledFromParent) {
       return;
     }
     if (InCar->exit_when_seated && InCar->carState() == CarState::InCar) InCar->ExitFromParent();
+    // Out of sight its clips do not play, and the end of one is what lets it out: it is out as soon as it could be,
+    // once the car stands unless it jumps.
+    constexpr float kStanding = 1;  // m/s
+    const bool could_be_out = InCar->carState() == CarState::StartExit_Window || parent_control->linM < kStanding;
+    if (InCar->IsLeaving() && !AnimatorActive() && could_be_out) InCar->EndAnimPlayerInCar(InCar->carState());
   } else {
     // Far behind the camera the ground is put away: whoever is left there waits for it.
     const bool grounded = GroundLoader::IsShownAt(body_pos) || isInputFromUser();

@@ -232,6 +232,26 @@ TEST_P(InCarsRules, ToldToLeaveWhileGettingInHeLeavesOnceSeated) {
   EXPECT_FALSE(player->parent_control);
 }
 
+TEST_P(InCarsRules, SomebodyLeavingTheWheelOutOfSightIsOutOnceTheCarStands) {
+  PlayerControl& driver = SeatSomebody(kDriver);
+  // Far enough off that nobody seated in it is drawn, nor animated.
+  PutAt(*car, {4, car->body_pos.y - kYard.y, 40});
+  Run(1s);
+  ASSERT_FALSE(driver.AnimatorActive());
+  car->body->SetVelocity(car->body_dir * 6);
+  RunFrames();
+  driver.ExitFromParent();
+  float speed = kInfinity;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        speed = car->linM;
+        return !driver.parent_control;
+      },
+      5s));
+  EXPECT_LT(speed, 1);
+  EXPECT_EQ(driver.InCar->carState(), State::None);
+}
+
 TEST_P(InCarsRules, WhereHeStoodBeforeHeWasSeatedDoesNotMoveHimOnTheWayOut) {
   // First from far away, then from where he got out, which is less than a stride from his seat.
   std::vector<Vec3> ends;

@@ -53,6 +53,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   up = kCruisingGas;
   const Ref<Control> obstacle = UpForwardControls(control);
   UpPatience(control, obstacle);
+  if (passing_) KeepOffPassed(control);
   if (!passing_) GiveWayAtJoin(control);
   if (std::abs(cur_speed) < kCrawl && isSomebodyComingIn(control)) up = 0;
   if (up < kLeastGas) {
@@ -66,6 +67,7 @@ void CalcMoveToAndSpeed::UpSpeed(const Control& control) {
   // Town speed: the gas eases off over the last few km/h below it and is gone above, with no brake.
   constexpr float kTownSpeed = 34 / 3.6f, kEasing = 4 / 3.6f;
   up *= Clamp01((kTownSpeed - cur_speed) / kEasing);
+  was_backing_ = std::exchange(backing_, false);
   if (passing_) BackOffToPass(control, obstacle);
   if (passing_) HoldBeforePullingOut(control);
 }
@@ -110,6 +112,14 @@ float HullHalfWidth(const Control& actor) {
   return Max(bounds.max.x, -bounds.min.x);
 }
 
+/// How far the car's hull reaches from its centre towards `way`, whichever way it is turned (m).
+float HullReachTowards(const Control& actor, Vec2 way) {
+  const Vec2 forward = actor.body_dir.XZ().Normalized(), right{forward.y, -forward.x};
+  const auto [front, back] = HullReach(actor);
+  const float along = Dot(forward, way);
+  return (along > 0 ? along * front : -along * back) + std::abs(Dot(right, way)) * HullHalfWidth(actor);
+}
+
 /// How far the point lies ahead of `from` along `dir` (m).
 float Along(Vec2 point, Vec2 from, Vec2 dir) { return Dot(point - from, dir); }
 
@@ -117,6 +127,9 @@ bool isLyingDead(const Control& actor) { return !actor.ToCar() && actor.isDead()
 
 /// How far a body lying on the road reaches from its middle (m).
 constexpr float kLying = 0.6f;
+
+/// Between its nose and the tail of a stranded car, enough to turn out round it in one go (m).
+constexpr float kRoomToSwingOut = 5;
 
 }  // namespace
 
@@ -313,6 +326,8 @@ void CalcMoveToAndSpeed::UpPatience(const Control& control, const Ref<Control>& 
   stood_behind_since_ = 0;
   passing_ = ahead;
   pass_dir_ = way;
+  // It may have stood close behind it before it was left there.
+  backing_for_room_ = GapToPassed(control) < kRoomToSwingOut - 1;
   passing_since_ = nTime::GameThisFrame;
   last_up_inex = kFramesPerTarget;  // Heads off at once.
 }
@@ -354,58 +369,156 @@ bool CalcMoveToAndSpeed::isClearToPass(const Control& control, const Control& st
 }
 
 bool CalcMoveToAndSpeed::UpPassing(const Control& control) {
-  constexpr float kLeadOn = 3;      // How far ahead of itself it aims, beside the stranded car (m).
+  constexpr float kLeadOn = 2;      // How far ahead of itself it aims, beside the stranded car (m).
   constexpr float kClear = 1;       // Beyond the stranded car's nose, before it turns back into its lane (m).
   constexpr float kGiveUp = 20000;  // Game ms.
-  if (!passing_->IsActiveAndEnabled() || !isStranded(*passing_) || nTime::GameThisFrame - passing_since_ > kGiveUp) {
-    return false;
-  }
+  constexpr float kInLane = 1;      // From the stranded car's line (m).
+  if (!passing_->IsActiveAndEnabled() || !isStranded(*passing_)) return false;
   const Vec2 stranded = passing_->body_pos.XZ(), me = control.body_pos.XZ();
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  // Half way out it goes on: in its lane again, it would steer into the stranded car's tail.
+  const std::optional<float> sideways = wayBlocks.SidewaysFromLane(me);
+  const bool in_lane = std::abs(sideways ? *sideways : Dot(me - stranded, left)) < kInLane;
+  if (in_lane && nTime::GameThisFrame - passing_since_ > kGiveUp) return false;
   const float ahead_of_it = -Along(stranded, me, pass_dir_);
   if (ahead_of_it > HullReach(*passing_).first + HullReach(control).second + kClear) return false;
-  const Vec2 left{-pass_dir_.y, pass_dir_.x};
-  // Giving way, it backs with its wheels turned to its lane, where its tail goes.
-  move_to_global = stranded + left * (giving_way_ ? 0 : PassingSideways(control, *passing_, pass_dir_)) +
-                   pass_dir_ * (ahead_of_it + kLeadOn);
+  move_to_global =
+      backing_ ? BackingTarget(control)
+               : stranded + left * PassingSideways(control, *passing_, pass_dir_) + pass_dir_ * (ahead_of_it + kLeadOn);
   return true;
+}
+
+Vec2 CalcMoveToAndSpeed::BackingTarget(const Control& control) const {
+  // Giving way, it backs with its tail towards a point of its lane a few metres behind it; backing for room, it turns
+  // its nose a little further out. Either way it keeps its nose pointing the way that it wants: backing turns a car
+  // the other way from driving, so the wheels go to the other side of that heading. Turned to its lane all the way
+  // back, they would swing it round across the road.
+  constexpr float kBackTo = 6;                  // m
+  constexpr float kTurnedOut = 25 * kDegToRad;  // From its way along the road.
+  const Vec2 me = control.body_pos.XZ(), heading = control.body_dir.XZ().Normalized();
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  const Vec2 in_lane = me - left * Dot(me - passing_->body_pos.XZ(), left) - pass_dir_ * kBackTo;
+  const Vec2 wanted =
+      giving_way_ ? (me - in_lane).Normalized() : pass_dir_ * std::cos(kTurnedOut) + left * std::sin(kTurnedOut);
+  return me + (heading * (2 * Dot(wanted, heading)) - wanted) * kBackTo;
+}
+
+bool CalcMoveToAndSpeed::isNoseOutBeside(const Control& control) const {
+  // Its front corner on the stranded car's side, against that car's furthest corner: it may stand askew.
+  constexpr float kRoomBeside = 0.3f;  // m
+  const Vec2 left{-pass_dir_.y, pass_dir_.x};
+  const Vec2 forward = control.body_dir.XZ().Normalized(), right{forward.y, -forward.x};
+  const Vec2 corner = control.body_pos.XZ() + forward * HullReach(control).first + right * HullHalfWidth(control);
+  return Dot(corner - passing_->body_pos.XZ(), left) > HullReachTowards(*passing_, left) + kRoomBeside;
+}
+
+float CalcMoveToAndSpeed::GapToPassed(const Control& control) const {
+  return Along(passing_->body_pos.XZ(), control.body_pos.XZ(), pass_dir_) - HullReachTowards(control, pass_dir_) -
+         HullReachTowards(*passing_, -pass_dir_);
+}
+
+void CalcMoveToAndSpeed::KeepOffPassed(const Control& control) {
+  // Until its nose is out beyond the stranded car's side it must not run into its tail, as when it set off too near
+  // to turn out in one go: it goes no faster than it could stop short of it with an easy brake, and stops there.
+  constexpr float kRoomBetween = 0.5f;  // m
+  constexpr float kEasyBraking = 2;     // m/s²
+  const float gap = GapToPassed(control);
+  if (gap < 0 || isNoseOutBeside(control)) return;
+  const float room = gap - kRoomBetween;
+  if (room <= 0) {
+    up = 0;
+    return;
+  }
+  const float fastest = std::sqrt(2 * kEasyBraking * room);
+  if (cur_speed <= fastest) return;
+  up = 0;
+  val_break = Max(val_break, Clamp01(cur_speed - fastest));
 }
 
 void CalcMoveToAndSpeed::BackOffToPass(const Control& control, const Ref<Control>& ahead) {
   // Nose to tail it cannot turn out, as when it had come to stand behind the car before its driver left it. Met by
   // a car that comes the other way before it is past the stranded car, it backs into its lane again and waits.
-  constexpr float kRoomToTurnOut = 1.5f, kRoomBehind = 0.5f, kAbreast = 1.5f;  // m
+  // Once it backs for room, it backs far enough to turn out well.
+  constexpr float kRoomToTurnOut = 1.5f, kRoomBehind = 0.5f;  // m
   constexpr float kReversing = 0.4f, kHeadOn = -0.5f, kBackInLane = 1;
   const Vec2 me = control.body_pos.XZ();
-  const float to_it = Along(passing_->body_pos.XZ(), me, pass_dir_);
-  const float gap = to_it - HullReach(control).first - HullReach(*passing_).second;
-  giving_way_ = giving_way_ || (ahead && ahead->ToCar() && Dot(ahead->body_dir, control.body_dir) < kHeadOn);
-  const float out = std::abs(Dot(me - passing_->body_pos.XZ(), Vec2{-pass_dir_.y, pass_dir_.x}));
+  const float gap = GapToPassed(control);
+  giving_way_ = giving_way_ || (ahead && ahead->ToCar() && Dot(ahead->body_dir, control.body_dir) < kHeadOn) ||
+                (gap >= 0 && isMetHeadOn(control));
+  // Its nose counts: turned out, it would stand in the way of one that comes the other way.
+  const Vec2 nose = me + control.body_dir.XZ().Normalized() * HullReach(control).first;
+  const float out = std::abs(Dot(nose - passing_->body_pos.XZ(), Vec2{-pass_dir_.y, pass_dir_.x}));
   if (giving_way_ && gap > kRoomToTurnOut && out < kBackInLane) {
-    passing_ = nullptr;
+    // Back in its lane it waits there, and sets off round it again as soon as nobody comes.
     giving_way_ = false;
+    passing_since_ = nTime::GameThisFrame;
     return;
   }
-  if (!giving_way_ && (gap < 0 || gap > kRoomToTurnOut)) return;
+  if (gap < 0 || gap > kRoomToSwingOut || isNoseOutBeside(control)) backing_for_room_ = false;
+  if (gap >= 0 && gap < kRoomToTurnOut && !isNoseOutBeside(control)) backing_for_room_ = true;
+  if (!giving_way_ && !backing_for_room_) return;
   const Vec2 left{-pass_dir_.y, pass_dir_.x};
-  const bool blocked_behind = std::ranges::any_of(Control::controls, [&](const Ref<Control>& other) {
-    if (other.Get() == &control || other->parent_control || !other->IsActiveAndEnabled()) return false;
-    const Vec2 offset = other->body_pos.XZ() - me;
-    const float behind = -Dot(offset, pass_dir_);
-    return behind > 0 && behind < HullReach(control).second + HullReach(*other).first + kRoomBehind &&
-           std::abs(Dot(offset, left)) < kAbreast;
-  });
-  if (blocked_behind) return;
+  // Backing that gets it nowhere for a while, as against a kerb or a bumper, counts as no room too.
+  constexpr float kStalled = 1000;  // Game ms.
+  if (!was_backing_ || std::abs(cur_speed) > kCrawl / 2) backing_moves_at_ = nTime::GameThisFrame;
+  const bool stalled = was_backing_ && nTime::GameThisFrame - backing_moves_at_ > kStalled;
+  const bool blocked_behind = stalled || std::ranges::any_of(Control::controls, [&](const Ref<Control>& other) {
+                                if (other.Get() == &control || other->parent_control || !other->IsActiveAndEnabled())
+                                  return false;
+                                const Vec2 offset = other->body_pos.XZ() - me;
+                                const float behind = -Dot(offset, pass_dir_);
+                                return behind > 0 &&
+                                       behind < HullReach(control).second + HullReach(*other).first + kRoomBehind &&
+                                       std::abs(Dot(offset, left)) < HullHalfWidth(control) + HullHalfWidth(*other);
+                              });
+  if (blocked_behind) {
+    // With no more room behind, it turns out as well as it can, and backs again, further turned, should it not do.
+    // Giving way with no room to back into its lane, it waits where it is, and goes on once nobody is near.
+    backing_for_room_ = false;
+    const bool head_on = ahead && ahead->ToCar() && Dot(ahead->body_dir, control.body_dir) < kHeadOn;
+    if (giving_way_ && !head_on && !isMetHeadOn(control)) giving_way_ = false;
+    return;
+  }
   up = hand_break = 0;
   val_break = kReversing;  // Standing, the brake pedal backs it.
+  backing_ = true;
+  move_to_global = BackingTarget(control);
+}
+
+bool CalcMoveToAndSpeed::isMetHeadOn(const Control& control) const {
+  // Seen from its side, not only by what is straight ahead: turned out, it may stand askew to one that has stopped
+  // short of its nose.
+  constexpr float kNear = 15, kHalfLane = 2.5f, kHeadOn = -0.5f;  // m, m, cosine
+  const Vec2 me = control.body_pos.XZ(), left{-pass_dir_.y, pass_dir_.x};
+  const float line = PassingSideways(control, *passing_, pass_dir_);
+  return std::ranges::any_of(Control::controls, [&](const Ref<Control>& other) {
+    if (other.Get() == &control || other == passing_ || other->parent_control || !other->ToCar() ||
+        !other->IsActiveAndEnabled()) {
+      return false;
+    }
+    const Vec2 there = other->body_pos.XZ();
+    const float along = Along(there, me, pass_dir_);
+    return along > 0 && along < kNear && std::abs(Dot(there - passing_->body_pos.XZ(), left) - line) < kHalfLane &&
+           Dot(other->body_dir.XZ().Normalized(), pass_dir_) < kHeadOn;
+  });
 }
 
 float CalcMoveToAndSpeed::StandingGap(const Control& control, const Control& ahead) {
   // Between the centres of two saloons this leaves a little room between the bumpers; a lorry or a van needs the
   // same room from its own nose or tail, or the queue behind it stands pressed against it.
-  // Behind a car left in the road it stands further back, where it has room to turn out round it.
+  // Behind a car left in the road it stands further back, where it has room to turn out round it; behind one that
+  // goes round such a car too, which may have to back to turn out.
   constexpr float kBetweenCentres = 5, kBetweenBumpers = 0.4f, kRoomToTurnOut = 6;
   const float reach = HullReach(control).first + HullReach(ahead).second;
-  return Max(kBetweenCentres, reach + (isStranded(ahead) ? kRoomToTurnOut : kBetweenBumpers));
+  const bool leave_room = isStranded(ahead) || isGoingRound(ahead);
+  return Max(kBetweenCentres, reach + (leave_room ? kRoomToTurnOut : kBetweenBumpers));
+}
+
+bool CalcMoveToAndSpeed::isGoingRound(const Control& actor) {
+  const Ref<InputControl> driver = actor.GetHandleInput();
+  if (!driver || !driver->ai || !driver->ai->isCarTraffic()) return false;
+  const Ref<AI_Car_Traffic> mind = driver->ai->GetAiCarTraffic();
+  return mind && mind->calc_move_to && mind->calc_move_to->passing_;
 }
 
 void CalcMoveToAndSpeed::WaitAfterStop(const Ref<Control>& obstacle) {

@@ -51,6 +51,8 @@ class CalcMoveToAndSpeed : public Component {
   /// Whether the actor is a car that stands where it is with nobody at the wheel who would drive it on: one that
   /// was left in the road, or whose driver was pulled out or is dead. Somebody lying dead counts as one.
   static bool isStranded(const Control& actor);
+  /// Whether the actor is a traffic car that goes round a stranded one.
+  static bool isGoingRound(const Control& actor);
   /// Whether the actor is such a car that stands clear of its lane, as one parked at the kerb does.
   bool isStandingClearOfLane(const Control& control, const Control& actor) const;
   /// Stood for long enough behind such a car or body, it sets off round it on the left.
@@ -67,15 +69,29 @@ class CalcMoveToAndSpeed : public Component {
   void HoldBeforePullingOut(const Control& control);
   /// Too near the stranded car to turn out round it, or met head on by `ahead`, it backs off where there is room.
   void BackOffToPass(const Control& control, const Ref<Control>& ahead);
+  /// Whether a car comes the other way just ahead, where it would go round the stranded car.
+  bool isMetHeadOn(const Control& control) const;
+  /// Where it heads while it backs behind the stranded car.
+  Vec2 BackingTarget(const Control& control) const;
+  /// Whether its nose is out far enough to go by the stranded car's side.
+  bool isNoseOutBeside(const Control& control) const;
+  /// From its nose to the stranded car's tail, along the road (m); negative once it is beside it.
+  float GapToPassed(const Control& control) const;
+  /// Not yet out far enough to go by, it slows to stop short of the stranded car.
+  void KeepOffPassed(const Control& control);
 
-  bool holding_at_join_ = false;  ///< Whether it waits at a join for another car to go first.
-  float holding_since_ = 0;       ///< Since when it has waited there (game ms).
-  float goes_on_until_ = 0;       ///< Having waited too long, it waits for nobody there until then (game ms).
-  Ref<Control> passing_;          ///< The stranded car that it goes round; none while it keeps to its lane.
-  Vec2 pass_dir_;                 ///< Its way along the road when it set off round it.
-  bool giving_way_ = false;       ///< Met on the way round by a car that comes the other way, it backs into its lane.
-  float stood_behind_since_ = 0;  ///< When it last came to stand behind a stranded car (game ms); 0 otherwise.
-  float passing_since_ = 0;       ///< Game ms.
+  bool holding_at_join_ = false;   ///< Whether it waits at a join for another car to go first.
+  float holding_since_ = 0;        ///< Since when it has waited there (game ms).
+  float goes_on_until_ = 0;        ///< Having waited too long, it waits for nobody there until then (game ms).
+  Ref<Control> passing_;           ///< The stranded car that it goes round; none while it keeps to its lane.
+  Vec2 pass_dir_;                  ///< Its way along the road when it set off round it.
+  bool giving_way_ = false;        ///< Met on the way round by a car that comes the other way, it backs into its lane.
+  bool backing_ = false;           ///< Whether it backs now, to give way or to get room to turn out.
+  bool backing_for_room_ = false;  ///< Too near the stranded car to turn out, it backs until it has room.
+  bool was_backing_ = false;       ///< At the last decision.
+  float backing_moves_at_ = 0;     ///< When it last moved, or was not backing (game ms).
+  float stood_behind_since_ = 0;   ///< When it last came to stand behind a stranded car (game ms); 0 otherwise.
+  float passing_since_ = 0;        ///< Game ms.
 
   int last_up_inex = 99;                 ///< Frames since the last target.
   int count_waite_logik = 2;             ///< Frames since the pedals were set.
