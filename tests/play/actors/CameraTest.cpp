@@ -775,6 +775,31 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
   }
 }
 
+TEST_F(PlayerCamera, LookingAcrossANarrowGapBetweenTwoHousesHeIsSeenFromOverHimAndNotFromAtHisHead) {
+  EnterYard();
+  for (const float width : {1.5f, 2.f}) {
+    SceneObject& left = AddBlock({-width / 2 - 4, 4, 0}, {8, 8, 30});
+    SceneObject& right = AddBlock({width / 2 + 4, 4, 0}, {8, 8, 30});
+    for (const float across : {90.f, -90.f}) {
+      const std::string where = testing::PrintToString(std::pair{width, across});
+      PutAt(*player, {});
+      Cam::me->ResetRotation(Quat::FromEuler(0, across, 0));
+      Run(1.5s);
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+      // Before, the wall at its back held the eye level with his head and 0.8 m from it: over his shoulder, the
+      // picture was half his head and half the far wall.
+      EXPECT_GT(DistanceBetween(eye.pos, head), 1.1f) << where;
+      EXPECT_LT(std::abs(eye.pos.x - kYard.x), width / 2) << where << ": in a wall";
+      const Vec3 seen = Cam::me->WorldToScreenPointScreen01(head);
+      EXPECT_TRUE(seen.z > 0 && seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.1f && seen.y < 0.9f)
+          << where << ": his head is at " << testing::PrintToString(seen);
+    }
+    left.DestroyNow();
+    right.DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, WithACarCloseBehindHimHeIsSeenOverItsRoofAndNotFromOverHisHead) {
   EnterYard();
   CarControl& car = SpawnCar("Lexi", {0, 0, 0}, 90);
