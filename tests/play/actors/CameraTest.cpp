@@ -800,6 +800,36 @@ TEST_F(PlayerCamera, LookingAcrossANarrowGapBetweenTwoHousesHeIsSeenFromOverHimA
   }
 }
 
+TEST_F(PlayerCamera, FacingAWallWithTheViewTurnedToHisFaceHeIsSeenFromOverHimAndNotFromBeforeHisFace) {
+  EnterYard();
+  const struct {
+    float wall;  // From his middle to its face (m).
+    bool on_a_hedge;
+  } walls[] = {{0.6f, false}, {0.9f, false}, {0.6f, true}};
+  for (const auto& [wall, on_a_hedge] : walls) {
+    SceneObject& block = AddBlock({0, 4, wall + 2}, {20, 8, 4});
+    SceneObject* hedge = on_a_hedge ? templates::Require(CityObjectTemplate("Hedge")).Clone(kYard, {}).Get() : nullptr;
+    if (hedge) hedge->SetActive(true);
+    for (float turned = 120; turned <= 240; turned += 20) {
+      const std::string where = Format("{} m, {}, turned {}", wall, on_a_hedge ? "on a hedge" : "", turned);
+      PutAt(*player, {0, on_a_hedge ? 1.5f : 0, 0});
+      Cam::me->ResetRotation(Quat::FromEuler(0, turned, 0));
+      Run(1.5s);
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+      // Before, the eye came over his shoulder and stood 0.7 m before his face, which was all the picture; or it rose
+      // straight over his head and looked down past him.
+      EXPECT_GT(DistanceBetween(eye.pos, head), 1.1f) << where;
+      EXPECT_LT(eye.pos.z - kYard.z, wall) << where << ": in the wall";
+      const Vec3 seen = Cam::me->WorldToScreenPointScreen01(head);
+      EXPECT_TRUE(seen.z > 0 && seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.1f && seen.y < 0.9f)
+          << where << ": his head is at " << testing::PrintToString(seen);
+    }
+    block.DestroyNow();
+    if (hedge) hedge->DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, WithACarCloseBehindHimHeIsSeenOverItsRoofAndNotFromOverHisHead) {
   EnterYard();
   CarControl& car = SpawnCar("Lexi", {0, 0, 0}, 90);

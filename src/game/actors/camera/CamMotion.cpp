@@ -809,14 +809,13 @@ void Cam::RiseOffHisHead(const Control& control) {
   const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
   const float level = above.XZ().Length();
   const bool over_him = above.y > 0 && level < apart;
-  // Looking across a gap between two houses, the wall at the eye's back holds it within a metre of his head, which
-  // fills the picture, and over his shoulder there is only the far wall to see. It stands back over him along the gap.
-  constexpr float kHeld = 1, kWallBehind = 0.6f;  // From the eye to his head, and back from the eye (m).
-  const Vec3 level_back = back.Length() > kFloatEpsilon ? back.Normalized() : Vec3::kZero;
-  RayHit behind_the_eye;
-  const bool held = limbsAsideShare <= 0 && level < kHeld && above.y > -kRightOver && level_back != Vec3::kZero &&
-                    hPhysics::CamRayCast({eye, level_back}, behind_the_eye, kWallBehind, &control.Object(), nullptr,
-                                         hPhysics::Leaves::kPassThrough);
+  // Pulled in within a metre of his head, and not over his shoulder, the eye sees little more than his head: looking
+  // across a gap between two houses, where over his shoulder there is only the far wall to see, or turned to his face
+  // as he faces a wall. Risen straight over his head, it sees nothing of him. It stands back over him instead, along
+  // the gap or the wall.
+  constexpr float kHeld = 1;  // From the eye to his head, along the ground (m).
+  const bool held = limbsAsideShare <= 0 && above.y > -kRightOver &&
+                    ((above.y > 0 && level < kRightOver) || (level < kHeld && rayCastOffset > kFloatEpsilon));
   // Once standing back, it keeps to it while the view would still come in over him, not only right over his head.
   const std::optional<Vec3> back_over_him = (over_him && (level < kRightOver || standBackShare >= 1)) || held
                                                 ? WayBackOverHim(control, head->Position(), kApart)
@@ -938,8 +937,13 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
   }
   // Over his shoulder the picture is the way ahead of him. Looking across a gap between two houses, it is the far wall
   // a step away, and his head fills the rest of it; from over him he is seen whole.
-  constexpr float kRoomAhead = 2.5f;  // From the eye (m).
-  if (RayHit hit; hPhysics::CamRayCast({low, -back}, hit, kRoomAhead, &control.Object(), nullptr, LeavesFor(control))) {
+  // Turned to look him in the face as he stands facing a wall, the eye over his shoulder would be a hand's breadth from
+  // his face, and his face all the picture.
+  constexpr float kRoomAhead = 2.5f;      // From the eye (m).
+  constexpr float kFacingTheEye = -0.5f;  // Cosine of the angle between his face and the view.
+  const Vec3 facing = (control.body_rot * Vec3::kForward).WithY(0);
+  if (RayHit hit; Dot(facing.Normalized(), -back) < kFacingTheEye ||
+                  hPhysics::CamRayCast({low, -back}, hit, kRoomAhead, &control.Object(), nullptr, LeavesFor(control))) {
     limbsAsideShare = 0;
     return false;
   }
