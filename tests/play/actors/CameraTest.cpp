@@ -14,6 +14,7 @@
 #include "game/garage/GunShop_Item.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
+#include "game/weapons/melee/PlayerWeaponeHand.h"
 #include "game/weapons/props/Destruction.h"
 #include "harness/VirtualPad.h"
 #include "harness/YardTest.h"
@@ -1158,6 +1159,35 @@ TEST_F(PlayerCamera, GoesOverToACarNearTheEyeWithinASecondAndCutsToOneFarFromIt)
   RunFrames();
   EXPECT_GT(DistanceBetween(eye(), last), 4);
   EXPECT_LT(std::abs(AngleDifference(0, heading())), 5);  // The orbit starts again, unturned.
+}
+
+TEST_F(PlayerCamera, InAFistFightTheOpponentHeFacesIsSeenBesideHimAndNotBehindHisBack) {
+  constexpr float kBeside = 8;  // Between their chests, seen from the eye (degrees).
+  EnterYard();
+  for (const float turned : {0.f, 25.f}) {
+    auto& opponent = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {0, 0, 1.2f}, 180));
+    opponent.SetLive(1000);
+    PutAt(*player, {});
+    Cam::me->ResetRotation(Quat::FromEuler(0, turned, 0));
+    Run(1s);
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      if (frame % 20 == 0) Press(Key::Mouse0);
+      if (frame % 20 == 10) Release(Key::Mouse0);
+      RunFrames();
+      if (frame < 2 * 60) continue;
+      const Vec3 eye = Cam::me->last_set_tr.tr.pos;
+      const Vec3 mine = player->animator->Bone(HumanBone::kChest)->Position();
+      const Vec3 his = opponent.animator->Bone(HumanBone::kChest)->Position();
+      nearest = Min(nearest, AngleBetween((mine - eye).WithY(0), (his - eye).WithY(0)));
+    }
+    // Before, the view looked along the line from him to the opponent, who stood 2 to 5 degrees from him, behind
+    // his back: only a hand showed at his waist.
+    EXPECT_GT(nearest, kBeside) << "turned " << turned;
+    Release(Key::Mouse0);
+    opponent.Object().DestroyNow();
+    Run(1s);
+  }
 }
 
 TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {
