@@ -936,9 +936,8 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
     return false;
   }
   // Over his shoulder the picture is the way ahead of him. Looking across a gap between two houses, it is the far wall
-  // a step away, and his head fills the rest of it; from over him he is seen whole.
-  // Turned to look him in the face as he stands facing a wall, the eye over his shoulder would be a hand's breadth from
-  // his face, and his face all the picture.
+  // a step away, and his head fills the rest of it; turned to look him in the face as he faces a wall, it is his face
+  // from a hand's breadth. From over him he is seen whole.
   constexpr float kRoomAhead = 2.5f;      // From the eye (m).
   constexpr float kFacingTheEye = -0.5f;  // Cosine of the angle between his face and the view.
   const Vec3 facing = (control.body_rot * Vec3::kForward).WithY(0);
