@@ -14,6 +14,7 @@
 #include "game/garage/GunShop_Item.h"
 #include "game/startup/settings/SettingsQuality.h"
 #include "game/vehicles/CarControl.h"
+#include "game/weapons/melee/PlayerWeaponeHand.h"
 #include "game/weapons/props/Destruction.h"
 #include "harness/VirtualPad.h"
 #include "harness/YardTest.h"
@@ -775,6 +776,61 @@ TEST_F(PlayerCamera, WithHisBackToAWallTheEyeComesOverHisShoulderAndLooksAhead) 
   }
 }
 
+TEST_F(PlayerCamera, LookingAcrossANarrowGapBetweenTwoHousesHeIsSeenFromOverHimAndNotFromAtHisHead) {
+  EnterYard();
+  for (const float width : {1.5f, 2.f}) {
+    SceneObject& left = AddBlock({-width / 2 - 4, 4, 0}, {8, 8, 30});
+    SceneObject& right = AddBlock({width / 2 + 4, 4, 0}, {8, 8, 30});
+    for (const float across : {90.f, -90.f}) {
+      const std::string where = testing::PrintToString(std::pair{width, across});
+      PutAt(*player, {});
+      Cam::me->ResetRotation(Quat::FromEuler(0, across, 0));
+      Run(1.5s);
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+      // Before, the wall at its back held the eye level with his head and 0.8 m from it: over his shoulder, the
+      // picture was half his head and half the far wall.
+      EXPECT_GT(DistanceBetween(eye.pos, head), 1.1f) << where;
+      EXPECT_LT(std::abs(eye.pos.x - kYard.x), width / 2) << where << ": in a wall";
+      const Vec3 seen = Cam::me->WorldToScreenPointScreen01(head);
+      EXPECT_TRUE(seen.z > 0 && seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.1f && seen.y < 0.9f)
+          << where << ": his head is at " << testing::PrintToString(seen);
+    }
+    left.DestroyNow();
+    right.DestroyNow();
+  }
+}
+
+TEST_F(PlayerCamera, FacingAWallWithTheViewTurnedToHisFaceHeIsSeenFromOverHimAndNotFromBeforeHisFace) {
+  EnterYard();
+  const struct {
+    float wall;  // From his middle to its face (m).
+    bool on_a_hedge;
+  } walls[] = {{0.6f, false}, {0.9f, false}, {0.6f, true}};
+  for (const auto& [wall, on_a_hedge] : walls) {
+    SceneObject& block = AddBlock({0, 4, wall + 2}, {20, 8, 4});
+    SceneObject* hedge = on_a_hedge ? templates::Require(CityObjectTemplate("Hedge")).Clone(kYard, {}).Get() : nullptr;
+    if (hedge) hedge->SetActive(true);
+    for (float turned = 120; turned <= 240; turned += 20) {
+      const std::string where = Format("{} m, {}, turned {}", wall, on_a_hedge ? "on a hedge" : "", turned);
+      PutAt(*player, {0, on_a_hedge ? 1.5f : 0, 0});
+      Cam::me->ResetRotation(Quat::FromEuler(0, turned, 0));
+      Run(1.5s);
+      const nNode::mTr& eye = Cam::me->last_set_tr.tr;
+      const Vec3 head = player->animator->Bone(HumanBone::kHead)->Position();
+      // Before, the eye came over his shoulder and stood 0.7 m before his face, which was all the picture; or it rose
+      // straight over his head and looked down past him.
+      EXPECT_GT(DistanceBetween(eye.pos, head), 1.1f) << where;
+      EXPECT_LT(eye.pos.z - kYard.z, wall) << where << ": in the wall";
+      const Vec3 seen = Cam::me->WorldToScreenPointScreen01(head);
+      EXPECT_TRUE(seen.z > 0 && seen.x > 0.2f && seen.x < 0.8f && seen.y > 0.1f && seen.y < 0.9f)
+          << where << ": his head is at " << testing::PrintToString(seen);
+    }
+    block.DestroyNow();
+    if (hedge) hedge->DestroyNow();
+  }
+}
+
 TEST_F(PlayerCamera, WithACarCloseBehindHimHeIsSeenOverItsRoofAndNotFromOverHisHead) {
   EnterYard();
   CarControl& car = SpawnCar("Lexi", {0, 0, 0}, 90);
@@ -1103,6 +1159,35 @@ TEST_F(PlayerCamera, GoesOverToACarNearTheEyeWithinASecondAndCutsToOneFarFromIt)
   RunFrames();
   EXPECT_GT(DistanceBetween(eye(), last), 4);
   EXPECT_LT(std::abs(AngleDifference(0, heading())), 5);  // The orbit starts again, unturned.
+}
+
+TEST_F(PlayerCamera, InAFistFightTheOpponentHeFacesIsSeenBesideHimAndNotBehindHisBack) {
+  constexpr float kBeside = 8;  // Between their chests, seen from the eye (degrees).
+  EnterYard();
+  for (const float turned : {0.f, 25.f}) {
+    auto& opponent = static_cast<PlayerControl&>(Spawn(ControlArray::Type::Human, {0, 0, 1.2f}, 180));
+    opponent.SetLive(1000);
+    PutAt(*player, {});
+    Cam::me->ResetRotation(Quat::FromEuler(0, turned, 0));
+    Run(1s);
+    float nearest = kInfinity;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      if (frame % 20 == 0) Press(Key::Mouse0);
+      if (frame % 20 == 10) Release(Key::Mouse0);
+      RunFrames();
+      if (frame < 2 * 60) continue;
+      const Vec3 eye = Cam::me->last_set_tr.tr.pos;
+      const Vec3 mine = player->animator->Bone(HumanBone::kChest)->Position();
+      const Vec3 his = opponent.animator->Bone(HumanBone::kChest)->Position();
+      nearest = Min(nearest, AngleBetween((mine - eye).WithY(0), (his - eye).WithY(0)));
+    }
+    // Before, the view looked along the line from him to the opponent, who stood 2 to 5 degrees from him, behind
+    // his back: only a hand showed at his waist.
+    EXPECT_GT(nearest, kBeside) << "turned " << turned;
+    Release(Key::Mouse0);
+    opponent.Object().DestroyNow();
+    Run(1s);
+  }
 }
 
 TEST_F(PlayerCamera, AGunTakesTheViewOverTheShoulderWithinASecondAndBack) {

@@ -78,8 +78,10 @@ void Cam::CheckCanRot(bool isNeedHideMouse) { canRotCam = isNeedHideMouse && !We
 void Cam::ApplyCam(Control& current, const InputBut& input, Vec3 pos, Quat rot) {
   constexpr float kTurnToTarget = 0.2f;
   const nTime::Watch watch = nTime::Cur();
+  // Turned to look at the target from where the eye stands, not from where he stands, the view has it in the middle of
+  // the picture: looking from him, it set the opponent he faces right behind his back.
   if (Vec3 target; current.selectWeapone && current.selectWeapone->RotateCamOnTarget(target)) {
-    root_node.SetRot(Slerp(root_node.GetRot(), Quat::Looking((target - current.body_pos).WithY(0)), kTurnToTarget));
+    root_node.SetRot(Slerp(root_node.GetRot(), Quat::Looking((target - last_set_tr.tr.pos).WithY(0)), kTurnToTarget));
   } else {
     turn(input.GetAxis(true), -input.GetAxis(false), {input.GetGlidingAxis(true), -input.GetGlidingAxis(false)});
   }

@@ -809,8 +809,15 @@ void Cam::RiseOffHisHead(const Control& control) {
   const float apart = kApart * Clamp01((down - kFromDown) / (kFullDown - kFromDown));
   const float level = above.XZ().Length();
   const bool over_him = above.y > 0 && level < apart;
+  // Pulled in within a metre of his head, and not over his shoulder, the eye sees little more than his head: looking
+  // across a gap between two houses, where over his shoulder there is only the far wall to see, or turned to his face
+  // as he faces a wall. Risen straight over his head, it sees nothing of him. It stands back over him instead, along
+  // the gap or the wall.
+  constexpr float kHeld = 1;  // From the eye to his head, along the ground (m).
+  const bool held = limbsAsideShare <= 0 && above.y > -kRightOver &&
+                    ((above.y > 0 && level < kRightOver) || (level < kHeld && rayCastOffset > kFloatEpsilon));
   // Once standing back, it keeps to it while the view would still come in over him, not only right over his head.
-  const std::optional<Vec3> back_over_him = over_him && (level < kRightOver || standBackShare >= 1)
+  const std::optional<Vec3> back_over_him = (over_him && (level < kRightOver || standBackShare >= 1)) || held
                                                 ? WayBackOverHim(control, head->Position(), kApart)
                                                 : std::nullopt;
   if (over_him && !back_over_him) {
@@ -925,6 +932,17 @@ bool Cam::ComeInOverHisShoulder(const Control& control, Vec3 eye, bool clear_whe
                                 LeavesFor(control));
   };
   if (head->Position().y - control.body_pos.y < kStanding || !solid_behind(kWallReach) || !solid_behind(-kWallReach)) {
+    limbsAsideShare = 0;
+    return false;
+  }
+  // Over his shoulder the picture is the way ahead of him. Looking across a gap between two houses, it is the far wall
+  // a step away, and his head fills the rest of it; turned to look him in the face as he faces a wall, it is his face
+  // from a hand's breadth. From over him he is seen whole.
+  constexpr float kRoomAhead = 2.5f;      // From the eye (m).
+  constexpr float kFacingTheEye = -0.5f;  // Cosine of the angle between his face and the view.
+  const Vec3 facing = (control.body_rot * Vec3::kForward).WithY(0);
+  if (RayHit hit; Dot(facing.Normalized(), -back) < kFacingTheEye ||
+                  hPhysics::CamRayCast({low, -back}, hit, kRoomAhead, &control.Object(), nullptr, LeavesFor(control))) {
     limbsAsideShare = 0;
     return false;
   }

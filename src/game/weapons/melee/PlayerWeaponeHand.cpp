@@ -102,10 +102,14 @@ bool PlayerWeaponeHand::OverrideRotatePlayerIfNeed(Quat& rotation) const {
 
 bool PlayerWeaponeHand::RotateCamOnTarget(Vec3& targetPos) const {
   constexpr float kWellInView = 20;  // Degrees either side of the middle of the picture.
+  // Facing him, the player stands between the eye and the opponent, who is hidden behind his back but for a hand: the
+  // view turns until he is seen beside the player.
+  constexpr float kBesideHim = 16;  // Between the two, seen from the eye (degrees).
   if (!target || !player->isInputFromUser() || !Cam::me) return false;
   const nNode::mTr& eye = Cam::me->last_set_tr.tr;
   const Vec3 view = (eye.rot * Vec3::kForward).WithY(0), to_him = (target->body_pos - eye.pos).WithY(0);
-  if (AngleBetween(view, to_him) < kWellInView) return false;
+  const Vec3 to_the_player = (player->body_pos - eye.pos).WithY(0);
+  if (AngleBetween(view, to_him) < kWellInView && AngleBetween(to_the_player, to_him) >= kBesideHim) return false;
   targetPos = target->body_pos;
   return true;
 }
