@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "engine/platform/DenseHeap.h"
+#include "engine/platform/Process.h"
 #include "engine/render/Rendering.h"
 #include "engine/render/gl/GpuObject.h"
 #include "engine/scene/Timing.h"
@@ -92,6 +93,12 @@ void DriveRound(benchmark::State& state, SettingsQuality::Types quality) {
   }
   state.counters["rss_end_mb"] = ResidentMegabytes();
   state.counters["rss_peak_mb"] = PeakResidentMegabytes();
+  // The software rasteriser's compiler is some 25 MB of code that stays resident for a few seconds after the last
+  // program it compiled, so the end's figure is that much higher or not as it happens to fall. Without it, the figure
+  // follows what the game holds.
+  constexpr size_t kCompilerSize = 32 << 20;
+  process::HandBackLibraryCode(kCompilerSize);
+  state.counters["rss_end_without_compiler_mb"] = ResidentMegabytes();
   state.counters["dense_mb"] = static_cast<double>(dense::CurrentUsage().carved) / (1 << 20);
   state.counters["programs"] = render::Counters().programs;
   state.counters["rounds"] = rounds;
