@@ -126,5 +126,26 @@ TEST(Lane, FindsWhereAnotherLaneRunsIntoItAndHowFarOffThatIs) {
   EXPECT_FALSE(on_main.DistanceToEndOf({0, 5}, side_in)) << "not its way";
 }
 
+TEST(Lane, FollowsATurnOfShortBlocksPastItsPlanToTheJoin) {
+  // A turn of short blocks from the east runs into the northbound lane 40 m north of the origin.
+  const std::vector<Vec2> turn{{20, 22}, {16, 24}, {12, 27}, {8, 31}, {4, 35}, {0, 40}};
+  const auto roads =
+      WayPointsBinary::BuildBlocks({{Point(0, 0, {1}), Point(0, 40, {2}), Point(0, 80), Point(20, 22, {4}),
+                                     Point(16, 24, {5}), Point(12, 27, {6}), Point(8, 31, {7}), Point(4, 35, {1})},
+                                    {0, 3}},
+                                   RouteType::Traffic);
+  float to_join = 0;
+  for (size_t i = 1; i < turn.size(); ++i) to_join += DistanceBetween(turn[i - 1], turn[i]);
+  CalcWayBlocks on_turn;
+  on_turn.Caclulate(roads.get(), turn[0], (turn[1] - turn[0]).Normalized(), 4);
+  ASSERT_LT(on_turn.blocks.size(), turn.size() - 1) << "the plan already reaches the join";
+
+  const std::optional<CalcWayBlocks::Join> join = on_turn.NextJoin(turn[0], 50);
+  ASSERT_TRUE(join);
+  EXPECT_EQ(join->into->pos_out, turn.back());
+  EXPECT_NEAR(join->ahead, to_join, 0.05f);
+  EXPECT_FALSE(on_turn.NextJoin(turn[0], to_join - 1)) << "too far off";
+}
+
 }  // namespace
 }  // namespace kestro

@@ -50,27 +50,42 @@ void CalcWayBlocks::UpMoveTo(float needOffset) {
   if (!blocks.empty() && Dot(move_to - car_pos, car_dir) <= 0) move_to = blocks.back()->pos_out;
 }
 
-std::optional<CalcWayBlocks::Join> CalcWayBlocks::NextJoin(Vec2 pos, float within) const {
-  float ahead = 0;
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    const AI_TrassaBlock& block = *blocks[i];
-    ahead = i == 0 ? Dot(block.pos_out - pos, block.dir) : ahead + block.dist;
-    if (ahead >= within) return {};
-    const AI_TrassaBlock* next = i + 1 < blocks.size()          ? blocks[i + 1]
-                                 : block.out_blocks.size() == 1 ? block.out_blocks.front()
-                                                                : nullptr;
-    if (ahead > 0 && next && next->in_blocks.size() > 1) return Join{&block, next, ahead};
+template <typename Visit>
+void CalcWayBlocks::AlongTheWay(Vec2 pos, float within, const Visit& visit) const {
+  // A lane that runs round in a ring within reach is not followed for ever.
+  constexpr size_t kMostPastThePlan = 64;
+  if (blocks.empty()) return;
+  const AI_TrassaBlock* block = blocks.front();
+  float ahead = Dot(block->pos_out - pos, block->dir);
+  for (size_t i = 0; block && ahead - block->dist < within && i < blocks.size() + kMostPastThePlan; ++i) {
+    // Beyond the plan the way is known while the lane does not fork: through a turn, for one, whose short blocks the
+    // plan may not reach the end of.
+    const AI_TrassaBlock* next = i + 1 < blocks.size()           ? blocks[i + 1]
+                                 : block->out_blocks.size() == 1 ? block->out_blocks.front()
+                                                                 : nullptr;
+    if (visit(*block, next, ahead)) return;
+    block = next;
+    if (block) ahead += block->dist;
   }
-  return {};
 }
 
-std::optional<float> CalcWayBlocks::DistanceToEndOf(Vec2 pos, const AI_TrassaBlock& block) const {
-  float ahead = 0;
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    ahead = i == 0 ? Dot(blocks[i]->pos_out - pos, blocks[i]->dir) : ahead + blocks[i]->dist;
-    if (blocks[i] == &block) return ahead;
-  }
-  return {};
+std::optional<CalcWayBlocks::Join> CalcWayBlocks::NextJoin(Vec2 pos, float within) const {
+  std::optional<Join> join;
+  AlongTheWay(pos, within, [&](const AI_TrassaBlock& block, const AI_TrassaBlock* next, float ahead) {
+    if (ahead >= within) return true;
+    if (ahead > 0 && next && next->in_blocks.size() > 1) join = Join{&block, next, ahead};
+    return join.has_value();
+  });
+  return join;
+}
+
+std::optional<float> CalcWayBlocks::DistanceToEndOf(Vec2 pos, const AI_TrassaBlock& block, float within) const {
+  std::optional<float> distance;
+  AlongTheWay(pos, within, [&](const AI_TrassaBlock& on_way, const AI_TrassaBlock*, float ahead) {
+    if (&on_way == &block) distance = ahead;
+    return distance.has_value();
+  });
+  return distance;
 }
 
 std::optional<float> CalcWayBlocks::SidewaysFromLane(Vec2 point) const {
