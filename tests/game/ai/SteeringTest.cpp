@@ -126,7 +126,7 @@ TEST(Lane, FindsWhereAnotherLaneRunsIntoItAndHowFarOffThatIs) {
   EXPECT_FALSE(on_main.DistanceToEndOf({0, 5}, side_in)) << "not its way";
 }
 
-TEST(Lane, FollowsATurnOfShortBlocksPastItsPlanToTheJoin) {
+TEST(Lane, FollowsATurnOfShortBlocksPastItsPlanToTheJoinAndToTheCarsOnIt) {
   // A turn of short blocks from the east runs into the northbound lane 40 m north of the origin.
   const std::vector<Vec2> turn{{20, 22}, {16, 24}, {12, 27}, {8, 31}, {4, 35}, {0, 40}};
   const auto roads =
@@ -145,6 +145,25 @@ TEST(Lane, FollowsATurnOfShortBlocksPastItsPlanToTheJoin) {
   EXPECT_EQ(join->into->pos_out, turn.back());
   EXPECT_NEAR(join->ahead, to_join, 0.05f);
   EXPECT_FALSE(on_turn.NextJoin(turn[0], to_join - 1)) << "too far off";
+
+  const struct {
+    const char* what;
+    Vec2 point;
+    std::optional<float> ahead;
+  } cars[] = {
+      {"In the turn's last block", (turn[4] + turn[5]) / 2, to_join - DistanceBetween(turn[4], turn[5]) / 2},
+      {"On the lane beyond the join", {0.5f, 50}, to_join + 10},
+      {"Beside the turn", (turn[4] + turn[5]) / 2 + Vec2{3, 3}, std::nullopt},
+      {"Behind it", {24, 20}, std::nullopt},
+      {"Beyond its reach", {0, 75}, std::nullopt},
+  };
+  for (const auto& [what, point, ahead] : cars) {
+    const std::optional<float> found = on_turn.AheadOnTheWay(turn[0], point, 1.5f, to_join + 20);
+    EXPECT_EQ(found.has_value(), ahead.has_value()) << what;
+    if (found && ahead) {
+      EXPECT_NEAR(*found, *ahead, 0.05f) << what;
+    }
+  }
 }
 
 }  // namespace

@@ -179,7 +179,7 @@ TEST_F(Street, ACarQueuesBehindALorryWithoutTouchingIt) {
   EXPECT_GT(lorry.body_pos.z - car.body_pos.z, 5.5f) << "The car stands no nearer than behind a saloon";
 }
 
-/// At the old town's crossroads a right turn from the east runs into the northbound lane on its far side.
+/// At the old town's crossroads the right turn from the east runs into the northbound lane.
 class AtAJoin : public Street {
  protected:
   void SetUp() override {
@@ -215,6 +215,18 @@ TEST_F(AtAJoin, ACarTurningInWaitsForOneThatComesAlongTheLaneItJoins) {
   ASSERT_TRUE(RunUntil([&] { return past(along) && past(turning); }, 30s)) << "one of them stands";
   EXPECT_EQ(knocks, 0);
   EXPECT_GT(Dot(along.body_pos.XZ() - turning.body_pos.XZ(), on), 5) << "the car turning in went first";
+}
+
+TEST_F(AtAJoin, ACarQueuesInATurnBehindOneThatStandsInIt) {
+  CarControl &standing = SendCar(BackFrom(*turn, 9), "Lexi"), &coming = SendCar(BackFrom(*turn, 30), "Vesper");
+  CountKnocks(coming);
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    standing.body->SetVelocity({});  // As if for somebody in front of it.
+    RunFrames();
+  }
+  EXPECT_EQ(knocks, 0) << "it ran into the car in front";
+  EXPECT_LT(coming.linM, 0.3f);
+  EXPECT_LT(DistanceBetween(coming.body_pos, standing.body_pos), 12) << "it stopped well short";
 }
 
 TEST_F(Street, ACarGoesRoundSomebodyLyingDeadInItsLaneWithoutTouchingHim) {

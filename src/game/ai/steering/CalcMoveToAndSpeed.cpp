@@ -139,10 +139,38 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
     ahead = car == passing_ ? nullptr : car;
     distance = DistanceBetween(control.body_pos, car->body_pos);
   }
-  if (!ahead) return ahead;
-  SlowFor(Max(distance - StandingGap(control, *ahead), 0),
-          cur_speed - Max(Dot(ahead->body_linearW, control.body_dir), 0));
-  return ahead;
+  const auto slow_for = [&](const Control& actor, float centres_apart) {
+    SlowFor(Max(centres_apart - StandingGap(control, actor), 0),
+            cur_speed - Max(Dot(actor.body_linearW, control.body_dir), 0));
+  };
+  if (ahead) slow_for(*ahead, distance);
+  const Ref<Control> on_lane = NearestOnItsWay(control, not_in_its_way);
+  if (!on_lane || on_lane == ahead) return ahead;
+  slow_for(*on_lane, *wayBlocks.AheadOnTheWay(control.body_pos.XZ(), on_lane->body_pos.XZ(), kOnItsWay));
+  return ahead ? ahead : on_lane;
+}
+
+Ref<Control> CalcMoveToAndSpeed::NearestOnItsWay(const Control& control,
+                                                 const std::function<bool(const Control&)>& left_out) const {
+  // Where the lane bends, as through a turn, the car that it follows is off to the side of its nose, and the cone
+  // ahead misses it. So it also looks for a car on the lane itself.
+  constexpr float kFar = 30;  // m
+  const Vec2 me = control.body_pos.XZ();
+  Ref<Control> nearest;
+  float nearest_along = kInfinity;
+  for (const Ref<Control>& other : Control::controls) {
+    if (other.Get() == &control || !other->ToCar() || !other->IsActiveAndEnabled() || left_out(*other)) continue;
+    const Vec2 there = other->body_pos.XZ();
+    if (DistanceBetween(me, there) > kFar) continue;
+    // Of two side by side where lanes merge, only the one behind waits.
+    if (Dot(me - there, other->body_dir.XZ()) > 0) continue;
+    const std::optional<float> along = wayBlocks.AheadOnTheWay(me, there, kOnItsWay, kFar);
+    if (along && *along < nearest_along) {
+      nearest = other;
+      nearest_along = *along;
+    }
+  }
+  return nearest;
 }
 
 void CalcMoveToAndSpeed::SlowFor(float gap, float closing) {

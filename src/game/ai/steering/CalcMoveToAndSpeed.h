@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "game/ai/steering/CalcWayBlocks.h"
 
@@ -31,11 +33,14 @@ class CalcMoveToAndSpeed : public Component {
   static constexpr int kFramesPerTarget = 10;
   static constexpr float kCrawl = 1;  ///< Below this it is as good as standing (m/s).
   static constexpr float kCruisingGas = 0.3f;
+  static constexpr float kOnItsWay = 1.5f;  ///< From the middle of its way, a car is in it (m).
 
   void UpdateMoveTo(const Control& control);
   void UpSpeed(const Control& control);
   /// Eases off for the actor ahead, and returns it.
   Ref<Control> UpForwardControls(const Control& control);
+  /// The nearest car whose middle lies on its way ahead, within `kOnItsWay` of the way's middle, unless left out.
+  Ref<Control> NearestOnItsWay(const Control& control, const std::function<bool(const Control&)>& left_out) const;
   /// How far from the actor ahead it stands, centre to centre (m).
   static float StandingGap(const Control& control, const Control& ahead);
   /// Eases off and brakes to stand at the end of the gap ahead (m), closed on so fast (m/s); the pedals keep whatever

@@ -88,6 +88,17 @@ std::optional<float> CalcWayBlocks::DistanceToEndOf(Vec2 pos, const AI_TrassaBlo
   return distance;
 }
 
+std::optional<float> CalcWayBlocks::AheadOnTheWay(Vec2 pos, Vec2 point, float aside, float within) const {
+  std::optional<float> distance;
+  AlongTheWay(pos, within, [&](const AI_TrassaBlock& block, const AI_TrassaBlock*, float ahead) {
+    const float along = Dot(point - block.pos_in, block.dir);
+    if (along < 0 || along > block.dist || std::abs(Cross(point - block.pos_in, block.dir)) > aside) return false;
+    if (const float there = ahead - (block.dist - along); there > 0 && there < within) distance = there;
+    return true;
+  });
+  return distance;
+}
+
 std::optional<float> CalcWayBlocks::SidewaysFromLane(Vec2 point) const {
   std::optional<float> nearest;
   for (const AI_TrassaBlock* block : blocks) {

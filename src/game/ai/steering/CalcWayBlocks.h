@@ -33,6 +33,9 @@ class CalcWayBlocks {
   /// How far ahead of `pos` the end of `block` lies (m), along the plan and on past its end while the lane does not
   /// fork: negative once it is passed, none when its way does not take that block within `within` metres.
   std::optional<float> DistanceToEndOf(Vec2 pos, const AI_TrassaBlock& block, float within = kFarAhead) const;
+  /// How far ahead of `pos` the point lies along its way (m), where it is no more than `aside` metres from the way's
+  /// middle and less than `within` metres on; none elsewhere, or behind `pos`.
+  std::optional<float> AheadOnTheWay(Vec2 pos, Vec2 point, float aside, float within = kFarAhead) const;
   /// How far to the right of the lane's middle the point lies, where it is level with a stretch of the plan (m;
   /// negative to the left); none when it is level with none.
   std::optional<float> SidewaysFromLane(Vec2 point) const;
