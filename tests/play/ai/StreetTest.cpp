@@ -179,14 +179,20 @@ TEST_F(Street, ACarQueuesBehindALorryWithoutTouchingIt) {
   EXPECT_GT(lorry.body_pos.z - car.body_pos.z, 5.5f) << "The car stands no nearer than behind a saloon";
 }
 
-/// At the old town's crossroads the right turn from the east runs into the northbound lane.
+/// Where the right turn at a crossroads runs into the lane that goes straight on across it.
 class AtAJoin : public Street {
  protected:
-  void SetUp() override {
-    Street::SetUp();
+  /// The old town's: the turn from the east runs into the northbound lane.
+  static constexpr Vec2 kOldTown{142.7f, -524.3f};
+  /// The harbour's: the turn from the west runs into the southbound lane. It comes close to that lane well short of the
+  /// join, where a car that stood just short of it would have its nose in the way of one turning in.
+  static constexpr Vec2 kHarbour{727.3f, -215.7f};
+
+  /// To the join nearest the point, with nobody about.
+  void GoTo(Vec2 join) {
     const AI_TrassaBlocks& routes = *TrafficSpawner::RoutesOf(Pool::Car);
-    const AI_TrassaBlock& next = **std::ranges::min_element(routes.blocks, {}, [](const auto& block) {
-      return block->in_blocks.size() == 2 ? DistanceBetween(block->pos_in, kCrossroads) : kInfinity;
+    const AI_TrassaBlock& next = **std::ranges::min_element(routes.blocks, {}, [&](const auto& block) {
+      return block->in_blocks.size() == 2 ? DistanceBetween(block->pos_in, join) : kInfinity;
     });
     main = *std::ranges::max_element(next.in_blocks, {}, [&](const auto* in) { return Dot(in->dir, next.dir); });
     turn = next.in_blocks.front() == main ? next.in_blocks.back() : next.in_blocks.front();
@@ -198,26 +204,38 @@ class AtAJoin : public Street {
       knocks += begins && contact.other_body && contact.other_body->Object().GetAbove<CarControl>();
     };
   }
+  /// Whether the car has come through the join.
+  bool isPast(const Control& car) const {
+    return Dot(car.body_pos.XZ() - main->pos_out, main->out_blocks.front()->dir) > 5;
+  }
 
-  static constexpr Vec2 kCrossroads{142.7f, -524.3f};
   const AI_TrassaBlock* main = nullptr;
   const AI_TrassaBlock* turn = nullptr;
   int knocks = 0;
 };
 
 TEST_F(AtAJoin, ACarTurningInWaitsForOneThatComesAlongTheLaneItJoins) {
+  GoTo(kOldTown);
   // They would reach the join together.
   constexpr float kBack = 30;
   CarControl &along = SendCar(BackFrom(*main, kBack), "Lexi"), &turning = SendCar(BackFrom(*turn, kBack), "Vesper");
   for (CarControl* car : {&along, &turning}) CountKnocks(*car);
-  const Vec2 join = main->pos_out, on = main->out_blocks.front()->dir;
-  const auto past = [&](const Control& car) { return Dot(car.body_pos.XZ() - join, on) > 5; };
-  ASSERT_TRUE(RunUntil([&] { return past(along) && past(turning); }, 30s)) << "one of them stands";
+  ASSERT_TRUE(RunUntil([&] { return isPast(along) && isPast(turning); }, 30s)) << "one of them stands";
   EXPECT_EQ(knocks, 0);
-  EXPECT_GT(Dot(along.body_pos.XZ() - turning.body_pos.XZ(), on), 5) << "the car turning in went first";
+  EXPECT_GT(Dot(along.body_pos.XZ() - turning.body_pos.XZ(), main->out_blocks.front()->dir), 5)
+      << "the car turning in went first";
+}
+
+TEST_F(AtAJoin, ACarOnTheLaneStandsClearOfTheWayOfOneThatHasBegunToTurnIn) {
+  GoTo(kHarbour);
+  CarControl &turning = SendCar(BackFrom(*turn, 12), "Vesper"), &along = SendCar(BackFrom(*main, 8), "Lexi");
+  for (CarControl* car : {&along, &turning}) CountKnocks(*car);
+  EXPECT_TRUE(RunUntil([&] { return isPast(along) && isPast(turning); }, 10s)) << "they waited for each other";
+  EXPECT_EQ(knocks, 0);
 }
 
 TEST_F(AtAJoin, ACarQueuesInATurnBehindOneThatStandsInIt) {
+  GoTo(kOldTown);
   CarControl &standing = SendCar(BackFrom(*turn, 9), "Lexi"), &coming = SendCar(BackFrom(*turn, 30), "Vesper");
   CountKnocks(coming);
   for (int frame = 0; frame < 20 * 60; ++frame) {

@@ -234,7 +234,7 @@ void CalcMoveToAndSpeed::GiveWayAtJoin(const Control& control) {
   constexpr float kGapSeconds = 3;   // The gap that it waits for: so many seconds of the oncoming car's speed...
   constexpr float kGapAtRest = 10;   // ...and so many metres more (m).
   constexpr float kFillsJoin = 7;    // Whose middle is less far beyond the join still fills it (m).
-  constexpr float kShortOfJoin = 4;  // Where a car on the main lane stands for one that pulls in: its nose from it (m).
+  constexpr float kShortOfJoin = 4;  // Where a car on the main lane stands for one that pulls in, at least (m).
   constexpr float kOnLane = 1.5f;    // From a lane's middle (m).
   constexpr float kFullBraking = 7;  // m/s²
   constexpr float kSameWay = 0.7f;   // Cosine.
@@ -250,9 +250,14 @@ void CalcMoveToAndSpeed::GiveWayAtJoin(const Control& control) {
   const Vec2 at = join->into->pos_out;
   const AI_TrassaBlock& main = MainLaneInto(*join->next);
   const bool pulls_in = join->into != &main;
+  // How far back from the join it would stand with its nose: where it pulls in, short of where its lane comes close
+  // to the main lane; on the main lane, as far short, or its nose would stand in the way of the car that it lets in.
+  float short_of_join = pulls_in ? MergingLength(*join->into, main) : kShortOfJoin;
+  for (const AI_TrassaBlock* other : join->next->in_blocks) {
+    if (!pulls_in && other != &main) short_of_join = Max(short_of_join, MergingLength(*other, main));
+  }
   // How far its nose is from where it would stand; once it cannot stand there any more it goes on.
-  const float stand =
-      join->ahead - HullReach(control).first - (pulls_in ? MergingLength(*join->into, main) : kShortOfJoin);
+  const float stand = join->ahead - HullReach(control).first - short_of_join;
   if (stand < Square(Max(cur_speed, 0)) / (2 * kFullBraking)) return;
 
   const auto holds_it = [&](const InputControl& controller, const Control& car) {
