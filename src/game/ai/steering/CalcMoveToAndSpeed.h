@@ -39,6 +39,8 @@ class CalcMoveToAndSpeed : public Component {
   void UpSpeed(const Control& control);
   /// Eases off for the actor ahead, and returns it.
   Ref<Control> UpForwardControls(const Control& control);
+  /// Whether the actor is a car that waits for it on the other lane into the join ahead, clear of its way.
+  bool isWaitingOffItsWay(const Control& control, const Control& actor) const;
   /// The nearest car whose middle lies on its way ahead, within `kOnItsWay` of the way's middle, unless left out.
   Ref<Control> NearestOnItsWay(const Control& control, const std::function<bool(const Control&)>& left_out) const;
   /// How far from the actor ahead it stands, centre to centre (m).
@@ -81,6 +83,8 @@ class CalcMoveToAndSpeed : public Component {
   bool giving_way_ = false;       ///< Met on the way round by a car that comes the other way, it backs into its lane.
   float stood_behind_since_ = 0;  ///< When it last came to stand behind a stranded car (game ms); 0 otherwise.
   float passing_since_ = 0;       ///< Game ms.
+
+  float stood_at_join_since_ = 0;  ///< Since when it has stood waiting at a join (game ms); 0 while it moves.
 
   int last_up_inex = 99;                 ///< Frames since the last target.
   int count_waite_logik = 2;             ///< Frames since the pedals were set.
