@@ -102,6 +102,22 @@ TEST(Lane, TheTargetLiesSoFarAheadAndStaysWhilePlannedTooShortUntilTheCarHasReac
   }
 }
 
+TEST(Lane, OffTheBlockItWasOnItMovesOnAlongItsPlanThoughAnotherLaneLiesNearer) {
+  // At 20 m north of the origin the lane forks: straight on, or bearing a little to the right.
+  const auto road = Graph({Point(0, 0, {1}), Point(0, 20, {2, 3}), Point(0, 40), Point(2.5f, 40)});
+  CalcWayBlocks lane;
+  lane.Caclulate(road.get(), {0, 5}, kNorth, 4);
+  ASSERT_EQ(lane.blocks.size(), 2u);
+  const AI_TrassaBlock& planned = *lane.blocks[1];
+  const AI_TrassaBlock& other = *lane.blocks[0]->out_blocks[lane.blocks[0]->out_blocks[0] == &planned ? 1 : 0];
+  // 6 m beyond the fork, a little nearer the other way than the one that it chose.
+  const auto at = [](const AI_TrassaBlock& block) { return block.pos_in + block.dir * 6; };
+  const Vec2 between = at(planned) + (at(other) - at(planned)) * 0.6f;
+  lane.Caclulate(road.get(), between, kNorth, 4);
+  EXPECT_EQ(lane.curBlock, &planned);
+  EXPECT_EQ(lane.blocks.front(), &planned);
+}
+
 TEST(Lane, FindsWhereAnotherLaneRunsIntoItAndHowFarOffThatIs) {
   // A side lane from the south-east runs into the northbound one 20 m north of the origin.
   const auto roads = WayPointsBinary::BuildBlocks(

@@ -1,5 +1,6 @@
 #include "game/ai/steering/CalcWayBlocks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/ai/routes/AI_TrassaBlocks.h"
@@ -11,13 +12,25 @@ Vec2 CalcWayBlocks::Caclulate(const AI_TrassaBlocks* routes, Vec2 pos, Vec2 dir,
   if (!routes) return move_to;
   car_pos = pos;
   car_dir = dir;
-  if (!curBlock || curBlock->PerpendicularDist(pos) > kOffBlock) CaclulateCurBlocks(*routes);
+  if (!curBlock || curBlock->PerpendicularDist(pos) > kOffBlock) {
+    // It moves on along its plan while it keeps to it. Planned anew from the nearest block at each one, at a fork it
+    // would take a new turn just as it came to it, too late to slow for it, and run off it into another lane.
+    const auto on =
+        std::find_if(blocks.begin() + (blocks.empty() ? 0 : 1), blocks.end(),
+                     [&](const AI_TrassaBlock* block) { return block->PerpendicularDist(pos) <= kOffBlock; });
+    if (on == blocks.end()) {
+      CaclulateCurBlocks(*routes);
+    } else {
+      blocks.erase(blocks.begin(), on);
+      curBlock = blocks.front();
+      PlanOn(kPlannedAhead);
+    }
+  }
   UpMoveTo(needOffset);
   return move_to;
 }
 
 void CalcWayBlocks::CaclulateCurBlocks(const AI_TrassaBlocks& routes) {
-  constexpr float kPlannedAhead = 10;
   float distance = 0;
   blocks.clear();
   curBlock = routes.NearByPerpendicular(car_pos, car_dir, distance);
@@ -26,7 +39,13 @@ void CalcWayBlocks::CaclulateCurBlocks(const AI_TrassaBlocks& routes) {
 
 void CalcWayBlocks::CalcBlocks(const AI_TrassaBlock& first, float maxDist) {
   blocks.push_back(&first);
-  for (float planned = 0; planned < maxDist; planned += blocks.back()->dist) {
+  PlanOn(maxDist);
+}
+
+void CalcWayBlocks::PlanOn(float maxDist) {
+  float planned = 0;
+  for (size_t i = 1; i < blocks.size(); ++i) planned += blocks[i]->dist;
+  for (; planned < maxDist; planned += blocks.back()->dist) {
     const AI_TrassaBlock* next = blocks.back()->NextForTraffic(blocks.back()->dir);
     if (!next) return;
     blocks.push_back(next);

@@ -43,6 +43,8 @@ class CalcWayBlocks {
  private:
   /// How far ahead the lane is followed past the end of the plan for what lies on its way (m).
   static constexpr float kFarAhead = 60;
+  /// How far the plan reaches beyond the block that the car is on, at least (m).
+  static constexpr float kPlannedAhead = 10;
 
   /// Calls `visit(block, next, ahead)` for the blocks of its way in turn, with the block after each, if known, and how
   /// far ahead of `pos` each ends, until `visit` returns true or the next block begins `within` metres ahead.
@@ -50,6 +52,8 @@ class CalcWayBlocks {
   void AlongTheWay(Vec2 pos, float within, const Visit& visit) const;
   void CaclulateCurBlocks(const AI_TrassaBlocks& routes);
   void CalcBlocks(const AI_TrassaBlock& first, float maxDist);
+  /// Plans on from the last block until the plan reaches `maxDist` metres beyond `curBlock`.
+  void PlanOn(float maxDist);
   void UpMoveTo(float needOffset);
 };
 
