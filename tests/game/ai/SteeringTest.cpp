@@ -102,6 +102,22 @@ TEST(Lane, TheTargetLiesSoFarAheadAndStaysWhilePlannedTooShortUntilTheCarHasReac
   }
 }
 
+TEST(Lane, OffTheBlockItWasOnItMovesOnAlongItsPlanThoughAnotherLaneLiesNearer) {
+  // At 20 m north of the origin the lane forks: straight on, or bearing a little to the right.
+  const auto road = Graph({Point(0, 0, {1}), Point(0, 20, {2, 3}), Point(0, 40), Point(2.5f, 40)});
+  CalcWayBlocks lane;
+  lane.Caclulate(road.get(), {0, 5}, kNorth, 4);
+  ASSERT_EQ(lane.blocks.size(), 2u);
+  const AI_TrassaBlock& planned = *lane.blocks[1];
+  const AI_TrassaBlock& other = *lane.blocks[0]->out_blocks[lane.blocks[0]->out_blocks[0] == &planned ? 1 : 0];
+  // 6 m beyond the fork, a little nearer the other way than the one that it chose.
+  const auto at = [](const AI_TrassaBlock& block) { return block.pos_in + block.dir * 6; };
+  const Vec2 between = at(planned) + (at(other) - at(planned)) * 0.6f;
+  lane.Caclulate(road.get(), between, kNorth, 4);
+  EXPECT_EQ(lane.curBlock, &planned);
+  EXPECT_EQ(lane.blocks.front(), &planned);
+}
+
 TEST(Lane, FindsWhereAnotherLaneRunsIntoItAndHowFarOffThatIs) {
   // A side lane from the south-east runs into the northbound one 20 m north of the origin.
   const auto roads = WayPointsBinary::BuildBlocks(
@@ -124,6 +140,46 @@ TEST(Lane, FindsWhereAnotherLaneRunsIntoItAndHowFarOffThatIs) {
   EXPECT_NEAR(on_side.DistanceToEndOf({9, 11}, side_in).value(), 9 * std::sqrt(2.f), 0.01f);
   EXPECT_NEAR(on_main.DistanceToEndOf({0, 22}, main_in).value(), -2, 0.01f);
   EXPECT_FALSE(on_main.DistanceToEndOf({0, 5}, side_in)) << "not its way";
+}
+
+TEST(Lane, FollowsATurnOfShortBlocksPastItsPlanToTheJoinAndToTheCarsOnIt) {
+  // A turn of short blocks from the east runs into the northbound lane 40 m north of the origin.
+  const std::vector<Vec2> turn{{20, 22}, {16, 24}, {12, 27}, {8, 31}, {4, 35}, {0, 40}};
+  const auto roads =
+      WayPointsBinary::BuildBlocks({{Point(0, 0, {1}), Point(0, 40, {2}), Point(0, 80), Point(20, 22, {4}),
+                                     Point(16, 24, {5}), Point(12, 27, {6}), Point(8, 31, {7}), Point(4, 35, {1})},
+                                    {0, 3}},
+                                   RouteType::Traffic);
+  float to_join = 0;
+  for (size_t i = 1; i < turn.size(); ++i) to_join += DistanceBetween(turn[i - 1], turn[i]);
+  CalcWayBlocks on_turn;
+  on_turn.Caclulate(roads.get(), turn[0], (turn[1] - turn[0]).Normalized(), 4);
+  ASSERT_LT(on_turn.blocks.size(), turn.size() - 1) << "the plan already reaches the join";
+
+  const std::optional<CalcWayBlocks::Join> join = on_turn.NextJoin(turn[0], 50);
+  ASSERT_TRUE(join);
+  EXPECT_EQ(join->into->pos_out, turn.back());
+  EXPECT_NEAR(join->ahead, to_join, 0.05f);
+  EXPECT_FALSE(on_turn.NextJoin(turn[0], to_join - 1)) << "too far off";
+
+  const struct {
+    const char* what;
+    Vec2 point;
+    std::optional<float> ahead;
+  } cars[] = {
+      {"In the turn's last block", (turn[4] + turn[5]) / 2, to_join - DistanceBetween(turn[4], turn[5]) / 2},
+      {"On the lane beyond the join", {0.5f, 50}, to_join + 10},
+      {"Beside the turn", (turn[4] + turn[5]) / 2 + Vec2{3, 3}, std::nullopt},
+      {"Behind it", {24, 20}, std::nullopt},
+      {"Beyond its reach", {0, 75}, std::nullopt},
+  };
+  for (const auto& [what, point, ahead] : cars) {
+    const std::optional<float> found = on_turn.AheadOnTheWay(turn[0], point, 1.5f, to_join + 20);
+    EXPECT_EQ(found.has_value(), ahead.has_value()) << what;
+    if (found && ahead) {
+      EXPECT_NEAR(*found, *ahead, 0.05f) << what;
+    }
+  }
 }
 
 }  // namespace

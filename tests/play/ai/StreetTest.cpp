@@ -1,4 +1,6 @@
 // What the player does to the island's traffic and people, and they to him.
+#include <algorithm>
+
 #include "StreetWatch.h"
 #include "content/bake/city/plan/Polyline.h"
 #include "engine/animation/Animator.h"
@@ -12,6 +14,7 @@
 #include "game/ai/AI_Human_Traffic.h"
 #include "game/ai/TrafficItem.h"
 #include "game/ai/TrafficSpawner.h"
+#include "game/ai/routes/AI_TrassaBlocks.h"
 #include "game/ai/spawn/SpawnCar.h"
 #include "game/character/PlayerControl.h"
 #include "game/character/cars/PlayerEnterTo.h"
@@ -56,6 +59,21 @@ class Street : public PlayTest {
     return *TrafficSpawner::GetByType(Pool::Human)
                 ->SpawnPedestrian({player->body_pos + offset, Quat::Looking(-offset)},
                                   TrafficSpawner::ignoreLikePlayer);
+  }
+  /// In the lane, at the place.
+  static CarControl& SendCar(const places::Place& at, std::string_view name) {
+    CarControl& car = SendCar(0, name);
+    car.Object().Get<TrafficItem>()->PlaceAt(at.position, at.Rotation());
+    return car;
+  }
+  /// So far back along the lane that ends with `block`, facing along it.
+  static places::Place BackFrom(const AI_TrassaBlock& block, float back) {
+    const AI_TrassaBlock* on = &block;
+    while (back > on->dist && on->in_blocks.size() == 1) {
+      back -= on->dist;
+      on = on->in_blocks.front();
+    }
+    return {on->pos_out3 - on->dir3 * back, bake::YawOf(on->dir)};
   }
   static Ref<Control> CarAt(Vec3 place) {
     const auto found = std::ranges::find_if(Control::controls, [&](const Ref<Control>& actor) {
@@ -159,6 +177,74 @@ TEST_F(Street, ACarQueuesBehindALorryWithoutTouchingIt) {
   EXPECT_LT(Max(lorry.linM, car.linM), 0.3f);
   EXPECT_EQ(knocks, 0);
   EXPECT_GT(lorry.body_pos.z - car.body_pos.z, 5.5f) << "The car stands no nearer than behind a saloon";
+}
+
+/// Where the right turn at a crossroads runs into the lane that goes straight on across it.
+class AtAJoin : public Street {
+ protected:
+  /// The old town's: the turn from the east runs into the northbound lane.
+  static constexpr Vec2 kOldTown{142.7f, -524.3f};
+  /// The harbour's: the turn from the west runs into the southbound lane. It comes close to that lane well short of the
+  /// join, where a car that stood just short of it would have its nose in the way of one turning in.
+  static constexpr Vec2 kHarbour{727.3f, -215.7f};
+
+  /// To the join nearest the point, with nobody about.
+  void GoTo(Vec2 join) {
+    const AI_TrassaBlocks& routes = *TrafficSpawner::RoutesOf(Pool::Car);
+    const AI_TrassaBlock& next = **std::ranges::min_element(routes.blocks, {}, [&](const auto& block) {
+      return block->in_blocks.size() == 2 ? DistanceBetween(block->pos_in, join) : kInfinity;
+    });
+    main = *std::ranges::max_element(next.in_blocks, {}, [&](const auto* in) { return Dot(in->dir, next.dir); });
+    turn = next.in_blocks.front() == main ? next.in_blocks.back() : next.in_blocks.front();
+    GoAloneTo(KerbBeside(BackFrom(*main, 20)));
+  }
+  /// Counts the knocks between traffic cars.
+  void CountKnocks(CarControl& car) {
+    car.CollisionEvent = [this](const Contact& contact, bool begins, SceneObject&) {
+      knocks += begins && contact.other_body && contact.other_body->Object().GetAbove<CarControl>();
+    };
+  }
+  /// Whether the car has come through the join.
+  bool isPast(const Control& car) const {
+    return Dot(car.body_pos.XZ() - main->pos_out, main->out_blocks.front()->dir) > 5;
+  }
+
+  const AI_TrassaBlock* main = nullptr;
+  const AI_TrassaBlock* turn = nullptr;
+  int knocks = 0;
+};
+
+TEST_F(AtAJoin, ACarTurningInWaitsForOneThatComesAlongTheLaneItJoins) {
+  GoTo(kOldTown);
+  // They would reach the join together.
+  constexpr float kBack = 30;
+  CarControl &along = SendCar(BackFrom(*main, kBack), "Lexi"), &turning = SendCar(BackFrom(*turn, kBack), "Vesper");
+  for (CarControl* car : {&along, &turning}) CountKnocks(*car);
+  ASSERT_TRUE(RunUntil([&] { return isPast(along) && isPast(turning); }, 30s)) << "one of them stands";
+  EXPECT_EQ(knocks, 0);
+  EXPECT_GT(Dot(along.body_pos.XZ() - turning.body_pos.XZ(), main->out_blocks.front()->dir), 5)
+      << "the car turning in went first";
+}
+
+TEST_F(AtAJoin, ACarOnTheLaneStandsClearOfTheWayOfOneThatHasBegunToTurnIn) {
+  GoTo(kHarbour);
+  CarControl &turning = SendCar(BackFrom(*turn, 12), "Vesper"), &along = SendCar(BackFrom(*main, 8), "Lexi");
+  for (CarControl* car : {&along, &turning}) CountKnocks(*car);
+  EXPECT_TRUE(RunUntil([&] { return isPast(along) && isPast(turning); }, 10s)) << "they waited for each other";
+  EXPECT_EQ(knocks, 0);
+}
+
+TEST_F(AtAJoin, ACarQueuesInATurnBehindOneThatStandsInIt) {
+  GoTo(kOldTown);
+  CarControl &standing = SendCar(BackFrom(*turn, 9), "Lexi"), &coming = SendCar(BackFrom(*turn, 30), "Vesper");
+  CountKnocks(coming);
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    standing.body->SetVelocity({});  // As if for somebody in front of it.
+    RunFrames();
+  }
+  EXPECT_EQ(knocks, 0) << "it ran into the car in front";
+  EXPECT_LT(coming.linM, 0.3f);
+  EXPECT_LT(DistanceBetween(coming.body_pos, standing.body_pos), 12) << "it stopped well short";
 }
 
 TEST_F(Street, ACarGoesRoundSomebodyLyingDeadInItsLaneWithoutTouchingHim) {

@@ -141,7 +141,7 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
   const auto not_in_its_way = [&](const Control& actor) {
     const float aside = std::abs(Dot(actor.body_pos.XZ() - control.body_pos.XZ(), right));
     return &actor == passing_.Get() || (isLyingDead(actor) && aside > HullHalfWidth(control)) ||
-           isStandingClearOfLane(control, actor);
+           isStandingClearOfLane(control, actor) || isWaitingOffItsWay(control, actor);
   };
   Ref<Control> ahead = control.triggers ? control.triggers->GetForwardNear(distance, not_in_its_way) : nullptr;
   // Its driver, pulled out and beaten, may lie beside a car left in the road: it stands behind the car, as if he were
@@ -152,10 +152,52 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
     ahead = car == passing_ ? nullptr : car;
     distance = DistanceBetween(control.body_pos, car->body_pos);
   }
-  if (!ahead) return ahead;
-  SlowFor(Max(distance - StandingGap(control, *ahead), 0),
-          cur_speed - Max(Dot(ahead->body_linearW, control.body_dir), 0));
-  return ahead;
+  const auto slow_for = [&](const Control& actor, float centres_apart) {
+    SlowFor(Max(centres_apart - StandingGap(control, actor), 0),
+            cur_speed - Max(Dot(actor.body_linearW, control.body_dir), 0));
+  };
+  if (ahead) slow_for(*ahead, distance);
+  const Ref<Control> on_lane = NearestOnItsWay(control, not_in_its_way);
+  if (!on_lane || on_lane == ahead) return ahead;
+  slow_for(*on_lane, *wayBlocks.AheadOnTheWay(control.body_pos.XZ(), on_lane->body_pos.XZ(), kOnItsWay));
+  return ahead ? ahead : on_lane;
+}
+
+bool CalcMoveToAndSpeed::isWaitingOffItsWay(const Control& control, const Control& actor) const {
+  // As the one on the main lane that lets it in, which it faces as it turns in: the turn takes it past.
+  constexpr float kLookOut = 50;  // For the join (m).
+  constexpr float kClear = 1;     // Between the two cars' sides (m).
+  const Ref<InputControl> driver = actor.ToCar() ? actor.GetHandleInput() : nullptr;
+  const Ref<AI_Car_Traffic> mind = driver && driver->ai ? driver->ai->GetAiCarTraffic() : nullptr;
+  if (!mind || !mind->calc_move_to->holding_at_join_ || isStranded(actor)) return false;
+  const std::optional<CalcWayBlocks::Join> mine = wayBlocks.NextJoin(control.body_pos.XZ(), kLookOut);
+  const std::optional<CalcWayBlocks::Join> its = mind->calc_move_to->wayBlocks.NextJoin(actor.body_pos.XZ(), kLookOut);
+  if (!mine || !its || mine->next != its->next || mine->into == its->into) return false;
+  const float aside = HullHalfWidth(control) + HullHalfWidth(actor) + kClear;
+  return !wayBlocks.AheadOnTheWay(control.body_pos.XZ(), actor.body_pos.XZ(), aside);
+}
+
+Ref<Control> CalcMoveToAndSpeed::NearestOnItsWay(const Control& control,
+                                                 const std::function<bool(const Control&)>& left_out) const {
+  // Where the lane bends, as through a turn, the car that it follows is off to the side of its nose, and the cone
+  // ahead misses it. So it also looks for a car on the lane itself.
+  constexpr float kFar = 30;  // m
+  const Vec2 me = control.body_pos.XZ();
+  Ref<Control> nearest;
+  float nearest_along = kInfinity;
+  for (const Ref<Control>& other : Control::controls) {
+    if (other.Get() == &control || !other->ToCar() || !other->IsActiveAndEnabled() || left_out(*other)) continue;
+    const Vec2 there = other->body_pos.XZ();
+    if (DistanceBetween(me, there) > kFar) continue;
+    // Of two side by side where lanes merge, only the one behind waits.
+    if (Dot(me - there, other->body_dir.XZ()) > 0) continue;
+    const std::optional<float> along = wayBlocks.AheadOnTheWay(me, there, kOnItsWay, kFar);
+    if (along && *along < nearest_along) {
+      nearest = other;
+      nearest_along = *along;
+    }
+  }
+  return nearest;
 }
 
 void CalcMoveToAndSpeed::SlowFor(float gap, float closing) {
@@ -219,31 +261,46 @@ void CalcMoveToAndSpeed::GiveWayAtJoin(const Control& control) {
   constexpr float kGapSeconds = 3;   // The gap that it waits for: so many seconds of the oncoming car's speed...
   constexpr float kGapAtRest = 10;   // ...and so many metres more (m).
   constexpr float kFillsJoin = 7;    // Whose middle is less far beyond the join still fills it (m).
-  constexpr float kShortOfJoin = 4;  // Where a car on the main lane stands for one that pulls in: its nose from it (m).
+  constexpr float kShortOfJoin = 4;  // Where a car on the main lane stands for one that pulls in, at least (m).
   constexpr float kOnLane = 1.5f;    // From a lane's middle (m).
   constexpr float kFullBraking = 7;  // m/s²
   constexpr float kSameWay = 0.7f;   // Cosine.
   // Should two that wait for each other be wedged together, as after a knock, the one that has waited long goes on
   // past any that stand.
   constexpr float kLongestHold = 10000, kGoesFor = 4000;  // Game ms.
+  // One that has stood at the head of its lane so long, for a gap that a stream of traffic does not leave, is let in.
+  constexpr float kLetInAfter = 6000;  // Game ms.
+  // Beyond where it would pull in: standing, it may stop a headway at rest short of that (m).
+  constexpr float kAtTheHead = 6;
   const bool was_holding = std::exchange(holding_at_join_, false);
   const bool ignores_standing = nTime::GameThisFrame < goes_on_until_;
+  if (std::abs(cur_speed) >= kCrawl) stood_at_join_since_ = 0;
 
   const Vec2 me = control.body_pos.XZ();
   const std::optional<CalcWayBlocks::Join> join = wayBlocks.NextJoin(me, kLookOut);
-  if (!join) return;
+  if (!join) {
+    stood_at_join_since_ = 0;
+    return;
+  }
   const Vec2 at = join->into->pos_out;
   const AI_TrassaBlock& main = MainLaneInto(*join->next);
   const bool pulls_in = join->into != &main;
+  // How far back from the join it would stand with its nose: where it pulls in, short of where its lane comes close
+  // to the main lane; on the main lane, as far short, or its nose would stand in the way of the car that it lets in.
+  float short_of_join = pulls_in ? MergingLength(*join->into, main) : kShortOfJoin;
+  for (const AI_TrassaBlock* other : join->next->in_blocks) {
+    if (!pulls_in && other != &main) short_of_join = Max(short_of_join, MergingLength(*other, main));
+  }
   // How far its nose is from where it would stand; once it cannot stand there any more it goes on.
-  const float stand =
-      join->ahead - HullReach(control).first - (pulls_in ? MergingLength(*join->into, main) : kShortOfJoin);
+  const float stand = join->ahead - HullReach(control).first - short_of_join;
   if (stand < Square(Max(cur_speed, 0)) / (2 * kFullBraking)) return;
 
   const auto holds_it = [&](const InputControl& controller, const Control& car) {
-    // One that itself waits for somebody else to go first is no reason to wait.
+    // One that itself waits for somebody else to go first is no reason to wait, unless it has waited long to pull in.
     const CalcMoveToAndSpeed& its_mind = *controller.ai->GetAiCarTraffic()->calc_move_to;
-    if (its_mind.holding_at_join_) return false;
+    const bool waited_long =
+        its_mind.stood_at_join_since_ > 0 && nTime::GameThisFrame - its_mind.stood_at_join_since_ > kLetInAfter;
+    if (its_mind.holding_at_join_ && (pulls_in || !waited_long)) return false;
     const Vec2 there = car.body_pos.XZ();
     const float speed = Max(car.body_linear.z, 0);
     const bool same_way = Dot(car.body_dir.XZ(), join->next->dir) > kSameWay;
@@ -256,11 +313,12 @@ void CalcMoveToAndSpeed::GiveWayAtJoin(const Control& control) {
         to_join = Dot(at - there, main.dir);
       if (to_join && *to_join >= 0 && *to_join < speed * kGapSeconds + kGapAtRest) return true;
     }
-    // From the main lane, or another side, it lets in one that has begun to pull in.
+    // From the main lane, or another side, it lets in one that has begun to pull in, or waited long to.
     for (const AI_TrassaBlock* other : join->next->in_blocks) {
       if (other == join->into || other == &main) continue;
       const std::optional<float> to_join = its_mind.wayBlocks.DistanceToEndOf(there, *other);
-      if (to_join && *to_join >= 0 && *to_join - HullReach(car).first < MergingLength(*other, main)) return true;
+      const float begun = MergingLength(*other, main) + (waited_long ? kAtTheHead : 0);
+      if (to_join && *to_join >= 0 && *to_join - HullReach(car).first < begun) return true;
     }
     return false;
   };
@@ -274,6 +332,7 @@ void CalcMoveToAndSpeed::GiveWayAtJoin(const Control& control) {
       return;
     }
     holding_at_join_ = true;
+    if (stood_at_join_since_ == 0 && std::abs(cur_speed) < kCrawl) stood_at_join_since_ = nTime::GameThisFrame;
     SlowFor(stand, cur_speed);
     return;
   }

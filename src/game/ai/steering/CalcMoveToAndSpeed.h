@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "game/ai/steering/CalcWayBlocks.h"
 
@@ -31,11 +33,16 @@ class CalcMoveToAndSpeed : public Component {
   static constexpr int kFramesPerTarget = 10;
   static constexpr float kCrawl = 1;  ///< Below this it is as good as standing (m/s).
   static constexpr float kCruisingGas = 0.3f;
+  static constexpr float kOnItsWay = 1.5f;  ///< From the middle of its way, a car is in it (m).
 
   void UpdateMoveTo(const Control& control);
   void UpSpeed(const Control& control);
   /// Eases off for the actor ahead, and returns it.
   Ref<Control> UpForwardControls(const Control& control);
+  /// Whether the actor is a car that waits for it on the other lane into the join ahead, clear of its way.
+  bool isWaitingOffItsWay(const Control& control, const Control& actor) const;
+  /// The nearest car whose middle lies on its way ahead, within `kOnItsWay` of the way's middle, unless left out.
+  Ref<Control> NearestOnItsWay(const Control& control, const std::function<bool(const Control&)>& left_out) const;
   /// How far from the actor ahead it stands, centre to centre (m).
   static float StandingGap(const Control& control, const Control& ahead);
   /// Eases off and brakes to stand at the end of the gap ahead (m), closed on so fast (m/s); the pedals keep whatever
@@ -92,6 +99,8 @@ class CalcMoveToAndSpeed : public Component {
   float backing_moves_at_ = 0;     ///< When it last moved, or was not backing (game ms).
   float stood_behind_since_ = 0;   ///< When it last came to stand behind a stranded car (game ms); 0 otherwise.
   float passing_since_ = 0;        ///< Game ms.
+
+  float stood_at_join_since_ = 0;  ///< Since when it has stood waiting at a join (game ms); 0 while it moves.
 
   int last_up_inex = 99;                 ///< Frames since the last target.
   int count_waite_logik = 2;             ///< Frames since the pedals were set.

@@ -1,5 +1,6 @@
 #include "game/ai/steering/CalcWayBlocks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/ai/routes/AI_TrassaBlocks.h"
@@ -11,13 +12,25 @@ Vec2 CalcWayBlocks::Caclulate(const AI_TrassaBlocks* routes, Vec2 pos, Vec2 dir,
   if (!routes) return move_to;
   car_pos = pos;
   car_dir = dir;
-  if (!curBlock || curBlock->PerpendicularDist(pos) > kOffBlock) CaclulateCurBlocks(*routes);
+  if (!curBlock || curBlock->PerpendicularDist(pos) > kOffBlock) {
+    // It moves on along its plan while it keeps to it. Planned anew from the nearest block at each one, at a fork it
+    // would take a new turn just as it came to it, too late to slow for it, and run off it into another lane.
+    const auto on =
+        std::find_if(blocks.begin() + (blocks.empty() ? 0 : 1), blocks.end(),
+                     [&](const AI_TrassaBlock* block) { return block->PerpendicularDist(pos) <= kOffBlock; });
+    if (on == blocks.end()) {
+      CaclulateCurBlocks(*routes);
+    } else {
+      blocks.erase(blocks.begin(), on);
+      curBlock = blocks.front();
+      PlanOn(kPlannedAhead);
+    }
+  }
   UpMoveTo(needOffset);
   return move_to;
 }
 
 void CalcWayBlocks::CaclulateCurBlocks(const AI_TrassaBlocks& routes) {
-  constexpr float kPlannedAhead = 10;
   float distance = 0;
   blocks.clear();
   curBlock = routes.NearByPerpendicular(car_pos, car_dir, distance);
@@ -26,7 +39,13 @@ void CalcWayBlocks::CaclulateCurBlocks(const AI_TrassaBlocks& routes) {
 
 void CalcWayBlocks::CalcBlocks(const AI_TrassaBlock& first, float maxDist) {
   blocks.push_back(&first);
-  for (float planned = 0; planned < maxDist; planned += blocks.back()->dist) {
+  PlanOn(maxDist);
+}
+
+void CalcWayBlocks::PlanOn(float maxDist) {
+  float planned = 0;
+  for (size_t i = 1; i < blocks.size(); ++i) planned += blocks[i]->dist;
+  for (; planned < maxDist; planned += blocks.back()->dist) {
     const AI_TrassaBlock* next = blocks.back()->NextForTraffic(blocks.back()->dir);
     if (!next) return;
     blocks.push_back(next);
@@ -50,27 +69,53 @@ void CalcWayBlocks::UpMoveTo(float needOffset) {
   if (!blocks.empty() && Dot(move_to - car_pos, car_dir) <= 0) move_to = blocks.back()->pos_out;
 }
 
-std::optional<CalcWayBlocks::Join> CalcWayBlocks::NextJoin(Vec2 pos, float within) const {
-  float ahead = 0;
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    const AI_TrassaBlock& block = *blocks[i];
-    ahead = i == 0 ? Dot(block.pos_out - pos, block.dir) : ahead + block.dist;
-    if (ahead >= within) return {};
-    const AI_TrassaBlock* next = i + 1 < blocks.size()          ? blocks[i + 1]
-                                 : block.out_blocks.size() == 1 ? block.out_blocks.front()
-                                                                : nullptr;
-    if (ahead > 0 && next && next->in_blocks.size() > 1) return Join{&block, next, ahead};
+template <typename Visit>
+void CalcWayBlocks::AlongTheWay(Vec2 pos, float within, const Visit& visit) const {
+  // A lane that runs round in a ring within reach is not followed for ever.
+  constexpr size_t kMostPastThePlan = 64;
+  if (blocks.empty()) return;
+  const AI_TrassaBlock* block = blocks.front();
+  float ahead = Dot(block->pos_out - pos, block->dir);
+  for (size_t i = 0; block && ahead - block->dist < within && i < blocks.size() + kMostPastThePlan; ++i) {
+    // Beyond the plan the way is known while the lane does not fork: through a turn, for one, whose short blocks the
+    // plan may not reach the end of.
+    const AI_TrassaBlock* next = i + 1 < blocks.size()           ? blocks[i + 1]
+                                 : block->out_blocks.size() == 1 ? block->out_blocks.front()
+                                                                 : nullptr;
+    if (visit(*block, next, ahead)) return;
+    block = next;
+    if (block) ahead += block->dist;
   }
-  return {};
 }
 
-std::optional<float> CalcWayBlocks::DistanceToEndOf(Vec2 pos, const AI_TrassaBlock& block) const {
-  float ahead = 0;
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    ahead = i == 0 ? Dot(blocks[i]->pos_out - pos, blocks[i]->dir) : ahead + blocks[i]->dist;
-    if (blocks[i] == &block) return ahead;
-  }
-  return {};
+std::optional<CalcWayBlocks::Join> CalcWayBlocks::NextJoin(Vec2 pos, float within) const {
+  std::optional<Join> join;
+  AlongTheWay(pos, within, [&](const AI_TrassaBlock& block, const AI_TrassaBlock* next, float ahead) {
+    if (ahead >= within) return true;
+    if (ahead > 0 && next && next->in_blocks.size() > 1) join = Join{&block, next, ahead};
+    return join.has_value();
+  });
+  return join;
+}
+
+std::optional<float> CalcWayBlocks::DistanceToEndOf(Vec2 pos, const AI_TrassaBlock& block, float within) const {
+  std::optional<float> distance;
+  AlongTheWay(pos, within, [&](const AI_TrassaBlock& on_way, const AI_TrassaBlock*, float ahead) {
+    if (&on_way == &block) distance = ahead;
+    return distance.has_value();
+  });
+  return distance;
+}
+
+std::optional<float> CalcWayBlocks::AheadOnTheWay(Vec2 pos, Vec2 point, float aside, float within) const {
+  std::optional<float> distance;
+  AlongTheWay(pos, within, [&](const AI_TrassaBlock& block, const AI_TrassaBlock*, float ahead) {
+    const float along = Dot(point - block.pos_in, block.dir);
+    if (along < 0 || along > block.dist || std::abs(Cross(point - block.pos_in, block.dir)) > aside) return false;
+    if (const float there = ahead - (block.dist - along); there > 0 && there < within) distance = there;
+    return true;
+  });
+  return distance;
 }
 
 std::optional<float> CalcWayBlocks::SidewaysFromLane(Vec2 point) const {
