@@ -92,6 +92,24 @@ TEST_F(SettingsPageTest, APresetShowsInEveryRowThatItChanges) {
   EXPECT_EQ(Shown("Resolution").GetValue(), Setting("Resolution"));
 }
 
+// Up from the rows comes to the preset in use, whichever of them stands nearest.
+TEST_F(SettingsPageTest, UpFromTheRowsComesToThePresetInUse) {
+  OpenMenu();
+  for (const char* preset : {"Fastest", "Beautiful", "Fast"}) {
+    OpenTab("tab_graphics");
+    ClickOn(preset);
+    RunFrames();
+    ASSERT_EQ(Setting("Quality"), preset);
+    FocusRow("tab_graphics", "TrafficDencity");
+    TapKeys({Key::ArrowUp, Key::ArrowUp});
+    ASSERT_EQ(Focused(), "DistanceView");
+    TapKeys({Key::ArrowUp});
+    EXPECT_EQ(Focused(), preset);
+    TapKeys({Key::ArrowRight, Key::ArrowDown});
+    EXPECT_EQ(Focused(), "DistanceView") << "the keys leave the presets for the rows below";
+  }
+}
+
 // A preset can take seconds to apply, so the picture shows the choice taken before the work begins.
 TEST_F(SettingsPageTest, APresetIsMarkedInAPictureBeforeItIsApplied) {
   OpenMenu();

@@ -130,6 +130,7 @@ PresetPlaces PlacePresets(bool narrow) {
 
 void AddPresets(UiRect& tab) {
   UiRect& strip = UiRect::AddTo(tab.Object(), "Presets");
+  strip.Object().Add<MenuFocusEntry>();  // The keys come up from the rows to the preset in use.
   auto& panel = strip.Object().Add<SettingsQualityPanel>();
   panel.curColor = Color::Hex(0x2fae6a);
   const std::array buttons = {&panel.fastest, &panel.fast, &panel.good, &panel.buteffull, &panel.fantastic};

@@ -54,4 +54,11 @@ class MenuFocusKeeper : public Component {
   Ref<MenuButton> last_;
 };
 
+/// A strip of buttons that the keys enter at one of them, from wherever they come: the quality presets at the one in
+/// use rather than at whichever stands nearest.
+class MenuFocusEntry : public Component {
+ public:
+  Ref<MenuButton> entry;
+};
+
 }  // namespace kestro
