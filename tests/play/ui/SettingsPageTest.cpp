@@ -530,6 +530,32 @@ TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {
   }
 }
 
+// Escape gives up a row's wait for a key rather than going back, and the line of hints says so while it waits.
+TEST_F(SettingsPageTest, WhileARowWaitsTheHintsSayEscapeCancels) {
+  OpenMenu();
+  const auto hints = [] {
+    std::string shown;
+    for (const DeviceHints* line : scene::FindAll<DeviceHints>()) {
+      for (const Ref<SceneObject>& texts : {line->keys, line->keys_waiting}) {
+        if (texts && texts->IsActiveInScene()) shown += texts->Get<UiText>()->text;
+      }
+    }
+    return shown;
+  };
+  for (const char* tab : {"tab_keyboard", "tab_pad"}) {
+    SCOPED_TRACE(tab);
+    FocusRow(tab, "Camera");
+    Hold(Key::Return, 0.3s);
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+    RunFrames();
+    EXPECT_EQ(hints(), "Esc  Cancel");
+    TapKeys({Key::Escape});
+    ASSERT_FALSE(MenuSettingBut::waitBut);
+    EXPECT_NE(hints().find("Esc  Back"), std::string::npos) << hints();
+    EXPECT_EQ(Page(), "SettingsPage");
+  }
+}
+
 // A keyboard row takes a key or a mouse button, a pad's row a pad's button, and each says so while it waits.
 TEST_F(SettingsPageTest, AWaitingRowAsksForWhatItTakes) {
   OpenMenu();

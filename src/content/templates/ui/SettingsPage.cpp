@@ -319,6 +319,9 @@ void AddKeyHints(UiRect& page, UiRect& content, RowKeys rows) {
       break;
   }
   widgets::MakeDeviceHints(line, std::move(keys), std::move(pad_keys), anchor::kCenter);
+  // A row waiting for a key says itself what it takes; Escape, or Start on the pad, gives up the wait.
+  if (rows == RowKeys::kRebind)
+    widgets::AddWaitingHints(line, "#[hint_cancel]", "Start  #[hint_pad_cancel]", anchor::kCenter);
   line.Object().SetActive(content.Object().IsActive());
   content.Object().Add<EnableSync>().ref2 = line.Object();
 }
