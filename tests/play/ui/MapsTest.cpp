@@ -630,6 +630,11 @@ TEST_F(MapLabels, MarkersPinnedToOneEdgeStandSideBySide) {
       EXPECT_GE(GapBetween(marker, full->PlayerImg->Rectangle()), -0.5f)
           << "his arrow covers " << far[i]->Object().Name();
     }
+    const UiRect& home_name = *home->menuImg->Object().FindChild("Label")->Get<UiRect>();
+    const UiRect& hospital_name = *hospital->menuImg->Object().FindChild("Label")->Get<UiRect>();
+    if (home_name.Object().IsActiveInScene() && hospital_name.Object().IsActiveInScene()) {
+      EXPECT_FALSE(OnScreen(home_name).Overlaps(OnScreen(hospital_name))) << "the places' names cross";
+    }
     if (folder) SavePicture(Format("{}/map_edge_{}_{}.png", folder, way.x, way.y));
   }
 }

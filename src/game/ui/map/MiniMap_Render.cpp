@@ -1,6 +1,7 @@
 #include "game/ui/map/MiniMap_Render.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/canvas/UiImage.h"
@@ -209,15 +210,24 @@ void MiniMap_Render::SpreadMarkers() const {
     const auto framed = [&](Vec2 at) {
       return isMiniMap || frame.width < 2 * radius ? at : Max(frame.Low() + inset, Min(at, frame.High() - inset));
     };
+    // Only what stands within the widest ring can be in the way.
+    const float around = radius * (kRings + 2);
+    std::vector<Settled> near;
+    std::ranges::copy_if(settled, std::back_inserter(near),
+                         [&](const Settled& o) { return DistanceBetween(from, o.at) < o.radius + around; });
+    std::vector<Rect> near_names;
+    std::ranges::copy_if(names, std::back_inserter(near_names),
+                         [&](const Rect& name) { return DistanceTo(name, from) < around; });
     const auto clear = [&](Vec2 at) {
       return std::ranges::all_of(
-                 settled, [&](const Settled& o) { return DistanceBetween(at, o.at) >= radius + o.radius - kSlack; }) &&
-             std::ranges::all_of(names, [&](const Rect& name) { return DistanceTo(name, at) >= radius - kSlack; });
+                 near, [&](const Settled& o) { return DistanceBetween(at, o.at) >= radius + o.radius - kSlack; }) &&
+             std::ranges::all_of(near_names, [&](const Rect& name) { return DistanceTo(name, at) >= radius - kSlack; });
     };
+    if (clear(from)) return settled.push_back({from, radius});
     // Where it would touch what it meets, nearest first; failing those, ever wider rings round its own spot.
-    std::vector<Vec2> spots{from};
+    std::vector<Vec2> spots;
     const Vec2 outwards = from - frame.Center(), along{-outwards.y, outwards.x};
-    for (const Settled& other : settled) {
+    for (const Settled& other : near) {
       const Vec2 apart = from - other.at;
       const float reach = radius + other.radius;
       // Two markers on one spot, as two far places pinned to the same edge, part along that edge first.
@@ -226,7 +236,7 @@ void MiniMap_Render::SpreadMarkers() const {
                                                        : Vec2{1, 0};
       for (int turn = 0; turn < kTurns; ++turn) spots.push_back(other.at + Turned(away, 360.f * turn / kTurns) * reach);
     }
-    for (const Rect& name : names) {
+    for (const Rect& name : near_names) {
       spots.insert(spots.end(), {Vec2{name.x - radius, from.y}, Vec2{name.High().x + radius, from.y},
                                  Vec2{from.x, name.y - radius}, Vec2{from.x, name.High().y + radius}});
     }
@@ -267,7 +277,17 @@ void MiniMap_Render::SpreadMarkers() const {
       if (!named || isMiniMap) continue;
       UpLabel(*marker);
       const Ref<SceneObject> label = marker->Object().FindChild("Label");
-      if (label && label->IsActiveInScene()) names.push_back(OnCanvas(*label->Get<UiRect>()));
+      if (!label || !label->IsActiveInScene()) continue;
+      // A name that would cross another place's, or its marker, as two far places side by side on one edge, waits
+      // until there is room for it.
+      const Rect name = OnCanvas(*label->Get<UiRect>());
+      const bool crowded = std::ranges::any_of(names, [&](const Rect& other) { return other.Overlaps(name); }) ||
+                           std::any_of(settled.begin(), settled.end() - 1,
+                                       [&](const Settled& o) { return DistanceTo(name, o.at) < o.radius; });
+      if (crowded)
+        label->SetActive(false);
+      else
+        names.push_back(name);
     }
   }
 }
