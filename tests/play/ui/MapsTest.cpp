@@ -45,6 +45,11 @@ class Maps : public HudTest {
     return full->useCamera->ViewportToWorld({offset.x / size.x, offset.y / size.y, 1}).XZ();
   }
 
+  /// How far apart two round markers stand, edge to edge (negative where one covers the other).
+  static float GapBetween(const UiRect& a, const UiRect& b) {
+    return DistanceBetween(PointOf(a), PointOf(b)) - (OnScreen(a).Size().x + OnScreen(b).Size().x) / 2;
+  }
+
   Ref<MiniMap_Render> full;
 };
 
@@ -546,6 +551,92 @@ TEST_F(MapLabels, AGunsMarkerStandsAsideForAPlaceAndNoMarkerLeavesTheFrame) {
     EXPECT_LE(Min(Min(below.x, below.y), Min(above.x, above.y)), 2) << "against the frame";
   }
   if (folder) SavePicture(Format("{}/map_edge.png", folder));
+}
+
+// On the full map too a gun lying at the home's door shows beside the home, clear of its name, rather than hiding.
+TEST_F(MapLabels, OnTheFullMapAGunAtTheHomesDoorShowsBesideIt) {
+  MiniMap_Icon *home = nullptr, *gun = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->type == MiniMap_Icon::Type::HomeImg) home = icon;
+    if (icon->Object().Name() == "Pickup") gun = icon;
+  }
+  ASSERT_TRUE(home && gun);
+  EscMapRender::isNeedUpZoomAtPlayer = true;
+  OpenFullMap();
+  for (const float zoom : {600.f, 120.f}) {
+    EscMapRender::zoom = zoom;
+    RunFrames();
+    const Vec2 door = GroundUnder(PointOf(full->rawImage->Rectangle()) + Vec2{80, -60});
+    home->Object().SetPosition({door.x, 0, door.y});
+    for (const Vec2 off : {Vec2{3, 3}, Vec2{-4, 1}, Vec2{0, 0}, Vec2{0, 8}}) {
+      SCOPED_TRACE(Format("zoom {}, {} {}", zoom, off.x, off.y));
+      gun->Object().Parent()->SetPosition({door.x + off.x, 0, door.y + off.y});
+      RunFrames(3);
+      const UiRect &house = home->menuImg->Rectangle(), &pistol = gun->menuImg->Rectangle();
+      const UiRect& name = *home->menuImg->Object().FindChild("Label")->Get<UiRect>();
+      ASSERT_TRUE(pistol.Object().IsActiveInScene()) << "the home hides the gun";
+      EXPECT_GE(GapBetween(house, pistol), -0.5f);
+      EXPECT_LE(GapBetween(house, pistol), OnScreen(pistol).width) << "the gun stands far from where it lies";
+      if (name.Object().IsActiveInScene()) {
+        const Rect marker = OnScreen(pistol);
+        EXPECT_FALSE(Rect::FromCorners(marker.Low() + Vec2{1, 1}, marker.High() - Vec2{1, 1}).Overlaps(OnScreen(name)))
+            << "the gun covers the home's name";
+      }
+      if (folder) SavePicture(Format("{}/map_door_{}_{}_{}.png", folder, zoom, off.x, off.y));
+    }
+  }
+}
+
+// Far beyond one edge, where the player is too, two places and two guns stand side by side along it beside his arrow,
+// each wholly in the frame, rather than all on one spot.
+TEST_F(MapLabels, MarkersPinnedToOneEdgeStandSideBySide) {
+  MiniMap_Icon *home = nullptr, *hospital = nullptr, *gun = nullptr;
+  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+    if (icon->type == MiniMap_Icon::Type::HomeImg) home = icon;
+    if (icon->infoText == "map_hospital") hospital = icon;
+    if (icon->Object().Name() == "Pickup") gun = icon;
+  }
+  ASSERT_TRUE(home && hospital && gun);
+  std::vector<MiniMap_Icon*> far{home, hospital, gun};
+  auto& friend_icon = SceneObject::Create("Friend").Add<MiniMap_Icon>();
+  friend_icon.spriteTexture = Sprite::FromIcon("account");
+  far.push_back(&friend_icon);
+  EscMapRender::isNeedUpZoomAtPlayer = true;
+  EscMapRender::zoom = 300;
+  OpenFullMap();
+  const Rect frame = OnScreen(full->rawImage->Rectangle());
+  const Vec2 middle = GroundUnder(PointOf(full->rawImage->Rectangle()));
+  for (const Vec2 way : {Vec2{0, 1}, Vec2{1, 0}, Vec2{0, -1}}) {
+    SCOPED_TRACE(Format("towards {} {}", way.x, way.y));
+    for (size_t i = 0; i < far.size(); ++i) {
+      const Vec2 at = middle + way * (2000 + 10.f * i);
+      (far[i]->Object().Name() == "Pickup" ? *far[i]->Object().Parent() : far[i]->Object())
+          .SetPosition({at.x, 0, at.y});
+    }
+    const Vec2 he = middle + way * 2050;
+    PutAt(*player, Vec3{he.x, 0, he.y} - kYard);
+    RunFrames(3);
+    for (size_t i = 0; i < far.size(); ++i) {
+      const UiRect& marker = far[i]->menuImg->Rectangle();
+      ASSERT_TRUE(marker.Object().IsActiveInScene()) << far[i]->Object().Name();
+      const Rect box = OnScreen(marker);
+      EXPECT_GE(box.x, frame.x - 0.5f);
+      EXPECT_GE(box.y, frame.y - 0.5f);
+      EXPECT_LE(box.High().x, frame.High().x + 0.5f);
+      EXPECT_LE(box.High().y, frame.High().y + 0.5f);
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_GE(GapBetween(marker, far[j]->menuImg->Rectangle()), -0.5f)
+            << far[i]->Object().Name() << " covers " << far[j]->Object().Name();
+      EXPECT_GE(GapBetween(marker, full->PlayerImg->Rectangle()), -0.5f)
+          << "his arrow covers " << far[i]->Object().Name();
+    }
+    const UiRect& home_name = *home->menuImg->Object().FindChild("Label")->Get<UiRect>();
+    const UiRect& hospital_name = *hospital->menuImg->Object().FindChild("Label")->Get<UiRect>();
+    if (home_name.Object().IsActiveInScene() && hospital_name.Object().IsActiveInScene()) {
+      EXPECT_FALSE(OnScreen(home_name).Overlaps(OnScreen(hospital_name))) << "the places' names cross";
+    }
+    if (folder) SavePicture(Format("{}/map_edge_{}_{}.png", folder, way.x, way.y));
+  }
 }
 
 }  // namespace

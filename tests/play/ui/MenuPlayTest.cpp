@@ -264,6 +264,16 @@ TEST_F(MenuTest, TheMapOpensFromItsEntryAndOnRequest) {
   TapKeys({Key::Return});
   EXPECT_EQ(Page(), "MapPage");
   MenuEsc::me->BackToGame();
+  Run(0.3s);
+
+  // Typed quickly behind a slow picture, Down and Return come in one frame: Return acts on the entry Down came to.
+  TapKeys({Key::Escape});
+  for (const Key key : {Key::ArrowDown, Key::Return}) Press(key);
+  RunFrames();
+  for (const Key key : {Key::ArrowDown, Key::Return}) Release(key);
+  RunFrames(2);
+  EXPECT_EQ(Page(), "MapPage");
+  MenuEsc::me->BackToGame();
 
   MenuEsc::OpenIt()->ResetAllShowAs().needShowMap = true;
   Run(0.3s);

@@ -92,6 +92,24 @@ TEST_F(SettingsPageTest, APresetShowsInEveryRowThatItChanges) {
   EXPECT_EQ(Shown("Resolution").GetValue(), Setting("Resolution"));
 }
 
+// Up from the rows comes to the preset in use, whichever of them stands nearest.
+TEST_F(SettingsPageTest, UpFromTheRowsComesToThePresetInUse) {
+  OpenMenu();
+  for (const char* preset : {"Fastest", "Beautiful", "Fast"}) {
+    OpenTab("tab_graphics");
+    ClickOn(preset);
+    RunFrames();
+    ASSERT_EQ(Setting("Quality"), preset);
+    FocusRow("tab_graphics", "TrafficDencity");
+    TapKeys({Key::ArrowUp, Key::ArrowUp});
+    ASSERT_EQ(Focused(), "DistanceView");
+    TapKeys({Key::ArrowUp});
+    EXPECT_EQ(Focused(), preset);
+    TapKeys({Key::ArrowRight, Key::ArrowDown});
+    EXPECT_EQ(Focused(), "DistanceView") << "the keys leave the presets for the rows below";
+  }
+}
+
 // A preset can take seconds to apply, so the picture shows the choice taken before the work begins.
 TEST_F(SettingsPageTest, APresetIsMarkedInAPictureBeforeItIsApplied) {
   OpenMenu();
@@ -509,6 +527,32 @@ TEST_F(SettingsPageTest, OffersKeysOnlyForWhatTheGameCanDo) {
          {"Ditonator", "OnlineListPlayers", "Car_Fire", "Car_Weapone", "Car_Nitro", "Car_Mine", "Car_Respaum"}) {
       EXPECT_THROW(Shown(idle), std::runtime_error) << tab << ": " << idle;
     }
+  }
+}
+
+// Escape gives up a row's wait for a key rather than going back, and the line of hints says so while it waits.
+TEST_F(SettingsPageTest, WhileARowWaitsTheHintsSayEscapeCancels) {
+  OpenMenu();
+  const auto hints = [] {
+    std::string shown;
+    for (const DeviceHints* line : scene::FindAll<DeviceHints>()) {
+      for (const Ref<SceneObject>& texts : {line->keys, line->keys_waiting}) {
+        if (texts && texts->IsActiveInScene()) shown += texts->Get<UiText>()->text;
+      }
+    }
+    return shown;
+  };
+  for (const char* tab : {"tab_keyboard", "tab_pad"}) {
+    SCOPED_TRACE(tab);
+    FocusRow(tab, "Camera");
+    Hold(Key::Return, 0.3s);
+    ASSERT_TRUE(MenuSettingBut::waitBut);
+    RunFrames();
+    EXPECT_EQ(hints(), "Esc  Cancel");
+    TapKeys({Key::Escape});
+    ASSERT_FALSE(MenuSettingBut::waitBut);
+    EXPECT_NE(hints().find("Esc  Back"), std::string::npos) << hints();
+    EXPECT_EQ(Page(), "SettingsPage");
   }
 }
 

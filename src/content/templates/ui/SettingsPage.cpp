@@ -130,6 +130,7 @@ PresetPlaces PlacePresets(bool narrow) {
 
 void AddPresets(UiRect& tab) {
   UiRect& strip = UiRect::AddTo(tab.Object(), "Presets");
+  strip.Object().Add<MenuFocusEntry>();  // The keys come up from the rows to the preset in use.
   auto& panel = strip.Object().Add<SettingsQualityPanel>();
   panel.curColor = Color::Hex(0x2fae6a);
   const std::array buttons = {&panel.fastest, &panel.fast, &panel.good, &panel.buteffull, &panel.fantastic};
@@ -318,6 +319,9 @@ void AddKeyHints(UiRect& page, UiRect& content, RowKeys rows) {
       break;
   }
   widgets::MakeDeviceHints(line, std::move(keys), std::move(pad_keys), anchor::kCenter);
+  // A row waiting for a key says itself what it takes; Escape, or Start on the pad, gives up the wait.
+  if (rows == RowKeys::kRebind)
+    widgets::AddWaitingHints(line, "#[hint_cancel]", "Start  #[hint_pad_cancel]", anchor::kCenter);
   line.Object().SetActive(content.Object().IsActive());
   content.Object().Add<EnableSync>().ref2 = line.Object();
 }

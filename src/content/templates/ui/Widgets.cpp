@@ -225,4 +225,15 @@ void MakeDeviceHints(UiRect& rect, std::string keys, std::string pad, Vec2 align
   for_pad.Object().SetActive(false);
 }
 
+void AddWaitingHints(UiRect& rect, std::string keys, std::string pad, Vec2 alignment) {
+  auto& hints = *rect.Object().Get<DeviceHints>();
+  UiRect& for_keys = UiRect::AddTo(rect.Object(), "KeysWaiting").Stretch();
+  theme::AddLocalized(for_keys, std::move(keys), {hints.text_size}, alignment, theme::kDimText);
+  hints.keys_waiting = for_keys.Object();
+  UiRect& for_pad = UiRect::AddTo(rect.Object(), "PadWaiting").Stretch();
+  theme::AddLocalized(for_pad, std::move(pad), {hints.text_size}, alignment, theme::kDimText);
+  hints.pad_waiting = for_pad.Object();
+  for (UiRect* texts : {&for_keys, &for_pad}) texts->Object().SetActive(false);
+}
+
 }  // namespace kestro::widgets

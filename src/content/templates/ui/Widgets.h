@@ -54,5 +54,7 @@ MenuSettingBut& MakeBindingRow(UiRect& rect);
 /// A line of hints in dim text for `Localize`: one for the keys and the mouse, one for a pad, each shown while the
 /// player uses that.
 void MakeDeviceHints(UiRect& rect, std::string keys, std::string pad, Vec2 alignment);
+/// Hints of a line made by MakeDeviceHints that show instead while a row waits for a key to bind.
+void AddWaitingHints(UiRect& rect, std::string keys, std::string pad, Vec2 alignment);
 
 }  // namespace kestro::widgets

@@ -8,6 +8,7 @@
 #include "engine/scene/Timing.h"
 #include "game/startup/settings/SettingsRender.h"
 #include "game/ui/widgets/MenuButton.h"
+#include "game/ui/widgets/MenuFocusManager.h"
 #include "game/ui/widgets/MenuGroup.h"
 
 namespace kestro {
@@ -24,6 +25,7 @@ void SettingsQualityPanel::UpCurr() {
 
 void SettingsQualityPanel::Mark(const Ref<MenuButton>& chosen) {
   curButton = chosen;
+  if (const auto strip = Object().Get<MenuFocusEntry>()) strip->entry = chosen;
   for (const Ref<MenuButton>& button : buttons) {
     button->Object().FindChild("Current")->Get<UiImage>()->color = button == curButton ? curColor : notCur;
   }

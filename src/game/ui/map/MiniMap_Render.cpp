@@ -1,6 +1,8 @@
 #include "game/ui/map/MiniMap_Render.h"
 
 #include <algorithm>
+#include <iterator>
+#include <limits>
 
 #include "engine/canvas/UiImage.h"
 #include "engine/canvas/UiText.h"
@@ -124,8 +126,8 @@ void MiniMap_Render::mLateUpdate(Control* control) {
   FitTexture();
   UpdatePlayerPos();
   if (isMiniMap) FollowPlayer();
-  UpIcons();
   UpPlayerMarker();
+  UpIcons();
   if (IsRenderDue()) ManualRender();
 }
 
@@ -169,49 +171,124 @@ void MiniMap_Render::UpIcons() {
     if (!marker) marker = CreateMarker(*icon);
     SetImgPos(*marker, position);
     if (icon->isNeedRotate) SetImgRot(*marker, icon->rotation());
-    if (!isMiniMap && icon->ShowTextOnMap) UpLabel(*marker);
   }
-  if (isMiniMap)
-    StandAsideForPlaces();
-  else
-    GiveWayToPlaces();
+  SpreadMarkers();
 }
 
-void MiniMap_Render::StandAsideForPlaces() const {
-  constexpr float kLeastApart = 0.01f;
-  for (const MiniMap_Icon* place : MiniMap_Icon::arr) {
-    if (!place->ShowTextOnMap || !place->miniMapImg) continue;
-    const UiRect& named = place->miniMapImg->Rectangle();
-    for (const MiniMap_Icon* icon : MiniMap_Icon::arr) {
-      if (icon->ShowTextOnMap || icon->type == MiniMap_Icon::Type::UserPoint || !icon->miniMapImg) continue;
-      UiRect& marker = icon->miniMapImg->Rectangle();
-      // Markers are round: the one without a name moves out along the line between them until the two just touch.
-      const Vec2 apart = marker.AnchoredPosition() - named.AnchoredPosition();
-      const float reach = (marker.Size().x + named.Size().x) / 2, distance = apart.Length();
-      if (distance >= reach) continue;
-      const Vec2 way = distance > kLeastApart ? apart / distance : Vec2{1, 0};
-      marker.SetAnchoredPosition(named.AnchoredPosition() + way * reach);
-    }
-  }
+namespace {
+
+Rect OnCanvas(const UiRect& rect) {
+  const auto corners = rect.WorldCorners();
+  return Rect::FromCorners(Min(corners[0].XY(), corners[2].XY()), Max(corners[0].XY(), corners[2].XY()));
 }
 
-void MiniMap_Render::GiveWayToPlaces() {
-  const auto area = [](const UiRect& rect) {
-    const auto corners = rect.WorldCorners();
-    return Rect::FromCorners(corners[0].XY(), corners[2].XY());
+Vec2 Turned(Vec2 v, float degrees) {
+  const float c = std::cos(degrees * kDegToRad), s = std::sin(degrees * kDegToRad);
+  return {v.x * c - v.y * s, v.x * s + v.y * c};
+}
+
+float DistanceTo(const Rect& box, Vec2 point) { return DistanceBetween(point, Max(box.Low(), Min(point, box.High()))); }
+
+}  // namespace
+
+void MiniMap_Render::SpreadMarkers() const {
+  constexpr int kTurns = 12, kRings = 6;
+  constexpr float kLeastApart = 0.01f, kSlack = 0.25f;
+  struct Settled {
+    Vec2 at;
+    float radius;
   };
-  std::vector<Rect> places;
-  for (const MiniMap_Icon* icon : MiniMap_Icon::arr) {
-    if (!icon->ShowTextOnMap || !icon->menuImg) continue;
-    places.push_back(area(icon->menuImg->Rectangle()));
-    const Ref<SceneObject> label = icon->menuImg->Object().FindChild("Label");
-    if (label && label->IsActiveInScene()) places.push_back(area(*label->Get<UiRect>()));
+  std::vector<Settled> settled;
+  std::vector<Rect> names;
+  const Rect frame = OnCanvas(rawImage->Rectangle());
+  const auto settle = [&](UiImage& image) {
+    UiRect& rect = image.Rectangle();
+    const Rect box = OnCanvas(rect);
+    const float radius = box.width / 2;
+    const Vec2 from = box.Center(), inset{radius, radius};
+    // The full map keeps every marker wholly inside its frame; the minimap's edge may cut one.
+    const auto framed = [&](Vec2 at) {
+      return isMiniMap || frame.width < 2 * radius ? at : Max(frame.Low() + inset, Min(at, frame.High() - inset));
+    };
+    // Only what stands within the widest ring can be in the way.
+    const float around = radius * (kRings + 2);
+    std::vector<Settled> near;
+    std::ranges::copy_if(settled, std::back_inserter(near),
+                         [&](const Settled& o) { return DistanceBetween(from, o.at) < o.radius + around; });
+    std::vector<Rect> near_names;
+    std::ranges::copy_if(names, std::back_inserter(near_names),
+                         [&](const Rect& name) { return DistanceTo(name, from) < around; });
+    const auto clear = [&](Vec2 at) {
+      return std::ranges::all_of(
+                 near, [&](const Settled& o) { return DistanceBetween(at, o.at) >= radius + o.radius - kSlack; }) &&
+             std::ranges::all_of(near_names, [&](const Rect& name) { return DistanceTo(name, at) >= radius - kSlack; });
+    };
+    if (clear(from)) return settled.push_back({from, radius});
+    // Where it would touch what it meets, nearest first; failing those, ever wider rings round its own spot.
+    std::vector<Vec2> spots;
+    const Vec2 outwards = from - frame.Center(), along{-outwards.y, outwards.x};
+    for (const Settled& other : near) {
+      const Vec2 apart = from - other.at;
+      const float reach = radius + other.radius;
+      // Two markers on one spot, as two far places pinned to the same edge, part along that edge first.
+      const Vec2 away = apart.Length() > kLeastApart   ? apart.Normalized()
+                        : along.Length() > kLeastApart ? along.Normalized()
+                                                       : Vec2{1, 0};
+      for (int turn = 0; turn < kTurns; ++turn) spots.push_back(other.at + Turned(away, 360.f * turn / kTurns) * reach);
+    }
+    for (const Rect& name : near_names) {
+      spots.insert(spots.end(), {Vec2{name.x - radius, from.y}, Vec2{name.High().x + radius, from.y},
+                                 Vec2{from.x, name.y - radius}, Vec2{from.x, name.High().y + radius}});
+    }
+    for (int ring = 1; ring <= kRings; ++ring) {
+      for (int turn = 0; turn < kTurns; ++turn)
+        spots.push_back(from + Turned({1, 0}, 360.f * turn / kTurns) * (radius * ring));
+    }
+    Vec2 at = from;
+    float nearest = std::numeric_limits<float>::max();
+    for (const Vec2 spot : spots) {
+      const Vec2 kept = framed(spot);
+      const float distance = DistanceBetween(kept, from);
+      if (distance < nearest && clear(kept)) {
+        at = kept;
+        nearest = distance;
+      }
+    }
+    const float scale = image.Object().Parent()->WorldScale().x;
+    if (at != from && scale > 0) rect.SetAnchoredPosition(rect.AnchoredPosition() + (at - from) / scale);
+    settled.push_back({at, radius});
+  };
+  // Named places settle first, and the others give way to them and to their names; the mark the player set stays on
+  // its spot. His arrow stands over them all, but where he is out of the view it is pinned to the edge like them, and
+  // they stand aside for it there.
+  const auto out_of_view = [&] {
+    const Vec3 seen = useCamera->WorldToViewport(usePlayerPos);
+    return seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1;
+  };
+  if (curControl && out_of_view()) {
+    const Rect arrow = OnCanvas(PlayerImg->Rectangle());
+    settled.push_back({arrow.Center(), arrow.width / 2});
   }
-  for (const MiniMap_Icon* icon : MiniMap_Icon::arr) {
-    if (icon->ShowTextOnMap || icon->type == MiniMap_Icon::Type::UserPoint || !icon->menuImg) continue;
-    const Rect mine = area(icon->menuImg->Rectangle());
-    icon->menuImg->Object().SetActive(
-        std::ranges::none_of(places, [&](const Rect& place) { return place.Overlaps(mine); }));
+  for (const bool named : {true, false}) {
+    for (const MiniMap_Icon* icon : MiniMap_Icon::arr) {
+      const Ref<UiImage>& marker = isMiniMap ? icon->miniMapImg : icon->menuImg;
+      if (!marker || icon->ShowTextOnMap != named || icon->type == MiniMap_Icon::Type::UserPoint) continue;
+      settle(*marker);
+      if (!named || isMiniMap) continue;
+      UpLabel(*marker);
+      const Ref<SceneObject> label = marker->Object().FindChild("Label");
+      if (!label || !label->IsActiveInScene()) continue;
+      // A name that would cross another place's, or its marker, as two far places side by side on one edge, waits
+      // until there is room for it.
+      const Rect name = OnCanvas(*label->Get<UiRect>());
+      const bool crowded = std::ranges::any_of(names, [&](const Rect& other) { return other.Overlaps(name); }) ||
+                           std::any_of(settled.begin(), settled.end() - 1,
+                                       [&](const Settled& o) { return DistanceTo(name, o.at) < o.radius; });
+      if (crowded)
+        label->SetActive(false);
+      else
+        names.push_back(name);
+    }
   }
 }
 

@@ -48,11 +48,9 @@ class MiniMap_Render : public MenuButton {
   UiImage& CreateMarker(const MiniMap_Icon& icon);
   /// Shows the marker's child "Label" where it fits on the map.
   void UpLabel(const UiImage& marker) const;
-  /// On the minimap a marker without a name moves aside, just clear of a named place that it would cover, so that
-  /// both show: a gun lies at the home's door.
-  void StandAsideForPlaces() const;
-  /// On the full map a marker without a name stands aside while it would cover a named place or its name.
-  void GiveWayToPlaces();
+  /// Markers that would cover one another stand just clear of each other: a gun lying at the home's door shows beside
+  /// it, and so do two far places pinned to the same edge. A place's marker and name come first.
+  void SpreadMarkers() const;
   bool IsRenderDue();
   void ManualRender();
 

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/actors/input/JoyStick.h"
 #include "game/ui/menus/AskBoxUI.h"
+#include "game/ui/widgets/MenuSettingBut.h"
 
 namespace kestro {
 namespace {
@@ -55,10 +56,15 @@ void DeviceHints::KeepReadable(SceneObject& texts) const {
 
 // Under a question the page's keys do nothing: Escape or B cancels it, and its buttons say so.
 void DeviceHints::Show() {
-  const bool asked = AskBoxUI::createdCount > 0;
-  if (keys) keys->SetActive(!asked && !pad_in_use_);
-  if (pad) pad->SetActive(!asked && pad_in_use_);
-  for (const Ref<SceneObject>& texts : {keys, pad}) {
+  const bool asked = AskBoxUI::createdCount > 0, waiting = MenuSettingBut::waitBut && keys_waiting && pad_waiting;
+  const auto show = [&](const Ref<SceneObject>& texts, bool shown) {
+    if (texts && texts->IsActive() != shown) texts->SetActive(shown);
+  };
+  show(keys, !asked && !waiting && !pad_in_use_);
+  show(pad, !asked && !waiting && pad_in_use_);
+  show(keys_waiting, !asked && waiting && !pad_in_use_);
+  show(pad_waiting, !asked && waiting && pad_in_use_);
+  for (const Ref<SceneObject>& texts : {keys, pad, keys_waiting, pad_waiting}) {
     if (texts && texts->IsActive()) KeepReadable(*texts);
   }
 }

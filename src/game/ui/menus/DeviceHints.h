@@ -12,7 +12,10 @@ class DeviceHints : public Component {
  public:
   Ref<SceneObject> keys;  ///< Shown for the keyboard and the mouse.
   Ref<SceneObject> pad;   ///< Shown while a pad is in use.
-  float text_size = 15;   ///< As laid out; the texts grow from it where the page is scaled down.
+  /// Where there are rows that bind keys, shown instead of those two while a row waits for its key: then Escape, or
+  /// the pad's Start, cancels the wait rather than going back.
+  Ref<SceneObject> keys_waiting, pad_waiting;
+  float text_size = 15;  ///< As laid out; the texts grow from it where the page is scaled down.
   /// The least height of the texts' em on the screen (pixels), as far as the line's width allows: a narrow window
   /// scales the menus down, and the hints are the smallest texts on them.
   float least_pixels = 12;

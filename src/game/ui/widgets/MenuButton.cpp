@@ -71,7 +71,10 @@ Ref<MenuButton> MenuButton::NextInList(MenuGroup& group, Vec2 dir) const {
 void MenuButton::MoveFocus(Vec2 by_dir) {
   const auto group = Object().GetAbove<MenuGroup>();
   if (!group) return;
-  if (const Ref<MenuButton> best = group->inListOrder ? NextInList(*group, by_dir) : NearestTowards(*group, by_dir)) {
+  if (Ref<MenuButton> best = group->inListOrder ? NextInList(*group, by_dir) : NearestTowards(*group, by_dir)) {
+    const auto strip = best->Object().GetAbove<MenuFocusEntry>();
+    if (strip && strip->entry && !Object().IsWithin(strip->Object()) && CanTakeFocusFromKeys(*strip->entry))
+      best = strip->entry;
     group->needPressed = best;
   } else if (Object().IsActiveInScene()) {  // A setting that is out of sight must not change.
     FailMove(by_dir);

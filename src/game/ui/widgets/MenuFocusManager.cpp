@@ -1,5 +1,7 @@
 #include "game/ui/widgets/MenuFocusManager.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "game/actors/hVR.h"
 #include "game/actors/input/JoyStick_Mapper.h"
@@ -59,11 +61,15 @@ void MenuFocusManager::FrameStep() {
       JoyStick::GetKeyDown(JoyStick::But::B)) {
     MenuPress::KeysTookOver();
   }
+  const bool confirmed = ConfirmWentDown() || std::exchange(confirm_after_move_, false);
   if (!curActive || MenuSettingBut::OwnsTheKeys() || hVR::isVrMode() || IsCovered()) return;
   if (const Vec2 dir = PressedDirection(); dir != Vec2::kZero) {
     MenuSounds::Play(MenuSounds::Kind::kFocus);
     curActive->MoveFocus(dir);
-  } else if (ConfirmWentDown() && IsShown(curActive) && !JoyStick_Mapper::isMapping) {
+    // Keys typed quickly behind a slow picture come in one frame: Return then acts on the widget that Down came to,
+    // once the focus is there.
+    confirm_after_move_ = ConfirmWentDown();
+  } else if (confirmed && IsShown(curActive) && !JoyStick_Mapper::isMapping) {
     MenuSounds::Play(MenuSounds::Kind::kClick);
     curActive->MakeActive(false);
   }

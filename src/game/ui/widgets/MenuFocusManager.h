@@ -36,6 +36,7 @@ class MenuFocusManager : public Component {
   static Vec2 PressedDirection();
 
   static inline std::vector<Ref<MenuFocusManager>> modal_screens_;  ///< The topmost is last.
+  bool confirm_after_move_ = false;  ///< Return came with an arrow: it acts in the next frame, on the widget moved to.
 };
 
 /// Keeps a screen usable without a pointer: while it is shown and no visible button has the focus, it hands the focus
@@ -52,6 +53,13 @@ class MenuFocusKeeper : public Component {
 
  private:
   Ref<MenuButton> last_;
+};
+
+/// A strip of buttons that the keys enter at one of them, from wherever they come: the quality presets at the one in
+/// use rather than at whichever stands nearest.
+class MenuFocusEntry : public Component {
+ public:
+  Ref<MenuButton> entry;
 };
 
 }  // namespace kestro
