@@ -184,7 +184,10 @@ void AddHarbourObjects(Catalogue& catalogue) {
                          {columns * 2.7f - 0.2f, layers * kContainerSize.y, kContainerSize.z},
                          260 + 50.f * layers,
                          [=] { return Containers(columns, layers, name); },
-                         kContainerColors[(columns + layers) % 4]});
+                         kContainerColors[(columns + layers) % 4],
+                         {},
+                         // Its own boxes, which the ground's shade under it follows as under a box.
+                         [=] { return Containers(columns, layers, name); }});
   };
   stack("Container", 1, 1);
   stack("ContainersLow", 3, 1);
