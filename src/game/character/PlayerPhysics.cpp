@@ -279,9 +279,20 @@ void PlayerPhysics::UpRotation(bool isFixed, bool isFp, Vec2 stick) {
   constexpr float kLeastSlide = 0.25f;  // Share of the wanted way that the wall lets him go along it.
   rotation = Heading(rotation * Vec3::kForward);
   Vec3 wanted = GetDirectionForRotation(isFp, stick);
-  if (!isFp && !held_walls_.empty()) {
-    const Vec3 along = AlongWalls(wanted, held_walls_);
-    if (along.Length() > kLeastSlide * wanted.Length()) wanted = along;
+  if (!isFp) {
+    // A wall that he runs at slantwise he turns along before he meets it, or his forward arm swings into it.
+    constexpr float kLookAhead = 0.8f, kArmHeight = 1.2f;  // Beyond the capsule, and over the soles (m).
+    const bool steers_himself = !player->isInputFromUser() || player->enterTo->enter_to_control;
+    std::vector<Vec3> walls = held_walls_;
+    RayHit ahead;
+    if (walls.empty() && !steers_himself && wanted.Length() > 0.1f &&
+        hPhysics::RaycastNoTriggers({player->body_pos + Vec3::kUp * kArmHeight, wanted.Normalized()}, ahead,
+                                    capsule.collider->Radius() + kLookAhead, body) &&
+        std::abs(ahead.normal.y) < 0.5f) {
+      walls.push_back(ahead.normal.WithY(0).Normalized());
+    }
+    const Vec3 along = AlongWalls(wanted, walls);
+    if (!walls.empty() && along.Length() > kLeastSlide * wanted.Length()) wanted = along;
   }
   if (wanted.Length() > 0.1f && std::abs(up_speed) > 0.01f && player->beginJumpTime < kFloatEpsilon) {
     rotation = Slerp(rotation, Heading(wanted), kTurnShare);

@@ -146,10 +146,11 @@ TEST_F(CityColliders, ShopWindowsAreStruckAsGlassAndTheWallsBetweenThemAsStone) 
   EXPECT_GT(fronts, 10);
 }
 
-// Balconies, oriels and galleries stand out of a house's box over the pavement: what is seen of a front stops shots,
-// and the camera looking along the street, where it is drawn, not a metre behind it.
+// Balconies, oriels and galleries, a villa's slabs and the hospital's porch stand out of a house's box over the
+// pavement: what is seen of a front stops shots, and the camera looking along the street, where it is drawn, not a
+// metre behind it.
 TEST_F(CityColliders, WhatStandsOutOfAHousesFrontIsStruckWhereItIsDrawn) {
-  constexpr float kStep = 0.3f, kFrom = 4;  // Out from the box's front (m).
+  constexpr float kStep = 0.3f, kFrom = 9;  // Out from the box's front, beyond the hospital's porch (m).
   constexpr float kAllowed = 0.4f;          // A cornice or a sill may stand out this far (m).
   // What shots meet, and the awnings, which only the camera does.
   constexpr uint32_t kCameraMeets = layers::kShotMask | layers::Mask(layers::kAwnings);
@@ -180,6 +181,54 @@ TEST_F(CityColliders, WhatStandsOutOfAHousesFrontIsStruckWhereItIsDrawn) {
     building->DestroyNow();
   }
   EXPECT_GT(houses, 10);
+}
+
+// Running along a building he brushes its walls with his shoulder: whatever it shows at his height (pillars and posts,
+// steps, a porch or a shop front) stops him where it is drawn, not a step behind, or his arm goes into it.
+TEST_F(CityColliders, WhatAFixtureShowsAtABodysHeightStopsHimWhereItIsDrawn) {
+  constexpr float kAllowed = 0.08f;  // A sleeve may brush what stands out less, such as a hut's corner posts (m).
+  constexpr float kStep = 0.1f;
+  RegisterCity();
+  int fixtures = 0;
+  for (const ObjectType& type : ObjectTypes()) {
+    if (type.GivesWay() || type.solid == ObjectType::Solid::kNone || type.kind == ObjectType::Kind::kTree) continue;
+    ++fixtures;
+    const MeshBuilder model = type.build();
+    Bounds drawn_bounds = Bounds::Empty();
+    for (const Vertex& vertex : model.vertices) drawn_bounds.Include(vertex.position);
+    const Ref<SceneObject> fixture = templates::Require(CityObjectTemplate(type.name)).Clone();
+    const float reach = Max(drawn_bounds.Size().x, drawn_bounds.Size().z) / 2 + 1;
+    int seen = 0;
+    std::vector<Vec3> bare;
+    // Walking up to it from each side, where he first touches what is drawn.
+    for (const Vec3 in : {Vec3::kBack, Vec3::kForward, Vec3::kLeft, Vec3::kRight}) {
+      const Vec3 across = Cross(Vec3::kUp, in);
+      for (const float y : {0.3f, 0.8f, 1.3f, 1.8f}) {
+        for (float side = -reach; side < reach; side += kStep) {
+          const Ray walk(across * side - in * reach + Vec3::kUp * y, in);
+          float drawn = kInfinity;
+          for (const Triangle& face : model.triangles) {
+            const auto at = [&](int k) { return model.vertices[face.corners[k]].position; };
+            if (const auto hit = HitTriangle(walk, at(0), at(1), at(2))) drawn = Min(drawn, *hit);
+          }
+          if (drawn == kInfinity) continue;
+          ++seen;
+          // He meets a collider first, or one lies beside where he touches it, as beside a post that he grazes.
+          const auto struck = physics::CastRay(walk, 2 * reach, {layers::kWorldMask});
+          if (struck && struck->distance <= drawn + kAllowed) continue;
+          std::array<Ref<Collider>, 4> near;
+          const Vec3 touched = walk.origin + in * drawn;
+          if (physics::OverlapSphere(touched, kAllowed, near, {layers::kWorldMask}).empty()) bare.push_back(touched);
+        }
+      }
+    }
+    EXPECT_GT(seen, 0) << type.name;
+    EXPECT_TRUE(bare.empty()) << type.name << ": " << bare.size() << " of the " << seen
+                              << " places where he touches it have no collider, such as " << bare[0].x << ", "
+                              << bare[0].y << ", " << bare[0].z;
+    fixture->DestroyNow();
+  }
+  EXPECT_GT(fixtures, 40);
 }
 
 }  // namespace

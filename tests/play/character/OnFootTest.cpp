@@ -288,6 +288,31 @@ TEST_P(OnFoot, SlidingAlongAPicketFenceHisLegsStayOnHisSide) {
   for (const Ref<Destruction>& whole : panels) EXPECT_TRUE(whole);
 }
 
+// Running along a wall with the stick turned into it, he turns along it before he meets it and slides along its face,
+// his arms swinging on his side of it: facing into it, the arm that swings forward would reach through the wall.
+TEST_P(OnFoot, RunningAlongAWallHisArmsStayOnHisSide) {
+  constexpr float kWallZ = 6, kEnd = 8;
+  constexpr float kSleeve = 0.025f;  // Round the joints of his arms, that may brush the wall (m).
+  AddBlock({0, 1.5f, kWallZ + 0.5f}, {40, 3, 1});
+  const SceneObject& eye = Cam::me->engineCam->Object();
+  for (const float yaw : {20.f, 30.f, 60.f}) {
+    SCOPED_TRACE(yaw);
+    PutAt(*player, {-kEnd + 1, 0, kWallZ - 0.8f}, 90);
+    for (int frame = 0; frame < 90; ++frame, RunFrames())
+      MoveMouseBy({Clamp(AngleDifference(eye.Rotation().Euler().y, yaw) * 2, -20, 20), 0});
+    Press(Key::W);
+    float deepest = -kFloatMax;
+    for (int frame = 0; frame < 600 && Where().x < kEnd - 2; ++frame, RunFrames()) {
+      for (const HumanBone arm : {HumanBone::kLeftLowerArm, HumanBone::kRightLowerArm, HumanBone::kLeftHand,
+                                  HumanBone::kRightHand, HumanBone::kLeftUpperArm, HumanBone::kRightUpperArm})
+        deepest = Max(deepest, BonePosition(arm).z - kYard.z);
+    }
+    Release(Key::W);
+    EXPECT_GE(Where().x, kEnd - 2);
+    EXPECT_LT(deepest, kWallZ - kSleeve);
+  }
+}
+
 // Pushed into a wall or a corner his legs stand still, turned along the wall he runs on, and once it has gone he runs
 // again; in either view.
 TEST_P(OnFoot, AgainstAWallHeStandsRatherThanRunningOnTheSpot) {

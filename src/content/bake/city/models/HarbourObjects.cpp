@@ -176,14 +176,18 @@ void AddHarbourObjects(Catalogue& catalogue) {
   shed("ShedRust", {25.6f, 34}, 1, Color::Hex(0xc07858), kSteel);
   shed("ShedGreen", {32, 28}, 2, Color::Hex(0x7fae94), kConcrete);
   shed("ShedWhite", {38.4f, 32}, 2, kChalk, kBrick);
+  // Each box lies a little along or back from its neighbours, out of a plain box's line: they collide as drawn.
   const auto stack = [&](const std::string& name, int columns, int layers) {
     catalogue.push_back({name,
                          kFixture,
-                         Solid::kBox,
+                         Solid::kMesh,
                          {columns * 2.7f - 0.2f, layers * kContainerSize.y, kContainerSize.z},
                          260 + 50.f * layers,
                          [=] { return Containers(columns, layers, name); },
-                         kContainerColors[(columns + layers) % 4]});
+                         kContainerColors[(columns + layers) % 4],
+                         {},
+                         // Its own boxes, which the ground's shade under it follows as under a box.
+                         [=] { return Containers(columns, layers, name); }});
   };
   stack("Container", 1, 1);
   stack("ContainersLow", 3, 1);

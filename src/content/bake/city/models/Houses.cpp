@@ -94,15 +94,36 @@ MeshBuilder Build(const House& house, int variant) {
   return building.Finish();
 }
 
+/// The stone chimney breast that stands out of the villa's back wall and up past its roof.
+constexpr Vec3 kBreastFoot{0, -kFoundationDepth, -3.5f}, kBreast{1.4f, 11.5f, 3.4f};
+constexpr float kVillaSlab = 0.4f, kLowerSlabJut = 0.9f, kUpperSlabJut = 1;
+
+/// The villa's upper storey, which stands forward of the one below, over its terrace.
+Footprint VillaUpper(int variant) { return {{variant % 2 ? 2.6f : -2.6f, 1.2f}, {9.6f, 9}}; }
+
 /// Flat white slabs and a lot of glass.
 MeshBuilder Villa(Color wall, int variant) {
   Building building(Facade::kOffice, variant);
-  const Polygon lower = Plan(kHouseSize), upper = Plan({9.6f, 9}, {variant % 2 ? 2.6f : -2.6f, 1.2f});
+  const Polygon lower = Plan(kHouseSize), upper = VillaUpper(variant).Corners();
   building.GroundFloor(lower, kGroundFloor, kEntrances, wall);
-  building.Cornice(lower, kGroundFloor, 0.4f, 0.9f, kChalk);
-  building.Cornice(upper, building.Storeys(upper, kGroundFloor + 0.4f, 1, wall), 0.4f, 1, kChalk);
-  building.Block({0, -kFoundationDepth, -3.5f}, {1.4f, 11.5f, 3.4f}, kSandstone);
+  building.Cornice(lower, kGroundFloor, kVillaSlab, kLowerSlabJut, kChalk);
+  building.Cornice(upper, building.Storeys(upper, kGroundFloor + kVillaSlab, 1, wall), kVillaSlab, kUpperSlabJut,
+                   kChalk);
+  building.Block(kBreastFoot, kBreast, kSandstone);
   return building.Finish();
+}
+
+/// What stands out of a villa's box: its slabs, its upper storey and its chimney breast.
+std::vector<Bounds> VillaJutting(int variant) {
+  const Footprint upper = VillaUpper(variant);
+  const float upper_floor = kGroundFloor + kVillaSlab, upper_top = upper_floor + kStoreyHeight;
+  const auto slab = [](const Footprint& plan, float bottom, float jut) {
+    return Bounds::Around(FromXZ(plan.centre, bottom + kVillaSlab / 2),
+                          FromXZ(plan.size + Vec2::kOne * 2 * jut, kVillaSlab));
+  };
+  return {slab({{}, kHouseSize}, kGroundFloor, kLowerSlabJut),
+          Bounds::Around(FromXZ(upper.centre, (upper_floor + upper_top) / 2), FromXZ(upper.size, kStoreyHeight)),
+          slab(upper, upper_top, kUpperSlabJut), Bounds::Around(kBreastFoot + Vec3::kUp * (kBreast.y / 2), kBreast)};
 }
 
 }  // namespace
@@ -124,6 +145,7 @@ void AddHouses(Catalogue& catalogue) {
   }
   add("VillaWhite", 1, kChalk, [] { return Villa(kChalk, 0); });
   add("VillaTimber", 1, kChalk, [] { return Villa(kWood.Shaded(1.2f), 1); });
+  for (int variant = 0; ObjectType & villa : std::span(catalogue).last(2)) villa.jutting = VillaJutting(variant++);
 }
 
 }  // namespace kestro::bake

@@ -21,6 +21,12 @@ MeshBuilder NameBoard(Picture picture, Vec2 size) {
   return sign.Finish();
 }
 
+// The hospital's porch: a canopy over the drive to its doors, on two posts, with its name board on the canopy's front.
+constexpr Vec3 kCanopy{20, 0.6f, 8}, kCanopyMiddle{0, 4.4f, 20};
+constexpr float kCanopyPostX = 9, kCanopyPostZ = 23, kCanopyPost = 0.4f, kCanopyPostTop = 4.2f;
+constexpr Vec2 kHospitalBoard{12, 3};
+constexpr Vec3 kHospitalBoardFoot{0, 4.7f, 23.5f};
+
 MeshBuilder Hospital() {
   Building building(Facade::kOffice, 2);
   const Polygon podium = Plan({64, 32}), wards = Plan({51.2f, 16}, {0, -4});
@@ -32,13 +38,27 @@ MeshBuilder Hospital() {
   // part of the building and not as a white slab stood against it.
   const Polygon tower = Plan({9.6f, 5}, {0, 4});
   building.FlatRoof(tower, building.Storeys(tower, roof, 8, kMint), kChalk);
-  building.Add(Box({20, 0.6f, 8}), kGreen, {0, 4.4f, 20});
-  for (const float x : {-9.f, 9.f}) building.Bar({x, 0, 23}, {x, 4.2f, 23}, 0.4f, kChalk);
+  building.Add(Box(kCanopy), kGreen, kCanopyMiddle);
+  for (const float x : {-kCanopyPostX, kCanopyPostX})
+    building.Bar({x, 0, kCanopyPostZ}, {x, kCanopyPostTop, kCanopyPostZ}, kCanopyPost, kChalk);
   // The signs are part of the building, so that its picture from afar shows them and covers none of them.
   MeshBuilder model = building.Finish();
-  model.Add(NameBoard(Picture::kHospital, {12, 3}), {0, 4.7f, 23.5f});
+  model.Add(NameBoard(Picture::kHospital, kHospitalBoard), kHospitalBoardFoot);
   model.Add(NameBoard(Picture::kFirstAid, {6, 6}), {0, 27, 6.6f});
   return model;
+}
+
+/// The porch stands out of the hospital's box over the drive: its posts stop whoever runs past them, and the canopy and
+/// its board stop shots and the camera.
+std::vector<Bounds> HospitalPorch() {
+  std::vector<Bounds> porch{Bounds::Around(kCanopyMiddle, kCanopy)};
+  for (const float x : {-kCanopyPostX, kCanopyPostX}) {
+    porch.push_back(Bounds::Around({x, kCanopyPostTop / 2, kCanopyPostZ}, {kCanopyPost, kCanopyPostTop, kCanopyPost}));
+  }
+  // The board's frame, and the pictures on both its faces, as `NameBoard` makes them.
+  const Vec3 board{kHospitalBoard.x + 0.2f, kHospitalBoard.y + 0.2f, 0.4f};
+  porch.push_back(Bounds::Around(kHospitalBoardFoot + Vec3::kUp * (board.y / 2), board));
+  return porch;
 }
 
 MeshBuilder Workshop() {
@@ -296,6 +316,7 @@ void AddLandmarks(Catalogue& catalogue) {
                    });
   for (ObjectType& type : catalogue) {
     if (type.name == "BigWheel") type.surface = "Metal";
+    if (type.name == "Hospital") type.jutting = HospitalPorch();
   }
 }
 
