@@ -182,10 +182,10 @@ TEST_F(CityColliders, WhatStandsOutOfAHousesFrontIsStruckWhereItIsDrawn) {
   EXPECT_GT(houses, 10);
 }
 
-// A flat roof's rim and parapet, and the canopies over the doors of the showroom and of the towers' lobbies, stand out
-// of a building's box up where the camera rises: seen from above or from below just outside the walls, the camera meets
-// them where they are drawn, or it would stand inside them and show their insides as a band across the picture. What
-// stands out less than the near plane's distance cannot hold the eye.
+// A flat roof's rim and parapet, and the canopies over the doors of the showroom, the hospital and the towers' lobbies,
+// stand out of a building's box up where the camera rises: seen from above or from below just outside the walls, the
+// camera meets them where they are drawn, or it would stand inside them and show their insides as a band across the
+// picture. What stands out less than the near plane's distance cannot hold the eye.
 TEST_F(CityColliders, RoofRimsAndCanopiesAreMetWhereTheyAreDrawn) {
   const std::array kFlatRoofed = {"Showroom",     "Workshop",    "Hospital",    "Factory",
                                   "TowerJade",    "TowerNeedle", "TowerSlant",  "HotelWhite",
