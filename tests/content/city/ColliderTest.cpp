@@ -158,7 +158,6 @@ TEST_F(CityColliders, WhatStandsOutOfAHousesFrontIsStruckWhereItIsDrawn) {
   int houses = 0;
   for (const ObjectType& type : ObjectTypes()) {
     if (type.jutting.empty()) continue;
-    ++houses;
     const MeshBuilder model = type.build();
     const Ref<SceneObject> building = templates::Require(CityObjectTemplate(type.name)).Clone();
     int seen = 0, passed = 0;
@@ -176,7 +175,8 @@ TEST_F(CityColliders, WhatStandsOutOfAHousesFrontIsStruckWhereItIsDrawn) {
         passed += !struck || struck->distance > drawn + kAllowed;
       }
     }
-    EXPECT_GT(seen, 0) << type.name;
+    // Some stand out of their box only over their roofs.
+    houses += seen > 0;
     EXPECT_EQ(passed, 0) << type.name << ": of " << seen << " shots at what stands out";
     building->DestroyNow();
   }
@@ -229,6 +229,72 @@ TEST_F(CityColliders, WhatAFixtureShowsAtABodysHeightStopsHimWhereItIsDrawn) {
     fixture->DestroyNow();
   }
   EXPECT_GT(fixtures, 40);
+}
+
+// A flat roof's rim and parapet, and the canopies over the doors of the showroom, the hospital and the towers' lobbies,
+// stand out of a building's box up where the camera rises: seen from above or from below just outside the walls, the
+// camera meets them where they are drawn, or it would stand inside them and show their insides as a band across the
+// picture. What stands out less than the near plane's distance cannot hold the eye.
+TEST_F(CityColliders, RoofRimsAndCanopiesAreMetWhereTheyAreDrawn) {
+  const std::array kFlatRoofed = {"Showroom",     "Workshop",    "Hospital",    "Factory",
+                                  "TowerJade",    "TowerNeedle", "TowerSlant",  "HotelWhite",
+                                  "ChambersGrey", "TenementRed", "TenementPale"};
+  constexpr float kStep = 0.5f, kAbove = 2.5f;    // Over a man's head (m).
+  constexpr float kAllowed = 0.3f;                // (m)
+  constexpr std::array kOut = {0.25f, 1.f, 2.f};  // Out from the box's walls (m).
+  constexpr uint32_t kCameraMeets = layers::kShotMask | layers::Mask(layers::kAwnings);
+  RegisterCityAndSurfaces();
+  for (const char* name : kFlatRoofed) {
+    const ObjectType& type = TypeNamed(name);
+    const MeshBuilder model = type.build();
+    const Ref<SceneObject> building = templates::Require(CityObjectTemplate(type.name)).Clone();
+    const float top = type.size.y + 40;
+    int seen = 0, missed = 0;
+    std::string first_missed;
+    const auto probe = [&](Vec2 spot) {
+      for (const bool down : {true, false}) {
+        const Ray look = down ? Ray({spot.x, top, spot.y}, Vec3::kDown) : Ray({spot.x, kAbove, spot.y}, Vec3::kUp);
+        float drawn = kInfinity;
+        for (const Triangle& face : model.triangles) {
+          const auto at = [&](int k) { return model.vertices[face.corners[k]].position; };
+          if (const auto hit = HitTriangle(look, at(0), at(1), at(2))) drawn = Min(drawn, *hit);
+        }
+        if (drawn == kInfinity || look.At(drawn).y < kAbove) continue;
+        ++seen;
+        const auto met = physics::CastRay(look, top, {kCameraMeets});
+        if (met && met->distance <= drawn + kAllowed) continue;
+        if (missed++ == 0) first_missed = Format("{} {} from {}", spot.x, spot.y, down ? "above" : "below");
+      }
+    };
+    const Vec2 half = type.size.XZ() / 2;
+    for (const float out : kOut) {
+      for (float x = -half.x; x <= half.x; x += kStep) {
+        for (const float z : {-half.y - out, half.y + out}) probe({x, z});
+      }
+      for (float z = -half.y; z <= half.y; z += kStep) {
+        for (const float x : {-half.x - out, half.x + out}) probe({x, z});
+      }
+    }
+    EXPECT_GT(seen, 0) << name;
+    EXPECT_EQ(missed, 0) << name << ": of " << seen << " looks at it, first from " << first_missed;
+    building->DestroyNow();
+  }
+}
+
+// The hospital's box is its podium's; the wards and the lift tower stand on it, twenty metres higher.
+TEST_F(CityColliders, TheHospitalsWardsStandAboveItsBox) {
+  constexpr float kWardsFront = 4, kTowerFront = 6.5f;  // (m)
+  RegisterCityAndSurfaces();
+  const Ref<SceneObject> hospital = templates::Require(CityObjectTemplate("Hospital")).Clone();
+  struct Look {
+    float x, y, front;
+  };
+  for (const auto& [x, y, front] : {Look{-20, 20, kWardsFront}, Look{0, 32, kTowerFront}}) {
+    const auto met = physics::CastRay({{x, y, 40}, Vec3::kBack}, 40, {layers::kShotMask});
+    ASSERT_TRUE(met) << x << " " << y;
+    EXPECT_NEAR(met->point.z, front, 0.5f) << x << " " << y;
+  }
+  hospital->DestroyNow();
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ struct ObjectType {
   std::vector<Bounds> shop_glass;
   /// Over the shops on that front, or a parasol's canopy: the camera keeps out of them.
   std::vector<Awning> awnings;
-  /// What stands out of its box, such as balconies and oriels, in its own axes: solid, as the box is.
+  /// What stands out of its box, such as balconies, oriels, canopies and roofs' rims, or stands on it higher up, in its
+  /// own axes: solid, as the box is.
   std::vector<Bounds> jutting;
 
   bool Breaks() const { return kind == Kind::kBreakable || kind == Kind::kLamp; }

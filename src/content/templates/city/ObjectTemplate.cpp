@@ -65,7 +65,7 @@ void AddShopGlass(SceneObject& root, const ObjectType& type) {
   }
 }
 
-/// Balconies and oriels stop shots and the camera as the walls behind them do.
+/// Balconies, oriels, canopies and the rims of roofs stop shots and the camera as the walls behind them do.
 void AddJutting(SceneObject& root, const ObjectType& type, std::string_view surface) {
   for (const Bounds& part : type.jutting) {
     SceneObject& jutting = root.AddChild("Jutting");

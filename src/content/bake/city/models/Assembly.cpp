@@ -68,6 +68,29 @@ void Assembly::Skin(const Polygon& lower, float bottom, const Polygon& upper, fl
   }
 }
 
+namespace {
+
+constexpr float kRoofRimJut = 0.35f, kParapet = 1;  // (m)
+
+}  // namespace
+
+Bounds PlanBounds(const Polygon& plan, float bottom, float top) {
+  Bounds box = Bounds::Empty();
+  for (const Vec2 corner : plan) {
+    box.Include(FromXZ(corner, bottom));
+    box.Include(FromXZ(corner, top));
+  }
+  return box;
+}
+
+Bounds CorniceBounds(const Polygon& plan, float bottom, float height, float jut) {
+  return PlanBounds(Inset(plan, -jut), bottom, bottom + height);
+}
+
+Bounds FlatRoofBounds(const Polygon& plan, float height) {
+  return PlanBounds(Inset(plan, -kRoofRimJut), height, height + kParapet);
+}
+
 void Assembly::Cornice(const Polygon& plan, float bottom, float height, float jut, Color color) {
   const Polygon outer = Inset(plan, -jut);
   Skin(plan, bottom, outer, bottom + height * 0.4f, color.Shaded(0.8f));
@@ -163,8 +186,7 @@ float Building::Storeys(const Polygon& plan, float bottom, int count, Color tint
 }
 
 void Building::FlatRoof(const Polygon& plan, float height, Color parapet, Color deck) {
-  constexpr float kParapet = 1, kJut = 0.35f;
-  const Polygon outer = Inset(plan, -kJut), inner = Inset(plan, 0.5f);
+  const Polygon outer = Inset(plan, -kRoofRimJut), inner = Inset(plan, 0.5f);
   Skin(plan, height, outer, height + 0.3f, parapet.Shaded(0.75f));
   Skin(outer, height + 0.3f, outer, height + kParapet, parapet);
   Skin(outer, height + kParapet, inner, height + kParapet - 0.2f, parapet);

@@ -17,6 +17,16 @@ inline constexpr float kFoundationDepth = 3;
 /// A rectangle with its corners cut off by `chamfer`, clockwise.
 Polygon Plan(Vec2 size, Vec2 centre = {}, float chamfer = 0);
 
+/// The box around `plan` from `bottom` to `top`.
+Bounds PlanBounds(const Polygon& plan, float bottom, float top);
+
+/// The box that a band drawn by `Assembly::Cornice` fills, for a building whose own box is its walls': the camera keeps
+/// out of what it collides with, and would otherwise stand inside a canopy or a roof's rim and see its inner faces.
+Bounds CorniceBounds(const Polygon& plan, float bottom, float height, float jut);
+
+/// The box that `Building::FlatRoof` fills with its rim and parapet, over the whole roof.
+Bounds FlatRoofBounds(const Polygon& plan, float height);
+
 /// Puts one object together from coloured pieces, all in one material.
 class Assembly {
  public:

@@ -29,11 +29,14 @@ MeshBuilder Shed(Vec2 size, int ridges, Color wall, Color roof) {
   return building.Finish();
 }
 
+constexpr Vec2 kFactoryPlan{38.4f, 24};
+constexpr float kFactoryGround = 4.4f, kFactoryRoof = kFactoryGround + 3 * kStoreyHeight;
+
 MeshBuilder Factory() {
   Building building(Facade::kBrick, 1);
-  const Polygon plan = Plan({38.4f, 24});
-  building.GroundFloor(plan, 4.4f, kEntrances);
-  building.FlatRoof(plan, building.Storeys(plan, 4.4f, 3, Color::kWhite), kConcrete);
+  const Polygon plan = Plan(kFactoryPlan);
+  building.GroundFloor(plan, kFactoryGround, kEntrances);
+  building.FlatRoof(plan, building.Storeys(plan, kFactoryGround, 3, Color::kWhite), kConcrete);
   for (int band = 0; band < 5; ++band) {
     const Color color = band < 2 ? kBrick : band % 2 ? kChalk : kRed;
     building.Column({12, 14 + band * 7.f, -5}, 2.4f - band * 0.2f, 2.2f - band * 0.2f, 7, color, 8);
@@ -211,6 +214,7 @@ void AddHarbourObjects(Catalogue& catalogue) {
   // Steel rings under a heel and sparks under a shot; the sheds, the factory and the silos are walls of stone.
   for (ObjectType& type : catalogue) {
     if (type.name == "Crate") type.surface = "Wood";
+    if (type.name == "Factory") type.jutting = {FlatRoofBounds(Plan(kFactoryPlan), kFactoryRoof)};
     if (type.name.starts_with("Container") || type.name.starts_with("Crane") || type.name == "Tank" ||
         type.name == "Freighter" || type.name == "Bollard")
       type.surface = "Metal";

@@ -27,17 +27,25 @@ constexpr float kCanopyPostX = 9, kCanopyPostZ = 23, kCanopyPost = 0.4f, kCanopy
 constexpr Vec2 kHospitalBoard{12, 3};
 constexpr Vec3 kHospitalBoardFoot{0, 4.7f, 23.5f};
 
+/// The hospital's podium, with its wards and the lift tower that carries the first-aid sign standing on it.
+struct HospitalPlan {
+  Polygon podium = Plan({64, 32}), wards = Plan({51.2f, 16}, {0, -4}), tower = Plan({9.6f, 5}, {0, 4});
+  float roof = 4.6f + kStoreyHeight;
+  float wards_top = roof + 7 * kStoreyHeight, tower_top = roof + 8 * kStoreyHeight;
+};
+
 MeshBuilder Hospital() {
+  const HospitalPlan plan;
   Building building(Facade::kOffice, 2);
-  const Polygon podium = Plan({64, 32}), wards = Plan({51.2f, 16}, {0, -4});
-  building.GroundFloor(podium, 4.6f, kEntrances);
-  const float roof = building.Storeys(podium, 4.6f, 1, kMint);
-  building.FlatRoof(podium, roof, kChalk);
-  building.FlatRoof(wards, building.Storeys(wards, roof, 7, Color::kWhite), kChalk);
+  building.GroundFloor(plan.podium, 4.6f, kEntrances);
+  building.Storeys(plan.podium, 4.6f, 1, kMint);
+  building.FlatRoof(plan.podium, plan.roof, kChalk);
+  building.Storeys(plan.wards, plan.roof, 7, Color::kWhite);
+  building.FlatRoof(plan.wards, plan.wards_top, kChalk);
   // The lift tower that carries the first-aid sign has storeys of its own, in the podium's mint, so that it reads as
   // part of the building and not as a white slab stood against it.
-  const Polygon tower = Plan({9.6f, 5}, {0, 4});
-  building.FlatRoof(tower, building.Storeys(tower, roof, 8, kMint), kChalk);
+  building.Storeys(plan.tower, plan.roof, 8, kMint);
+  building.FlatRoof(plan.tower, plan.tower_top, kChalk);
   building.Add(Box(kCanopy), kGreen, kCanopyMiddle);
   for (const float x : {-kCanopyPostX, kCanopyPostX})
     building.Bar({x, 0, kCanopyPostZ}, {x, kCanopyPostTop, kCanopyPostZ}, kCanopyPost, kChalk);
@@ -61,22 +69,47 @@ std::vector<Bounds> HospitalPorch() {
   return porch;
 }
 
+/// Its box is the podium's: the porch stands out of it, the wards and the tower stand on it, and each roof has its rim.
+std::vector<Bounds> HospitalJutting() {
+  const HospitalPlan plan;
+  std::vector<Bounds> jutting = HospitalPorch();
+  for (const Bounds& part :
+       {FlatRoofBounds(plan.podium, plan.roof), PlanBounds(plan.wards, plan.roof, plan.wards_top),
+        FlatRoofBounds(plan.wards, plan.wards_top), PlanBounds(plan.tower, plan.roof, plan.tower_top),
+        FlatRoofBounds(plan.tower, plan.tower_top)})
+    jutting.push_back(part);
+  return jutting;
+}
+
+constexpr Vec2 kWorkshopPlan{19.2f, 14};
+constexpr float kWorkshopRoof = 5.2f;
+
 MeshBuilder Workshop() {
   Building building(Facade::kWorks, 0);
-  const Polygon plan = Plan({19.2f, 14});
-  building.GroundFloor(plan, 5.2f, kShops, kChalk);
-  building.FlatRoof(plan, 5.2f, kYellow);
+  const Polygon plan = Plan(kWorkshopPlan);
+  building.GroundFloor(plan, kWorkshopRoof, kShops, kChalk);
+  building.FlatRoof(plan, kWorkshopRoof, kYellow);
   return building.Finish();
 }
 
+constexpr Vec2 kShowroomPlan{38.4f, 18};
+constexpr float kShowroomHeight = 6, kCanopyDepth = 1.2f, kCanopyReach = 2.5f;
+
 MeshBuilder Showroom() {
   Building building(Facade::kGlass, 0);
-  const Polygon plan = Plan({38.4f, 18});
-  building.GroundFloor(plan, 6, kEntrances);
-  building.Cornice(plan, 6, 1.2f, 2.5f, kChalk);
+  const Polygon plan = Plan(kShowroomPlan);
+  building.GroundFloor(plan, kShowroomHeight, kEntrances);
+  building.Cornice(plan, kShowroomHeight, kCanopyDepth, kCanopyReach, kChalk);
   // A roof of its own, or the canopy's top would be one white slab from the air.
-  building.FlatRoof(plan, 7.2f, kChalk);
+  building.FlatRoof(plan, kShowroomHeight + kCanopyDepth, kChalk);
   return building.Finish();
+}
+
+/// Its canopy runs round all four walls, out over the pavement.
+std::vector<Bounds> ShowroomJutting() {
+  const Polygon plan = Plan(kShowroomPlan);
+  return {CorniceBounds(plan, kShowroomHeight, kCanopyDepth, kCanopyReach),
+          FlatRoofBounds(plan, kShowroomHeight + kCanopyDepth)};
 }
 
 /// A basin's wall carried up out of a man's reach, as what it collides as, so that nobody stands on its water.
@@ -316,7 +349,9 @@ void AddLandmarks(Catalogue& catalogue) {
                    });
   for (ObjectType& type : catalogue) {
     if (type.name == "BigWheel") type.surface = "Metal";
-    if (type.name == "Hospital") type.jutting = HospitalPorch();
+    if (type.name == "Hospital") type.jutting = HospitalJutting();
+    if (type.name == "Workshop") type.jutting = {FlatRoofBounds(Plan(kWorkshopPlan), kWorkshopRoof)};
+    if (type.name == "Showroom") type.jutting = ShowroomJutting();
   }
 }
 

@@ -89,26 +89,51 @@ void AddCrown(Building& building, Crown crown, const Polygon& plan, float width,
 
 bool HasShops(int variant) { return variant % 3 == 0; }
 
+/// Each tier's plan, from the podium up, with the height of its foot and its roof.
+template <typename Visit>
+void ForEachTier(const Tower& tower, Visit visit) {
+  Polygon plan = Plan(Vec2::kOne * tower.tiers[0].width);
+  float top = kLobbyHeight;
+  for (bool is_podium = true; const Tier& tier : tower.tiers) {
+    if (tier.storeys == 0) break;
+    if (!is_podium) plan = Plan(Vec2::kOne * tier.width, {}, tier.width * tower.chamfer);
+    const float bottom = top;
+    top += tier.storeys * kStoreyHeight;
+    visit(plan, bottom, top, tier, is_podium);
+    is_podium = false;
+  }
+}
+
+constexpr float kLobbyCornice = 0.6f;  // Its depth, and how far it juts (m).
+
 MeshBuilder Build(const Tower& tower, int variant) {
   Building building(tower.facade, variant);
   const Color trim = tower.facade == kGlass ? kChrome : tower.tint;
-  Polygon plan = Plan(Vec2::kOne * tower.tiers[0].width);
-  building.GroundFloor(plan, kLobbyHeight, HasShops(variant) ? Building::Ground::kShops : Building::Ground::kEntrances);
-  building.Cornice(plan, kLobbyHeight - 0.3f, 0.6f, 0.6f, trim);
+  const Polygon base = Plan(Vec2::kOne * tower.tiers[0].width);
+  building.GroundFloor(base, kLobbyHeight, HasShops(variant) ? Building::Ground::kShops : Building::Ground::kEntrances);
+  building.Cornice(base, kLobbyHeight - 0.3f, kLobbyCornice, kLobbyCornice, trim);
+  Polygon plan = base;
   float top = kLobbyHeight, width = 0;
-  for (const Tier& tier : tower.tiers) {
-    if (tier.storeys == 0) break;
-    const float bottom = top;
-    const bool is_podium = width == 0;
+  ForEachTier(tower, [&](const Polygon& tier_plan, float bottom, float tier_top, const Tier& tier, bool is_podium) {
+    plan = tier_plan;
     width = tier.width;
-    if (!is_podium) plan = Plan(Vec2::kOne * width, {}, width * tower.chamfer);
     top = building.Storeys(plan, bottom, tier.storeys, tower.tint);
     building.FlatRoof(plan, top, trim);
-    if (!tower.has_piers || is_podium) continue;
-    for (const Vec2 corner : plan) building.Block(FromXZ(corner, bottom), {2, top - bottom + 2, 2}, trim);
-  }
+    if (!tower.has_piers || is_podium) return;
+    for (const Vec2 corner : plan) building.Block(FromXZ(corner, bottom), {2, tier_top - bottom + 2, 2}, trim);
+  });
   AddCrown(building, tower.crown, plan, width, top, tower.tint);
   return building.Finish();
+}
+
+/// The lobby's cornice and each tier's roof with its rim, which stand out of the podium's box or over it.
+std::vector<Bounds> Jutting(const Tower& tower) {
+  std::vector<Bounds> jutting = {
+      CorniceBounds(Plan(Vec2::kOne * tower.tiers[0].width), kLobbyHeight - 0.3f, kLobbyCornice, kLobbyCornice)};
+  ForEachTier(tower, [&](const Polygon& plan, float, float top, const Tier&, bool) {
+    jutting.push_back(FlatRoofBounds(plan, top));
+  });
+  return jutting;
 }
 
 }  // namespace
@@ -126,7 +151,8 @@ void AddTowers(Catalogue& catalogue) {
                       : std::vector<std::string_view>{},
          .shop_glass = HasShops(variant) ? Building::ShopGlass(tower.facade, variant,
                                                                Plan(Vec2::kOne * tower.tiers[0].width), kLobbyHeight)
-                                         : std::vector<Bounds>{}});
+                                         : std::vector<Bounds>{},
+         .jutting = Jutting(tower)});
     ++variant;
   }
 }

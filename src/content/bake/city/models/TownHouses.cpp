@@ -1,5 +1,7 @@
 // The buildings that stand shoulder to shoulder along town streets, and the hotels by the beach.
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "content/bake/city/models/Assembly.h"
 #include "content/bake/city/models/Catalogue.h"
@@ -179,6 +181,16 @@ std::vector<Bounds> Jutting(const TownHouse& house) {
   return jutting;
 }
 
+constexpr float kMansardCornice = 0.6f, kMansardJut = 0.5f;  // (m)
+
+/// What a flat roof's rim, or the cornice under a mansard, fills round the top of the house's box.
+std::vector<Bounds> RoofRim(const TownHouse& house) {
+  const Polygon plan = Plan(house.Size());
+  if (house.top == Top::kMansard) return {CorniceBounds(plan, house.Eaves(), kMansardCornice, kMansardJut)};
+  if (house.top == Top::kFlat || house.top == Top::kWaterTank) return {FlatRoofBounds(plan, house.Eaves())};
+  return {};
+}
+
 void AddTop(Building& building, const TownHouse& house) {
   const Polygon plan = Plan(house.Size());
   const float eaves = house.Eaves();
@@ -189,11 +201,11 @@ void AddTop(Building& building, const TownHouse& house) {
     building.Block(corner, {1.5f, 4.4f, 0.8f}, house.tint.Shaded(0.9f));
   } else if (house.top == Top::kMansard) {
     const Polygon upper = Inset(plan, 1.6f);
-    building.Cornice(plan, eaves, 0.6f, 0.5f, kLimestone);
+    building.Cornice(plan, eaves, kMansardCornice, kMansardJut, kLimestone);
     for (size_t i = 0; i < 4; ++i) {
       const size_t next = (i + 1) % 4;
-      building.Roofing(FromXZ(plan[next], eaves + 0.6f), FromXZ(upper[next], eaves + 3.8f),
-                       FromXZ(upper[i], eaves + 3.8f), FromXZ(plan[i], eaves + 0.6f), house.Roofing());
+      building.Roofing(FromXZ(plan[next], eaves + kMansardCornice), FromXZ(upper[next], eaves + 3.8f),
+                       FromXZ(upper[i], eaves + 3.8f), FromXZ(plan[i], eaves + kMansardCornice), house.Roofing());
     }
     building.Cap(upper, eaves + 3.8f, kSteel.Shaded(0.85f));
     for (const float side : {-1.f, 1.f})
@@ -224,6 +236,8 @@ MeshBuilder Build(const TownHouse& house, int variant) {
 
 void AddTownHouses(Catalogue& catalogue) {
   for (int variant = 0; const TownHouse& house : kTownHouses) {
+    std::vector<Bounds> jutting = Jutting(house);
+    std::ranges::copy(RoofRim(house), std::back_inserter(jutting));
     catalogue.push_back(
         {.name = std::string(house.name),
          .kind = ObjectType::Kind::kBuilding,
@@ -236,7 +250,7 @@ void AddTownHouses(Catalogue& catalogue) {
                            ? Building::ShopGlass(house.facade, variant, Plan(house.Size()), kGroundFloor)
                            : std::vector<Bounds>{},
          .awnings = HasAwnings(house) ? Awnings(house, variant) : std::vector<Awning>{},
-         .jutting = Jutting(house)});
+         .jutting = std::move(jutting)});
     ++variant;
   }
 }
