@@ -48,7 +48,7 @@ std::vector<Bounds> ShedRoofs(Vec2 size, int ridges) {
   std::vector<Bounds> boxes;
   for (int i = 0; i < ridges; ++i) {
     const Footprint area = ShedRoof(size, ridges, i);
-    std::vector<Bounds> roof = PitchedRoofBounds(area, ShedEaves(), size.x / ridges * 0.2f, 0);
+    std::vector<Bounds> roof = PitchedRoofBounds(area, ShedEaves(), size.x / ridges * 0.2f, 0, 2);
     roof.back().Include(ShedVent(area));
     boxes.insert(boxes.end(), roof.begin(), roof.end());
   }
