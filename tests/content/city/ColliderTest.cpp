@@ -241,7 +241,8 @@ TEST_F(CityColliders, RoofsAndWhatStandsOnThemAreMetWhereTheyAreDrawn) {
                              "ShedRust",        "TowerJade",      "TowerNeedle",  "TowerSlant",    "TowerRibbon",
                              "TowerTerracotta", "TowerCopperTop", "TowerEmpress", "TowerBronze",   "HotelWhite",
                              "ChambersGrey",    "TenementRed",    "TenementPale", "TenementBrown", "OldTownPeach",
-                             "OldTownCream",    "OldTownChalk",   "Home",         "HouseWhite",    "HouseRose"};
+                             "OldTownCream",    "OldTownChalk",   "Home",         "HouseWhite",    "HouseRose",
+                             "VillaWhite",      "VillaTimber"};
   constexpr float kStep = 0.5f, kAbove = 2.5f;    // Over a man's head (m).
   constexpr float kAllowed = 0.3f;                // (m)
   constexpr std::array kOut = {0.25f, 1.f, 2.f};  // Out from the box's walls (m).
