@@ -231,28 +231,34 @@ TEST_F(CityColliders, WhatAFixtureShowsAtABodysHeightStopsHimWhereItIsDrawn) {
   EXPECT_GT(fixtures, 40);
 }
 
-// A flat roof's rim and parapet, and the canopies over the doors of the showroom, the hospital and the towers' lobbies,
-// stand out of a building's box up where the camera rises: seen from above or from below just outside the walls, the
-// camera meets them where they are drawn, or it would stand inside them and show their insides as a band across the
-// picture. What stands out less than the near plane's distance cannot hold the eye.
-TEST_F(CityColliders, RoofRimsAndCanopiesAreMetWhereTheyAreDrawn) {
-  const std::array kFlatRoofed = {"Showroom",     "Workshop",    "Hospital",    "Factory",
-                                  "TowerJade",    "TowerNeedle", "TowerSlant",  "HotelWhite",
-                                  "ChambersGrey", "TenementRed", "TenementPale"};
+// A roof's rim or eaves, the canopies over the doors of the showroom, the hospital and the towers' lobbies, and what
+// stands on a roof, as plant rooms, water tanks, chimneys and the towers' crowns, stand out of a building's box up
+// where the camera rises: seen from above the roof or from below just outside the walls, the camera meets them where
+// they are drawn, or it would stand inside them and show their insides as a band across the picture. What stands out
+// less than the near plane's distance cannot hold the eye.
+TEST_F(CityColliders, RoofsAndWhatStandsOnThemAreMetWhereTheyAreDrawn) {
+  const std::array kRoofs = {"Showroom",        "Workshop",       "Hospital",     "Factory",       "ShedBlue",
+                             "ShedRust",        "TowerJade",      "TowerNeedle",  "TowerSlant",    "TowerRibbon",
+                             "TowerTerracotta", "TowerCopperTop", "TowerEmpress", "TowerBronze",   "HotelWhite",
+                             "ChambersGrey",    "TenementRed",    "TenementPale", "TenementBrown", "OldTownPeach",
+                             "OldTownCream",    "OldTownChalk",   "Home",         "HouseWhite",    "HouseRose",
+                             "VillaWhite",      "VillaTimber"};
   constexpr float kStep = 0.5f, kAbove = 2.5f;    // Over a man's head (m).
   constexpr float kAllowed = 0.3f;                // (m)
   constexpr std::array kOut = {0.25f, 1.f, 2.f};  // Out from the box's walls (m).
   constexpr uint32_t kCameraMeets = layers::kShotMask | layers::Mask(layers::kAwnings);
   RegisterCityAndSurfaces();
-  for (const char* name : kFlatRoofed) {
+  for (const char* name : kRoofs) {
     const ObjectType& type = TypeNamed(name);
     const MeshBuilder model = type.build();
     const Ref<SceneObject> building = templates::Require(CityObjectTemplate(type.name)).Clone();
-    const float top = type.size.y + 40;
+    const float top = type.size.y + 60;
     int seen = 0, missed = 0;
     std::string first_missed;
-    const auto probe = [&](Vec2 spot) {
+    // Over the box, only from above: from below the look would start inside it.
+    const auto probe = [&](Vec2 spot, bool over = false) {
       for (const bool down : {true, false}) {
+        if (over && !down) continue;
         const Ray look = down ? Ray({spot.x, top, spot.y}, Vec3::kDown) : Ray({spot.x, kAbove, spot.y}, Vec3::kUp);
         float drawn = kInfinity;
         for (const Triangle& face : model.triangles) {
@@ -274,6 +280,9 @@ TEST_F(CityColliders, RoofRimsAndCanopiesAreMetWhereTheyAreDrawn) {
       for (float z = -half.y; z <= half.y; z += kStep) {
         for (const float x : {-half.x - out, half.x + out}) probe({x, z});
       }
+    }
+    for (float x = -half.x; x <= half.x; x += kStep) {
+      for (float z = -half.y; z <= half.y; z += kStep) probe({x, z}, true);
     }
     EXPECT_GT(seen, 0) << name;
     EXPECT_EQ(missed, 0) << name << ": of " << seen << " looks at it, first from " << first_missed;

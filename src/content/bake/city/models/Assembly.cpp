@@ -70,7 +70,8 @@ void Assembly::Skin(const Polygon& lower, float bottom, const Polygon& upper, fl
 
 namespace {
 
-constexpr float kRoofRimJut = 0.35f, kParapet = 1;  // (m)
+constexpr float kRoofRimJut = 0.35f, kParapet = 1;       // (m)
+constexpr float kEavesOverhang = 0.5f, kFascia = 0.22f;  // (m)
 
 }  // namespace
 
@@ -89,6 +90,37 @@ Bounds CorniceBounds(const Polygon& plan, float bottom, float height, float jut)
 
 Bounds FlatRoofBounds(const Polygon& plan, float height) {
   return PlanBounds(Inset(plan, -kRoofRimJut), height, height + kParapet);
+}
+
+Bounds BlockBounds(Vec3 base, Vec3 size) { return Bounds::Around(base + Vec3::kUp * (size.y / 2), size); }
+
+Bounds ColumnBounds(Vec3 base, float radius, float height) {
+  return BlockBounds(base, {2 * radius, height, 2 * radius});
+}
+
+std::vector<Bounds> TaperBounds(const Bounds& foot, const Bounds& head, int steps) {
+  const auto slice = [&](float along) {
+    const float y = Lerp(foot.min.y, head.max.y, along);
+    return Bounds{Lerp(foot.min, head.min, along).WithY(y), Lerp(foot.max, head.max, along).WithY(y)};
+  };
+  std::vector<Bounds> boxes;
+  for (int step = 0; step < steps; ++step) {
+    Bounds box = slice(static_cast<float>(step) / steps);
+    box.Include(slice(static_cast<float>(step + 1) / steps));
+    boxes.push_back(box);
+  }
+  return boxes;
+}
+
+std::vector<Bounds> PitchedRoofBounds(const Footprint& area, float eaves, float rise, float hips, int steps) {
+  const float half_ridge = area.size.x / 2 + kEavesOverhang - hips;
+  const Bounds rim = PlanBounds(area.Grown(kEavesOverhang).Corners(), eaves + kFascia, eaves + kFascia);
+  Bounds ridge = Bounds::Empty();
+  for (const float side : {-1.f, 1.f}) ridge.Include(FromXZ(area.At({side * half_ridge, 0}), eaves + rise));
+  std::vector<Bounds> boxes = TaperBounds(rim, ridge, steps);
+  // The eaves' soffit, under the fascia.
+  boxes.front().min.y = eaves;
+  return boxes;
 }
 
 void Assembly::Cornice(const Polygon& plan, float bottom, float height, float jut, Color color) {
@@ -206,11 +238,10 @@ void Building::Roofing(Vec3 a, Vec3 b, Vec3 c, Vec3 d, Color color) {
 }
 
 void Building::PitchedRoof(const Footprint& area, float eaves, float rise, float hips, Color roofing, Color wall) {
-  constexpr float kOverhang = 0.5f, kFascia = 0.22f;
-  const Polygon walls = area.Corners(), rim = area.Grown(kOverhang).Corners();
+  const Polygon walls = area.Corners(), rim = area.Grown(kEavesOverhang).Corners();
   Skin(walls, eaves, rim, eaves, palette::kChalk.Shaded(0.7f));
   Skin(rim, eaves, rim, eaves + kFascia, palette::kChalk);
-  const float half_ridge = area.size.x / 2 + kOverhang - hips;
+  const float half_ridge = area.size.x / 2 + kEavesOverhang - hips;
   const Vec3 left = FromXZ(area.At({-half_ridge, 0}), eaves + rise),
              right = FromXZ(area.At({half_ridge, 0}), eaves + rise);
   const auto low = [&](int corner) { return FromXZ(rim[corner], eaves + kFascia); };

@@ -27,6 +27,19 @@ Bounds CorniceBounds(const Polygon& plan, float bottom, float height, float jut)
 /// The box that `Building::FlatRoof` fills with its rim and parapet, over the whole roof.
 Bounds FlatRoofBounds(const Polygon& plan, float height);
 
+/// The box that `Assembly::Block` fills.
+Bounds BlockBounds(Vec3 base, Vec3 size);
+
+/// The box that `Assembly::Column` fills.
+Bounds ColumnBounds(Vec3 base, float radius, float height);
+
+/// A few stacked boxes round what narrows from `foot` up to `head`, each as wide as the slice at its own foot, so that
+/// they hold all of it and stand little out of it.
+std::vector<Bounds> TaperBounds(const Bounds& foot, const Bounds& head, int steps);
+
+/// The `steps` boxes that `Building::PitchedRoof` fills, with its eaves.
+std::vector<Bounds> PitchedRoofBounds(const Footprint& area, float eaves, float rise, float hips, int steps = 3);
+
 /// Puts one object together from coloured pieces, all in one material.
 class Assembly {
  public:

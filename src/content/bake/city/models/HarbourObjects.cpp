@@ -15,22 +15,53 @@ constexpr Vec3 kContainerSize{2.5f, 2.6f, 12};
 constexpr Color kContainerColors[] = {kRed, kBlue, kOrange, kTeal, kRust, kGreen, kChalk, kYellow};
 constexpr float kShedGroundFloor = 5.5f;
 
-/// `ridges` roofs side by side, their gables to the street.
+/// The `ridge`th of `ridges` roofs side by side over a shed of `size`, their gables to the street.
+Footprint ShedRoof(Vec2 size, int ridges, int ridge) {
+  const float span = size.x / ridges;
+  return {{(ridge + 0.5f) * span - size.x / 2, 0}, {size.y, span - 1}, 90};
+}
+
+float ShedEaves() { return kShedGroundFloor + kStoreyHeight; }
+
+/// The vent along the ridge of `roof`.
+Bounds ShedVent(const Footprint& roof) {
+  const float span = roof.size.y + 1;
+  return BlockBounds(FromXZ(roof.centre, ShedEaves() + span * 0.15f), {1.4f, span * 0.05f + 0.7f, roof.size.x * 0.6f});
+}
+
 MeshBuilder Shed(Vec2 size, int ridges, Color wall, Color roof) {
   Building building(Facade::kWorks, ridges);
   building.GroundFloor(Plan(size), kShedGroundFloor, kShops, wall);
   const float eaves = building.Storeys(Plan(size), kShedGroundFloor, 1, wall), span = size.x / ridges;
   for (int i = 0; i < ridges; ++i) {
-    const Vec2 centre{(i + 0.5f) * span - size.x / 2, 0};
-    building.PitchedRoof({centre, {size.y, span - 1}, 90}, eaves, span * 0.2f, 0, roof, wall);
-    building.Block(FromXZ(centre, eaves + span * 0.15f), {1.4f, span * 0.05f + 0.7f, size.y * 0.6f}, kSteel);
+    const Footprint area = ShedRoof(size, ridges, i);
+    building.PitchedRoof(area, eaves, span * 0.2f, 0, roof, wall);
+    const Bounds vent = ShedVent(area);
+    building.Block(vent.Center().WithY(vent.min.y), vent.Size(), kSteel);
   }
   building.Cap(Plan(size), eaves, roof);
   return building.Finish();
 }
 
+/// Each roof with its eaves, the vent on its ridge in the topmost box.
+std::vector<Bounds> ShedRoofs(Vec2 size, int ridges) {
+  std::vector<Bounds> boxes;
+  for (int i = 0; i < ridges; ++i) {
+    const Footprint area = ShedRoof(size, ridges, i);
+    std::vector<Bounds> roof = PitchedRoofBounds(area, ShedEaves(), size.x / ridges * 0.2f, 0, 2);
+    roof.back().Include(ShedVent(area));
+    boxes.insert(boxes.end(), roof.begin(), roof.end());
+  }
+  return boxes;
+}
+
 constexpr Vec2 kFactoryPlan{38.4f, 24};
 constexpr float kFactoryGround = 4.4f, kFactoryRoof = kFactoryGround + 3 * kStoreyHeight;
+// The chimney's five bands, and the small pitched roof over the hoist.
+constexpr Vec3 kFactoryChimney{12, 14, -5};
+constexpr float kChimneyBand = 7, kChimneyRadius = 2.4f;
+constexpr Footprint kFactoryHoist{{-6, 0}, {18, 8}};
+constexpr float kHoistEaves = 15, kHoistRise = 3;
 
 MeshBuilder Factory() {
   Building building(Facade::kBrick, 1);
@@ -39,9 +70,10 @@ MeshBuilder Factory() {
   building.FlatRoof(plan, building.Storeys(plan, kFactoryGround, 3, Color::kWhite), kConcrete);
   for (int band = 0; band < 5; ++band) {
     const Color color = band < 2 ? kBrick : band % 2 ? kChalk : kRed;
-    building.Column({12, 14 + band * 7.f, -5}, 2.4f - band * 0.2f, 2.2f - band * 0.2f, 7, color, 8);
+    building.Column(kFactoryChimney + Vec3::kUp * (band * kChimneyBand), kChimneyRadius - band * 0.2f,
+                    kChimneyRadius - 0.2f - band * 0.2f, kChimneyBand, color, 8);
   }
-  building.PitchedRoof({{-6, 0}, {18, 8}}, 15, 3, 0, kPowderBlue, kConcrete);
+  building.PitchedRoof(kFactoryHoist, kHoistEaves, kHoistRise, 0, kPowderBlue, kConcrete);
   return building.Finish();
 }
 
@@ -172,8 +204,9 @@ MeshBuilder Drum() {
 
 void AddHarbourObjects(Catalogue& catalogue) {
   const auto shed = [&](std::string name, Vec2 size, int ridges, Color wall, Color roof) {
-    catalogue.push_back({std::move(name), kBuilding, Solid::kBox, FromXZ(size, kShedGroundFloor + kStoreyHeight), 800,
+    catalogue.push_back({std::move(name), kBuilding, Solid::kBox, FromXZ(size, ShedEaves()), 800,
                          [=] { return Shed(size, ridges, wall, roof); }, roof});
+    catalogue.back().jutting = ShedRoofs(size, ridges);
   };
   shed("ShedBlue", {44.8f, 30}, 3, Color::Hex(0x6f9cc4), kChrome);
   shed("ShedRust", {25.6f, 34}, 1, Color::Hex(0xc07858), kSteel);
@@ -214,7 +247,11 @@ void AddHarbourObjects(Catalogue& catalogue) {
   // Steel rings under a heel and sparks under a shot; the sheds, the factory and the silos are walls of stone.
   for (ObjectType& type : catalogue) {
     if (type.name == "Crate") type.surface = "Wood";
-    if (type.name == "Factory") type.jutting = {FlatRoofBounds(Plan(kFactoryPlan), kFactoryRoof)};
+    if (type.name == "Factory") {
+      type.jutting = PitchedRoofBounds(kFactoryHoist, kHoistEaves, kHoistRise, 0);
+      type.jutting.push_back(FlatRoofBounds(Plan(kFactoryPlan), kFactoryRoof));
+      type.jutting.push_back(ColumnBounds(kFactoryChimney, kChimneyRadius, 5 * kChimneyBand));
+    }
     if (type.name.starts_with("Container") || type.name.starts_with("Crane") || type.name == "Tank" ||
         type.name == "Freighter" || type.name == "Bollard")
       type.surface = "Metal";

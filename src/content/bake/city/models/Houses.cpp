@@ -41,7 +41,7 @@ constexpr House kHouses[] = {
 Footprint MainPart() { return {{-kGarageWidth / 2, 0}, {kHouseSize.x - kGarageWidth, kHouseSize.y}}; }
 
 constexpr Vec2 kPorchSize{4.4f, 1.9f};
-constexpr float kPorchHeight = 2.7f, kPostThickness = 0.2f;
+constexpr float kPorchHeight = 2.7f, kPorchRise = 1.3f, kPostThickness = 0.2f;
 
 /// Where the porch meets the front wall.
 Vec3 PorchMiddle() { return FromXZ(MainPart().At({1.4f, kHouseSize.y / 2})); }
@@ -52,9 +52,13 @@ std::array<Vec3, 2> PorchPosts() {
   return {middle + Vec3{-kPorchSize.x / 2, 0, kPorchSize.y}, middle + Vec3{kPorchSize.x / 2, 0, kPorchSize.y}};
 }
 
+Footprint PorchRoof() {
+  return {(PorchMiddle() + Vec3::kForward * (kPorchSize.y / 2)).XZ(), {kPorchSize.y, kPorchSize.x}, 90};
+}
+
 void AddPorch(Building& building, Color roof) {
   const Vec3 centre = PorchMiddle() + Vec3::kForward * (kPorchSize.y / 2);
-  building.PitchedRoof({centre.XZ(), {kPorchSize.y, kPorchSize.x}, 90}, kPorchHeight, 1.3f, 0, roof, kChalk);
+  building.PitchedRoof(PorchRoof(), kPorchHeight, kPorchRise, 0, roof, kChalk);
   building.Quad(centre + Vec3{-2.2f, kPorchHeight, 1}, centre + Vec3{-2.2f, kPorchHeight, -1},
                 centre + Vec3{2.2f, kPorchHeight, -1}, centre + Vec3{2.2f, kPorchHeight, 1}, kChalk.Shaded(0.7f));
   for (const Vec3 post : PorchPosts()) {
@@ -74,24 +78,42 @@ MeshBuilder HouseHit(float height) {
   return hit;
 }
 
+constexpr float kRoofRise = 3.2f, kGableRise = 2.4f, kGarageEaves = 2.8f, kGarageRise = 1.5f;  // (m)
+constexpr Vec3 kChimney{0.9f, 3.9f, 0.9f};
+
+Footprint FrontGable() { return {MainPart().At({-2.6f, 2.9f}), {5.2f, 5}, 90}; }
+Footprint Garage() { return {{(kHouseSize.x - kGarageWidth) / 2, 0.5f}, {kGarageWidth, 8}}; }
+Footprint GarageRoof() { return {Garage().centre, {Garage().size.y, Garage().size.x}, 90}; }
+Vec3 Chimney(float eaves) { return FromXZ(MainPart().At({2.5f, -1.5f}), eaves); }
+
 MeshBuilder Build(const House& house, int variant) {
   Building building(Facade::kCottage, variant * 2);
   const Footprint main = MainPart();
   building.GroundFloor(main.Corners(), kGroundFloor, kEntrances, house.wall);
   const float eaves = building.Storeys(main.Corners(), kGroundFloor, house.storeys, house.wall);
-  building.PitchedRoof(main, eaves, 3.2f, house.hips, house.roof, house.wall);
-  if (house.has_front_gable) {
-    building.PitchedRoof({main.At({-2.6f, 2.9f}), {5.2f, 5}, 90}, eaves + 0.02f, 2.4f, 0, house.roof, kChalk);
-  }
-  building.Block(FromXZ(main.At({2.5f, -1.5f}), eaves), {0.9f, 3.9f, 0.9f}, kDarkBrick);
+  building.PitchedRoof(main, eaves, kRoofRise, house.hips, house.roof, house.wall);
+  if (house.has_front_gable) building.PitchedRoof(FrontGable(), eaves + 0.02f, kGableRise, 0, house.roof, kChalk);
+  building.Block(Chimney(eaves), kChimney, kDarkBrick);
   AddPorch(building, house.roof);
 
-  const Footprint garage{{(kHouseSize.x - kGarageWidth) / 2, 0.5f}, {kGarageWidth, 8}};
+  const Footprint garage = Garage();
   building.Skin(garage.Corners(), -kFoundationDepth, garage.Corners(), -0.4f, kGranite);
   building.Storeys(garage.Corners(), -0.4f, 1, house.wall);
-  building.GroundFloor(Plan({kGarageWidth - 0.1f, 0.2f}, garage.At({0, garage.size.y / 2})), 2.8f, kShops, house.wall);
-  building.PitchedRoof({garage.centre, {garage.size.y, garage.size.x}, 90}, 2.8f, 1.5f, 0, house.roof, house.wall);
+  building.GroundFloor(Plan({kGarageWidth - 0.1f, 0.2f}, garage.At({0, garage.size.y / 2})), kGarageEaves, kShops,
+                       house.wall);
+  building.PitchedRoof(GarageRoof(), kGarageEaves, kGarageRise, 0, house.roof, house.wall);
   return building.Finish();
+}
+
+/// The roofs over the house's box, the porch's and the garage's, and the chimney, in a few boxes each.
+std::vector<Bounds> HouseRoofs(const House& house, float eaves) {
+  std::vector<Bounds> boxes = PitchedRoofBounds(MainPart(), eaves, kRoofRise, house.hips);
+  const auto add = [&](std::vector<Bounds> more) { boxes.insert(boxes.end(), more.begin(), more.end()); };
+  if (house.has_front_gable) add(PitchedRoofBounds(FrontGable(), eaves + 0.02f, kGableRise, 0, 2));
+  add(PitchedRoofBounds(PorchRoof(), kPorchHeight, kPorchRise, 0, 1));
+  add(PitchedRoofBounds(GarageRoof(), kGarageEaves, kGarageRise, 0, 1));
+  boxes.push_back(BlockBounds(Chimney(eaves), kChimney));
+  return boxes;
 }
 
 /// The stone chimney breast that stands out of the villa's back wall and up past its roof.
@@ -141,6 +163,7 @@ void AddHouses(Catalogue& catalogue) {
     ObjectType& type = catalogue.back();
     type.solid = ObjectType::Solid::kMesh;
     type.hit = [height = type.size.y] { return HouseHit(height); };
+    type.jutting = HouseRoofs(house, type.size.y);
     ++variant;
   }
   add("VillaWhite", 1, kChalk, [] { return Villa(kChalk, 0); });

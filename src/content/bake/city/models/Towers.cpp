@@ -1,4 +1,7 @@
 // Downtown's skyline.
+#include <algorithm>
+#include <iterator>
+
 #include "content/bake/city/models/Assembly.h"
 #include "content/bake/city/models/Catalogue.h"
 
@@ -104,7 +107,8 @@ void ForEachTier(const Tower& tower, Visit visit) {
   }
 }
 
-constexpr float kLobbyCornice = 0.6f;  // Its depth, and how far it juts (m).
+constexpr float kLobbyCornice = 0.6f;           // Its depth, and how far it juts (m).
+constexpr float kPierWidth = 2, kPierRise = 2;  // (m)
 
 MeshBuilder Build(const Tower& tower, int variant) {
   Building building(tower.facade, variant);
@@ -120,19 +124,57 @@ MeshBuilder Build(const Tower& tower, int variant) {
     top = building.Storeys(plan, bottom, tier.storeys, tower.tint);
     building.FlatRoof(plan, top, trim);
     if (!tower.has_piers || is_podium) return;
-    for (const Vec2 corner : plan) building.Block(FromXZ(corner, bottom), {2, tier_top - bottom + 2, 2}, trim);
+    for (const Vec2 corner : plan)
+      building.Block(FromXZ(corner, bottom), {kPierWidth, tier_top - bottom + kPierRise, kPierWidth}, trim);
   });
   AddCrown(building, tower.crown, plan, width, top, tower.tint);
   return building.Finish();
+}
+
+/// What `AddCrown` stands on the top roof.
+std::vector<Bounds> CrownBounds(Crown crown, const Polygon& plan, float width, float top) {
+  const Vec3 centre{0, top, 0};
+  switch (crown) {
+    case Crown::kMast:
+      return {BlockBounds(centre, {width * 0.5f, 4.5f, width * 0.35f}),
+              BlockBounds(centre + Vec3{-3, 0, width * 0.3f}, {5, 2.4f, 2.5f}),
+              ColumnBounds(centre + Vec3{2, 4, 0}, 0.5f, 22)};
+    case Crown::kPlant:
+      return {BlockBounds(centre, {width * 0.5f, 4.5f, width * 0.35f}),
+              BlockBounds(centre + Vec3{-3, 0, width * 0.3f}, {5, 2.4f, 2.5f})};
+    case Crown::kPyramid: {
+      std::vector<Bounds> boxes = TaperBounds(PlanBounds(Inset(plan, 1), top + 0.8f, top + 0.8f),
+                                              PlanBounds(Inset(plan, width / 2 - 0.3f), top + 18, top + 18), 4);
+      boxes.push_back(ColumnBounds(centre + Vec3::kUp * 17, 0.5f, 9));
+      return boxes;
+    }
+    case Crown::kSpire:
+      return {ColumnBounds(centre, width * 0.4f, 14), ColumnBounds(centre + Vec3::kUp * 14, width * 0.07f, 34)};
+    case Crown::kSlant: {
+      // The glass rises from one side to the other: a box under its lower half, and one under its upper half alone.
+      const auto middle = [&](int a, int b) { return (plan[a] + plan[b]) / 2; };
+      const Polygon high = {middle(0, 1), plan[0], plan[3], middle(3, 2)};
+      return {PlanBounds(plan, top + 1, top + 9), PlanBounds(high, top + 9, top + 17)};
+    }
+    case Crown::kHelipad:
+      return {ColumnBounds(centre, width * 0.4f, 4.2f)};
+  }
+  return {};
 }
 
 /// The lobby's cornice and each tier's roof with its rim, which stand out of the podium's box or over it.
 std::vector<Bounds> Jutting(const Tower& tower) {
   std::vector<Bounds> jutting = {
       CorniceBounds(Plan(Vec2::kOne * tower.tiers[0].width), kLobbyHeight - 0.3f, kLobbyCornice, kLobbyCornice)};
-  ForEachTier(tower, [&](const Polygon& plan, float, float top, const Tier&, bool) {
-    jutting.push_back(FlatRoofBounds(plan, top));
+  Polygon plan;
+  float top = 0, width = 0;
+  ForEachTier(tower, [&](const Polygon& tier_plan, float, float tier_top, const Tier& tier, bool) {
+    jutting.push_back(FlatRoofBounds(tier_plan, tier_top));
+    plan = tier_plan, top = tier_top, width = tier.width;
   });
+  // The piers at the top tier's corners stand out of its rim, and over it.
+  if (tower.has_piers) jutting.back().Include(PlanBounds(Inset(plan, -kPierWidth / 2), top, top + kPierRise));
+  std::ranges::copy(CrownBounds(tower.crown, plan, width, top), std::back_inserter(jutting));
   return jutting;
 }
 

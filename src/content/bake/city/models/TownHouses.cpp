@@ -181,42 +181,66 @@ std::vector<Bounds> Jutting(const TownHouse& house) {
   return jutting;
 }
 
-constexpr float kMansardCornice = 0.6f, kMansardJut = 0.5f;  // (m)
+constexpr float kMansardCornice = 0.6f, kMansardJut = 0.5f, kMansardRise = 3.8f, kMansardInset = 1.6f;  // (m)
+constexpr float kPitchRise = 3.6f, kHips = 5;                                                           // (m)
+constexpr float kTankRadius = 1.7f, kTankTop = 6.3f;                                                    // (m)
+constexpr Vec3 kChimney{1.5f, 4.4f, 0.8f}, kMansardChimney{0.9f, 2.4f, 3}, kPlantRoom{4, 3.4f, 5}, kPlant{3, 1.9f, 2};
 
-/// What a flat roof's rim, or the cornice under a mansard, fills round the top of the house's box.
+float HipsOf(const TownHouse& house) { return house.top == Top::kHipped ? kHips : 0; }
+
+/// Where a chimney, a plant room or a water tank stands on the roof, and its twin across the middle.
+Vec3 RoofCorner(const TownHouse& house) { return {house.Size().x / 4, house.Eaves(), -house.depth / 6}; }
+
+/// What the roof fills above the house's box: a flat roof's rim, the cornice under a mansard, the eaves of a pitched
+/// roof, and what stands on them.
 std::vector<Bounds> RoofRim(const TownHouse& house) {
   const Polygon plan = Plan(house.Size());
-  if (house.top == Top::kMansard) return {CorniceBounds(plan, house.Eaves(), kMansardCornice, kMansardJut)};
-  if (house.top == Top::kFlat || house.top == Top::kWaterTank) return {FlatRoofBounds(plan, house.Eaves())};
-  return {};
+  const float eaves = house.Eaves();
+  const Vec3 corner = RoofCorner(house);
+  std::vector<Bounds> boxes;
+  if (house.top == Top::kGabled || house.top == Top::kHipped) {
+    boxes = PitchedRoofBounds({{}, house.Size()}, eaves, kPitchRise, HipsOf(house));
+    boxes.push_back(BlockBounds(corner, kChimney));
+  } else if (house.top == Top::kMansard) {
+    boxes = TaperBounds(PlanBounds(plan, eaves + kMansardCornice, eaves + kMansardCornice),
+                        PlanBounds(Inset(plan, kMansardInset), eaves + kMansardRise, eaves + kMansardRise), 2);
+    boxes.push_back(CorniceBounds(plan, eaves, kMansardCornice, kMansardJut));
+    for (const float side : {-1.f, 1.f})
+      boxes.push_back(BlockBounds({corner.x * side, eaves + 3, corner.z}, kMansardChimney));
+  } else {
+    boxes = {FlatRoofBounds(plan, eaves), BlockBounds({-corner.x, eaves, corner.z}, kPlantRoom)};
+    boxes.push_back(house.top == Top::kWaterTank ? ColumnBounds(corner, kTankRadius, kTankTop)
+                                                 : BlockBounds(corner, kPlant));
+  }
+  return boxes;
 }
 
 void AddTop(Building& building, const TownHouse& house) {
   const Polygon plan = Plan(house.Size());
   const float eaves = house.Eaves();
-  const Vec3 corner{house.Size().x / 4, eaves, -house.depth / 6};
+  const Vec3 corner = RoofCorner(house);
   if (house.top == Top::kGabled || house.top == Top::kHipped) {
-    building.PitchedRoof({{}, house.Size()}, eaves, 3.6f, house.top == Top::kHipped ? 5 : 0, house.Roofing(),
-                         house.tint);
-    building.Block(corner, {1.5f, 4.4f, 0.8f}, house.tint.Shaded(0.9f));
+    building.PitchedRoof({{}, house.Size()}, eaves, kPitchRise, HipsOf(house), house.Roofing(), house.tint);
+    building.Block(corner, kChimney, house.tint.Shaded(0.9f));
   } else if (house.top == Top::kMansard) {
-    const Polygon upper = Inset(plan, 1.6f);
+    const Polygon upper = Inset(plan, kMansardInset);
     building.Cornice(plan, eaves, kMansardCornice, kMansardJut, kLimestone);
     for (size_t i = 0; i < 4; ++i) {
       const size_t next = (i + 1) % 4;
-      building.Roofing(FromXZ(plan[next], eaves + kMansardCornice), FromXZ(upper[next], eaves + 3.8f),
-                       FromXZ(upper[i], eaves + 3.8f), FromXZ(plan[i], eaves + kMansardCornice), house.Roofing());
+      building.Roofing(FromXZ(plan[next], eaves + kMansardCornice), FromXZ(upper[next], eaves + kMansardRise),
+                       FromXZ(upper[i], eaves + kMansardRise), FromXZ(plan[i], eaves + kMansardCornice),
+                       house.Roofing());
     }
-    building.Cap(upper, eaves + 3.8f, kSteel.Shaded(0.85f));
+    building.Cap(upper, eaves + kMansardRise, kSteel.Shaded(0.85f));
     for (const float side : {-1.f, 1.f})
-      building.Block({corner.x * side, eaves + 3, corner.z}, {0.9f, 2.4f, 3}, palette::kBrick);
+      building.Block({corner.x * side, eaves + 3, corner.z}, kMansardChimney, palette::kBrick);
   } else {
     building.FlatRoof(plan, eaves, house.front == Front::kGalleries ? kChalk : kLimestone);
-    building.Block({-corner.x, eaves, corner.z}, {4, 3.4f, 5}, kConcrete);
-    if (house.top != Top::kWaterTank) return building.Block(corner, {3, 1.9f, 2}, kSteel);
+    building.Block({-corner.x, eaves, corner.z}, kPlantRoom, kConcrete);
+    if (house.top != Top::kWaterTank) return building.Block(corner, kPlant, kSteel);
     building.Block(corner, {1.8f, 2.4f, 1.8f}, kIron);
-    building.Add(Lathe(std::array<Vec2, 4>{{{0, 2.4f}, {1.7f, 2.4f}, {1.7f, 5.2f}, {0, 6.3f}}}, 7), kBark.Shaded(1.3f),
-                 corner);
+    building.Add(Lathe(std::array<Vec2, 4>{{{0, 2.4f}, {kTankRadius, 2.4f}, {kTankRadius, 5.2f}, {0, kTankTop}}}, 7),
+                 kBark.Shaded(1.3f), corner);
   }
 }
 
