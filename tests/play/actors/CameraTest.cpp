@@ -640,6 +640,46 @@ TEST_F(PlayerCamera, ReversingFastItLooksTheWayTheCarGoesAndTurnsBackWhenItDrive
   EXPECT_LT(off_the_nose(), 10);
 }
 
+TEST_F(PlayerCamera, StoppedWhileItTurnsRoundFromLookingBackItEndsBehindTheCar) {
+  EnterYard();
+  CarControl& car = SpawnCar("Lexi", {0, 0, 100});
+  player->SetParentControl(&car);
+  Run(1.5s);
+  const auto off_the_nose = [&] { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); };
+  Press(Key::S);
+  ASSERT_TRUE(RunUntil([&] { return car.body_linear.z < -36 / 3.6f; }, 20s));
+  Run(1s);
+  Release(Key::S);
+  ASSERT_GT(off_the_nose(), 160);
+  // Coasting to a stop, he has slowed below the looking-back speed long before the car stands.
+  ASSERT_TRUE(RunUntil([&] { return car.linM < 0.05f; }, 20s));
+  Run(1s);
+  EXPECT_LT(off_the_nose(), 10);
+}
+
+TEST_F(PlayerCamera, PullingAwayInATightTurnTheViewKeepsBehindTheCarsNose) {
+  EnterYard();
+  float x = -10;
+  for (const Key steer : {Key::A, Key::D}) {
+    CarControl& car = SpawnCar("Lexi", {x += 10, 0, 100});
+    player->SetParentControl(&car);
+    Run(1.5s);
+    float most = 0;
+    Press(Key::W);
+    Press(steer);
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+      RunFrames();
+      most = Max(most, std::abs(AngleDifference(car.body_rot.Euler().y, Heading())));
+    }
+    Release(Key::W);
+    Release(steer);
+    EXPECT_LT(most, 35) << "steering " << (steer == Key::A ? "left" : "right");
+    player->SetParentControl(nullptr);
+    car.Object().DestroyNow();
+    Run(0.5s);
+  }
+}
+
 TEST_F(PlayerCamera, ThrownAgainstAWallHeIsSeenFromOutsideHisLimbs) {
   EnterYard();
   // A building: he goes through the windscreen, hits it and drops between it and the car's nose.

@@ -265,8 +265,12 @@ class Cam : public Component {
   /// and the car's box set on it would stand round him and turn with his view.
   Vec3 car_pos;
   Quat car_rot;
-  bool getting_out = false;  ///< He climbs out of the followed car by its door.
-  bool lookingBack = false;  ///< The followed car reverses fast, and the orbit follows it looking the way it goes.
+  bool getting_out = false;   ///< He climbs out of the followed car by its door.
+  bool lookingBack = false;   ///< The followed car reverses fast, and the orbit follows it looking the way it goes.
+  bool swingingBack = false;  ///< Looking back has ended, and the orbit turns behind the car even as it stops.
+  /// How far the orbit's yaw lagged the way it follows at the end of the last step (degrees), or none when that is
+  /// not known: after a new actor, a turn by hand, or a change between looking ahead and back.
+  std::optional<float> followLag;
   Vec3 OnTheCar(Vec3 local) const { return car_pos + car_rot * local; }
   /// The car that the followed person has just come out of, while he lies beside it or the view blends over to him.
   Ref<Control> leftCar;

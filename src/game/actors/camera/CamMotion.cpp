@@ -204,6 +204,8 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
     camSetupForControl = control;
     FromObject(control);
     pullInForNewActor = true;
+    followLag.reset();
+    swingingBack = false;
   }
   if (!BesideTheCarHeLeft(control)) leftCar = nullptr;
   to_pos = pos;
@@ -222,7 +224,12 @@ void Cam::update(Control& control, Vec3 pos, Quat rot) {
   // followed looking where it goes, or he could not see what he was about to hit. It turns round again once he is
   // nearly stopped or drives on.
   constexpr float kStartLookingBack = 6, kStopLookingBack = 3;  // Backwards (m/s).
+  const bool looked_back = lookingBack;
   lookingBack = car && !getting_out && -control.body_linear.z > (lookingBack ? kStopLookingBack : kStartLookingBack);
+  if (looked_back != lookingBack) followLag.reset();
+  // Stopped in the middle of turning round from looking back, it would stand square beside the car until he drove
+  // on.
+  if (looked_back && !lookingBack) swingingBack = true;
   if (!UpFreeze() && !UpStaik()) Orbit();
   if (last_use_freeze_time > 0) UpFreezeInterpolate();
   UpFovY(control.body_linear, car);
@@ -264,13 +271,37 @@ void Cam::Orbit() {
 
 void Cam::UpYaw() {
   constexpr float kStandingStill = 0.01f;
-  if (!is_auto_rotate_by_speed) return;
+  // A car turning tightly at a walking pace swings faster than the follow, which goes with the speed, and the view
+  // would come to stand square beside it, where he cannot see where the nose points. Past this lag the view turns
+  // at least as fast as the car does.
+  constexpr float kMostLag = 30;       // Degrees.
+  constexpr float kSwingBack = 0.06f;  // Of what is left, each step.
+  constexpr float kBehindAgain = 2;    // Degrees.
+  if (!is_auto_rotate_by_speed) {
+    followLag.reset();
+    return;
+  }
   root_node.SetYaw(touch_speed_yaw);
   const float moved = speed_vec.Length();
   const Quat followed = lookingBack ? to_rot * Quat::FromEuler(0, 180, 0) : to_rot;
   float follow = moved < kStandingStill ? 0 : 0.1f * moved + 0.025f * std::abs(Dot(followed, root_node.GetRot()));
+  if (swingingBack) follow = Max(follow, kSwingBack);
   if (last_use_freeze_time > 0) follow = 1;
   last_yaw = Slerp(root_node.GetRot(), followed, follow * alpha_touch).Euler().y;
+  const float followed_yaw = followed.Euler().y;
+  if (alpha_touch == 0) {
+    // Turned by hand, the view stays where he put it; it comes back from there.
+    swingingBack = false;
+    followLag.reset();
+  } else {
+    float lag = AngleDifference(followed_yaw, last_yaw);
+    if (followLag && car_box && std::abs(lag) > kMostLag) {
+      lag = std::copysign(Min(std::abs(lag), Max(kMostLag, std::abs(*followLag))), lag);
+      last_yaw = followed_yaw + lag;
+    }
+    followLag = lag;
+    if (std::abs(lag) < kBehindAgain) swingingBack = false;
+  }
   root_node.SetRot(Quat::FromEuler(0, last_yaw, 0));
 }
 
