@@ -172,14 +172,15 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
   for (const Model::Node& node : model.nodes) {
     if (node.name != "Piece") continue;
     SceneObject& piece = broken.AddChild(node.name, node.position);
-    const Bounds bounds = piece.Add<MeshRenderer>(node.mesh, node.materials).SharedMesh()->LocalBounds();
-    const Vec3 size = Max(bounds.Size() * 0.9f, Vec3::kOne * 0.15f);
-    piece.Add<BoxCollider>(size);
+    piece.Add<MeshRenderer>(node.mesh, node.materials);
+    // Its own shape, not the box around it: the top of a lamp post or a signal is a post with an arm, and would
+    // otherwise lie on the air beside the arm.
+    piece.Add<MeshCollider>(node.mesh, MeshCollider::Form::kConvex);
     piece.Add<RigidBody>().SetMass(kDebrisMass);
     if (!leafy) continue;
     SceneObject& leaves = piece.AddChild("Leaves");
     leaves.SetLayer(layers::kShrubs);
-    leaves.Add<BoxCollider>(size);
+    leaves.Add<BoxCollider>(node.mesh->LocalBounds().Size());
   }
 }
 
