@@ -123,22 +123,26 @@ TEST_F(FragileProps, EveryBrokenPropComesToRestOnTheGround) {
   int cell = 0;
   for (const bake::ObjectType& type : bake::ObjectTypes()) {
     if (!type.Breaks()) continue;
-    for (const auto& [towards, named, strength] : {std::tuple{Vec3::kForward, "forward", 3.f},
-                                                   {Vec3::kBack, "back", 3.f},
-                                                   {Vec3::kRight, "right", 3.f},
-                                                   {Vec3::kForward, "gently forward", 1.f},
-                                                   {Vec3::kBack, "gently back", 1.f},
-                                                   {Vec3::kRight, "gently right", 1.f}}) {
+    for (const auto& [towards, named, blast] : {std::tuple{Vec3::kForward, "forward", false},
+                                                {Vec3::kBack, "back", false},
+                                                {Vec3::kRight, "right", false},
+                                                {Vec3::kForward, "forward by a blast", true},
+                                                {Vec3::kBack, "back by a blast", true},
+                                                {Vec3::kRight, "right by a blast", true}}) {
       const Vec3 foot{-55.f + 10 * (cell % 12), 0, -55.f + 10 * (cell / 12)};
       ++cell;
       SceneObject& prop = *templates::Require(CityObjectTemplate(type.name)).Clone(kYard + foot, {});
       prop.SetActive(true);
+      const Vec3 centre = prop.Position() + Vec3::kUp * 1.5f - towards * 2;
       const Ref<SceneObject> broken = prop.Get<Destruction>()->DestractIt(prop.Position());
       ASSERT_TRUE(broken) << type.name;
-      // Knocked over, as by a car going by.
       for (const Ref<RigidBody>& body : broken->GetAllBelow<RigidBody>()) {
-        body->SetVelocity(towards * strength + Vec3::kUp);
-        body->SetAngularVelocity(Cross(Vec3::kUp, towards) * strength);
+        if (blast) {
+          hPhysics::BodyImp(*body, 6, centre, 6);
+        } else {  // As by a car going by.
+          body->SetVelocity(towards * 3 + Vec3::kUp);
+          body->SetAngularVelocity(Cross(Vec3::kUp, towards) * 3);
+        }
         pieces.push_back({type.name, named, body->Object().Get<MeshRenderer>()});
       }
     }
