@@ -1,8 +1,14 @@
+#include "content/bake/city/ObjectTypes.h"
 #include "content/bake/city/Places.h"
+#include "content/templates/city/CityTemplates.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Templates.h"
 #include "game/actors/camera/CamCurrent.h"
 #include "game/character/spawn/PlayerTeleport.h"
+#include "game/core/physics/hPhysics.h"
 #include "game/weapons/props/Destruction.h"
 #include "game/weapons/props/KinematicToDynamic.h"
 #include "game/weapons/shots/Shots.h"
@@ -102,6 +108,73 @@ TEST_F(FragileProps, ABrokenStreetPropIsWholeAgainAfterATripAway) {
   far_away.DestroyNow();
   Run(3s);
   EXPECT_TRUE(stands());
+}
+
+// Whatever a prop breaks into comes to rest on the ground or on its other pieces, whichever way it is knocked: a fallen
+// lamp post does not lie on the air beside its foot or its hat.
+TEST_F(FragileProps, EveryBrokenPropComesToRestOnTheGround) {
+  EnterYard();
+  struct Piece {
+    std::string type;
+    std::string_view towards;
+    Ref<MeshRenderer> look;
+  };
+  std::vector<Piece> pieces;
+  int cell = 0;
+  for (const bake::ObjectType& type : bake::ObjectTypes()) {
+    if (!type.Breaks()) continue;
+    for (const auto& [towards, named, blast] : {std::tuple{Vec3::kForward, "forward", false},
+                                                {Vec3::kBack, "back", false},
+                                                {Vec3::kRight, "right", false},
+                                                {Vec3::kForward, "forward by a blast", true},
+                                                {Vec3::kBack, "back by a blast", true},
+                                                {Vec3::kRight, "right by a blast", true}}) {
+      const Vec3 foot{-55.f + 10 * (cell % 12), 0, -55.f + 10 * (cell / 12)};
+      ++cell;
+      SceneObject& prop = *templates::Require(CityObjectTemplate(type.name)).Clone(kYard + foot, {});
+      prop.SetActive(true);
+      const Vec3 centre = prop.Position() + Vec3::kUp * 1.5f - towards * 2;
+      const Ref<SceneObject> broken = prop.Get<Destruction>()->DestractIt(prop.Position());
+      ASSERT_TRUE(broken) << type.name;
+      for (const Ref<RigidBody>& body : broken->GetAllBelow<RigidBody>()) {
+        if (blast) {
+          hPhysics::BodyImp(*body, 6, centre, 6);
+        } else {  // As by a car going by.
+          body->SetVelocity(towards * 3 + Vec3::kUp);
+          body->SetAngularVelocity(Cross(Vec3::kUp, towards) * 3);
+        }
+        pieces.push_back({type.name, named, body->Object().Get<MeshRenderer>()});
+      }
+    }
+  }
+  Run(8s);
+  for (const Piece& piece : pieces) {
+    ASSERT_TRUE(piece.look) << piece.type;
+    const SceneObject& object = piece.look->Object();
+    // Somewhere along its edges it touches what it lies on, the ground or another piece.
+    float lowest = std::numeric_limits<float>::max(), nearest_gap = lowest;
+    const auto look_below = [&](Vec3 point) {
+      constexpr float kAbove = 0.3f;
+      lowest = std::min(lowest, point.y - kYard.y);
+      RayHit below;
+      if (hPhysics::RaycastNoTriggers(Ray{point + Vec3::kUp * kAbove, Vec3::kDown}, below, 2 * kAbove,
+                                      object.Get<RigidBody>().Get())) {
+        nearest_gap = std::min(nearest_gap, below.distance - kAbove);
+      }
+    };
+    const MeshData& mesh = piece.look->SharedMesh()->Geometry();
+    for (const std::vector<uint32_t>& triangles : mesh.submeshes) {
+      for (size_t i = 0; i < triangles.size(); ++i) {
+        const Vec3 from = object.PointToWorld(mesh.positions[triangles[i]]);
+        const Vec3 to = object.PointToWorld(mesh.positions[triangles[i % 3 == 2 ? i - 2 : i + 1]]);
+        for (float along = 0; along < 1; along += 0.1f / std::max(0.1f, DistanceBetween(from, to))) {
+          look_below(Lerp(from, to, along));
+        }
+      }
+    }
+    EXPECT_LT(nearest_gap, 0.08f) << piece.type << " knocked " << piece.towards << " lies " << lowest << " m up";
+    EXPECT_GT(lowest, -0.3f) << piece.type << " knocked " << piece.towards;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "content/templates/city/ObjectTemplate.h"
 
+#include <map>
+#include <numeric>
+
 #include "content/bake/city/ObjectTypes.h"
 #include "content/bake/toolkit/Palette.h"
 #include "content/templates/Surfaces.h"
@@ -154,6 +157,47 @@ void AddDensityBand(SceneObject& root, const ObjectType& type) {
   if (loose || type.kind == Kind::kTree) root.Add<Quality>().to = kAllShownFrom;
 }
 
+/// The parts of a mesh that touch no other part, as a post, its arm and the lamp at its end.
+std::vector<MeshData> SeparateParts(const MeshData& mesh) {
+  // Faces that meet at a corner share its place, though not always its vertex.
+  std::map<std::array<int, 3>, uint32_t> places;
+  std::vector<uint32_t> place_of(mesh.positions.size());
+  for (size_t i = 0; i < mesh.positions.size(); ++i) {
+    const Vec3 p = mesh.positions[i] * 1000;
+    const std::array<int, 3> key{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)),
+                                 static_cast<int>(std::lround(p.z))};
+    place_of[i] = places.try_emplace(key, static_cast<uint32_t>(places.size())).first->second;
+  }
+  std::vector<uint32_t> joined(places.size());
+  std::iota(joined.begin(), joined.end(), 0);
+  const auto root = [&](uint32_t place) {
+    while (joined[place] != place) place = joined[place] = joined[joined[place]];
+    return place;
+  };
+  for (const std::vector<uint32_t>& triangles : mesh.submeshes) {
+    for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+      const uint32_t first = root(place_of[triangles[i]]);
+      for (const size_t corner : {i + 1, i + 2}) joined[root(place_of[triangles[corner]])] = first;
+    }
+  }
+  std::map<uint32_t, MeshData> parts;
+  std::vector<uint32_t> index_in_part(mesh.positions.size(), UINT32_MAX);
+  for (const std::vector<uint32_t>& triangles : mesh.submeshes) {
+    for (const uint32_t vertex : triangles) {
+      MeshData& part = parts[root(place_of[vertex])];
+      if (part.submeshes.empty()) part.submeshes.emplace_back();
+      if (index_in_part[vertex] == UINT32_MAX) {
+        index_in_part[vertex] = static_cast<uint32_t>(part.positions.size());
+        part.positions.push_back(mesh.positions[vertex]);
+      }
+      part.submeshes[0].push_back(index_in_part[vertex]);
+    }
+  }
+  std::vector<MeshData> separate;
+  for (auto& [unused, part] : parts) separate.push_back(std::move(part));
+  return separate;
+}
+
 void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model) {
   // A runner's shoulder is about 85, a car at walking pace 400.
   constexpr float kFlimsy = 120, kSturdy = 400;
@@ -172,14 +216,28 @@ void MakeBreakable(SceneObject& root, const ObjectType& type, const Model& model
   for (const Model::Node& node : model.nodes) {
     if (node.name != "Piece") continue;
     SceneObject& piece = broken.AddChild(node.name, node.position);
-    const Bounds bounds = piece.Add<MeshRenderer>(node.mesh, node.materials).SharedMesh()->LocalBounds();
-    const Vec3 size = Max(bounds.Size() * 0.9f, Vec3::kOne * 0.15f);
-    piece.Add<BoxCollider>(size);
+    piece.Add<MeshRenderer>(node.mesh, node.materials);
+    // Each part in its own shape, not the piece in the box around it: the top of a lamp post or a signal is a post
+    // with an arm, and would otherwise lie on the air beside the arm, or a lantern on the air beside its hat.
+    for (MeshData& shape : SeparateParts(node.mesh->Geometry())) {
+      Bounds bounds = Bounds::Empty();
+      for (const Vec3 point : shape.positions) bounds.Include(point);
+      SceneObject& part = piece.AddChild("Part");
+      part.SetLayer(piece.Layer());
+      // A board, a lens or a pane has no inside to hull: it is held by a thin slab.
+      constexpr float kThinnest = 0.02f;
+      const Vec3 size = bounds.Size();
+      if (std::min({size.x, size.y, size.z}) < kThinnest) {
+        part.Add<BoxCollider>(Max(size, Vec3::kOne * kThinnest), bounds.Center());
+      } else {
+        part.Add<MeshCollider>(Mesh::Create(std::move(shape)), MeshCollider::Form::kConvex);
+      }
+    }
     piece.Add<RigidBody>().SetMass(kDebrisMass);
     if (!leafy) continue;
     SceneObject& leaves = piece.AddChild("Leaves");
     leaves.SetLayer(layers::kShrubs);
-    leaves.Add<BoxCollider>(size);
+    leaves.Add<BoxCollider>(node.mesh->LocalBounds().Size());
   }
 }
 
