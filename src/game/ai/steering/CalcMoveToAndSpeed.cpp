@@ -157,7 +157,9 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
             cur_speed - Max(Dot(actor.body_linearW, control.body_dir), 0));
   };
   if (ahead) slow_for(*ahead, distance);
-  const Ref<Control> on_lane = NearestOnItsWay(control, not_in_its_way);
+  // Going round a car left in the road it is off its lane on purpose, and the cars on the lane are none of its
+  // business: one that has come to stand beside it, behind the same car, waits for it to go first.
+  const Ref<Control> on_lane = passing_ ? nullptr : NearestOnItsWay(control, not_in_its_way);
   if (!on_lane || on_lane == ahead) return ahead;
   slow_for(*on_lane, *wayBlocks.AheadOnTheWay(control.body_pos.XZ(), on_lane->body_pos.XZ(), kOnItsWay));
   return ahead ? ahead : on_lane;
