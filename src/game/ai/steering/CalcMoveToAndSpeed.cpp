@@ -157,7 +157,9 @@ Ref<Control> CalcMoveToAndSpeed::UpForwardControls(const Control& control) {
             cur_speed - Max(Dot(actor.body_linearW, control.body_dir), 0));
   };
   if (ahead) slow_for(*ahead, distance);
-  const Ref<Control> on_lane = NearestOnItsWay(control, not_in_its_way);
+  // Going round a car left in the road it is off its lane on purpose, and the cars on the lane are none of its
+  // business: one that has come to stand beside it, behind the same car, waits for it to go first.
+  const Ref<Control> on_lane = passing_ ? nullptr : NearestOnItsWay(control, not_in_its_way);
   if (!on_lane || on_lane == ahead) return ahead;
   slow_for(*on_lane, *wayBlocks.AheadOnTheWay(control.body_pos.XZ(), on_lane->body_pos.XZ(), kOnItsWay));
   return ahead ? ahead : on_lane;
@@ -351,14 +353,20 @@ bool CalcMoveToAndSpeed::isStandingClearOfLane(const Control& control, const Con
   // A car parked at the kerb with its wheels in the street, like the one at the player's home, is seen ahead from a
   // way off, but leaves room to drive by in the lane. One left in the lane that comes the other way is still slowed
   // for, which gives those held up behind it a gap to go round it.
+  // One going round such a car that stands half way out, with no room left to back into its lane, waits for those
+  // that come the other way to go by on its side: they do, where it leaves them room.
   constexpr float kRoomBeside = 0.3f;  // Between the two cars' sides (m).
-  if (!actor.ToCar() || !isStranded(actor)) return false;
-  // To the right of the line that it drives along now, too: off its lane itself, it may be heading straight at it.
+  if (!actor.ToCar()) return false;
+  const bool waits_going_round = isGoingRound(actor) && actor.linM < kCrawl;
+  if (!isStranded(actor) && !waits_going_round) return false;
+  // Beside the line that it drives along now, too: off its lane itself, it may be heading straight at it.
   const float clear = HullHalfWidth(actor) + HullHalfWidth(control) + kRoomBeside;
   const Vec2 there = actor.body_pos.XZ();
   const std::optional<float> sideways = wayBlocks.SidewaysFromLane(there);
   const float right_of_its_line = Cross(there - control.body_pos.XZ(), control.body_dir.XZ().Normalized());
-  return sideways && *sideways > clear && right_of_its_line > clear;
+  if (!sideways) return false;
+  if (*sideways > clear && right_of_its_line > clear) return true;
+  return waits_going_round && *sideways < -clear && right_of_its_line < -clear;
 }
 
 Ref<Control> CalcMoveToAndSpeed::StrandedCarBeside(const Control& actor) {
