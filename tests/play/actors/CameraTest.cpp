@@ -27,6 +27,8 @@ class PlayerCamera : public YardTest {
  protected:
   static const SceneObject& Eye() { return Cam::me->engineCam->Object(); }
   static float Heading() { return Eye().Rotation().Euler().y; }
+  /// How far the view's heading is from the way the car's nose points (degrees).
+  static float OffTheNose(const Control& car) { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); }
   /// How far below the level `eye` looks (degrees).
   static float LooksDown(const nNode::mTr& eye) {
     return -std::asin(Clamp((eye.rot * Vec3::kForward).y, -1, 1)) * kRadToDeg;
@@ -622,22 +624,20 @@ TEST_F(PlayerCamera, ReversingFastItLooksTheWayTheCarGoesAndTurnsBackWhenItDrive
   CarControl& car = SpawnCar("Lexi", {0, 0, 100});
   player->SetParentControl(&car);
   Run(1.5s);
-  // How far the view's heading is from the way the car's nose points (degrees).
-  const auto off_the_nose = [&] { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); };
   Press(Key::S);
   ASSERT_TRUE(RunUntil([&] { return car.body_linear.z < -3; }, 10s));
   // Backing slowly, as into a parking space, it still looks over the bonnet.
-  EXPECT_LT(off_the_nose(), 10);
+  EXPECT_LT(OffTheNose(car), 10);
   ASSERT_TRUE(RunUntil([&] { return car.body_linear.z < -36 / 3.6f; }, 20s));
   Run(2s);
   Release(Key::S);
   // It looked along the bonnet, away from where the car went.
-  EXPECT_GT(off_the_nose(), 160);
+  EXPECT_GT(OffTheNose(car), 160);
   Press(Key::W);
   ASSERT_TRUE(RunUntil([&] { return car.body_linear.z > 5; }, 20s));
   Run(3s);
   Release(Key::W);
-  EXPECT_LT(off_the_nose(), 10);
+  EXPECT_LT(OffTheNose(car), 10);
 }
 
 TEST_F(PlayerCamera, StoppedWhileItTurnsRoundFromLookingBackItEndsBehindTheCar) {
@@ -645,16 +645,15 @@ TEST_F(PlayerCamera, StoppedWhileItTurnsRoundFromLookingBackItEndsBehindTheCar) 
   CarControl& car = SpawnCar("Lexi", {0, 0, 100});
   player->SetParentControl(&car);
   Run(1.5s);
-  const auto off_the_nose = [&] { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); };
   Press(Key::S);
   ASSERT_TRUE(RunUntil([&] { return car.body_linear.z < -36 / 3.6f; }, 20s));
   Run(1s);
   Release(Key::S);
-  ASSERT_GT(off_the_nose(), 160);
+  ASSERT_GT(OffTheNose(car), 160);
   // Coasting to a stop, he has slowed below the looking-back speed long before the car stands.
   ASSERT_TRUE(RunUntil([&] { return car.linM < 0.05f; }, 20s));
   Run(1s);
-  EXPECT_LT(off_the_nose(), 10);
+  EXPECT_LT(OffTheNose(car), 10);
 }
 
 TEST_F(PlayerCamera, PullingAwayInATightTurnTheViewKeepsBehindTheCarsNose) {
@@ -669,7 +668,7 @@ TEST_F(PlayerCamera, PullingAwayInATightTurnTheViewKeepsBehindTheCarsNose) {
     Press(steer);
     for (int frame = 0; frame < 3 * 60; ++frame) {
       RunFrames();
-      most = Max(most, std::abs(AngleDifference(car.body_rot.Euler().y, Heading())));
+      most = Max(most, OffTheNose(car));
     }
     Release(Key::W);
     Release(steer);
@@ -1293,21 +1292,20 @@ TEST_F(PlayerCamera, StaysWhereTheMouseTurnedItForTwoSecondsThenSwingsBehindTheC
   Control& car = Spawn(ControlArray::Type::Car, {0, 0.7f, -150});
   player->SetParentControl(&car);
   Run(1s);
-  const auto off_the_car = [&] { return std::abs(AngleDifference(car.body_rot.Euler().y, Heading())); };
   Press(Key::W);
   Run(2s);
-  EXPECT_LT(off_the_car(), 5);
+  EXPECT_LT(OffTheNose(car), 5);
   for (int frame = 0; frame < 24; ++frame) {
     MoveMouseBy({16, 0});
     RunFrames();
   }
   RunFrames();
-  const float turned = off_the_car();
+  const float turned = OffTheNose(car);
   ASSERT_GT(turned, 45);
   Run(1.2s);
-  EXPECT_NEAR(off_the_car(), turned, 2);
+  EXPECT_NEAR(OffTheNose(car), turned, 2);
   Run(3s);
-  EXPECT_LT(off_the_car(), 10);
+  EXPECT_LT(OffTheNose(car), 10);
   Release(Key::W);
 }
 

@@ -53,6 +53,20 @@ class OnFoot : public CharacterTest {
     return std::ranges::min(ball(HumanBone::kLeftFoot), ball(HumanBone::kRightFoot), {},
                             [](const auto& foot) { return foot.second.y; });
   }
+  /// Runs him from the yard's x = 1 - `end` along a line at `line_z` with the view turned `yaw` degrees off it, into
+  /// the line, till he is 2 m short of `end`; returns the most that `reach` gave on the way (the deepest he went in).
+  template <typename Reach>
+  float DeepestRunningSlantwiseAlong(float line_z, float end, float yaw, Reach reach) {
+    const SceneObject& eye = Cam::me->engineCam->Object();
+    PutAt(*player, {-end + 1, 0, line_z - 0.8f}, 90);
+    for (int frame = 0; frame < 90; ++frame, RunFrames())
+      MoveMouseBy({Clamp(AngleDifference(eye.Rotation().Euler().y, yaw) * 2, -20, 20), 0});
+    Press(Key::W);
+    float deepest = -kFloatMax;
+    for (int frame = 0; frame < 600 && Where().x < end - 2; ++frame, RunFrames()) deepest = Max(deepest, reach());
+    Release(Key::W);
+    return deepest;
+  }
 };
 RUN_HEADLESS_AND_DRAWN(OnFoot);
 
@@ -268,20 +282,15 @@ TEST_P(OnFoot, SlidingAlongAPicketFenceHisLegsStayOnHisSide) {
     panel.SetActive(true);
     panels.push_back(panel.Get<Destruction>());
   }
-  const SceneObject& eye = Cam::me->engineCam->Object();
   for (const float yaw : {20.f, 30.f, 60.f}) {
     SCOPED_TRACE(yaw);
-    PutAt(*player, {-kEnd + 1, 0, kFenceZ - 0.8f}, 90);
-    for (int frame = 0; frame < 90; ++frame, RunFrames())
-      MoveMouseBy({Clamp(AngleDifference(eye.Rotation().Euler().y, yaw) * 2, -20, 20), 0});
-    Press(Key::W);
-    float deepest = -kFloatMax;
-    for (int frame = 0; frame < 600 && Where().x < kEnd - 2; ++frame, RunFrames()) {
-      for (const Vec3 sole : Soles(*player)) deepest = Max(deepest, sole.z - kYard.z);
+    const float deepest = DeepestRunningSlantwiseAlong(kFenceZ, kEnd, yaw, [&] {
+      float most = -kFloatMax;
+      for (const Vec3 sole : Soles(*player)) most = Max(most, sole.z - kYard.z);
       for (const HumanBone knee : {HumanBone::kLeftLowerLeg, HumanBone::kRightLowerLeg})
-        deepest = Max(deepest, BonePosition(knee).z - kYard.z);
-    }
-    Release(Key::W);
+        most = Max(most, BonePosition(knee).z - kYard.z);
+      return most;
+    });
     EXPECT_GE(Where().x, kEnd - 2);
     EXPECT_LT(deepest, kFenceZ - 0.05f);
   }
@@ -294,20 +303,15 @@ TEST_P(OnFoot, RunningAlongAWallHisArmsStayOnHisSide) {
   constexpr float kWallZ = 6, kEnd = 8;
   constexpr float kSleeve = 0.025f;  // Round the joints of his arms, that may brush the wall (m).
   AddBlock({0, 1.5f, kWallZ + 0.5f}, {40, 3, 1});
-  const SceneObject& eye = Cam::me->engineCam->Object();
   for (const float yaw : {20.f, 30.f, 60.f}) {
     SCOPED_TRACE(yaw);
-    PutAt(*player, {-kEnd + 1, 0, kWallZ - 0.8f}, 90);
-    for (int frame = 0; frame < 90; ++frame, RunFrames())
-      MoveMouseBy({Clamp(AngleDifference(eye.Rotation().Euler().y, yaw) * 2, -20, 20), 0});
-    Press(Key::W);
-    float deepest = -kFloatMax;
-    for (int frame = 0; frame < 600 && Where().x < kEnd - 2; ++frame, RunFrames()) {
+    const float deepest = DeepestRunningSlantwiseAlong(kWallZ, kEnd, yaw, [&] {
+      float most = -kFloatMax;
       for (const HumanBone arm : {HumanBone::kLeftLowerArm, HumanBone::kRightLowerArm, HumanBone::kLeftHand,
                                   HumanBone::kRightHand, HumanBone::kLeftUpperArm, HumanBone::kRightUpperArm})
-        deepest = Max(deepest, BonePosition(arm).z - kYard.z);
-    }
-    Release(Key::W);
+        most = Max(most, BonePosition(arm).z - kYard.z);
+      return most;
+    });
     EXPECT_GE(Where().x, kEnd - 2);
     EXPECT_LT(deepest, kWallZ - kSleeve);
   }

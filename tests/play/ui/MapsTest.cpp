@@ -24,6 +24,13 @@ namespace {
 
 class Maps : public HudTest {
  protected:
+  /// The marker of the place with this name's text, or null.
+  static MiniMap_Icon* IconNamed(std::string_view name) {
+    for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
+      if (icon->infoText == name) return icon;
+    }
+    return nullptr;
+  }
   static MiniMap_Render& Small() { return *Hud().miniMap->render; }
   static MiniMap_Icon& Mark() { return *MiniMap_Icon::globalUserPoint; }
   /// In shares of the minimap.
@@ -106,10 +113,7 @@ TEST_F(Maps, TheMarkerMovesOverToACarInASecond) {
 // Dead at the wheel, he wakes on foot at the hospital: as the screen clears the minimap is there already, the
 // hospital under his arrow, rather than sweeping over from the car.
 TEST_F(Maps, WakingAtTheHospitalAfterDyingInACarTheMiniMapIsThereAtOnce) {
-  MiniMap_Icon* hospital = nullptr;
-  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
-    if (icon->infoText == "map_hospital") hospital = icon;
-  }
+  MiniMap_Icon* hospital = IconNamed("map_hospital");
   ASSERT_TRUE(hospital);
   SitInCar();
   player->SetLive(0);
@@ -451,10 +455,7 @@ class MapLabels : public Maps {
 };
 
 TEST_F(MapLabels, APlacesNameOnTheFullMapIsNeverHiddenByThePlayer) {
-  MiniMap_Icon* hospital = nullptr;
-  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
-    if (icon->infoText == "map_hospital") hospital = icon;
-  }
+  MiniMap_Icon* hospital = IconNamed("map_hospital");
   ASSERT_TRUE(hospital);
   // Centred on the player, and far out, but not so far that the view keeps to the island and leaves the yard.
   EscMapRender::isNeedUpZoomAtPlayer = true;
@@ -480,10 +481,7 @@ TEST_F(MapLabels, APlacesNameOnTheFullMapIsNeverHiddenByThePlayer) {
 
 // The menu is laid out for a square and drawn smaller on a screen narrower or shorter than that.
 TEST_F(MapLabels, OnASmallScreenAPlacesNameKeepsItsLaidOutSize) {
-  MiniMap_Icon* hospital = nullptr;
-  for (MiniMap_Icon* icon : MiniMap_Icon::arr) {
-    if (icon->infoText == "map_hospital") hospital = icon;
-  }
+  MiniMap_Icon* hospital = IconNamed("map_hospital");
   ASSERT_TRUE(hospital);
   OpenFullMap();
   for (const auto& [width, height] : {std::pair{480, 720}, {800, 600}, {1280, 720}}) {
